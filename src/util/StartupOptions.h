@@ -1,0 +1,24 @@
+#pragma once
+
+/// The command line's flags, and the debug switches that only the Lua debug commands and tests set.
+struct sStartupOptions
+{
+    bool enableLog = false;
+    bool windowed = false;
+    bool forceWindowed = false;
+    bool noSound = false;
+    bool noMusic = false;
+    bool noRumble = false;
+    bool noController = false;
+
+    bool debugPhysics = false;
+    bool debugLights = false;
+    bool invisible = false;
+    bool unlockEverything = false;
+};
+
+inline sStartupOptions& StartupOptions()
+{
+    static sStartupOptions options;
+    return options;
+}
