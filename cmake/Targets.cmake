@@ -12,6 +12,7 @@ endfunction()
 
 vantorel_precompiled_header(pch ${standard_headers})
 vantorel_precompiled_header(pch_tests ${standard_headers} <filesystem> <gtest/gtest.h>)
+target_link_libraries(pch_tests PRIVATE GTest::gtest)
 
 # Collects every .cpp file in and below the given folders; an entry may also be a file pattern.
 function(vantorel_sources out)
