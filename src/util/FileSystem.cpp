@@ -1,0 +1,162 @@
+#include "util/FileSystem.h"
+
+#include "util/Log.h"
+#include "util/ScriptArchives.h"
+
+#include <algorithm>
+#include <physfs.h>
+#include <tinyxml.h>
+
+namespace Util
+{
+namespace
+{
+
+ScriptArchives scriptArchives;
+
+const char* LastError()
+{
+    return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
+}
+
+bool HasType(std::string_view path, PHYSFS_FileType type)
+{
+    PHYSFS_Stat status;
+    return PHYSFS_isInit() && PHYSFS_stat(ToVirtualPath(path).c_str(), &status) && status.filetype == type;
+}
+
+FileData ReadAll(PHYSFS_File* file)
+{
+    const PHYSFS_sint64 size = PHYSFS_fileLength(file);
+    FileData data = size < 0 ? FileData() : FileData::Allocate(static_cast<std::uint64_t>(size));
+    if (!data || PHYSFS_readBytes(file, data.Data(), data.Size()) != size)
+        return {};
+    return data;
+}
+
+} // namespace
+
+bool InitializeFileSystem(const std::string& hostWriteFolder)
+{
+    if (PHYSFS_init(nullptr) && PHYSFS_setWriteDir(hostWriteFolder.c_str()))
+        return true;
+    LogError(LogChannel::Load, "Util::InitializeFileSystem( '%s' ) -- %s", hostWriteFolder.c_str(), LastError());
+    return false;
+}
+
+void ShutdownFileSystem()
+{
+    scriptArchives.CloseAll();
+    PHYSFS_deinit();
+}
+
+std::vector<std::string> GameDataFolders(const std::string& hostRoot)
+{
+    return {hostRoot + "/data/bootstrap", hostRoot + "/data-pc/bootstrap", hostRoot + "/data", hostRoot + "/data-pc"};
+}
+
+bool MountGameFolders(const std::string& hostRoot)
+{
+    bool foundData = false;
+    for (const std::string& folder : GameDataFolders(hostRoot))
+        foundData |= MountFS("/", folder);
+    if (!foundData)
+        return false;
+
+    OpenArchive(hostRoot + "/data/data.zip");
+    MountFS("/dlc", hostRoot + "/dlc");
+    // A folder that is missing now could not be read back from after the first save.
+    MakeFolder("users");
+    MountFS("/users", hostRoot + "/users");
+    return true;
+}
+
+bool MountFS(std::string_view mountPoint, const std::string& hostPath)
+{
+    constexpr int kSearchFirst = 0;
+    return PHYSFS_isInit() && PHYSFS_mount(hostPath.c_str(), ToVirtualPath(mountPoint).c_str(), kSearchFirst);
+}
+
+bool UnmountFS(const std::string& hostPath)
+{
+    const int result = PHYSFS_isInit() ? PHYSFS_unmount(hostPath.c_str()) : 0;
+    if (result == 0)
+        LogError(LogChannel::Load, "Util::UnmountFS -- failed to unmount '%s' with value %d", hostPath.c_str(), result);
+    return result != 0;
+}
+
+bool FileExists(std::string_view path)
+{
+    return HasType(path, PHYSFS_FILETYPE_REGULAR);
+}
+
+bool IsFolder(std::string_view path)
+{
+    return HasType(path, PHYSFS_FILETYPE_DIRECTORY);
+}
+
+std::string GetRealDirectory(std::string_view path)
+{
+    const char* hostPath = PHYSFS_isInit() ? PHYSFS_getRealDir(ToVirtualPath(path).c_str()) : nullptr;
+    return hostPath ? hostPath : "";
+}
+
+std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension)
+{
+    std::vector<std::string> names;
+    char** entries = PHYSFS_isInit() ? PHYSFS_enumerateFiles(ToVirtualPath(folder).c_str()) : nullptr;
+    if (!entries)
+        return names;
+
+    const std::string ending = extension.empty() ? "" : "." + ToVirtualPath(extension);
+    for (char** entry = entries; *entry; ++entry)
+        if (std::string_view(*entry).ends_with(ending))
+            names.emplace_back(*entry);
+    PHYSFS_freeList(entries);
+    std::ranges::sort(names);
+    return names;
+}
+
+FileData LoadFile(std::string_view path)
+{
+    const std::string virtualPath = ToVirtualPath(path);
+    PHYSFS_File* file = FileExists(virtualPath) ? PHYSFS_openRead(virtualPath.c_str()) : nullptr;
+    if (!file)
+        return {};
+
+    FileData data = ReadAll(file);
+    PHYSFS_close(file);
+    if (!data)
+        LogError(LogChannel::Load, "Util::LoadFile -- '%s' is damaged or too large", virtualPath.c_str());
+    return data;
+}
+
+bool LoadXMLFile(std::string_view path, TiXmlDocument& document)
+{
+    const FileData file = LoadFile(path);
+    if (!file)
+        return false;
+    document.Parse(file.Text().data());
+    if (document.Error())
+        LogError(LogChannel::Load, "Util::LoadXMLFile( '%s' ) -- %s", std::string(path).c_str(), document.ErrorDesc());
+    return !document.Error();
+}
+
+bool OpenArchive(const std::string& hostPath)
+{
+    return scriptArchives.Open(hostPath);
+}
+
+FileData LoadScriptFile(std::string_view path)
+{
+    if (FileData file = scriptArchives.Load(ToVirtualPath(path)))
+        return file;
+    return LoadFile(path);
+}
+
+bool MakeFolder(std::string_view path)
+{
+    return PHYSFS_isInit() && PHYSFS_mkdir(ToVirtualPath(path).c_str());
+}
+
+} // namespace Util

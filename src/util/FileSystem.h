@@ -1,0 +1,58 @@
+#pragma once
+
+#include "util/FileData.h"
+#include "util/Path.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TiXmlDocument;
+
+/// The virtual file system: host folders and archives mounted under one root.
+///
+/// Virtual paths are lower-cased on the way in and can never leave the mounted places; host paths
+/// keep their case. Everything but start-up and shut-down may be called from any thread.
+namespace Util
+{
+
+/// Starts with nothing mounted. Files are saved below `hostWriteFolder`.
+bool InitializeFileSystem(const std::string& hostWriteFolder);
+void ShutdownFileSystem();
+
+/// Mounts the game's standard folders, found below `hostRoot`. False when none of
+/// `GameDataFolders` exists.
+bool MountGameFolders(const std::string& hostRoot);
+/// The host folders that hold the game's data, in mounting order.
+std::vector<std::string> GameDataFolders(const std::string& hostRoot);
+
+/// Mounts a host folder or archive in front of everything mounted earlier.
+bool MountFS(std::string_view mountPoint, const std::string& hostPath);
+bool UnmountFS(const std::string& hostPath);
+
+bool FileExists(std::string_view path);
+bool IsFolder(std::string_view path);
+/// The host folder or archive that `path` would be read from; empty when there is none.
+std::string GetRealDirectory(std::string_view path);
+/// The sorted names in `folder` that end in "." + `extension`; every entry for an empty extension.
+std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension = {});
+
+/// Reads a whole file; the result is false when it cannot be read.
+FileData LoadFile(std::string_view path);
+bool LoadXMLFile(std::string_view path, TiXmlDocument& document);
+
+/// Opens a zip of scripts, which stays open until shut-down.
+bool OpenArchive(const std::string& hostPath);
+/// Reads a Lua file: from the opened archives, newest first, else as `LoadFile` does.
+FileData LoadScriptFile(std::string_view path);
+
+/// Replaces a file below the write folder, creating its folders. A failure is logged and leaves
+/// the old file as it was, and so does a crash.
+bool SaveFile(std::string_view path, std::span<const std::uint8_t> bytes);
+bool SaveFile(std::string_view path, std::string_view text);
+/// Creates a folder, with its parents, below the write folder.
+bool MakeFolder(std::string_view path);
+
+} // namespace Util

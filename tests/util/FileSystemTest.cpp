@@ -1,0 +1,166 @@
+#include "util/FileSystem.h"
+
+#include "support/TestFiles.h"
+#include "util/TextFileWriter.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+std::string Contents(const Util::FileData& file)
+{
+    return file ? std::string(file.Text()) : "<none>";
+}
+
+std::string Read(std::string_view path)
+{
+    return Contents(Util::LoadFile(path));
+}
+
+TEST(Path, SplitsAtEitherSeparator)
+{
+    EXPECT_EQ(Util::GetFileName("a/b\\c.tex.bank"), "c.tex.bank");
+    EXPECT_EQ(Util::GetDirectory("a\\b/c"), "a\\b/");
+    EXPECT_EQ(Util::GetDirectory("c"), "");
+    EXPECT_EQ(Util::RemoveExtension("a/c.tex.bank"), "a/c.tex");
+    EXPECT_EQ(Util::RemoveExtension("a.b/c"), "a.b/c");
+}
+
+TEST(Path, JoinsOnlyThePartsGiven)
+{
+    EXPECT_EQ(Util::MakePath("fx", "Smoke", "fx"), "fx/Smoke.fx");
+    EXPECT_EQ(Util::MakePath("", "smoke"), "smoke");
+    EXPECT_EQ(Util::MakePath("fx", std::string(400, 'x'), "fx").size(), Util::kMaxPathLength);
+}
+
+TEST(FileSystem, ReadsWholeFilesInAnyCase)
+{
+    TestFiles files;
+    files.Write("levels/one.lua", "x = 1");
+    files.Write("empty", "");
+    EXPECT_STREQ(Util::LoadFile("Levels\\ONE.lua").Text().data(), "x = 1");
+    EXPECT_EQ(Read("empty"), "");
+    EXPECT_EQ(Read("missing"), "<none>");
+    EXPECT_EQ(Read("levels"), "<none>");
+}
+
+TEST(FileSystem, LaterMountHidesEarlierUntilUnmounted)
+{
+    TestFiles files;
+    files.Write("a.txt", "base");
+    files.Write("../patch/a.txt", "folder");
+    const std::string folder = files.Root() / "patch";
+    const std::string zip = files.WriteZip("../patch.zip", {{"a.txt", "zip"}});
+
+    ASSERT_TRUE(Util::MountFS("/", folder));
+    EXPECT_EQ(Read("a.txt"), "folder");
+    ASSERT_TRUE(Util::MountFS("/", zip));
+    EXPECT_EQ(Read("a.txt"), "zip");
+    EXPECT_EQ(Util::GetRealDirectory("a.txt"), zip);
+
+    EXPECT_TRUE(Util::UnmountFS(zip));
+    EXPECT_TRUE(Util::UnmountFS(folder));
+    EXPECT_FALSE(Util::UnmountFS(folder));
+    EXPECT_EQ(Read("a.txt"), "base");
+}
+
+TEST(FileSystem, PlatformDataHidesCommonDataWhichHidesBootstrap)
+{
+    TestFiles files;
+    for (const char* path : {"bootstrap/a", "bootstrap/b", "bootstrap/c"})
+        files.Write(path, "bootstrap");
+    files.Write("b", "common");
+    files.Write("c", "common");
+    files.Write("../data-pc/c", "platform");
+    Util::UnmountFS(files.DataFolder());
+
+    ASSERT_TRUE(Util::MountGameFolders(files.Root()));
+    EXPECT_EQ((Names{Read("a"), Read("b"), Read("c")}), (Names{"bootstrap", "common", "platform"}));
+    EXPECT_FALSE(Util::MountGameFolders(files.Root() / "nowhere"));
+}
+
+TEST(FileSystem, ListsAcrossMountsByExtension)
+{
+    TestFiles files;
+    files.Write("meta/b.meta", "");
+    files.Write("meta/c.metadata", "");
+    Util::MountFS("Meta/", files.WriteZip("more.zip", {{"a.meta", ""}, {"b.meta", ""}}));
+    EXPECT_EQ(Util::ListFiles("meta/", "meta"), (Names{"a.meta", "b.meta"}));
+    EXPECT_EQ(Util::ListFiles("absent"), Names());
+}
+
+TEST(FileSystem, ScriptsComeFromOpenedArchivesFirst)
+{
+    TestFiles files;
+    files.Write("a.lua", "loose a");
+    files.Write("b.lua", "loose b");
+    ASSERT_TRUE(Util::OpenArchive(files.WriteZip("scripts.zip", {{"A.lua", "zipped a"}, {"empty.lua", ""}})));
+    EXPECT_EQ(Contents(Util::LoadScriptFile("a.lua")), "zipped a");
+    EXPECT_EQ(Contents(Util::LoadScriptFile("b.lua")), "loose b");
+    EXPECT_EQ(Contents(Util::LoadScriptFile("empty.lua")), "");
+    EXPECT_EQ(Read("a.lua"), "loose a");
+}
+
+TEST(FileSystem, DamagedScriptArchiveNeverGivesWrongContents)
+{
+    TestFiles files;
+    const std::string script = "damage = 10; damage = damage * 2";
+    files.WriteZip("good.zip", {{"a.lua", script}});
+    const std::string good = Read("good.zip");
+    for (std::size_t i = 0; i < good.size(); ++i)
+    {
+        std::string damaged = good;
+        damaged[i] = static_cast<char>(damaged[i] ^ 0x41);
+        Util::ShutdownFileSystem();
+        Util::OpenArchive(files.Write("damaged.zip", damaged));
+        const std::string read = Contents(Util::LoadScriptFile("a.lua"));
+        EXPECT_TRUE(read == script || read == "<none>") << "byte " << i;
+    }
+}
+
+TEST(FileSystem, NoPathLeavesTheMountedFolders)
+{
+    TestFiles files;
+    const std::string secret = files.Write("../secret", "secret");
+    fs::create_symlink(secret, files.DataFolder() / "link");
+    for (const std::string& path : Names{"../secret", "..\\secret", secret, "link"})
+        EXPECT_EQ(Read(path), "<none>") << path;
+
+    fs::create_directory_symlink(files.DataFolder(), files.Root() / "users/link");
+    for (const char* path : {"users/../data/x", "users\\..\\data\\x", "users/link/x", "..", ""})
+        EXPECT_FALSE(Util::SaveFile(path, "x")) << path;
+    EXPECT_FALSE(Util::FileExists("x"));
+}
+
+TEST(FileSystem, SavingReplacesTheFileAndLeavesNothingElse)
+{
+    TestFiles files;
+    ASSERT_TRUE(Util::SaveFile("users/slot/Save.sav", "a long first version"));
+    TextFileWriter writer("users/slot/save.sav");
+    writer.WriteLine("second");
+    ASSERT_TRUE(writer.Close());
+    EXPECT_EQ(Read("users/slot/save.sav"), "second\r\n");
+
+    EXPECT_FALSE(Util::SaveFile("users/slot", "a folder is in the way"));
+    EXPECT_EQ(Util::ListFiles("users"), Names{"slot"});
+    EXPECT_EQ(Util::ListFiles("users/slot"), Names{"save.sav"});
+}
+
+TEST(FileSystem, ParsesXml)
+{
+    TestFiles files;
+    files.Write("good.xml", "<font size='3'/>");
+    files.Write("bad.xml", "<font size=");
+    TiXmlDocument good, bad;
+    ASSERT_TRUE(Util::LoadXMLFile("good.xml", good));
+    EXPECT_STREQ(good.RootElement()->Attribute("size"), "3");
+    EXPECT_FALSE(Util::LoadXMLFile("bad.xml", bad));
+    EXPECT_FALSE(Util::LoadXMLFile("missing.xml", bad));
+}
+
+} // namespace
