@@ -1,0 +1,45 @@
+#include "contentbuild/core/ContentBuilder.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace ContentBuild;
+
+std::vector<sCompiler> AllCompilers()
+{
+    return {
+        {".lua", CopyLua},
+        {".glsl", CopySource},
+    };
+}
+
+/// Changes whenever the program is linked anew, since any compiler may then write something else.
+std::string ToolVersion(const char* programPath)
+{
+    std::error_code error;
+    return std::to_string(std::filesystem::last_write_time(programPath, error).time_since_epoch().count());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+    {
+        std::fputs("usage: contentbuild CONTENT_DIR OUT_DIR\n", stderr);
+        return EXIT_FAILURE;
+    }
+
+    const sBuildReport report = BuildContent({argv[1], argv[2], ToolVersion(argv[0])}, AllCompilers());
+    for (const std::string& error : report.errors)
+        std::fprintf(stderr, "%s\n", error.c_str());
+    std::printf("contentbuild: %zu built, %zu up to date, %zu failed\n", report.built.size(), report.upToDate,
+                report.errors.size());
+    return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}

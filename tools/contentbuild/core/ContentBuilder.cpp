@@ -1,0 +1,189 @@
+#include "contentbuild/core/ContentBuilder.h"
+
+#include "contentbuild/core/BuildJob.h"
+#include "contentbuild/core/ContentError.h"
+#include "contentbuild/core/Manifest.h"
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <map>
+#include <thread>
+
+namespace ContentBuild
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+struct sTask
+{
+    std::string source;
+    const sCompiler* compiler = nullptr;
+    sManifest::sEntry entry = {};
+    bool isUpToDate = false;
+    std::string error = {};
+};
+
+const sCompiler* FindCompiler(const std::string& source, std::span<const sCompiler> compilers)
+{
+    const sCompiler* best = nullptr;
+    for (const sCompiler& compiler : compilers)
+        if (source.ends_with(compiler.suffix) && (!best || compiler.suffix.size() > best->suffix.size()))
+            best = &compiler;
+    return best;
+}
+
+std::vector<sTask> FindTasks(const fs::path& contentDir, std::span<const sCompiler> compilers)
+{
+    std::vector<sTask> tasks;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(contentDir))
+    {
+        const std::string source = file.path().lexically_relative(contentDir).generic_string();
+        if (const sCompiler* compiler = FindCompiler(source, compilers); compiler && file.is_regular_file())
+            tasks.push_back({source, compiler});
+    }
+    std::ranges::sort(tasks, {}, &sTask::source);
+    return tasks;
+}
+
+bool IsUpToDate(const sManifest::sEntry& entry, const sBuildSettings& settings)
+{
+    const auto isUnchanged = [&](const auto& input) {
+        return FingerprintFile(settings.contentDir / input.first) == input.second;
+    };
+    const auto isPresent = [&](const std::string& output) { return fs::exists(settings.dataDir / output); };
+    return !entry.inputs.empty() && std::ranges::all_of(entry.inputs, isUnchanged) &&
+           std::ranges::all_of(entry.outputs, isPresent);
+}
+
+void WriteOutput(const fs::path& file, const std::string& bytes)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream stream(file, std::ios::binary);
+    if (!stream.write(bytes.data(), std::ssize(bytes)).flush())
+        throw cContentError("cannot write '" + file.string() + "'");
+}
+
+void Compile(sTask& task, const sBuildSettings& settings)
+{
+    cBuildJob job(settings.contentDir, task.source, task.compiler->suffix);
+    task.compiler->compile(job);
+
+    task.entry.outputs.clear();
+    for (const auto& [path, bytes] : job.Outputs())
+    {
+        task.entry.outputs.push_back(path);
+        WriteOutput(settings.dataDir / path, bytes);
+    }
+    task.entry.inputs = job.Inputs();
+}
+
+/// A failed task keeps its old outputs, and has no inputs so that the next build tries it again.
+void RunTask(sTask& task, const sBuildSettings& settings)
+{
+    try
+    {
+        task.isUpToDate = IsUpToDate(task.entry, settings);
+        if (!task.isUpToDate)
+            Compile(task, settings);
+    }
+    catch (const std::exception& failure)
+    {
+        const std::string message = failure.what();
+        task.error = message.starts_with(task.source) ? message : task.source + ": " + message;
+        task.entry.inputs.clear();
+    }
+}
+
+void RunTasks(std::vector<sTask>& tasks, const sBuildSettings& settings)
+{
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < tasks.size(); index = next++)
+            RunTask(tasks[index], settings);
+    };
+    std::vector<std::jthread> helpers;
+    while (helpers.size() + 1 < std::min<std::size_t>(tasks.size(), std::thread::hardware_concurrency()))
+        helpers.emplace_back(work);
+    work();
+}
+
+void RecallLastBuild(std::vector<sTask>& tasks, const sManifest& last, const std::string& toolVersion)
+{
+    for (sTask& task : tasks)
+    {
+        if (const auto found = last.sources.find(task.source); found != last.sources.end())
+            task.entry = found->second;
+        if (last.toolVersion != toolVersion)
+            task.entry.inputs.clear();
+    }
+}
+
+/// Maps each output to the task that writes it, failing both tasks where two write the same file.
+std::map<std::string, sTask*> ClaimOutputs(std::vector<sTask>& tasks)
+{
+    std::map<std::string, sTask*> owners;
+    for (sTask& task : tasks)
+        for (const std::string& output : task.entry.outputs)
+        {
+            sTask& owner = *owners.emplace(output, &task).first->second;
+            if (&owner == &task)
+                continue;
+            task.error = task.source + ": '" + output + "' is also written by " + owner.source;
+            task.entry.inputs.clear();
+            owner.entry.inputs.clear();
+        }
+    return owners;
+}
+
+void DeleteStaleOutputs(const sManifest& last, const std::map<std::string, sTask*>& owners, const fs::path& dataDir)
+{
+    for (const auto& [source, entry] : last.sources)
+        for (const std::string& output : entry.outputs)
+            if (!owners.contains(output))
+                fs::remove(dataDir / output);
+}
+
+void Build(const sBuildSettings& settings, std::span<const sCompiler> compilers, sBuildReport& report)
+{
+    std::vector<sTask> tasks = FindTasks(settings.contentDir, compilers);
+    fs::create_directories(settings.dataDir);
+    const sManifest last = sManifest::Load(settings.dataDir);
+    RecallLastBuild(tasks, last, settings.toolVersion);
+    RunTasks(tasks, settings);
+    DeleteStaleOutputs(last, ClaimOutputs(tasks), settings.dataDir);
+
+    sManifest manifest{settings.toolVersion, {}};
+    for (sTask& task : tasks)
+    {
+        if (!task.error.empty())
+            report.errors.push_back(task.error);
+        else if (task.isUpToDate)
+            ++report.upToDate;
+        else
+            report.built.push_back(task.source);
+        manifest.sources[task.source] = std::move(task.entry);
+    }
+    if (!manifest.Save(settings.dataDir))
+        report.errors.push_back(settings.dataDir.string() + ": cannot write the manifest");
+}
+
+} // namespace
+
+sBuildReport BuildContent(const sBuildSettings& settings, std::span<const sCompiler> compilers)
+{
+    sBuildReport report;
+    try
+    {
+        Build(settings, compilers, report);
+    }
+    catch (const fs::filesystem_error& failure)
+    {
+        report.errors.push_back(failure.path1().string() + ": " + failure.code().message());
+    }
+    return report;
+}
+
+} // namespace ContentBuild

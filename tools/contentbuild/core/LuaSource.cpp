@@ -1,0 +1,193 @@
+#include "contentbuild/core/LuaSource.h"
+
+#include "contentbuild/core/BuildJob.h"
+#include "contentbuild/core/ContentError.h"
+
+#include <lua.hpp>
+
+#include <algorithm>
+#include <memory>
+
+namespace ContentBuild
+{
+namespace
+{
+
+constexpr int kMaxDepth = 100;
+
+using StatePtr = std::unique_ptr<lua_State, decltype(&lua_close)>;
+
+StatePtr NewState()
+{
+    return {luaL_newstate(), &lua_close};
+}
+
+std::string ToText(lua_State* lua, int index)
+{
+    std::size_t length = 0;
+    const char* text = lua_tolstring(lua, index, &length);
+    return text ? std::string(text, length) : std::string("(not a text)");
+}
+
+/// Leaves the chunk, or an error message, on the stack.
+bool LoadChunk(lua_State* lua, std::string_view text, const std::string& path)
+{
+    if (!text.starts_with(LUA_SIGNATURE[0]))
+        return luaL_loadbuffer(lua, text.data(), text.size(), ("@" + path).c_str()) == 0;
+    lua_pushfstring(lua, "%s: byte code is not a source", path.c_str());
+    return false;
+}
+
+cSourceValue::Content CopyTop(lua_State* lua, const std::string& where, int depth);
+
+bool IsArrayIndex(lua_State* lua, int key, std::size_t length)
+{
+    const double index = lua_tonumber(lua, key);
+    return lua_type(lua, key) == LUA_TNUMBER && index >= 1 && index <= static_cast<double>(length);
+}
+
+cSourceValue::sTable CopyTable(lua_State* lua, const std::string& where, int depth)
+{
+    if (depth > kMaxDepth || !lua_checkstack(lua, 4))
+        throw cContentError(where.substr(0, kMaxDepth) + "...: the table holds itself or is nested too deeply");
+
+    cSourceValue::sTable table;
+    const std::size_t length = lua_objlen(lua, -1);
+    table.items.reserve(length);
+    for (std::size_t index = 1; index <= length; ++index, lua_pop(lua, 1))
+    {
+        const std::string place = where + "[" + std::to_string(index) + "]";
+        lua_rawgeti(lua, -1, static_cast<int>(index));
+        table.items.emplace_back(place, "", CopyTop(lua, place, depth + 1));
+    }
+    for (lua_pushnil(lua); lua_next(lua, -2) != 0; lua_pop(lua, 1))
+    {
+        if (IsArrayIndex(lua, -2, length) || lua_isfunction(lua, -1))
+            continue;
+        if (lua_type(lua, -2) != LUA_TSTRING)
+            throw cContentError(where + ": a key must be a text, or the next number of a list");
+        const std::string key = ToText(lua, -2);
+        const std::string place = where + (where.ends_with(' ') ? "" : ".") + key;
+        table.fields.emplace_back(place, key, CopyTop(lua, place, depth + 1));
+    }
+    std::ranges::sort(table.fields, {}, &cSourceValue::Key);
+    return table;
+}
+
+cSourceValue::Content CopyTop(lua_State* lua, const std::string& where, int depth)
+{
+    switch (lua_type(lua, -1))
+    {
+    case LUA_TBOOLEAN:
+        return lua_toboolean(lua, -1) != 0;
+    case LUA_TNUMBER:
+        return lua_tonumber(lua, -1);
+    case LUA_TSTRING:
+        return ToText(lua, -1);
+    case LUA_TTABLE:
+        return CopyTable(lua, where, depth);
+    default:
+        return {};
+    }
+}
+
+/// Turns a content error into a Lua error, which alone keeps its message on the way through the interpreter.
+template <void (*Function)(lua_State*)>
+int Guarded(lua_State* lua)
+{
+    try
+    {
+        Function(lua);
+        return lua_gettop(lua);
+    }
+    catch (const cContentError& error)
+    {
+        lua_pushstring(lua, error.what());
+    }
+    return lua_error(lua);
+}
+
+void Declare(lua_State* lua)
+{
+    auto& declarations = *static_cast<std::vector<cSourceValue>*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    const std::string kind = ToText(lua, lua_upvalueindex(2));
+    luaL_checktype(lua, 1, LUA_TTABLE);
+    luaL_where(lua, 1);
+    const std::string where = ToText(lua, -1) + kind;
+    lua_settop(lua, 1);
+    declarations.emplace_back(where, kind, CopyTop(lua, where, 0));
+}
+
+void DoFile(lua_State* lua)
+{
+    auto& job = *static_cast<cBuildJob*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    const std::string path = luaL_checkstring(lua, 1);
+    lua_settop(lua, 0);
+    if (!LoadChunk(lua, job.Read(path), path))
+        lua_error(lua);
+    lua_call(lua, 0, LUA_MULTRET);
+}
+
+void OpenLibraries(lua_State* lua, cBuildJob& job)
+{
+    for (const lua_CFunction open : {luaopen_base, luaopen_table, luaopen_string, luaopen_math})
+    {
+        lua_pushcfunction(lua, open);
+        lua_call(lua, 0, 0);
+    }
+    lua_pushnil(lua);
+    lua_setglobal(lua, "loadfile");
+    lua_pushlightuserdata(lua, &job);
+    lua_pushcclosure(lua, Guarded<DoFile>, 1);
+    lua_setglobal(lua, "dofile");
+}
+
+void AddDeclarationKind(lua_State* lua, const std::string& kind, std::vector<cSourceValue>& declarations)
+{
+    lua_pushlightuserdata(lua, &declarations);
+    lua_pushstring(lua, kind.c_str());
+    lua_pushcclosure(lua, Guarded<Declare>, 2);
+    lua_setglobal(lua, kind.c_str());
+}
+
+/// Puts an empty table of globals in front of the libraries, so that it ends up holding only what the file set.
+void HideLibrariesBehindGlobals(lua_State* lua)
+{
+    lua_newtable(lua);
+    lua_newtable(lua);
+    lua_pushvalue(lua, LUA_GLOBALSINDEX);
+    lua_setfield(lua, -2, "__index");
+    lua_setmetatable(lua, -2);
+    lua_pushvalue(lua, -1);
+    lua_setglobal(lua, "_G");
+    lua_replace(lua, LUA_GLOBALSINDEX);
+}
+
+} // namespace
+
+sLuaSource RunLuaSource(cBuildJob& job, std::initializer_list<std::string_view> declarationKinds)
+{
+    std::vector<cSourceValue> declarations;
+    const StatePtr state = NewState();
+    lua_State* lua = state.get();
+    OpenLibraries(lua, job);
+    for (const std::string_view kind : declarationKinds)
+        AddDeclarationKind(lua, std::string(kind), declarations);
+    HideLibrariesBehindGlobals(lua);
+
+    if (!LoadChunk(lua, job.ReadSource(), job.SourcePath()) || lua_pcall(lua, 0, 0, 0) != 0)
+        throw cContentError(ToText(lua, -1));
+
+    const std::string where = job.SourcePath() + ": ";
+    lua_pushvalue(lua, LUA_GLOBALSINDEX);
+    return {cSourceValue(where, "", CopyTop(lua, where, 0)), std::move(declarations)};
+}
+
+void CheckLuaSyntax(std::string_view text, const std::string& path)
+{
+    const StatePtr state = NewState();
+    if (!LoadChunk(state.get(), text, path))
+        throw cContentError(ToText(state.get(), -1));
+}
+
+} // namespace ContentBuild
