@@ -47,7 +47,10 @@ std::wstring Widen(std::string_view utf8)
     std::wstring text;
     text.reserve(utf8.size());
     while (!utf8.empty())
-        utf8.remove_prefix(DecodeOne(utf8, text.emplace_back()));
+    {
+        text += L'\0';
+        utf8.remove_prefix(DecodeOne(utf8, text.back()));
+    }
     return text;
 }
 
