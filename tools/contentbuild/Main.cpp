@@ -1,4 +1,5 @@
 #include "contentbuild/core/ContentBuilder.h"
+#include "contentbuild/strings/StringTableCompiler.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@ std::vector<sCompiler> AllCompilers()
     return {
         {".lua", CopyLua},
         {".glsl", CopySource},
+        {".strings.lua", CompileStringTable},
     };
 }
 

@@ -1,0 +1,2 @@
+-- Resources that a language replaces, as in: french = { ["ui/logo"] = "ui/logo_fr" }
+ResourceMap = {}
