@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sim/ai/Waypoint.h"
+#include "sim/core/Fwd.h"
+#include "util/HashedString.h"
+#include "util/Vect2.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+class cSerializer;
+class SimRegion;
+
+namespace Sim
+{
+
+struct sMotionPath;
+
+/// What a level says about one item beyond its type. The item keeps a copy, and is made from it again by a restore.
+struct sSpawnRecord
+{
+    void Serialize(cSerializer& serializer);
+
+    cHashedString state; ///< The state to start in; empty for the type's default.
+    float aimAngle = 0.0f;
+    bool placeOnGround = false;
+    Vect2 offset{};
+    std::shared_ptr<const SimRegion> homeRegion;
+    std::vector<AI::sWaypoint> waypoints;          ///< Handed to the brain when the item joins the active ones.
+    std::shared_ptr<const sMotionPath> motionPath; ///< With its loop type.
+    std::vector<std::uint32_t> groups;
+    std::map<cHashedString, std::uint32_t> links; ///< Link name to group.
+};
+
+bool LoadSpawnRecord(const LuaObject& lua, sSpawnRecord& record);
+
+} // namespace Sim
