@@ -1,4 +1,5 @@
 #include "contentbuild/core/ContentBuilder.h"
+#include "contentbuild/level/LevelCompiler.h"
 #include "contentbuild/strings/StringTableCompiler.h"
 
 #include <cstdio>
@@ -17,6 +18,7 @@ std::vector<sCompiler> AllCompilers()
     return {
         {".lua", CopyLua},
         {".glsl", CopySource},
+        {".level.lua", CompileLevel},
         {".strings.lua", CompileStringTable},
     };
 }

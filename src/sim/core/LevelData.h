@@ -43,8 +43,8 @@ public:
     explicit LevelData(std::string_view levelName = {});
     ~LevelData();
 
-    /// Reads the files in "levels/NAME". A failure is logged with the file's name; discard the level then.
-    bool Load();
+    /// Reads the files in "levels/NAME". On failure, `failure` names the file and the reason; discard the level then.
+    bool Load(std::string& failure);
 
     /// The size of the cell grid, which starts at the origin, in world units.
     Vect2 GetWorldSize() const;

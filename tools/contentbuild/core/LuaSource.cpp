@@ -165,7 +165,7 @@ void HideLibrariesBehindGlobals(lua_State* lua)
 
 } // namespace
 
-sLuaSource RunLuaSource(cBuildJob& job, std::initializer_list<std::string_view> declarationKinds)
+sLuaSource RunLuaSource(cBuildJob& job, const std::vector<std::string_view>& declarationKinds)
 {
     std::vector<cSourceValue> declarations;
     const StatePtr state = NewState();

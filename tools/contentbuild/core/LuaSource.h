@@ -2,7 +2,6 @@
 
 #include "contentbuild/core/SourceValue.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +22,7 @@ struct sLuaSource
 
 /// Runs the job's source with Lua's base, table, string and math libraries, one global function for each kind of
 /// declaration, and a `dofile` that reads from the content folder. Throws cContentError.
-sLuaSource RunLuaSource(cBuildJob& job, std::initializer_list<std::string_view> declarationKinds = {});
+sLuaSource RunLuaSource(cBuildJob& job, const std::vector<std::string_view>& declarationKinds = {});
 
 /// Throws cContentError unless the text compiles.
 void CheckLuaSyntax(std::string_view text, const std::string& path);

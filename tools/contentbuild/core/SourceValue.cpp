@@ -145,9 +145,16 @@ std::string cSourceValue::ToLua() const
     std::string text = "{";
     for (const cSourceValue& item : Items())
         text.append(item.ToLua()).append(",");
+    return text + FieldsToLua() + "}";
+}
+
+std::string cSourceValue::FieldsToLua(std::initializer_list<std::string_view> except) const
+{
+    std::string text;
     for (const cSourceValue& field : Fields())
-        text.append("[").append(QuoteLua(field.key)).append("]=").append(field.ToLua()).append(",");
-    return text + "}";
+        if (std::ranges::find(except, field.key) == except.end())
+            text.append("[").append(QuoteLua(field.key)).append("]=").append(field.ToLua()).append(",");
+    return text;
 }
 
 void cSourceValue::Fail(std::string_view message) const

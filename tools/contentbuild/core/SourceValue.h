@@ -67,6 +67,8 @@ public:
     const std::string& Key() const { return key; }
     /// Lua text that evaluates to this value.
     std::string ToLua() const;
+    /// The fields as they stand between the braces of that text, but for those named.
+    std::string FieldsToLua(std::initializer_list<std::string_view> except = {}) const;
     [[noreturn]] void Fail(std::string_view message) const;
 
 private:
