@@ -7,20 +7,8 @@ namespace ContentBuild
 namespace
 {
 
-constexpr double kGridCellSize = 512.0;
 /// An edge steeper than 60 degrees is a side.
 constexpr double kLeastLevelNormal = 0.5;
-
-template <class Visit>
-void ForEachCell(const AABB& box, Visit visit)
-{
-    const auto cell = [](double at) { return static_cast<int>(std::floor(at / kGridCellSize)); };
-    const sPoint low = sPoint::From(box.min);
-    const sPoint high = sPoint::From(box.max);
-    for (int x = cell(low.x - kTolerance); x <= cell(high.x + kTolerance); ++x)
-        for (int y = cell(low.y - kTolerance); y <= cell(high.y + kTolerance); ++y)
-            visit(std::pair(x, y));
-}
 
 sPoint OutwardNormal(Vect2 start, Vect2 end)
 {
@@ -90,51 +78,33 @@ bool sSolid::Contains(sPoint point) const
     return inside;
 }
 
-void cBoxGrid::Add(const AABB& box)
-{
-    ForEachCell(box, [&](std::pair<int, int> cell) { cells[cell].push_back(count); });
-    ++count;
-}
-
-std::vector<std::size_t> cBoxGrid::Near(const AABB& box) const
-{
-    std::vector<std::size_t> found;
-    ForEachCell(box, [&](std::pair<int, int> cell) {
-        if (const auto entry = cells.find(cell); entry != cells.end())
-            found.insert(found.end(), entry->second.begin(), entry->second.end());
-    });
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
-}
-
 cSolidUnion::cSolidUnion(std::vector<sSolid> members) : solids(std::move(members))
 {
-    for (const sSolid& solid : solids)
-        grid.Add(solid.Bounds());
+    for (std::int32_t index = 0; const sSolid& solid : solids)
+        grid.Add(index++, solid.Bounds().Grown(kBoxSlack));
 }
 
 bool cSolidUnion::Contains(sPoint point) const
 {
-    return std::ranges::any_of(grid.Near({point.ToVect2(), point.ToVect2()}),
-                               [&](std::size_t solid) { return solids[solid].Contains(point); });
+    return std::ranges::any_of(grid.Query({point.ToVect2(), point.ToVect2()}),
+                               [&](std::int32_t solid) { return solids[solid].Contains(point); });
 }
 
 std::vector<sLevelEdge> cSolidUnion::Outline() const
 {
     std::vector<sLevelEdge> outline;
-    for (std::size_t solid = 0; solid < solids.size(); ++solid)
+    for (std::int32_t solid = 0; solid < std::ssize(solids); ++solid)
         for (std::size_t corner = 0; corner < solids[solid].corners.size(); ++corner)
             AddExposedParts(solid, EdgeOf(solids[solid], corner), outline);
     return outline;
 }
 
-void cSolidUnion::AddExposedParts(std::size_t solid, const sLevelEdge& edge, std::vector<sLevelEdge>& outline) const
+void cSolidUnion::AddExposedParts(std::int32_t solid, const sLevelEdge& edge, std::vector<sLevelEdge>& outline) const
 {
-    std::vector<std::size_t> others = grid.Near(edge.Bounds());
+    std::vector<std::int32_t> others = grid.Query(edge.Bounds());
     std::erase(others, solid);
     std::vector<double> cuts = {1.0};
-    for (const std::size_t other : others)
+    for (const std::int32_t other : others)
         AddCuts(edge, solids[other], cuts);
     std::sort(cuts.begin(), cuts.end());
 
@@ -142,7 +112,7 @@ void cSolidUnion::AddExposedParts(std::size_t solid, const sLevelEdge& edge, std
     const sPoint delta = sPoint::From(edge.end) - start;
     const sPoint outward = OutwardNormal(edge.start, edge.end) * kTolerance;
     const auto isHidden = [&](sPoint point) {
-        return std::ranges::any_of(others, [&](std::size_t other) {
+        return std::ranges::any_of(others, [&](std::int32_t other) {
             return solids[other].Contains(point + outward) ||
                    (other < solid && solids[other].Contains(point - outward));
         });

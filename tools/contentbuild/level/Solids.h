@@ -1,12 +1,11 @@
 #pragma once
 
+#include "sim/physics/BoxGrid.h"
 #include "util/AABB.h"
 #include "util/Vect2.h"
 
 #include <cmath>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace ContentBuild
@@ -30,6 +29,8 @@ struct sPoint
 
 /// Lengths below this count as nothing.
 constexpr double kTolerance = 0.01;
+/// Boxes are grown by this before they are compared, so that rounding cannot part two that touch.
+constexpr float kBoxSlack = 0.1f;
 
 /// A one-sided collision edge. Its free side is on the left of start -> end.
 struct sLevelEdge
@@ -55,20 +56,6 @@ struct sSolid
     bool Contains(sPoint point) const;
 };
 
-/// Finds, among many boxes, those near a place.
-class cBoxGrid
-{
-public:
-    /// Boxes are numbered from 0 as they are added.
-    void Add(const AABB& box);
-    /// The numbers, ascending, of at least the boxes that touch this one.
-    std::vector<std::size_t> Near(const AABB& box) const;
-
-private:
-    std::map<std::pair<int, int>, std::vector<std::size_t>> cells;
-    std::size_t count = 0;
-};
-
 /// The union of solids that may touch and overlap.
 class cSolidUnion
 {
@@ -80,10 +67,10 @@ public:
     std::vector<sLevelEdge> Outline() const;
 
 private:
-    void AddExposedParts(std::size_t solid, const sLevelEdge& edge, std::vector<sLevelEdge>& outline) const;
+    void AddExposedParts(std::int32_t solid, const sLevelEdge& edge, std::vector<sLevelEdge>& outline) const;
 
     std::vector<sSolid> solids;
-    cBoxGrid grid;
+    Physics::cBoxGrid grid;
 };
 
 } // namespace ContentBuild

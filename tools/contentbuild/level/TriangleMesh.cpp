@@ -163,9 +163,9 @@ bool ShareAStretchOfEdge(const Triangle& a, const Triangle& b)
 std::vector<Triangle> Triangulate(const AABB& bounds, double cellSize, std::span<const sLevelEdge> borders,
                                   const std::function<bool(sPoint)>& contains)
 {
-    cBoxGrid grid;
-    for (const sLevelEdge& edge : borders)
-        grid.Add(edge.Bounds());
+    Physics::cBoxGrid grid;
+    for (std::int32_t index = 0; const sLevelEdge& edge : borders)
+        grid.Add(index++, edge.Bounds().Grown(kBoxSlack));
 
     std::vector<Triangle> triangles;
     const sPoint end = sPoint::From(bounds.max);
@@ -175,7 +175,7 @@ std::vector<Triangle> Triangulate(const AABB& bounds, double cellSize, std::span
             const sPoint low{x, y};
             const sPoint high{std::min(x + cellSize, end.x), std::min(y + cellSize, end.y)};
             std::vector<sSpan> spans = {{low, {high.x, low.y}}, {{low.x, high.y}, high}};
-            for (const std::size_t edge : grid.Near({low.ToVect2(), high.ToVect2()}))
+            for (const std::int32_t edge : grid.Query({low.ToVect2(), high.ToVect2()}))
                 if (const std::optional<sSpan> span = ClipToCell(borders[edge], low, high))
                     spans.push_back(*span);
             for (const sTrapezoid& trapezoid : CutIntoTrapezoids(spans, contains))
@@ -188,17 +188,17 @@ TriangleLinks LinkAdjacentTriangles(std::span<const Triangle> triangles)
 {
     TriangleLinks links(triangles.size());
     std::vector<AABB> boxes;
-    cBoxGrid earlier;
-    for (std::size_t index = 0; index < triangles.size(); ++index)
+    Physics::cBoxGrid earlier;
+    for (std::int32_t index = 0; index < std::ssize(triangles); ++index)
     {
-        const AABB box = boxes.emplace_back(BoundsOf(triangles[index]).Grown(float{kTolerance}));
-        for (const std::size_t other : earlier.Near(box))
+        const AABB box = boxes.emplace_back(BoundsOf(triangles[index]).Grown(kBoxSlack));
+        for (const std::int32_t other : earlier.Query(box))
             if (box.Intersects(boxes[other]) && ShareAStretchOfEdge(triangles[index], triangles[other]))
             {
-                links[index].push_back(static_cast<std::int32_t>(other));
-                links[other].push_back(static_cast<std::int32_t>(index));
+                links[index].push_back(other);
+                links[other].push_back(index);
             }
-        earlier.Add(box);
+        earlier.Add(index, box);
     }
     return links;
 }
