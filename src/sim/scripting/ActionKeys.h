@@ -1,0 +1,85 @@
+#pragma once
+
+#include "sim/scripting/LevelResourceContext.h"
+#include "sim/scripting/SimAction.h"
+#include "sim/stategraph/Condition.h"
+#include "util/LuaObject.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+namespace Sim
+{
+
+/// The table of an action that is being loaded. Failure is sticky, so `SimAction::Load` is a plain run of reads.
+class ActionKeys
+{
+public:
+    ActionKeys(LuaObject table, const LevelResourceContext& context) : lua(std::move(table)), level(context) {}
+    ActionKeys(const ActionKeys&) = delete;
+    ActionKeys& operator=(const ActionKeys&) = delete;
+
+    /// The keys of a nested table; their failure is this action's failure.
+    ActionKeys In(LuaObject table) { return ActionKeys(std::move(table), *this); }
+
+    /// Reads anything that `LuaObject::As` accepts. An absent key gives false and leaves the default, except that a
+    /// hash becomes 0.
+    template <class T>
+    bool Read(sLuaKey key, T& field)
+    {
+        return lua.Get(key, field);
+    }
+
+    /// These two fail the action when the key is present and does not load.
+    bool Read(sLuaKey key, ActionList& actions);
+    bool Read(sLuaKey key, ConditionHandle& condition);
+
+    /// Logs the complaint and fails the action when the key is absent.
+    template <class T>
+    bool Require(sLuaKey key, T& field, const char* complaint)
+    {
+        return Read(key, field) || Fail("%s", complaint);
+    }
+
+    /// A number from 0 to `last`; any other leaves the default.
+    template <class T>
+    bool ReadUpTo(sLuaKey key, T& field, T last)
+    {
+        std::uint32_t number = 0;
+        if (!lua.Get(key, number) || number > std::uint32_t(last))
+            return false;
+        field = T(number);
+        return true;
+    }
+
+    /// One of several words, in any case of letters; any other leaves the default.
+    template <class T>
+    bool ReadWord(sLuaKey key, T& field, std::initializer_list<std::pair<const char*, T>> words)
+    {
+        const cHashedString given = lua.GetHash(key);
+        for (const auto& [word, meaning] : words)
+            if (cHashedString(word) == given)
+            {
+                field = meaning;
+                return true;
+            }
+        return false;
+    }
+
+    /// Both fail the action and give false.
+    bool Fail();
+    [[gnu::format(printf, 2, 3)]] bool Fail(const char* format, ...);
+    bool HasFailed() const { return root.failed; }
+
+    const LuaObject lua;
+    const LevelResourceContext& level;
+
+private:
+    ActionKeys(LuaObject table, ActionKeys& outer) : lua(std::move(table)), level(outer.level), root(outer.root) {}
+
+    ActionKeys& root = *this;
+    bool failed = false;
+};
+
+} // namespace Sim

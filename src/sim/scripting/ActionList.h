@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sim/scripting/LevelResourceContext.h"
+#include "sim/scripting/SimAction.h"
+
+namespace Sim
+{
+
+enum class ListMode
+{
+    Replace,
+    Append,
+};
+
+/// Loads every action of a Lua list; nil is an empty list. False when any fails, though the rest are still loaded.
+bool LoadActionList(ActionList& actions, const LuaObject& list, const LevelResourceContext& context,
+                    ListMode mode = ListMode::Replace);
+
+/// The one way to run a list: it also stops lists that run themselves without end.
+void ExecuteActionList(const ActionList& actions, const Context& context);
+
+} // namespace Sim

@@ -1,0 +1,138 @@
+#include "sim/scripting/SimRegion.h"
+
+#include "util/BinaryReader.h"
+#include "util/BinaryWriter.h"
+#include "util/Geometry.h"
+#include "util/LuaObject.h"
+#include "util/Matrix23.h"
+#include "util/Serializer.h"
+
+#include <utility>
+
+namespace
+{
+
+bool AnyTriangleContains(const std::vector<Vect2>& vertices, Vect2 point)
+{
+    for (std::size_t first = 0; first + 3 <= vertices.size(); first += 3)
+        if (Geometry::PointInTriangle(point, vertices[first], vertices[first + 1], vertices[first + 2]))
+            return true;
+    return false;
+}
+
+} // namespace
+
+SimRegion SimRegion::MakeRectangle(Vect2 corner, Vect2 size)
+{
+    return {Kind::Rectangle, corner, size, {}};
+}
+
+SimRegion SimRegion::MakeCircle(Vect2 centre, float radius)
+{
+    return {Kind::Circle, centre, {radius, radius}, {}};
+}
+
+SimRegion SimRegion::MakePolygon(std::vector<Vect2> vertices)
+{
+    AABB bounds;
+    for (const Vect2 vertex : vertices)
+        bounds.Extend(vertex);
+    return {Kind::Polygon, bounds.min, bounds.GetSize(), std::move(vertices)};
+}
+
+SimRegion SimRegion::LoadLua(const LuaObject& table)
+{
+    const Vect2 position = table.GetOr("Position", Vect2{});
+    switch (table.GetOr("Type", Kind::None))
+    {
+    case Kind::Point:
+        return {Kind::Point, position, {}, {}};
+    case Kind::Rectangle:
+        return MakeRectangle(position, table.GetOr("Size", Vect2{}));
+    case Kind::Circle:
+        return MakeCircle(position, table.GetOr("Radius", 0.0f));
+    case Kind::Polygon:
+        return MakePolygon(table.GetOr("Vertices", std::vector<Vect2>{}));
+    default:
+        return {};
+    }
+}
+
+bool ReadLua(const LuaObject& table, SimRegion& region)
+{
+    if (table.IsTable())
+        region = SimRegion::LoadLua(table);
+    return table.IsTable();
+}
+
+bool SimRegion::Read(BinaryReader& reader)
+{
+    SimRegion stored;
+    cSerializer serializer(reader);
+    stored.Serialize(serializer);
+    if (reader.Ok())
+        *this = std::move(stored);
+    return reader.Ok();
+}
+
+void SimRegion::Write(BinaryWriter& writer) const
+{
+    cSerializer serializer(writer);
+    SimRegion(*this).Serialize(serializer);
+}
+
+void SimRegion::Serialize(cSerializer& serializer)
+{
+    serializer.Serialize("kind", kind);
+    serializer.Serialize("position", position);
+    serializer.Serialize("size", size);
+    if (kind != Kind::Polygon)
+        return vertices.clear();
+
+    serializer.Serialize("vertices", vertices);
+    if (serializer.IsReading())
+        *this = MakePolygon(std::move(vertices));
+}
+
+bool SimRegion::Contains(Vect2 point) const
+{
+    switch (kind)
+    {
+    case Kind::Point:
+        return point == position;
+    case Kind::Rectangle:
+        return GetBounds().Contains(point);
+    case Kind::Circle:
+        return point.DistanceSq(position) < size.x * size.x;
+    case Kind::Polygon:
+        return GetBounds().Contains(point) && AnyTriangleContains(vertices, point);
+    default:
+        return false;
+    }
+}
+
+AABB SimRegion::GetBounds() const
+{
+    switch (kind)
+    {
+    case Kind::Point:
+        return {position, position};
+    case Kind::Rectangle:
+    case Kind::Polygon:
+        return MakeAABBFromPositionSize(position, size);
+    case Kind::Circle:
+        return AABB::FromCentre(position, {size.x, size.x});
+    default:
+        return {};
+    }
+}
+
+void SimRegion::Transform(const Matrix23& transform)
+{
+    if (kind == Kind::Point || kind == Kind::Circle)
+        position = transform.TransformPoint(position);
+    else if (kind == Kind::Rectangle || kind == Kind::Polygon)
+        position += transform.GetTranslation();
+    for (Vect2& vertex : vertices)
+        vertex += transform.GetTranslation();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "util/AABB.h"
+#include "util/Vect2.h"
+
+#include <cstdint>
+#include <vector>
+
+class BinaryReader;
+class BinaryWriter;
+class LuaObject;
+class cSerializer;
+struct Matrix23;
+
+/// The one shape of level scripts, in world coordinates.
+struct SimRegion
+{
+    enum class Kind : std::uint32_t
+    {
+        None = 0,
+        Point = 1,
+        Rectangle = 2,
+        Circle = 3,
+        Polygon = 4,
+    };
+
+    static SimRegion MakeRectangle(Vect2 corner, Vect2 size);
+    static SimRegion MakeCircle(Vect2 centre, float radius);
+    static SimRegion MakePolygon(std::vector<Vect2> vertices);
+
+    /// A table without a known "Type" gives a region of no kind, which contains nothing.
+    static SimRegion LoadLua(const LuaObject& table);
+
+    /// False, with the region unchanged, when the data runs out.
+    bool Read(BinaryReader& reader);
+    void Write(BinaryWriter& writer) const;
+    /// The same bytes as `Read` and `Write`.
+    void Serialize(cSerializer& serializer);
+
+    /// Rectangles and polygons include their edges; circles do not.
+    bool Contains(Vect2 point) const;
+    AABB GetBounds() const;
+
+    /// Moves the region; it is never turned or scaled.
+    void Transform(const Matrix23& transform);
+
+    bool operator==(const SimRegion&) const = default;
+
+    Kind kind = Kind::None;
+    Vect2 position;              ///< The point, the centre of a circle, or the lowest corner of the bounds.
+    Vect2 size;                  ///< The extent of the bounds; for a circle, its radius twice over.
+    std::vector<Vect2> vertices; ///< A polygon's triangles, three vertices each.
+};
+
+/// Lets `LuaObject::Get` read a region.
+bool ReadLua(const LuaObject& table, SimRegion& region);

@@ -1,0 +1,168 @@
+#include "sim/stategraph/StateGraph.h"
+
+#include "util/Log.h"
+#include "util/LuaObject.h"
+
+#include <utility>
+
+namespace StateGraph
+{
+namespace
+{
+
+template <class Value>
+const Value* Find(const std::map<cHashedString, Value>& map, cHashedString key)
+{
+    const auto found = map.find(key);
+    return found != map.end() ? &found->second : nullptr;
+}
+
+bool LoadSubStates(cState& state, const LuaObject& table, sGraphLoader& loader)
+{
+    const std::vector<LuaObject> entries = table.Table("substates").Values();
+    if (entries.empty())
+        return LoadSubState(state.subStates.emplace_back(), table, state.name, loader);
+
+    for (const LuaObject& entry : entries)
+    {
+        if (!entry.IsTable())
+            return FailLoad("expected table while parsing substates of state %s", state.name.c_str());
+        if (!LoadSubState(state.subStates.emplace_back(), entry, state.name, loader))
+            return false;
+    }
+    for (sSubState& subState : state.subStates)
+        if (!subState.LoadFromLua(table, state.name, loader))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool cState::LoadFromLua(const LuaObject& table, sGraphLoader& loader)
+{
+    name = table.GetString("name");
+    id = cHashedString(name);
+    startState = id == kIdleState || table.GetOr("start", false) ? id : table.GetHash("startstate");
+    debugInfo.Load(table);
+    return LoadSubStates(*this, table, loader) && LoadEventHandlerList(events, table.Table("events"), loader);
+}
+
+const sSubState& cState::PickSubstate(const Sim::Context& context) const
+{
+    for (const sSubState& subState : subStates)
+        if (Sim::EvaluateCondition(subState.condition, context))
+            return subState;
+    return subStates.front();
+}
+
+bool cStateGraph::LoadFromLua(const LuaObject& file, const StateGraphLoadContext& context)
+{
+    const LuaObject table = file.Table("StateGraph");
+    sGraphLoader loader{{context.level, nullptr}, {}};
+    name = table.GetString("name");
+    table.Table("InactiveEvents").As(inactiveEvents);
+    if (!LoadStates(table.Table("States"), loader) ||
+        !LoadEventHandlerList(defaultEvents, table.Table("DefaultEvents"), loader) ||
+        !LoadCommonEvents(table.Table("CommonEvents"), loader) ||
+        !LoadCommonTransitions(table.Table("CommonTransitions"), loader) ||
+        !LoadCommonActions(table.Table("CommonActions"), loader))
+        return false;
+    ReportMissingStates(loader);
+    return true;
+}
+
+bool cStateGraph::LoadStates(const LuaObject& list, sGraphLoader& loader)
+{
+    for (const LuaObject& entry : list.Values())
+    {
+        if (!entry.IsTable())
+            return FailLoad("expected table while parsing states in stategraph %s", name.c_str());
+        cState state;
+        if (!state.LoadFromLua(entry, loader))
+            return FailLoad("Could not load state %s of stategraph %s", state.name.c_str(), name.c_str());
+        if (states.contains(state.id))
+            LogInfo(LogChannel::Game, "Duplicate state %s found in %s, overriding", "UNK", name.c_str());
+        const cHashedString id = state.id;
+        states[id] = std::move(state);
+    }
+    return true;
+}
+
+bool cStateGraph::LoadCommonEvents(const LuaObject& list, sGraphLoader& loader)
+{
+    for (const LuaObject& entry : list.Values())
+    {
+        const LuaObject events = entry.Table("events");
+        if (!events)
+            return FailLoad("Couldn't find events table in commonevents");
+        cEventHandlerList set;
+        if (!LoadEventHandlerList(set, events, loader))
+            return false;
+        commonEvents[entry.GetHash("name")] = std::move(set);
+    }
+    return true;
+}
+
+bool cStateGraph::LoadCommonTransitions(const LuaObject& list, sGraphLoader& loader)
+{
+    for (const LuaObject& entry : list.Values())
+    {
+        const LuaObject transitions = entry.Table("transitions");
+        if (!transitions)
+            return FailLoad("Could not find transition table in commontransition %s", "UNK");
+        TransitionList set;
+        if (!LoadTransitionList(set, transitions, loader))
+            return false;
+        commonTransitions[entry.GetHash("name")] = std::move(set);
+    }
+    return true;
+}
+
+bool cStateGraph::LoadCommonActions(const LuaObject& list, sGraphLoader& loader)
+{
+    bool loadedAll = true;
+    for (const LuaObject& entry : list.Values())
+    {
+        if (!entry.IsTable())
+            LogInfo(LogChannel::Game, "expected table while parsing commonactions in stategraph %s", name.c_str());
+        cHashedString setName;
+        if (!entry.Get("name", setName) || !entry.Table("actions"))
+            continue;
+        if (Sim::ActionList set; loader.AppendActions(set, entry, "actions"))
+            commonActions[setName] = std::move(set);
+        else
+            loadedAll = false;
+    }
+    return loadedAll;
+}
+
+// Not a failure: such a transition fires and leaves the item where it is.
+void cStateGraph::ReportMissingStates(const sGraphLoader& loader) const
+{
+    for (const std::string& destination : loader.destinations)
+        if (!FindState(cHashedString(destination)))
+            LogInfo(LogChannel::Game, "Transition to missing state %s in stategraph %s", destination.c_str(),
+                    name.c_str());
+}
+
+const cState* cStateGraph::FindState(cHashedString state) const
+{
+    return Find(states, state);
+}
+
+const cEventHandlerList* cStateGraph::FindCommonEvents(cHashedString set) const
+{
+    return Find(commonEvents, set);
+}
+
+const TransitionList* cStateGraph::FindCommonTransitions(cHashedString set) const
+{
+    return Find(commonTransitions, set);
+}
+
+const Sim::ActionList* cStateGraph::FindCommonActions(cHashedString set) const
+{
+    return Find(commonActions, set);
+}
+
+} // namespace StateGraph
