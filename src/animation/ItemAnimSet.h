@@ -8,7 +8,7 @@ namespace Animation
 class cAnimation;
 
 /// The animation that an item type shows unless its "animnode" names another.
-inline constexpr cHashedString kDefaultRootNode{0xDC6335E9};
+inline constexpr cHashedString kDefaultRootNode = "character"_hash;
 
 /// Where the symbols of one item, packet or material are looked up.
 struct sItemAnimSet
