@@ -172,6 +172,8 @@ public:
 
     // The life of an item, as the registry leads it.
     void Start();
+    /// The item has been placed, and joins the active list.
+    void OnAdmitted();
     void Activate();
     void Deactivate();
     void AdvanceTimers(float dt);

@@ -47,7 +47,7 @@ public:
     const std::vector<cGameItem*>& GetPlayerItems() const { return playerItems; }
     std::span<AI::cBrain* const> GetBrains() const { return brains; }
     std::span<StealthComponent* const> GetStealthComponents() const { return stealthComponents; }
-    std::span<FogOfWarComponent* const> GetFogRevealers() const { return fogRevealers; }
+    std::span<FogOfWarComponent* const> GetFogOfWarComponents() const { return fogComponents; }
 
     /// Calls `bool visit(cGameItem*)` for the active items in each grid cell that the box touches, until it answers
     /// false. Cells are large: the visitor tests the exact distance itself.
@@ -111,7 +111,7 @@ private:
     std::vector<cGameItem*> playerItems;
     std::vector<AI::cBrain*> brains;
     std::vector<StealthComponent*> stealthComponents;
-    std::vector<FogOfWarComponent*> fogRevealers;
+    std::vector<FogOfWarComponent*> fogComponents;
     std::vector<cGameItemComponent*> allComponents;
     std::array<std::vector<sUpdateEntry>, kComponentKindCount> componentsByKind;
 

@@ -171,6 +171,8 @@ public:
 
 protected:
     virtual void CreateManagers() = 0;
+    /// The items that a level begins with are all in place.
+    virtual void OnPopulated() {}
 
     template <class Concrete, class Typed>
     void AddManager(cHashedString key, Typed* sManagers::*slot)
@@ -189,6 +191,7 @@ private:
     };
 
     void Reset();
+    bool Fits(const QuickSave::sSnapshot& snapshot) const;
     void DestroyWorld();
     void AdvanceClock();
 

@@ -2,6 +2,7 @@
 
 #include "sim/ai/Waypoint.h"
 #include "sim/core/Fwd.h"
+#include "sim/physics/MotionPath.h"
 #include "util/HashedString.h"
 #include "util/Vect2.h"
 
@@ -16,8 +17,6 @@ class SimRegion;
 namespace Sim
 {
 
-struct sMotionPath;
-
 /// What a level says about one item beyond its type. The item keeps a copy, and is made from it again by a restore.
 struct sSpawnRecord
 {
@@ -28,8 +27,8 @@ struct sSpawnRecord
     bool placeOnGround = false;
     Vect2 offset{};
     std::shared_ptr<const SimRegion> homeRegion;
-    std::vector<AI::sWaypoint> waypoints;          ///< Handed to the brain when the item joins the active ones.
-    std::shared_ptr<const sMotionPath> motionPath; ///< With its loop type.
+    std::vector<AI::sWaypoint> waypoints; ///< Handed to the brain when the item joins the active ones.
+    sMotionPath motionPath;
     std::vector<std::uint32_t> groups;
     std::map<cHashedString, std::uint32_t> links; ///< Link name to group.
 };

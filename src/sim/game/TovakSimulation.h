@@ -15,6 +15,7 @@ public:
 
 private:
     void CreateManagers() override;
+    void OnPopulated() override;
 };
 
 } // namespace Sim
