@@ -1,0 +1,181 @@
+#include "sim/core/LevelData.h"
+
+#include "sim/ai/navigation/NavGenerationParams.h"
+#include "sim/core/LevelFile.h"
+#include "sim/core/LevelMap.h"
+#include "sim/perception/SoundMesh.h"
+#include "sim/perception/StaticLightRecord.h"
+#include "sim/physics/Geo.h"
+#include "sim/scripting/ActionList.h"
+#include "sim/scripting/Checkpoint.h"
+#include "sim/scripting/LevelResourceContext.h"
+#include "sim/stategraph/GlobalConditions.h"
+#include "util/BinaryReader.h"
+#include "util/FileSystem.h"
+#include "util/Log.h"
+#include "util/LuaObject.h"
+#include "util/Units.h"
+
+#include <cstdio>
+
+namespace Sim
+{
+namespace
+{
+
+/// Levels named "3_2" and the like spawn their world's own variants of item types.
+std::string WorldSuffix(const std::string& levelName)
+{
+    int world = 0;
+    int level = 0;
+    const bool isNumbered = std::sscanf(levelName.c_str(), "%9d_%9d", &world, &level) == 2;
+    return isNumbered && world > 1 ? "_w" + std::to_string(world) : "";
+}
+
+template <class Contents>
+bool ReadBinaryFile(const std::string& path, Contents& contents, std::string& failure)
+{
+    const Util::FileData file = Util::LoadFile(path);
+    BinaryReader reader(file.Bytes());
+    if (file && contents.Read(reader))
+        return true;
+    failure = path + ": " + (file ? reader.FailureReason() : "cannot be read");
+    return false;
+}
+
+void ReportSegmentsOutside(const AABB& bounds, const std::vector<sLevelSegment>& segments)
+{
+    for (const sLevelSegment& segment : segments)
+        if (!bounds.Contains(segment.start) || !bounds.Contains(segment.end))
+            LogInfo(LogChannel::Game, "Static collision segment at (%.2f, %.2f)->(%.2f, %.2f) is outside level bounds!",
+                    segment.start.x, segment.start.y, segment.end.x, segment.end.y);
+}
+
+std::unique_ptr<Physics::cGeo> BuildGeo(const std::string& name, const std::vector<sLevelSegment>& segments)
+{
+    auto geo = std::make_unique<Physics::cGeo>(name);
+    for (const sLevelSegment& segment : segments)
+        geo->AddSegment(segment.start, segment.end, segment.tags, segment.passable);
+    geo->LinkEdges();
+    return geo;
+}
+
+sStaticLightRecord BuildStaticLight(const sLevelLight& light)
+{
+    sStaticLightRecord record{light.name};
+    for (const Vect2 corner : light.corners)
+    {
+        record.bounds.Extend(corner);
+        record.triangles.push_back({corner});
+    }
+    return record;
+}
+
+void AdoptLevelFile(LevelData& level, sLevelFile file)
+{
+    level.bounds = file.bounds;
+    level.widthInCells = file.widthInCells;
+    level.heightInCells = file.heightInCells;
+
+    ReportSegmentsOutside(file.bounds, file.staticSegments);
+    level.staticGeo = BuildGeo(level.name + "_static", file.staticSegments);
+    if (!file.occlusionSegments.empty())
+        level.occlusionGeo = BuildGeo(level.name + "_occlude", file.occlusionSegments);
+    if (!file.lightOcclusionSegments.empty())
+        level.lightOcclusionGeo = BuildGeo(level.name + "_locclude", file.lightOcclusionSegments);
+
+    level.shimmyNodes = std::move(file.shimmyNodes);
+    level.swingPoints = std::move(file.swingPoints);
+    level.pointGroups = std::move(file.pointGroups);
+    for (const sLevelLight& light : file.staticLights)
+        level.staticLights.push_back(BuildStaticLight(light));
+}
+
+/// The order matters: saved games name actions and checkpoints by the ids that they get here.
+bool LoadActions(LevelData& level, const LuaObject& script)
+{
+    const LevelResourceContext context{&level, level.registry.get()};
+    if (!LoadActionList(level.globalActions, script.Table("Actions"), context))
+        return false;
+    for (const LuaObject& entry : script.Table("ActionMap").Array())
+        if (!LoadActionList(level.actionMap[entry.GetHash("name")], entry.Table("actions"), context))
+            return false;
+    if (level.checkpoints->LoadLua(script.Table("Checkpoints"), context))
+        return true;
+    LogInfo(LogChannel::Game, "LevelData::LoadActions -- failed loading checkpoints table.");
+    return false;
+}
+
+bool LoadScript(LevelData& level, const std::string& path, std::string& failure)
+{
+    LuaObject script;
+    if (!script.LoadFile(path))
+        failure = "its script does not run"; // The interpreter has named the file.
+    else if (!LoadActions(level, script))
+        failure = path + ": an action or a checkpoint does not load";
+    else
+        return true;
+    return false;
+}
+
+} // namespace
+
+LevelData::LevelData(std::string_view levelName)
+    : name(levelName), substitutions{{"WORLD", WorldSuffix(name)}}, soundMesh(std::make_unique<AI::cSoundMesh>()),
+      map(std::make_unique<LevelMap>()), navParams(std::make_unique<AI::sNavGenerationParams>()),
+      registry(std::make_unique<LevelResourceRegistry>()), globalConditions(std::make_unique<cGlobalConditions>()),
+      checkpoints(std::make_unique<CheckpointContainer>())
+{
+}
+
+LevelData::~LevelData() = default;
+
+bool LevelData::Load(std::string& failure)
+{
+    const auto pathOf = [&](std::string_view file) {
+        return Util::MakePath(Util::MakePath(kLevelsFolder, name), file);
+    };
+
+    sLevelFile file;
+    if (!ReadBinaryFile(pathOf(kLevelFileName), file, failure) ||
+        !ReadBinaryFile(pathOf(kSoundMeshFileName), *soundMesh, failure) ||
+        !ReadBinaryFile(pathOf(kMapFileName), *map, failure))
+        return false;
+    AdoptLevelFile(*this, std::move(file));
+
+    globalConditions->Load();
+    if (!LoadScript(*this, pathOf(kScriptFileName), failure))
+        return false;
+    navParams->Load();
+    return true;
+}
+
+Vect2 LevelData::GetWorldSize() const
+{
+    return Vect2{float(widthInCells), float(heightInCells)} * kUnitsPerCell;
+}
+
+std::string LevelData::Substitute(std::string_view text) const
+{
+    std::string result(text);
+    for (const auto& [key, value] : substitutions)
+    {
+        const std::string placeholder = "%" + key + "%";
+        for (std::size_t at = 0; (at = result.find(placeholder, at)) != std::string::npos; at += value.size())
+            result.replace(at, placeholder.size(), value);
+    }
+    return result;
+}
+
+void LevelData::RunGlobalActions(const Context& context) const
+{
+    ExecuteActionList(globalActions, context);
+}
+
+void LevelData::RunActionMap(cHashedString entry, const Context& context) const
+{
+    if (const auto found = actionMap.find(entry); found != actionMap.end())
+        ExecuteActionList(found->second, context);
+}
+
+} // namespace Sim

@@ -1,0 +1,124 @@
+#include "contentbuild/core/ContentBuilder.h"
+#include "contentbuild/core/BuildJob.h"
+#include "contentbuild/core/LuaSource.h"
+#include "support/TestFiles.h"
+#include "util/LuaObject.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace ContentBuild;
+using Strings = std::vector<std::string>;
+
+/// Adds up the `size` of every `box{}`, and repeats the global `extra`.
+void CompileBoxes(cBuildJob& job)
+{
+    const sLuaSource source = RunLuaSource(job, {"box"});
+    int total = 0;
+    for (const cSourceValue& box : source.declarations)
+    {
+        box.AllowOnly({"size", "at"});
+        box["at"].Point({});
+        total += box["size"].Int();
+    }
+    job.Write(job.Stem() + ".sum", std::to_string(total));
+    if (source.globals.Has("extra"))
+        job.Write(job.Stem() + ".extra", source.globals["extra"].ToLua());
+}
+
+class ContentBuilder : public testing::Test
+{
+protected:
+    sBuildReport Build(const std::string& toolVersion = "1")
+    {
+        const sCompiler compilers[] = {{".lua", CopyLua}, {".boxes.lua", CompileBoxes}};
+        return BuildContent({content.DataFolder(), out, toolVersion}, compilers);
+    }
+
+    std::string Output(const std::string& path) const
+    {
+        std::ifstream file(out / path);
+        return file ? std::string(std::istreambuf_iterator<char>(file), {}) : "(absent)";
+    }
+
+    TestFiles content;
+    std::filesystem::path out = content.Root() / "out";
+};
+
+TEST_F(ContentBuilder, RedoesOnlyWhatChanged)
+{
+    content.Write("sizes.inc", "big = 10");
+    content.Write("a.boxes.lua", "dofile 'sizes.inc'  box{ size = big }  box{ size = 1 }");
+    content.Write("sub/b c.boxes.lua", "box{ size = 2 }");
+    content.Write("plain.lua", "x = 1");
+    EXPECT_EQ(Build().built, (Strings{"a.boxes.lua", "plain.lua", "sub/b c.boxes.lua"}));
+    EXPECT_EQ(Output("a.sum"), "11");
+    EXPECT_EQ(Output("plain.lua"), "x = 1");
+    EXPECT_EQ(Output("a.boxes.lua"), "(absent)");
+    EXPECT_EQ(Build().built, Strings{});
+
+    content.Write("sizes.inc", "big = 20");
+    std::filesystem::remove(out / "plain.lua");
+    EXPECT_EQ(Build().built, (Strings{"a.boxes.lua", "plain.lua"}));
+    EXPECT_EQ(Output("a.sum"), "21");
+
+    std::filesystem::remove(content.DataFolder() / "sub/b c.boxes.lua");
+    EXPECT_EQ(Build().upToDate, 2u);
+    EXPECT_EQ(Output("sub/b c.sum"), "(absent)");
+    EXPECT_EQ(Build("2").built.size(), 2u);
+}
+
+TEST_F(ContentBuilder, AMistakeNamesTheFileAndTheEntryUntilItIsMended)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"\nbox{ size = 'big' }", "a.boxes.lua:2: box.size: expected a number"},
+        {"box{}", "a.boxes.lua:1: box.size: missing"},
+        {"box{ size = 1.5 }", "box.size: expected a whole number"},
+        {"box{ size = 1, at = { 1, {} } }", "box.at[2]: expected a number"},
+        {"box{ size = 1, sise = 2 }", "box.sise: unknown key"},
+        {"bax{}", "a.boxes.lua:1: attempt to call global 'bax'"},
+        {"box{", "a.boxes.lua:1:"},
+        {"t = {} t.t = t", "holds itself"},
+        {"dofile 'nowhere.inc'", "a.boxes.lua: cannot read 'nowhere.inc'"},
+        {"dofile '../secret'", "leaves its folder"},
+    };
+    content.Write("a.boxes.lua", "box{ size = 7 }");
+    Build();
+    for (const auto& [source, message] : cases)
+    {
+        content.Write("a.boxes.lua", source);
+        Build();
+        const Strings errors = Build().errors;
+        ASSERT_EQ(errors.size(), 1u) << source;
+        EXPECT_NE(errors[0].find(message), std::string::npos) << errors[0];
+        EXPECT_EQ(Output("a.sum"), "7");
+    }
+}
+
+TEST_F(ContentBuilder, RefusesBrokenLuaAndTwoSourcesOfOneFile)
+{
+    content.Write("broken.lua", "x = = 1");
+    content.Write("twin.lua", "");
+    std::ofstream(content.DataFolder() / "Twin.lua") << "";
+    const Strings errors = Build().errors;
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[0].starts_with("broken.lua:1:"));
+    EXPECT_EQ(errors[1], "twin.lua: 'twin.lua' is also written by Twin.lua");
+}
+
+TEST_F(ContentBuilder, ValuesSurviveTheWayBackToLua)
+{
+    content.Write("a.boxes.lua", R"(extra = { 0.1, -394921557, { false }, ["end"] = 'a"\\\n1' })");
+    ASSERT_EQ(Build().errors, Strings{});
+    const LuaObject extra = LuaObject::Evaluate(Output("a.extra"));
+    EXPECT_EQ(extra.GetOr(1, 0.0), 0.1);
+    EXPECT_EQ(extra.GetOr(2, 0), -394921557);
+    EXPECT_FALSE(extra[3].GetOr(1, true));
+    EXPECT_EQ(extra.GetString("end"), "a\"\\\n1");
+}
+
+} // namespace
