@@ -5,6 +5,8 @@
 #include "util/Units.h"
 #include "util/Vect2.h"
 
+#include <cstddef>
+
 namespace Physics
 {
 
@@ -15,6 +17,9 @@ constexpr float kMaxFallSpeed = 30.0f * kUnitsPerMetre;
 /// A surface is ground below this slope, a ceiling above `kWallLimit`, and a wall in between.
 constexpr float kGroundLimit = Math::Radians(60.0f);
 constexpr float kWallLimit = Math::Radians(110.0f);
+
+/// Ends a stepped flight whose time step is far too small for its length.
+constexpr std::size_t kMaxFlightSteps = 1 << 16;
 
 constexpr cHashedString kClimbableTag = "climbable"_hash;
 constexpr cHashedString kNoClimbTag = "noclimb"_hash;
