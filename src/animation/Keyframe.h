@@ -24,6 +24,8 @@ struct sPose
     float xAxisAngle = 0.0f;
     Vect2 scale{1.0f, 1.0f};
     Vect2 translation;
+
+    bool operator==(const sPose&) const = default;
 };
 
 /// Places one symbol on a layer for a run of frames.

@@ -82,7 +82,7 @@ struct MetaPropertyCollisionRegion : MetaPropertyBase
     {
         Vect2 from;
         Vect2 to;
-        bool flag = false; ///< Passed to the geometry with the edge.
+        bool passable = false;
         cTagSet tags;
     };
 

@@ -1,6 +1,8 @@
+#include "contentbuild/animation/RigCompiler.h"
 #include "contentbuild/core/ContentBuilder.h"
 #include "contentbuild/level/LevelCompiler.h"
 #include "contentbuild/strings/StringTableCompiler.h"
+#include "contentbuild/textures/TextureCompilers.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,11 @@ std::vector<sCompiler> AllCompilers()
         {".lua", CopyLua},
         {".glsl", CopySource},
         {".level.lua", CompileLevel},
+        {".rig.lua", CompileRig},
+        {".bank.lua", CompileBank},
+        {".tex.lua", CompileTexture},
+        {".tex.svg", CompileTexturePicture},
+        {".tex.png", CompileTexturePicture},
         {".strings.lua", CompileStringTable},
     };
 }

@@ -3,7 +3,6 @@
 #include "util/HashedString.h"
 #include "util/Vect2.h"
 
-#include <optional>
 #include <vector>
 
 namespace Physics
@@ -28,7 +27,7 @@ void AttachSimulationMetadata();
 void FireMetaActions(Sim::cGameItem& item, float from, float to, const Sim::Context& context);
 
 /// The substate time of the first action that is due within one duration from now.
-std::optional<float> FindNextMetaActionTime(const Sim::cGameItem& item);
+bool FindNextMetaActionTime(const Sim::cGameItem& item, float& time);
 
 /// The number of triangles in the current hit regions that carry the tag, or that carry none when none is given.
 /// Their points, in the item's own space, are appended to `triangles` unless that is null.
