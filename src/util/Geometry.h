@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 namespace Geometry
 {
@@ -36,6 +37,16 @@ inline bool SegmentIntersect(Vect2 p0, Vect2 p1, Vect2 q0, Vect2 q1, float& alon
 {
     return LineIntersect(p0, p1, q0, q1, alongQ, alongP) && alongQ >= 0.0f && alongQ <= 1.0f && alongP >= 0.0f &&
            alongP <= 1.0f;
+}
+
+/// The point of P at which the segments P and Q cross.
+inline std::optional<Vect2> FindCrossing(Vect2 p0, Vect2 p1, Vect2 q0, Vect2 q1)
+{
+    float alongQ = 0.0f;
+    float alongP = 0.0f;
+    if (SegmentIntersect(p0, p1, q0, q1, alongQ, alongP))
+        return p0 + (p1 - p0) * alongP;
+    return std::nullopt;
 }
 
 /// The fraction 0..1 along a segment of its point nearest to `point`; 0 when it has no length.

@@ -5,6 +5,7 @@
 #include "util/Log.h"
 #include "util/LuaObject.h"
 #include "util/Path.h"
+#include "util/ResourceReference.h"
 
 #include <algorithm>
 
@@ -61,23 +62,11 @@ void ReadOwnParts(const LuaObject& lua, sGameItemAttributes& attributes)
         attributes.hud = sHudAttributes{table.GetString("offscreenmarker"), table.GetOr("healthoffset", Vect2{})};
 }
 
-std::shared_ptr<const void> Reference(const std::string& name)
-{
-    const sGameItemAttributes* attributes = cAttributesManager::Instance().Load(name);
-    if (!attributes)
-        return nullptr;
-    // A handle can outlive the manager, inside the graphs and animations that the manager's own types hold.
-    return {attributes, [id = cHashedString(name)](const void*) {
-                if (cAttributesManager::Exists())
-                    cAttributesManager::Instance().Release(id);
-            }};
-}
-
 } // namespace
 
 cAttributesManager::cAttributesManager()
 {
-    SetResourceLoader(ResourceKind::Attributes, Reference);
+    SetResourceLoader(ResourceKind::Attributes, ReferenceResource<cAttributesManager>);
     if (LuaObject lua; Util::FileExists(kCostumesFile) && lua.LoadFile(kCostumesFile))
         ReadCostumes(lua, {});
 }

@@ -41,8 +41,9 @@ struct cLightManager::Light
     std::uint32_t id;
     OcclusionMode occlusionMode = OcclusionMode::Block;
     float intensity;
-    std::vector<sLightVertex> polygon; ///< Empty until the light is first placed and in view.
-    bool dirty;                        ///< The polygon must be rebuilt before it is drawn.
+    std::vector<sLightVertex> polygon;
+    bool dirty;         ///< The polygon must be rebuilt before it is drawn.
+    bool built = false; ///< A carried light has no polygon until it has been placed on its owner.
 };
 
 sLightCone MakeLightConeFromLight(const cLightManager::Light& light);

@@ -69,7 +69,6 @@ private:
     std::int32_t CountAlertGroup(std::uint32_t group) const;
     void RecountAlertGroups();
     void UpdateAlarm(float dt);
-    void AnnounceAlarmChange();
     void ClearAlarm();
 
     std::list<sInterestSource> sources; ///< A list, since a broadcast can run actions that add more.

@@ -11,6 +11,8 @@
 namespace Sim
 {
 
+class cStealthGhosts;
+
 /// A guard that has the item as its target.
 struct sStealthObserver
 {
@@ -50,7 +52,7 @@ public:
     bool HasKillTarget() const { return GetKillTarget() != nullptr; }
     KillKind GetKillKind() const { return killer.GetTarget().kind; }
     void RequestKillCycle(KillCycle direction) { killer.RequestCycle(direction); }
-    void GrabVictim(std::int32_t slot, bool moveGrappler) { killer.GrabVictim(slot, moveGrappler); }
+    void GrabVictim(std::uint32_t slot, bool moveGrappler) { killer.GrabVictim(slot, moveGrappler); }
 
     bool QueryBool(cHashedString key, cHashedString argument, bool& out) const override;
     bool GetValue(cHashedString key, sValue& out) const override;
@@ -61,11 +63,10 @@ public:
     const char* GetTypeName() const override { return "stealth"; }
 
 private:
-    struct sGhosts;
-
     void UpdateHiding();
     void PruneObservers();
-    void NoteNoObserverLeft();
+    void LoseSight(sStealthObserver& observer);
+    void EraseObserver(std::size_t index);
     bool GetVictimValue(cHashedString key, sValue& out) const;
 
     bool hidden = false; ///< As of the last update.
@@ -75,7 +76,7 @@ private:
     bool allLostSight = false;
     bool alarmTriggered = false;
     cStealthKiller killer;
-    std::unique_ptr<sGhosts> ghosts;
+    std::unique_ptr<cStealthGhosts> ghosts;
 };
 
 } // namespace Sim

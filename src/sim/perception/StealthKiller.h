@@ -2,6 +2,7 @@
 
 #include "sim/core/Fwd.h"
 #include "sim/core/ItemId.h"
+#include "sim/output/EffectSpawnParams.h"
 #include "sim/perception/StealthAttributes.h"
 
 #include <cstdint>
@@ -49,7 +50,7 @@ public:
     /// Lasts for one update.
     void RequestCycle(KillCycle direction) { cycleRequest = direction; }
     /// While a ground or area kill runs, takes the victim into a slot of the attacker's grapple.
-    void GrabVictim(std::int32_t slot, bool moveGrappler);
+    void GrabVictim(std::uint32_t slot, bool moveGrappler);
 
     sStealthKillRules rules;
 
@@ -59,23 +60,22 @@ private:
     bool ValidateKillTarget();
     void ChooseKillTarget();
     void CollectKillCandidates();
-    void SearchKills(KillKind kind, const sStealthKillKind& record);
+    void SearchAreaKills(KillKind kind, const sStealthKillKind& record);
+    void SearchKills(KillKind kind, const sStealthKillKind& record, Vect2 centre, float radius);
     void AddKillCandidate(const sStealthKillCandidate& candidate);
     sStealthKillCandidate ChooseKillCandidate() const;
     const sStealthKillCandidate* FindPreferredCandidate() const;
 
     void RunKill(cGameItem& victim, float dt);
     void DriveLeapKill(cGameItem& victim, float dt);
-    void ExecuteKill(cGameItem& victim, std::int32_t slot, bool moveGrappler);
+    void ExecuteKill(cGameItem& victim, std::uint32_t slot, bool moveGrappler);
     void StartTargetEffects(const cGameItem* victim);
     void StopTargetEffects(const cGameItem* victim);
-
-    static constexpr std::int32_t kNoEffect = -1;
 
     cGameItem& attacker;
     sStealthKillCandidate killTarget;
     std::vector<sStealthKillCandidate> killCandidates; ///< One for each victim, by id.
-    std::int32_t targetEffectHandle = kNoEffect;
+    EffectId targetEffect = kNoEffect;
     KillCycle cycleRequest = KillCycle::None;
 };
 

@@ -2,6 +2,7 @@
 
 #include "sim/core/Fwd.h"
 #include "sim/core/ItemId.h"
+#include "util/Vect2.h"
 
 #include <cstdint>
 #include <vector>

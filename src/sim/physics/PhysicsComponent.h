@@ -154,6 +154,7 @@ public:
     /// Walks, within `time`, to `distance` from the target along the ground.
     void StartMoveToItem(const cGameItem& target, float distance, float time, bool onlyWhileTooClose);
     void StartMoveToPoint(Vect2 point, float distance, float time, bool onlyWhileTooClose);
+    void StopMove() { move.active = false; }
     bool IsMoveActive() const { return move.active; }
 
     /// Null only removes the present one.
