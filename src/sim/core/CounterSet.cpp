@@ -1,9 +1,19 @@
 #include "sim/core/CounterSet.h"
 
+#include "util/Serializer.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <utility>
+
+void sCounter::Serialize(cSerializer& serializer)
+{
+    serializer.Serialize("name", name);
+    serializer.Serialize("value", value);
+    serializer.Serialize("rate", rate);
+    serializer.Serialize("limit", limit);
+}
 
 float cCounterSet::Get(cHashedString name) const
 {
@@ -63,6 +73,11 @@ void cCounterSet::Update(float dt)
             counter.rate = 0.0f;
         }
     }
+}
+
+void cCounterSet::Serialize(cSerializer& serializer)
+{
+    serializer.Serialize("counters", counters);
 }
 
 const sCounter* cCounterSet::Find(cHashedString name) const

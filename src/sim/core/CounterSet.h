@@ -4,8 +4,12 @@
 
 #include <vector>
 
+class cSerializer;
+
 struct sCounter
 {
+    void Serialize(cSerializer& serializer);
+
     cHashedString name;
     float value = 0.0f;
     float rate = 0.0f; ///< Change per second.
@@ -29,8 +33,7 @@ public:
     void Update(float dt);
 
     bool IsEmpty() const { return counters.empty(); }
-    std::vector<sCounter>& Counters() { return counters; }
-    const std::vector<sCounter>& Counters() const { return counters; }
+    void Serialize(cSerializer& serializer);
 
 private:
     const sCounter* Find(cHashedString name) const;

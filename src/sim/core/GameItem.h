@@ -87,6 +87,8 @@ public:
     bool IsCharacter() const;
     bool IsProp() const;
     bool IsActive() const { return state.active; }
+    /// In a spawner's stock, and not yet in the world.
+    bool IsParked() const;
     bool IsPlayerControlled() const { return state.controllerId >= 0 && state.controllerId < kControllerCount; }
     void SetControllerId(std::int32_t controllerId);
     void SetControlsDisabled(bool disabled);
@@ -144,6 +146,8 @@ public:
     const Animation::cAnimation* GetCurrentAnim() const;
     /// The animation set and the symbol overrides that the item is evaluated and drawn with.
     Replay::sItemRenderState& GetRenderState() const { return *renderState; }
+    /// False for an item without looks, an inactive one, and one that the fog of war hides.
+    bool IsDrawn() const;
     /// The item as it would be drawn now.
     void CapturePose(Replay::sItemPose& pose) const;
     sSkinChoice GetSkin() const { return state.skinOverride.value_or(state.baseSkin); }

@@ -58,7 +58,7 @@ struct sLevelResult
     std::string ambientMusic;
 };
 
-/// The plain state of a simulation, all of it quick-saved.
+/// The plain state of a simulation. All of it but the time scale is quick-saved.
 struct sSimState
 {
     std::uint32_t tickCount = 0;

@@ -42,11 +42,9 @@ void cSimulation::Start()
     if (params->snapshot && RestoreState(*params->snapshot))
         return;
     Reset();
-    for (const sComponentEntry& entry : components)
-        entry.component->OnLevelStarted();
+    Populate();
     registry->Flush();
     registry->ResetComponentStates();
-    OnPopulated();
 }
 
 /// Leaves a started level with nothing in it.
@@ -61,6 +59,8 @@ void cSimulation::Reset()
     CreateManagers();
     for (const sComponentEntry& entry : components)
         entry.component->OnLevelStart();
+    for (const sComponentEntry& entry : components)
+        entry.component->OnLevelStarted();
 }
 
 void cSimulation::DestroyWorld()

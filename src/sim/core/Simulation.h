@@ -171,8 +171,8 @@ public:
 
 protected:
     virtual void CreateManagers() = 0;
-    /// The items that a level begins with are all in place.
-    virtual void OnPopulated() {}
+    /// Fills a level that does not resume from a snapshot.
+    virtual void Populate() = 0;
 
     template <class Concrete, class Typed>
     void AddManager(cHashedString key, Typed* sManagers::*slot)
@@ -191,7 +191,6 @@ private:
     };
 
     void Reset();
-    bool Fits(const QuickSave::sSnapshot& snapshot) const;
     void DestroyWorld();
     void AdvanceClock();
 

@@ -3,16 +3,15 @@
 #include "sim/ai/Waypoint.h"
 #include "sim/core/Fwd.h"
 #include "sim/physics/MotionPath.h"
+#include "sim/scripting/SimRegion.h"
 #include "util/HashedString.h"
 #include "util/Vect2.h"
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <vector>
 
 class cSerializer;
-class SimRegion;
 
 namespace Sim
 {
@@ -26,7 +25,7 @@ struct sSpawnRecord
     float aimAngle = 0.0f;
     bool placeOnGround = false;
     Vect2 offset{};
-    std::shared_ptr<const SimRegion> homeRegion;
+    SimRegion homeRegion;
     std::vector<AI::sWaypoint> waypoints; ///< Handed to the brain when the item joins the active ones.
     sMotionPath motionPath;
     std::vector<std::uint32_t> groups;

@@ -4,7 +4,6 @@
 #include "sim/core/Fwd.h"
 #include "util/AABB.h"
 
-#include <memory>
 #include <vector>
 
 namespace Sim
@@ -32,7 +31,7 @@ struct sVizAttributes
     sVizAttributes& operator=(const sVizAttributes&) = delete;
     ~sVizAttributes();
 
-    bool Load(const LuaObject& lua, sGameItemAttributes& type);
+    void Load(const LuaObject& lua, sGameItemAttributes& type);
 
     Animation::sItemAnimSet animSet; ///< With no skin and no override.
     cHashedString rootNode = Animation::kDefaultRootNode;

@@ -53,6 +53,7 @@ private:
     bool IsInSight() const;
 
     bool hidden = false;
+    bool wasEverSeen = false; ///< An item that starts out of sight leaves no shadow.
 };
 
 } // namespace Sim

@@ -15,7 +15,7 @@ public:
 
 private:
     void CreateManagers() override;
-    void OnPopulated() override;
+    void Populate() override;
 };
 
 } // namespace Sim

@@ -53,7 +53,7 @@ public:
     virtual void HandleExternalEvent(const Sim::cSimExternalEvent& /*event*/) {}
 
     virtual void SetFog(bool /*enabled*/, float /*desaturation*/) {}
-    virtual bool IsFogEnabled() const { return false; }
+    virtual bool IsFogEnabled() const { return true; }
     /// Only ever picks the look of a prompt.
     virtual bool IsUsingKeyboardAndMouse() const { return false; }
 };
