@@ -10,6 +10,7 @@ struct sStartupOptions
     bool noMusic = false;
     bool noRumble = false;
     bool noController = false;
+    bool noQuickSave = false;
 
     bool debugPhysics = false;
     bool debugLights = false;

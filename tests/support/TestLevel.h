@@ -2,10 +2,12 @@
 
 #include "sim/core/GameItem.h"
 #include "sim/core/Simulation.h"
+#include "sim/scripting/SimAction.h"
 #include "support/sim/RecordingInterface.h"
 #include "support/sim/TestLevelFiles.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,8 +85,6 @@ public:
     bool Restore(const std::vector<std::uint8_t>& bytes);
     std::uint64_t StateHash() const;
 
-    void OnSimEvent(const Sim::cSimEvent& event);
-
 private:
     struct sItemHistory
     {
@@ -94,11 +94,13 @@ private:
         NameList events;
     };
 
+    void OnSimEvent(const Sim::cSimEvent& event);
     void OnItemEvent(const Sim::cGameItem& item, cHashedString event);
     const sItemHistory& HistoryOf(std::string_view name) const;
 
     TestLevelFiles files;
     Sim::LevelData& data;
+    std::deque<Sim::ActionList> actionLists; ///< Kept, since the triggers that an action arms point back at it.
     RecordingInterface external;
     Input::sControllerState controller;
     mutable std::map<Sim::ItemId, sItemHistory> histories;

@@ -120,6 +120,7 @@ public:
 
     /// Drops the waypoint onto the ground first, when it asks for that and has no edge yet.
     void AddPatrolWaypoint(sWaypoint waypoint);
+    void ClearPatrolWaypoints() { patrolWaypoints.clear(); }
     const std::vector<sWaypoint>& GetPatrolWaypoints() const { return patrolWaypoints; }
 
     /// The request lasts until the next think.

@@ -32,6 +32,7 @@ struct sTestLevelOptions
 ///     item_type{ name = "ball", physics = { radius = 8 } }     -- the item type's attributes
 ///     state_graph{ name = "ball", States = { ... } }           -- the table "StateGraph"
 ///     behaviour_graph{ name = "guard", ... }                   -- the table "BehaviourGraph"
+///     canim{ name = "ball", source = [[ rig{ ... } ]] }        -- the text of a ".rig.lua" file
 ///     file{ path = "transitions.lua", Transitions = { ... } }  -- any Lua file's globals, or text = "..."
 ///     player{ type = "hero", at = { 0, 16 }, facing = "left" }
 ///

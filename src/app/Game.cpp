@@ -1,0 +1,102 @@
+#include "app/Game.h"
+
+#include "app/GameSimInterface.h"
+#include "sim/core/Snapshot.h"
+#include "sim/game/TovakSimulation.h"
+#include "sim/output/ReplayPacket.h"
+#include "util/Log.h"
+#include "util/StartupOptions.h"
+
+#include <algorithm>
+#include <utility>
+
+cGame::cGame(const Sim::LevelData& level, const sLevelStartParams& params)
+    : simulation(std::make_unique<Sim::TovakSimulation>(level, params, nullptr)),
+      packets(std::make_unique<Replay::cReplayPacketRing>())
+{
+    simInterface = std::make_unique<GameSimInterface>(*this);
+    simulation->SetExternalInterface(simInterface.get());
+}
+
+cGame::~cGame() = default;
+
+void cGame::Start()
+{
+    snapshot = GetStartParams().snapshot;
+    simulation->Start();
+    HonourQuickSaveRequest();
+    FillFramePacket();
+}
+
+void cGame::FrameStep(float dt)
+{
+    if (!IsPaused())
+        Update(dt);
+}
+
+void cGame::Pause(bool pause)
+{
+    pauseCount = std::max(0, pauseCount + (pause ? 1 : -1));
+}
+
+const sLevelStartParams& cGame::GetStartParams() const
+{
+    return simulation->GetStartParams();
+}
+
+std::int32_t cGame::GetEndCode() const
+{
+    return simulation->State().result.result;
+}
+
+bool cGame::HasEnded() const
+{
+    return simulation->State().result.IsOver();
+}
+
+const Replay::sReplayPacket* cGame::GetCurrentPacket() const
+{
+    return packets->GetCurrent();
+}
+
+void cGame::FillFramePacket()
+{
+    Replay::sReplayPacket& frame = packets->Advance();
+    simulation->FillFramePacket(frame, simulation->GetViewRect());
+    simInterface->FillFramePacket(frame);
+}
+
+void cGame::StepSimulation()
+{
+    simulation->Step();
+    HonourQuickSaveRequest();
+}
+
+void cGame::HonourQuickSaveRequest()
+{
+    if (std::exchange(isQuickSaveRequested, false) && simulation->State().canQuickSave && !StartupOptions().noQuickSave)
+        QuickSave::PerformQuickSave(*this);
+}
+
+namespace QuickSave
+{
+
+void PerformQuickSave(cGame& game)
+{
+    auto snapshot = std::make_shared<sSnapshot>();
+    game.GetSimulation().SaveState(*snapshot);
+    game.SetSnapshot(std::move(snapshot));
+}
+
+bool PerformQuickRestore(cGame& game)
+{
+    if (!game.GetSnapshot())
+        return false;
+    LogInfo(LogChannel::Game, "QuickSave::PerformQuickRestore -- RESTORING");
+    if (!game.GetSimulation().RestoreState(*game.GetSnapshot()))
+        return false;
+    game.FillFramePacket();
+    return true;
+}
+
+} // namespace QuickSave

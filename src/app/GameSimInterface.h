@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sim/core/Fwd.h"
+#include "sim/output/SimExternalInterface.h"
+
+#include <functional>
+
+class cGame;
+
+/// Carries out what a game's simulation asks of the presentation, and owns the presentation's state of the level.
+class GameSimInterface final : public SimExternalInterface
+{
+public:
+    using EventObserver = std::function<void(const Sim::cSimExternalEvent&)>;
+
+    /// The game's simulation exists already.
+    explicit GameSimInterface(cGame& game);
+
+    /// The observer, such as the game screen, sees each event before anything else does.
+    void SetEventObserver(EventObserver observer) { eventObserver = std::move(observer); }
+
+    /// Adds the presentation's part to a packet that the simulation has filled.
+    void FillFramePacket(Replay::sReplayPacket& frame);
+
+    void HandleExternalEvent(const Sim::cSimExternalEvent& event) override;
+    void SetFog(bool enabled, float desaturation) override;
+    bool IsFogEnabled() const override { return fog.enabled; }
+
+private:
+    struct sFog
+    {
+        bool enabled = false;
+        float desaturation = 1.0f;
+    };
+
+    cGame& game;
+    EventObserver eventObserver;
+    sFog fog;
+};

@@ -1,0 +1,29 @@
+#include "app/LevelLoadJob.h"
+
+#include "animation/AnimationMetaManager.h"
+#include "sim/core/LevelDataManager.h"
+#include "sim/core/LevelStartParams.h"
+
+LevelLoadJob::LevelLoadJob(const sLevelStartParams& params)
+    : JobInterface(JobQueue::Loading), levelName(params.levelName), characterName(params.player.character)
+{
+}
+
+LevelLoadJob::~LevelLoadJob()
+{
+    if (level)
+        Sim::cLevelDataManager::Instance().Release(cHashedString(levelName));
+}
+
+JobResult LevelLoadJob::Run()
+{
+    Animation::cAnimationMetaManager::Instance().RefreshFileList();
+    Sim::cResourceHandle loadedCharacter;
+    if (!characterName.empty() && !loadedCharacter.Set(Sim::ResourceKind::Attributes, characterName))
+        return JobResult::Failed;
+    level = Sim::cLevelDataManager::Instance().Load(levelName);
+    if (!level)
+        return JobResult::Failed;
+    character = std::move(loadedCharacter);
+    return JobResult::Ok;
+}

@@ -1,0 +1,37 @@
+#include "app/LocalGame.h"
+
+#include "input/ControllerSource.h"
+#include "sim/core/Simulation.h"
+#include "util/Units.h"
+
+#include <algorithm>
+#include <cmath>
+
+LocalGame::LocalGame(const Sim::LevelData& level, const sLevelStartParams& params, Input::ControllerSource& input,
+                     int maxTicks)
+    : cGame(level, params), controllers(input), maxTicksPerFrame(std::max(1, maxTicks))
+{
+}
+
+void LocalGame::Update(float dt)
+{
+    for (int ticks = isHalted ? 0 : TakeDueTicks(dt); ticks > 0 && !isHalted; --ticks)
+        Tick();
+    FillFramePacket();
+}
+
+/// Whole ticks beyond the limit are dropped, so a slow machine plays slowly and never falls behind.
+int LocalGame::TakeDueTicks(float dt)
+{
+    unspentSeconds += dt;
+    const float due = std::floor(unspentSeconds / kTickSeconds);
+    unspentSeconds = std::max(0.0f, unspentSeconds - due * kTickSeconds);
+    return static_cast<int>(std::min(due, static_cast<float>(maxTicksPerFrame)));
+}
+
+void LocalGame::Tick()
+{
+    if (const sPlayerInfo& player = GetStartParams().player; player.present)
+        GetSimulation().SetController(player.playerNumber, controllers.ReadController(player.user));
+    StepSimulation();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/Game.h"
+
+namespace Input
+{
+class ControllerSource;
+}
+
+/// A game played at this machine: turns the time of each frame into whole simulation ticks.
+class LocalGame final : public cGame
+{
+public:
+    static constexpr int kDefaultMaxTicksPerFrame = 2;
+
+    LocalGame(const Sim::LevelData& level, const sLevelStartParams& params, Input::ControllerSource& controllers,
+              int maxTicksPerFrame = kDefaultMaxTicksPerFrame);
+
+    /// A halted game runs no ticks, but still fills its frame packets.
+    void SetHalted(bool halted) { isHalted = halted; }
+    bool IsHalted() const { return isHalted; }
+
+private:
+    void Update(float dt) override;
+    int TakeDueTicks(float dt);
+    void Tick();
+
+    Input::ControllerSource& controllers;
+    int maxTicksPerFrame;
+    float unspentSeconds = 0.0f;
+    bool isHalted = false;
+};
