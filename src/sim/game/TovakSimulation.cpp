@@ -8,6 +8,8 @@
 #include "sim/game/PlayerInventoryComponent.h"
 #include "sim/game/SpawnPoints.h"
 #include "sim/game/TeleporterComponent.h"
+#include "sim/scripting/TriggerManager.h"
+#include "sim/stategraph/StateGraphInstanceState.h"
 
 namespace Sim
 {
@@ -15,6 +17,7 @@ namespace Sim
 /// In the order of `sManagers`, which is the order in which they are called.
 void TovakSimulation::CreateManagers()
 {
+    AddManager<TriggerManager>("Triggermanager"_hash, &sManagers::triggers);
     AddManager<cSpawnPoints>("SpawnPoints"_hash, &sManagers::spawnPoints);
     AddManager<cCampaignGameMode>("GameMode"_hash, &sManagers::gameMode);
 }
@@ -30,6 +33,8 @@ void TovakSimulation::CreateItemComponents(cGameItem& item)
         item.AddComponent<cPlayerInventoryComponent>(Kind::Inventory, &Slot::inventory);
     if (type.pickup)
         item.AddComponent<cPickupComponent>(Kind::Pickup, &Slot::pickup);
+    if (type.stateGraph)
+        item.AddComponent<StateGraph::cStateGraphInstanceState>(Kind::StateGraph, &Slot::stateGraph);
     if (type.teleporter)
         item.AddComponent<TeleporterComponent>(Kind::Teleporter, &Slot::teleporter);
     if (type.fogOfWar)

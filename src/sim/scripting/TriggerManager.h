@@ -29,14 +29,11 @@ public:
     void RetireTriggersWithTags(const cTagSet& tags);
     /// The retired are not counted.
     std::uint32_t CountTriggers() const;
-    void Clear();
-
-    /// A read that fails leaves the triggers as they were.
-    void Serialize(cSerializer& serializer);
 
     const char* GetName() const override { return "Triggermanager"; }
     void AppendDebugText(cStringBuilder& text) const override;
     void SaveState(QuickSave::sSnapshot& snapshot) const override;
+    /// A damaged block is logged, and leaves the triggers as they were.
     void RestoreState(const QuickSave::sSnapshot& snapshot) override;
     void PreUpdate() override;
     void Update(float dt) override;
@@ -52,6 +49,7 @@ private:
     };
 
     void OnSimEvent(const cSimEvent& event);
+    void RetireUsedUpPlaceTriggers();
     void Evaluate(Trigger& trigger, const Context& context, cHashedString event);
     void RetireTrigger(Trigger& trigger, cHashedString event);
     void Write(cSerializer& serializer) const;
@@ -60,5 +58,8 @@ private:
     sTriggers triggers;
     std::vector<Trigger*> passes; ///< The lists that the passes under way are walking, outermost first.
 };
+
+/// Hands a new trigger to the manager of its simulation, where there is one.
+void ArmTrigger(std::unique_ptr<Trigger> trigger, cHashedString event = TriggerManager::kEveryTick);
 
 } // namespace Sim

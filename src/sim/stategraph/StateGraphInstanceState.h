@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace Animation
@@ -141,9 +140,8 @@ private:
     bool HasConditionTag(const sSubState& current, cHashedString tag) const;
 
     void LeaveState();
-    void BeginState(const cState& next);
-    cHashedString GetAnchorSymbol() const;
-    std::optional<sAnchor> TakeAnchor(cHashedString symbol) const;
+    const sSubState& BeginState(const cState& next);
+    sAnchor TakeAnchor() const;
     void ReturnToAnchor(const sAnchor& anchor);
 
     bool IsHeld() const;

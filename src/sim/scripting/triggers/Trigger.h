@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/core/ItemId.h"
 #include "sim/core/SimTime.h"
 #include "sim/scripting/LevelResource.h"
 #include "util/SerializerAble.h"
@@ -49,6 +50,7 @@ public:
     const std::string& GetText() const { return text; }
     const std::vector<std::string>& GetPath() const { return path; }
 
+    cSimulation& GetSimulation() const { return simulation; }
     float SecondsSinceLastFire() const;
 
     /// Firings left, counted down before each. At 0 the trigger is retired; a negative count never gets there.
@@ -57,6 +59,7 @@ public:
     bool tested = false; ///< In this tick.
     bool fired = false;  ///< In this tick.
     bool retired = false;
+    bool spent = false; ///< Its count has run out, so no pass that is still under way may test it.
     std::uint32_t id = 0;
     sSimTime retireTime;
     sSimTime lastFireTime;
@@ -64,6 +67,8 @@ public:
     cTagSet tags;
 
 protected:
+    /// The context with the item as self and subject, or with neither when the item is gone.
+    Context AboutItem(const Context& context, ItemId itemId) const;
     void SerializeBase(cSerializer& serializer);
     const LevelResource* SerializeResource(cSerializer& serializer, std::int32_t& resourceId) const;
 

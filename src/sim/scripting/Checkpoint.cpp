@@ -1,0 +1,152 @@
+#include "sim/scripting/Checkpoint.h"
+
+#include "sim/core/Context.h"
+#include "sim/core/GameItem.h"
+#include "sim/core/LevelData.h"
+#include "sim/core/Simulation.h"
+#include "sim/game/PlayerInventoryComponent.h"
+#include "sim/output/GameEvents.h"
+#include "sim/scripting/ActionList.h"
+#include "sim/scripting/TriggerManager.h"
+#include "sim/scripting/triggers/PlaceTriggers.h"
+#include "util/Log.h"
+#include "util/LuaObject.h"
+#include "util/StringUtil.h"
+
+#include <utility>
+
+namespace Sim
+{
+namespace
+{
+
+std::vector<Vect2> ReadSpawnLocations(const LuaObject& table)
+{
+    Vect2 location;
+    if (table.Get("SpawnLocation", location))
+        return {location};
+    std::vector<Vect2> numbered;
+    while (table.Get(Util::Format("SpawnLocation%d", int(numbered.size())), location))
+        numbered.push_back(location);
+    return numbered;
+}
+
+} // namespace
+
+bool Checkpoint::LoadLua(const LuaObject& table, const LevelResourceContext& context)
+{
+    table.Get("Name", name);
+    table.Get("Next", next);
+    if (const cHashedString state = table.GetHash("StartAnim"))
+        startState = state;
+    table.Get("AmbientMusic", ambientMusic);
+    table.Get("ActiveMusic", activeMusic);
+    table.Get("MusicIntensity", musicIntensity);
+    table.Get("FaceRight", faceRight);
+    table.Get("RefillAmmo", refillAmmo);
+    table.Get("triggercount", triggerCount);
+    table.Get("triggerevent", triggerEvent);
+    spawnLocations = ReadSpawnLocations(table);
+
+    if (!table.Get("Region", region) && !LoadOptionalCondition(condition, table, "Condition"))
+        return false;
+    if (!LoadActionList(actions, table.Table("Actions"), context))
+        return false;
+    if (context.registry)
+        context.registry->Register(*this);
+    return true;
+}
+
+void Checkpoint::Enable(cSimulation& simulation) const
+{
+    LogInfo(LogChannel::Game, "Checkpoint::Enable -- Enabling checkpoint '%s'", name.c_str());
+    auto trigger = std::make_unique<CheckpointTrigger>(simulation, this, triggerCount);
+    trigger->name = name;
+    trigger->SetText(name);
+    trigger->SetPath("CHECKPOINTS");
+    ArmTrigger(std::move(trigger), triggerEvent);
+}
+
+void Checkpoint::Activate(std::uint32_t activationCount, const Context& context) const
+{
+    cSimulation& simulation = *context.simulation;
+    const cGameItem* player = simulation.GetPlayerItem();
+    simulation.State().checkpoint = name;
+    if (!spawnLocations.empty())
+        simulation.State().spawnPoint = spawnLocations.front();
+
+    if (activationCount == 1)
+    {
+        LogInfo(LogChannel::Game, "Checkpoint::Activate -- Activated checkpoint '%s' (%u actions executing)",
+                name.c_str(), unsigned(actions.size()));
+        if (refillAmmo && player && player->GetInventory())
+            player->GetInventory()->Refill();
+        ExecuteActionList(actions, context);
+    }
+    else
+        LogInfo(LogChannel::Game, "Checkpoint::Activate -- Activated checkpoint '%s' (%d count)", name.c_str(),
+                int(activationCount));
+
+    cCheckPointEvent event;
+    event.levelName = simulation.GetLevelData().name;
+    event.checkpointName = name;
+    event.activationCount = activationCount;
+    event.playerPosition = player ? player->GetPosition() : Vect2{};
+    simulation.SendExternalEvent(event);
+}
+
+bool CheckpointContainer::LoadLua(const LuaObject& table, const LevelResourceContext& context)
+{
+    if (const LuaObject entry = table.Table("Initial"))
+    {
+        initial = std::make_unique<Checkpoint>();
+        initial->isInitial = true;
+        if (!initial->LoadLua(entry, context))
+        {
+            LogInfo(LogChannel::Game, "CheckpointContainer::LoadLua -- failed loading initial checkpoint> ");
+            initial.reset();
+            return false;
+        }
+    }
+
+    for (const LuaObject& entry : table.Table("Checkpoints").Values())
+    {
+        auto checkpoint = std::make_unique<Checkpoint>();
+        if (!checkpoint->LoadLua(entry, context))
+        {
+            LogInfo(LogChannel::Game, "CheckpointContainer::LoadLua -- failed loading checkpoint '%s'",
+                    checkpoint->name.c_str());
+            return false;
+        }
+        checkpoints.push_back(std::move(checkpoint));
+    }
+    return true;
+}
+
+const Checkpoint* CheckpointContainer::FindCheckpoint(std::string_view name) const
+{
+    return Find(&Checkpoint::name, name);
+}
+
+const Checkpoint* CheckpointContainer::FindCheckpointBefore(std::string_view name) const
+{
+    return Find(&Checkpoint::next, name);
+}
+
+const Checkpoint* CheckpointContainer::Find(std::string Checkpoint::*field, std::string_view name) const
+{
+    if (initial && (*initial).*field == name)
+        return initial.get();
+    for (const std::unique_ptr<Checkpoint>& checkpoint : checkpoints)
+        if ((*checkpoint).*field == name)
+            return checkpoint.get();
+    return nullptr;
+}
+
+void CheckpointContainer::EnableAll(cSimulation& simulation) const
+{
+    for (const std::unique_ptr<Checkpoint>& checkpoint : checkpoints)
+        checkpoint->Enable(simulation);
+}
+
+} // namespace Sim

@@ -1,0 +1,113 @@
+#include "sim/stategraph/Condition.h"
+
+#include "sim/scripting/NestingGuard.h"
+#include "sim/scripting/SimRegion.h"
+#include "sim/stategraph/nodes/NodeRegistries.h"
+#include "util/BinaryReader.h"
+#include "util/Log.h"
+#include "util/LuaObject.h"
+
+#include <utility>
+
+namespace Sim
+{
+
+class cCondition
+{
+public:
+    NodePtr<bool> root;
+};
+
+namespace
+{
+
+const cNodeRegistries& Registries()
+{
+    static const cNodeRegistries registries = [] {
+        cNodeRegistries nodes;
+        RegisterLogicNodes(nodes);
+        RegisterQueryNodes(nodes);
+        RegisterSelectorNodes(nodes);
+        RegisterInputNodes(nodes);
+        RegisterWorldNodes(nodes);
+        return nodes;
+    }();
+    return registries;
+}
+
+cHashedString ReadKindKey(const LuaObject& table)
+{
+    std::uint32_t number = 0;
+    return table.Get("type", number) ? cHashedString(number) : table.GetHash("type");
+}
+
+} // namespace
+
+bool RequireField(bool found, const char* complaint)
+{
+    if (!found)
+        LogInfo(LogChannel::Game, "%s", complaint);
+    return found;
+}
+
+template <class T>
+NodePtr<T> LoadValueNode(const LuaObject& table)
+{
+    const NestingGuard<Nesting::LoadingConditions> nesting;
+    if (!table || nesting.IsTooDeep())
+        return nullptr;
+
+    const cHashedString key = ReadKindKey(table);
+    NodePtr<T> node = Registries().Create<T>(key);
+    if (!key)
+        LogInfo(LogChannel::Lua, "No node type specified for condition node");
+    else if (!node)
+        LogInfo(LogChannel::Lua, "Unknown or misplaced condition node type: %s", table.GetString("type").c_str());
+    return node && node->LoadFromLua(table) && !nesting.IsTooDeep() ? std::move(node) : nullptr;
+}
+
+template <class T>
+NodePtr<T> ReadValueNode(BinaryReader& reader)
+{
+    const NestingGuard<Nesting::LoadingConditions> nesting;
+    if (nesting.IsTooDeep())
+        return nullptr;
+    NodePtr<T> node = Registries().Create<T>(cHashedString(reader.ReadU32()));
+    return node && node->ReadBinary(reader) && reader.Ok() ? std::move(node) : nullptr;
+}
+
+template NodePtr<bool> LoadValueNode(const LuaObject&);
+template NodePtr<int> LoadValueNode(const LuaObject&);
+template NodePtr<float> LoadValueNode(const LuaObject&);
+template NodePtr<Vect2> LoadValueNode(const LuaObject&);
+template NodePtr<SimRegion> LoadValueNode(const LuaObject&);
+template NodePtr<bool> ReadValueNode(BinaryReader&);
+template NodePtr<int> ReadValueNode(BinaryReader&);
+template NodePtr<float> ReadValueNode(BinaryReader&);
+template NodePtr<Vect2> ReadValueNode(BinaryReader&);
+template NodePtr<SimRegion> ReadValueNode(BinaryReader&);
+
+bool LoadCondition(ConditionHandle& handle, const LuaObject& table)
+{
+    handle = std::make_shared<const cCondition>(cCondition{LoadConditionNode(table)});
+    return handle->root != nullptr;
+}
+
+ConditionHandle NewCondition(const LuaObject& table)
+{
+    ConditionHandle handle;
+    return LoadCondition(handle, table) ? handle : nullptr;
+}
+
+bool LoadOptionalCondition(ConditionHandle& handle, const LuaObject& owner, const char* key)
+{
+    const LuaObject table = owner.Table(key);
+    return !table || LoadCondition(handle, table);
+}
+
+bool EvaluateCondition(const ConditionHandle& handle, const Context& context)
+{
+    return !handle || (handle->root && handle->root->Evaluate(context));
+}
+
+} // namespace Sim
