@@ -1,40 +1,29 @@
 #pragma once
 
+#include "sim/physics/Geo.h"
 #include "util/HashedString.h"
+#include "util/ResourceManager.h"
 #include "util/Singleton.h"
 
-#include <map>
 #include <memory>
-#include <mutex>
+#include <string>
 
 namespace Physics
 {
 
-class cGeo;
-
-/// Holds, by name, the geometries that actions make for their brushes and occluders. Safe from any thread.
-class cGeoManager : public cSingleton<cGeoManager>
+/// Holds, by name, the geometries that actions make for their brushes and occluders. None comes from a file.
+class cGeoManager final : public cResourceManager<cGeo>, public cSingleton<cGeoManager>
 {
 public:
-    cGeoManager();
-    ~cGeoManager();
+    const char* GetTypeName() const override { return "Geo"; }
 
     /// Adds one reference to the name. A name already known keeps its geometry, since brushes may be using it.
     const cGeo* AddGeo(std::unique_ptr<cGeo> geo, cHashedString id);
     /// Null for an unknown name.
-    const cGeo* FindGeo(cHashedString id) const;
-    /// Drops one reference, and the geometry with the last.
-    void Release(cHashedString id);
+    const cGeo* FindGeo(cHashedString id) const { return GetById(id); }
 
 private:
-    struct sEntry
-    {
-        std::unique_ptr<cGeo> geo;
-        int references = 0;
-    };
-
-    mutable std::mutex mutex;
-    std::map<cHashedString, sEntry> entries;
+    std::unique_ptr<cGeo> LoadResource(const std::string&, std::string&, EmptyLoadContext&) override { return nullptr; }
 };
 
 } // namespace Physics

@@ -203,6 +203,7 @@ private:
     const Physics::sGeoEdge* FindGroundEdge() const;
     float MeasureWallRun(bool upward) const;
     bool IsSupportingCharacter() const;
+    const Physics::cTrajectory& PredictFlight() const;
     bool GetContactValue(cHashedString key, sValue& out) const;
     bool GetMotionValue(cHashedString key, sValue& out) const;
 
