@@ -2,7 +2,6 @@
 
 #include "sim/core/ResourceHandle.h"
 #include "util/FileSystem.h"
-#include "util/Log.h"
 #include "util/LuaObject.h"
 #include "util/Path.h"
 #include "util/ResourceReference.h"

@@ -19,6 +19,7 @@
 #include "sim/stategraph/StateGraphManager.h"
 #include "util/Log.h"
 #include "util/LuaObject.h"
+#include "util/ResourceReference.h"
 
 #include <type_traits>
 
@@ -53,20 +54,13 @@ bool ReadViz(const LuaObject& table, sGameItemAttributes& attributes)
 
 bool ReadStateGraph(const LuaObject& table, sGameItemAttributes& attributes)
 {
-    using StateGraph::cStateGraphManager;
     const std::string name = table.GetString("statefile");
-    const StateGraph::cStateGraph* graph = cStateGraphManager::Instance().Load(name);
-    if (!graph)
-        return false;
-
-    const cHashedString id(name);
-    const auto release = [id](const void*) {
-        if (cStateGraphManager::Exists())
-            cStateGraphManager::Instance().Release(id);
-    };
-    const cHashedString defaultState = table.Has("defaultstate") ? table.GetHash("defaultstate") : "idle"_hash;
-    attributes.stateGraph = {id, defaultState, table.GetOr("updateeverytick", false), {graph, release}};
-    return true;
+    sStateGraphAttributes& graph = attributes.stateGraph.emplace();
+    graph.stateFile = cHashedString(name);
+    graph.defaultState = table.Has("defaultstate") ? table.GetHash("defaultstate") : "idle"_hash;
+    table.Get("updateeverytick", graph.updateEveryTick);
+    graph.graphReference = ReferenceResource<StateGraph::cStateGraphManager>(name);
+    return graph.graphReference != nullptr;
 }
 
 struct sPartReader

@@ -1,5 +1,7 @@
 #include "sim/game/TovakSimulation.h"
 
+#include "sim/ai/SoundPathfinder.h"
+#include "sim/ai/SquadManager.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemAttributes.h"
 #include "sim/game/CampaignGameMode.h"
@@ -8,6 +10,10 @@
 #include "sim/game/PlayerInventoryComponent.h"
 #include "sim/game/SpawnPoints.h"
 #include "sim/game/TeleporterComponent.h"
+#include "sim/perception/LightManager.h"
+#include "sim/perception/LightingComponent.h"
+#include "sim/perception/SensoryManager.h"
+#include "sim/perception/StealthComponent.h"
 #include "sim/scripting/TriggerManager.h"
 #include "sim/stategraph/StateGraphInstanceState.h"
 
@@ -17,6 +23,10 @@ namespace Sim
 /// In the order of `sManagers`, which is the order in which they are called.
 void TovakSimulation::CreateManagers()
 {
+    AddManager<cLightManager>("LightManager"_hash, &sManagers::lights);
+    AddManager<cSensoryManager>("SensoryManager"_hash, &sManagers::senses);
+    AddManager<AI::cSoundPathfinder>("SoundPathfinder"_hash, &sManagers::soundPathfinder);
+    AddManager<AI::SquadManager>("SquadManager"_hash, &sManagers::squads);
     AddManager<TriggerManager>("Triggermanager"_hash, &sManagers::triggers);
     AddManager<cSpawnPoints>("SpawnPoints"_hash, &sManagers::spawnPoints);
     AddManager<cCampaignGameMode>("GameMode"_hash, &sManagers::gameMode);
@@ -35,10 +45,14 @@ void TovakSimulation::CreateItemComponents(cGameItem& item)
         item.AddComponent<cPickupComponent>(Kind::Pickup, &Slot::pickup);
     if (type.stateGraph)
         item.AddComponent<StateGraph::cStateGraphInstanceState>(Kind::StateGraph, &Slot::stateGraph);
+    if (type.lighting)
+        item.AddComponent<LightingComponent>(Kind::Lighting, &Slot::lighting);
     if (type.teleporter)
         item.AddComponent<TeleporterComponent>(Kind::Teleporter, &Slot::teleporter);
     if (type.fogOfWar)
         item.AddComponent<FogOfWarComponent>(Kind::FogOfWar, &Slot::fogOfWar);
+    if (type.stealth)
+        item.AddComponent<StealthComponent>(Kind::Stealth, &Slot::stealth);
 }
 
 void TovakSimulation::Populate()
