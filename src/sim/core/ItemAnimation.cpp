@@ -1,10 +1,15 @@
 #include "sim/core/ItemAnimation.h"
 
+#include "animation/Animation.h"
 #include "animation/AnimationMetaManager.h"
+#include "animation/GeometryVisitors.h"
 #include "animation/MetaQueries.h"
 #include "sim/core/GameItem.h"
+#include "sim/core/GameItemAttributes.h"
 #include "sim/core/LevelData.h"
 #include "sim/core/Simulation.h"
+#include "sim/core/VizAttributes.h"
+#include "sim/output/RenderPackets.h"
 #include "sim/physics/Geo.h"
 #include "sim/scripting/ActionList.h"
 #include "sim/stategraph/GlobalConditions.h"
@@ -110,6 +115,20 @@ bool FindNextMetaActionTime(const Sim::cGameItem& item, float& time)
 int CollectHitRegions(const Sim::cGameItem& item, cHashedString tag, std::vector<Vect2>* triangles)
 {
     return CollectHitRegions(GetPlayhead(item), GetPlayTime(item), tag, triangles);
+}
+
+void CollectCollisionTriangles(const Sim::cGameItem& item, std::vector<Vect2>& triangles)
+{
+    triangles.clear();
+    const cAnimation* animation = item.GetCurrentAnim();
+    if (!animation)
+        return;
+
+    Replay::sItemPose pose;
+    item.CapturePose(pose);
+    cAnimCollectCollisionVisitor visitor(pose.render.animSet, item.GetAttributes().viz->collisionSymbols, triangles);
+    visitor.overrides = pose.render.overrides;
+    animation->Evaluate(sAnimParams::AtTime(pose.label, pose.time, pose.playMode, pose.transform), visitor);
 }
 
 sCollisionShape CollectCollisionRegions(const Sim::cGameItem& item)

@@ -33,6 +33,9 @@ bool FindNextMetaActionTime(const Sim::cGameItem& item, float& time);
 /// Their points, in the item's own space, are appended to `triangles` unless that is null.
 int CollectHitRegions(const Sim::cGameItem& item, cHashedString tag, std::vector<Vect2>* triangles);
 
+/// Replaces `triangles` with those of the type's collision symbols in the current frame, three world points each.
+void CollectCollisionTriangles(const Sim::cGameItem& item, std::vector<Vect2>& triangles);
+
 struct sCollisionShape
 {
     const Physics::cGeo* geometry = nullptr;

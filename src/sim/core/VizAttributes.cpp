@@ -5,6 +5,8 @@
 #include "sim/core/GameItemAttributes.h"
 #include "util/LuaObject.h"
 
+#include <algorithm>
+
 namespace Sim
 {
 
@@ -30,6 +32,8 @@ void sVizAttributes::Load(const LuaObject& lua, sGameItemAttributes& type)
     animSet.hdrSymbol = lua.GetHash("hdrsymbol");
     lua.Get("towhite", animSet.toWhite);
     lua.Get("bloom", animSet.bloom);
+    lua.Get("collisionsymbols", collisionSymbols);
+    std::ranges::sort(collisionSymbols);
 
     for (const LuaObject& name : lua["sources"].Array())
     {

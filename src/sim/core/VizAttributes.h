@@ -37,7 +37,8 @@ struct sVizAttributes
     cHashedString rootNode = Animation::kDefaultRootNode;
     std::vector<sSkin> skins;
     std::vector<sSymbolSource> symbolSources;
-    AABB bounds; ///< Of the root animation, over all its frames.
+    std::vector<cHashedString> collisionSymbols; ///< The parts that can be hit or pointed at; all when empty.
+    AABB bounds;                                 ///< Of the root animation, over all its frames.
 
 private:
     cHashedString LoadCanim(const LuaObject& name);

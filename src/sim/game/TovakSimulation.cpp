@@ -14,6 +14,8 @@
 #include "sim/perception/LightingComponent.h"
 #include "sim/perception/SensoryManager.h"
 #include "sim/perception/StealthComponent.h"
+#include "sim/physics/PhysicsComponent.h"
+#include "sim/physics/PhysicsWorld.h"
 #include "sim/scripting/TriggerManager.h"
 #include "sim/stategraph/StateGraphInstanceState.h"
 
@@ -23,6 +25,7 @@ namespace Sim
 /// In the order of `sManagers`, which is the order in which they are called.
 void TovakSimulation::CreateManagers()
 {
+    AddManager<Physics::cPhysicsWorld>("PhysicsWorld"_hash, &sManagers::physicsWorld);
     AddManager<cLightManager>("LightManager"_hash, &sManagers::lights);
     AddManager<cSensoryManager>("SensoryManager"_hash, &sManagers::senses);
     AddManager<AI::cSoundPathfinder>("SoundPathfinder"_hash, &sManagers::soundPathfinder);
@@ -39,6 +42,8 @@ void TovakSimulation::CreateItemComponents(cGameItem& item)
     using Slot = sItemComponents;
     const sGameItemAttributes& type = item.GetAttributes();
 
+    if (type.physics)
+        item.AddComponent<cPhysicsComponent>(Kind::Physics, &Slot::physics);
     if (type.inventory)
         item.AddComponent<cPlayerInventoryComponent>(Kind::Inventory, &Slot::inventory);
     if (type.pickup)
