@@ -33,6 +33,12 @@ cGameItem::cGameItem(cSimulation& owner, ItemId itemId, const sGameItemAttribute
 
 cGameItem::~cGameItem() = default;
 
+void cGameItem::AddComponent(ComponentKind kind, std::unique_ptr<cGameItemComponent> component)
+{
+    components.push_back(component.get());
+    owned[static_cast<std::size_t>(kind)] = std::move(component);
+}
+
 const sPhysicsBodyDef* cGameItem::GetPhysicsAttributes() const
 {
     return attributes->physics.get();

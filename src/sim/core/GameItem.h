@@ -170,9 +170,9 @@ public:
     {
         auto component = std::make_unique<Concrete>(*this);
         typed.*slot = component.get();
-        components.push_back(component.get());
-        owned[static_cast<std::size_t>(kind)] = std::move(component);
+        AddComponent(kind, std::move(component));
     }
+    void AddComponent(ComponentKind kind, std::unique_ptr<cGameItemComponent> component);
 
     // The life of an item, as the registry leads it.
     void Start();

@@ -4,6 +4,7 @@
 #include "sim/core/Simulation.h"
 #include "sim/core/Snapshot.h"
 #include "sim/stategraph/ItemGroupTable.h"
+#include "sim/stategraph/StateGraphInstanceState.h"
 #include "util/Log.h"
 
 #include <algorithm>
@@ -31,6 +32,15 @@ void ApplyItemState(cGameItem& item, const sGameItemState& saved)
     item.State().active = false; // Until the registry admits it.
     item.SetCostume(saved.costume);
     item.UpdateSkin();
+}
+
+void RestoreComponents(cGameItem& item, const QuickSave::sItemSnapshot& record)
+{
+    for (cGameItemComponent* component : item.GetComponents())
+        component->RestoreState(record);
+    // A graph with no "idle" and no start states would be left in no state at all.
+    if (item.GetStateGraph() && !item.GetStateGraph()->GetCurrentState())
+        item.GoToState(item.GetAttributes().stateGraph->defaultState);
 }
 
 /// Why the snapshot cannot be restored into this level; null when it can.
@@ -81,9 +91,8 @@ void cGameItemRegistry::RestoreState(const QuickSave::sSnapshot& snapshot)
         if (cGameItem* item = SpawnItem(record.type, record.spawnRecord, record.id))
             ApplyItemState(*item, record.state);
     for (const QuickSave::sItemSnapshot& record : snapshot.items)
-        if (const cGameItem* item = FindById(record.id))
-            for (cGameItemComponent* component : item->GetComponents())
-                component->RestoreState(record);
+        if (cGameItem* item = FindById(record.id))
+            RestoreComponents(*item, record);
     Flush();
 }
 

@@ -33,7 +33,7 @@ FogOfWarComponent::FogOfWarComponent(cGameItem& owner)
 
 bool FogOfWarComponent::HidesLightSources() const
 {
-    return hidden && GetItem().GetAttributes().fogOfWar->hideLightSources;
+    return GetItem().GetAttributes().fogOfWar->hideLightSources;
 }
 
 Vect2 FogOfWarComponent::GetEyePoint() const
