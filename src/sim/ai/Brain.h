@@ -156,7 +156,8 @@ private:
         bool sensors = false;
     };
 
-    Sim::cPhysicsComponent& Body() const;
+    bool Faces(Vect2 point) const;
+    float GetAngleTo(Vect2 point) const;
     bool HasReasonToWake() const;
     bool IsAsleep() const;
     bool IsOwnThinkTick() const;

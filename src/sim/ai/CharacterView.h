@@ -1,10 +1,9 @@
 #pragma once
 
+#include "sim/core/Fwd.h"
 #include "sim/physics/EdgeRef.h"
 #include "util/HashedString.h"
 #include "util/Vect2.h"
-
-#include "sim/core/Fwd.h"
 
 #include <optional>
 
@@ -52,10 +51,4 @@ public:
 private:
     Sim::cGameItem& owner;
 };
-
-/// The first surface below a point, within the reach of a ray cast.
-std::optional<Physics::sSurfacePoint> ProjectToGround(const Physics::cPhysicsWorld& world, Vect2 point);
-
-/// The first surface between two points.
-std::optional<Physics::sSurfacePoint> FindObstacle(const Physics::cPhysicsWorld& world, Vect2 from, Vect2 to);
 } // namespace AI

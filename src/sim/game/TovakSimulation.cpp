@@ -1,7 +1,13 @@
 #include "sim/game/TovakSimulation.h"
 
+#include "sim/ai/Brain.h"
+#include "sim/ai/GroupTimerManager.h"
 #include "sim/ai/SoundPathfinder.h"
 #include "sim/ai/SquadManager.h"
+#include "sim/ai/TokenHolder.h"
+#include "sim/ai/navigation/Pathfinder.h"
+#include "sim/ai/spawning/SpawnGroupManager.h"
+#include "sim/ai/spawning/SpawnerComponent.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemAttributes.h"
 #include "sim/game/CampaignGameMode.h"
@@ -28,11 +34,15 @@ void TovakSimulation::CreateManagers()
     AddManager<Physics::cPhysicsWorld>("PhysicsWorld"_hash, &sManagers::physicsWorld);
     AddManager<cLightManager>("LightManager"_hash, &sManagers::lights);
     AddManager<cSensoryManager>("SensoryManager"_hash, &sManagers::senses);
+    AddManager<AI::cPathfinder>("Pathfinder"_hash, &sManagers::pathfinder);
     AddManager<AI::cSoundPathfinder>("SoundPathfinder"_hash, &sManagers::soundPathfinder);
     AddManager<AI::SquadManager>("SquadManager"_hash, &sManagers::squads);
+    AddManager<cTokenHolder>("Tokenholder"_hash, &sManagers::tokens);
+    AddManager<SpawnGroupManager>("SpawnGroupManager"_hash, &sManagers::spawnGroups);
     AddManager<TriggerManager>("Triggermanager"_hash, &sManagers::triggers);
     AddManager<cSpawnPoints>("SpawnPoints"_hash, &sManagers::spawnPoints);
     AddManager<cCampaignGameMode>("GameMode"_hash, &sManagers::gameMode);
+    AddManager<GroupTimerManager>("GroupTimerManager"_hash, &sManagers::groupTimers);
 }
 
 /// In the order of `ComponentKind`.
@@ -44,12 +54,16 @@ void TovakSimulation::CreateItemComponents(cGameItem& item)
 
     if (type.physics)
         item.AddComponent<cPhysicsComponent>(Kind::Physics, &Slot::physics);
+    if (type.ai)
+        item.AddComponent<AI::cBrain>(Kind::Brain, &Slot::brain);
     if (type.inventory)
         item.AddComponent<cPlayerInventoryComponent>(Kind::Inventory, &Slot::inventory);
     if (type.pickup)
         item.AddComponent<cPickupComponent>(Kind::Pickup, &Slot::pickup);
     if (type.stateGraph)
         item.AddComponent<StateGraph::cStateGraphInstanceState>(Kind::StateGraph, &Slot::stateGraph);
+    if (type.spawner)
+        item.AddComponent<cSpawnerComponent>(Kind::Spawner, &Slot::spawner);
     if (type.lighting)
         item.AddComponent<LightingComponent>(Kind::Lighting, &Slot::lighting);
     if (type.teleporter)

@@ -70,7 +70,6 @@ private:
 
     void BuildLinkedPoints();
     void CheckTrackedBrushes();
-    void SetBrushState(std::int32_t brushId, bool active);
     void RunSearches();
     std::unique_ptr<sPathSearch> CreateSearch(const sPathRequest& request);
     void LinkGoal(cNavNode& node, Physics::sSurfacePoint goal);
