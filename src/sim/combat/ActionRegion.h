@@ -23,14 +23,17 @@ public:
     cGameItem* GetOwner() const;
     bool IsFacingRight() const { return facingRight; }
     Vect2 GetCentre() const { return transform.TransformPoint(bounds.GetCentre()); }
-    /// The longer side of its bounds; negative until it has a shape.
+    /// A region gets its shape when it first ages.
+    bool HasShape() const { return !bounds.IsEmpty(); }
+    /// The longer side of its bounds.
     float GetExtent() const;
+    bool IsInRange(Vect2 position) const;
 
     void Deactivate() { active = false; }
     /// False when the region is over.
     bool Age(float dt);
 
-    bool OverlapsTriangle(cHitShape::Triangle triangle) const { return area.OverlapsTriangle(triangle); }
+    bool OverlapsTriangle(const Geometry::Triangle& triangle) const { return area.OverlapsTriangle(triangle); }
     bool CanHit(const cGameItem& victim) const;
     bool HasHit(ItemId victimId) const { return victims.contains(victimId); }
     const sHitParams& GetHitParams(ItemId victimId) const;
@@ -50,7 +53,8 @@ private:
 
     bool HasFullHitsLeft() const { return remainingHits > def.reducedHits; }
     const sHitParams& ChooseParams(bool full) const { return full ? def.fullDamage : def.reducedDamage; }
-    bool UpdateShape(cGameItem* owner);
+    bool UpdateShape(const cGameItem* owner);
+    bool Overlaps(const cActionRegion& other) const;
     bool HasOwnerLeftState(const cGameItem& owner) const;
     bool SuitsVictim(const cGameItem& victim) const;
     bool OwnerMayHit(const cGameItem& owner, const cGameItem& victim) const;

@@ -16,7 +16,6 @@ enum class HitDepthMode : std::uint8_t
     Unchanged,
     Behind,
     InFront,
-    Level,
 };
 
 /// An attack as data describes it; `cActionRegion` is the attack under way.

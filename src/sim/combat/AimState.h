@@ -9,6 +9,12 @@
 namespace Sim
 {
 
+struct sAimTargets
+{
+    ItemId itemId = kNoItem;
+    std::int32_t swingPointId = kNoSwingPoint;
+};
+
 /// Where a throw would go if it were made now.
 struct sAimState
 {

@@ -51,7 +51,6 @@ private:
     float age = 0.0f;
     boost::container::flat_set<ItemId> inside;
     std::vector<sTracePoint> tracePoints; ///< Oldest first.
-    std::vector<cGameItem*> nearbyItems;
 };
 
 } // namespace Sim

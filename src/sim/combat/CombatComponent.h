@@ -50,7 +50,7 @@ public:
 
     const sCombatAttributes& GetAttributes() const;
 
-    // Health (CombatComponent.cpp).
+    // Health (CombatHealth.cpp).
     float GetHealth() const { return health; }
     float GetMaxHealth() const { return maxHealth; }
     float GetHealthFraction() const { return maxHealth > 0.0f ? health / maxHealth : 0.0f; }
@@ -74,8 +74,8 @@ public:
     void Die(ItemId killerId, DeathCause cause);
     cAura& GetAura() { return aura; }
 
-    // Attacking.
-    /// The region goes live as soon as the animation shows its shape.
+    // Attacking (CombatComponent.cpp).
+    /// Scales its damage by the costume. The region goes live as soon as the animation shows its shape.
     void AddPendingRegion(sActionRegionDef definition);
     /// The costume's factor on the damage that this item deals, and on the damage that it takes.
     float GetCostumeMultiplier(const cTagSet& hitTags) const;
@@ -113,6 +113,11 @@ public:
     bool AcceptsHitTags(const cTagSet& hitTags) const;
     /// The triangles that attacks are tested against, as they were at the first call of this tick.
     const cHitShape& CollectHitBoxes();
+    /// The quick way out for a volley of shots: true when this tick's hit boxes are collected and all miss the box.
+    bool IsKnownToBeOutside(const AABB& box, std::uint32_t tick) const
+    {
+        return hitBoxTick == tick && !hitBoxes.GetBounds().Intersects(box);
+    }
     /// Hit tags that never hurt, and hit tags that hurt even while invincible.
     cTagSet& InvulnerableTags() { return invulnerableTags; }
     cTagSet& VulnerableTags() { return vulnerableTags; }
@@ -158,26 +163,34 @@ public:
 
 private:
     float SecondsSince(const sSimTime& time) const;
-    void MarkDead();
     void SpawnPendingRegions();
-    void UpdateHealth(float dt);
-    void RegenerateStamina(float dt);
-    float PayHealthOverTime(float dt);
-    void RecordLandedHit(const cGameItem& victim, const sHitParams& hit, cHashedString event);
+    void CountLandedHit(const cGameItem& victim, const sHitParams& hit);
 
+    void SetHealth(float amount);
+    /// True when that took the last of it.
+    bool UpdateHealth(float dt);
+    float PayHealthOverTime(float dt);
+    void RegenerateStamina(float dt);
+    void DieOfLostHealth();
+    void OnKill();
+
+    bool IsOpponent(const cGameItem& other) const;
     void UpdateMeleeTarget(float dt);
     const cGameItem* FindMeleeTarget() const;
 
-    bool Blocks(const cGameItem* attacker, const sHitParams& hit) const;
-    void BlockAttack(cGameItem* attacker, const sHitParams& hit);
+    bool Blocks(const cGameItem& attacker, const sHitParams& hit) const;
+    void BlockAttack(cGameItem& attacker, const sHitParams& hit);
     void TakeAttack(const cActionRegion& region, cGameItem* attacker, const sHitParams& hit);
-    void ApplyHitForLevelMode(cHashedString event, cGameItem* attacker, const sHitParams& hit, bool attackFacesRight,
-                              bool lethal);
+    bool DiesOfAnyHit() const;
+    void ApplyLethalHit(cHashedString event, cGameItem* attacker, sHitParams hit, bool attackFacesRight);
     void PrepareKnockback(const sHitParams& hit, bool reverseOnGround);
-    void TurnToAttacker(const cGameItem* attacker, const sHitParams& hit);
+    void TurnToAttacker(const cGameItem& attacker, const sHitParams& hit);
 
     std::optional<Vect2> FindNearestPlayerPoint() const;
+    Vect2 GetLocalAimTo(Vect2 point) const;
+    Vect2 GetAimFxStart() const;
     void UpdateAimFx();
+
     bool GetAimValue(cHashedString key, sValue& out) const;
     bool GetMeleeValue(cHashedString key, sValue& out) const;
 

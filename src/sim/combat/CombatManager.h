@@ -40,7 +40,7 @@ private:
     void ResolveShots();
 
     std::vector<std::unique_ptr<cActionRegion>> regions;
-    std::vector<cShot> shots;
+    std::vector<cShot> shots;    ///< Those of the last pass.
     std::vector<cShot> newShots; ///< Kept apart, as a hit can run a script that shoots.
     std::vector<cCombatComponent*> combatants;
     float stepSeconds = 0.0f;

@@ -22,12 +22,14 @@ public:
 
     const sShotDef& GetDefinition() const { return *def; }
     cGameItem* GetShooter() const;
-    Vect2 GetOrigin() const { return origin; }
     const AABB& GetBounds() const { return bounds; }
     bool IsPending() const { return pending; }
 
+    bool IsInRange(Vect2 position) const;
     bool ShotCanHit(const cGameItem& victim) const;
-    bool OverlapsTriangle(cHitShape::Triangle triangle) const;
+    bool OverlapsTriangle(const Geometry::Triangle& triangle) const;
+    /// Whether the level leaves a corner or the middle of the triangle uncovered.
+    bool HasLineTo(const Geometry::Triangle& triangle) const;
 
     /// Hits those of `combatants` that are in the way, nearest first, and shows the effects.
     void Resolve(std::span<cCombatComponent* const> combatants);
@@ -36,6 +38,7 @@ private:
     /// Answers how far along the shot the first victim that was hurt stands.
     std::optional<float> HitCombatants(std::span<cCombatComponent* const> combatants) const;
     bool IsBlockedBy(const cGameItem& target) const;
+    void Hit(cGameItem& target, float distance) const;
     void ShowEffects(std::optional<float> victimDistance) const;
     void SpawnTracer(const cGameItem& shooter, float end) const;
     void SpawnSquib(const cGameItem* item, Vect2 position) const;
@@ -46,7 +49,7 @@ private:
     Vect2 origin;
     Vect2 direction;
     bool pending;
-    std::array<Vect2, 6> triangles;
+    std::array<Geometry::Triangle, 2> halves;
     AABB bounds;
 };
 

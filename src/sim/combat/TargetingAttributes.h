@@ -23,12 +23,11 @@ enum class TargetMode : std::int32_t
 /// How one consumable is aimed and thrown.
 struct sProjectileEntry
 {
-    /// The type of the item that is thrown; null when there is none.
-    const sGameItemAttributes* GetProjectileAttributes() const;
-
     cHashedString consumable;
     TargetMode targetMode = TargetMode::None;
     cResourceHandle projectile;
+    bool ignoresOneWays = false; ///< From the physics of `projectile`, like `gravityMultiplier`.
+    float gravityMultiplier = 1.0f;
     cHashedString state; ///< That the thrown item starts in.
     DrawLayer layer = DrawLayer::Middle;
     bool throwSelf = false;

@@ -18,8 +18,8 @@ namespace Sim
 {
 
 class cTargetingDisplay;
-struct sAimTargets;
 struct sProjectileEntry;
+struct sSwingPoint;
 struct sTargetingAttributes;
 
 /// Lets a character aim in slow motion, tag targets and throw its consumables. A throw only makes a flight record;
@@ -65,7 +65,7 @@ public:
     void ReleaseProjectile(std::uint32_t serial);
     void ClearTaggedFlights();
 
-    // Projectiles in the level, by consumable.
+    // Projectiles in the level, by consumable (TrackedProjectiles.cpp).
     /// Tracks the item in place of an earlier one, which is told so.
     void SetTaggedItem(cHashedString consumable, ItemId itemId);
     bool IsTracked(cHashedString consumable) const;
@@ -80,7 +80,7 @@ public:
     bool GetValue(cHashedString key, sValue& out) const override;
     void Update(float dt) override;
     void PostUpdate() override { DropReleasedFlights(); }
-    void OnItemDestroyed() override { Reset(); }
+    void OnItemDestroyed() override;
     cHashedString GetTypeId() const override { return "AimTagging"_hash; }
     const char* GetTypeName() const override { return "Targeting"; }
 
@@ -90,6 +90,7 @@ private:
     bool IsDisabled() const;
     void StartAiming();
     void StopAiming();
+    /// False when there is none left.
     bool DrainEnergy() const;
     void UpdateAiming();
     void HoldTaggedSwingPoints() const;
@@ -97,8 +98,8 @@ private:
 
     // Predicting (Aiming.cpp).
     void UpdateAimState(sAimState& state, const sProjectileEntry& entry);
-    void FollowControls(sAimState& state, const sProjectileEntry& entry);
-    void ComputeAim(sAimState& state, float angle, const sProjectileEntry& entry);
+    sAimTargets FollowControls(sAimState& state, const sProjectileEntry& entry);
+    sAimTargets ComputeAim(sAimState& state, float angle, const sProjectileEntry& entry);
     bool MayTarget(const sProjectileEntry& entry) const { return aiming || CanThrow(entry); }
     void SetAimTargets(sAimState& state, const sAimTargets& targets);
     void SetAimTargetItem(sAimState& state, ItemId itemId);
@@ -110,12 +111,15 @@ private:
     void ThrowAtItem(const sProjectileEntry& entry, const sAimState& state);
     void ThrowAtSwingPoint(const sProjectileEntry& entry, const sAimState& state);
     void ThrowAtGround(const sProjectileEntry& entry, const sAimState& state);
-    sProjectileFlight& AddFlight(FlightKind kind, const sProjectileEntry& entry, const sAimState& state, Vect2 towards);
+    sProjectileFlight MakeFlight(FlightKind kind, const sProjectileEntry& entry, const sAimState& state, Vect2 target);
+    void AddFlight(sProjectileFlight flight, const sProjectileEntry& entry, cHashedString throwerEvent);
     const sProjectileFlight* FindItemTag(ItemId itemId) const;
     const sProjectileFlight* FindSwingPointTag(std::int32_t swingPointId) const;
     const sProjectileFlight* FindGroundTag(Physics::sEdgeRef edge, Vect2 point) const;
     void Untag(const sProjectileFlight& flight);
     void AbandonFlight(const sProjectileFlight& flight);
+    bool HasActiveFlight() const;
+    const sSwingPoint* GetAimedSwingPoint() const;
     void DropReleasedFlights();
     void ForgetLostProjectiles();
 

@@ -8,6 +8,11 @@
 #include "sim/ai/navigation/Pathfinder.h"
 #include "sim/ai/spawning/SpawnGroupManager.h"
 #include "sim/ai/spawning/SpawnerComponent.h"
+#include "sim/combat/AreaEffectManager.h"
+#include "sim/combat/CombatComponent.h"
+#include "sim/combat/CombatManager.h"
+#include "sim/combat/SplatManager.h"
+#include "sim/combat/TargetingComponent.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemAttributes.h"
 #include "sim/game/CampaignGameMode.h"
@@ -33,6 +38,9 @@ void TovakSimulation::CreateManagers()
 {
     AddManager<Physics::cPhysicsWorld>("PhysicsWorld"_hash, &sManagers::physicsWorld);
     AddManager<cLightManager>("LightManager"_hash, &sManagers::lights);
+    AddManager<cCombatManager>("Combatmanager"_hash, &sManagers::combat);
+    AddManager<cAreaEffectManager>("Areaeffectmanager"_hash, &sManagers::areaEffects);
+    AddManager<cSplatManager>("splatmanager"_hash, &sManagers::splats);
     AddManager<cSensoryManager>("SensoryManager"_hash, &sManagers::senses);
     AddManager<AI::cPathfinder>("Pathfinder"_hash, &sManagers::pathfinder);
     AddManager<AI::cSoundPathfinder>("SoundPathfinder"_hash, &sManagers::soundPathfinder);
@@ -60,6 +68,8 @@ void TovakSimulation::CreateItemComponents(cGameItem& item)
         item.AddComponent<cPlayerInventoryComponent>(Kind::Inventory, &Slot::inventory);
     if (type.pickup)
         item.AddComponent<cPickupComponent>(Kind::Pickup, &Slot::pickup);
+    if (type.combat)
+        item.AddComponent<cCombatComponent>(Kind::Combat, &Slot::combat);
     if (type.stateGraph)
         item.AddComponent<StateGraph::cStateGraphInstanceState>(Kind::StateGraph, &Slot::stateGraph);
     if (type.spawner)
@@ -68,6 +78,8 @@ void TovakSimulation::CreateItemComponents(cGameItem& item)
         item.AddComponent<LightingComponent>(Kind::Lighting, &Slot::lighting);
     if (type.teleporter)
         item.AddComponent<TeleporterComponent>(Kind::Teleporter, &Slot::teleporter);
+    if (type.targeting)
+        item.AddComponent<TargetingComponent>(Kind::Targeting, &Slot::targeting);
     if (type.fogOfWar)
         item.AddComponent<FogOfWarComponent>(Kind::FogOfWar, &Slot::fogOfWar);
     if (type.stealth)
