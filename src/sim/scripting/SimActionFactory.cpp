@@ -7,6 +7,7 @@ namespace Sim
 // family does not rebuild all the others.
 void RegisterControllerActions(SimActionFactory& factory);
 void RegisterSpawnGameObjectAction(SimActionFactory& factory);
+void RegisterStateGraphActions(SimActionFactory& factory);
 void RegisterTimedSequenceAction(SimActionFactory& factory);
 void RegisterTriggerActions(SimActionFactory& factory);
 void RegisterValueActions(SimActionFactory& factory);
@@ -15,6 +16,7 @@ SimActionFactory::SimActionFactory()
 {
     RegisterControllerActions(*this);
     RegisterSpawnGameObjectAction(*this);
+    RegisterStateGraphActions(*this);
     RegisterTimedSequenceAction(*this);
     RegisterTriggerActions(*this);
     RegisterValueActions(*this);
