@@ -46,6 +46,8 @@ cGameItem* cGameItemRegistry::SpawnItem(cHashedString type)
 
 cGameItem* cGameItemRegistry::SpawnItem(cHashedString type, const sSpawnRecord& record, ItemId id)
 {
+    if (closed)
+        return nullptr;
     if (id == kNoItem)
         id = static_cast<ItemId>(byId.size());
     const sGameItemAttributes* attributes = cAttributesManager::Instance().GetById(type);
@@ -147,14 +149,12 @@ void cGameItemRegistry::ResetComponentStates()
 
 void cGameItemRegistry::DestroyAll()
 {
-    while (!active.empty() || !pending.empty())
-    {
-        retired.clear();
-        for (const std::vector<cGameItem*>* list : {&active, &pending})
-            for (const cGameItem* item : *list)
-                retired.push_back(item->GetId());
-        DestroyRetired();
-    }
+    closed = true;
+    retired.clear();
+    for (const std::vector<cGameItem*>* list : {&active, &pending})
+        for (const cGameItem* item : *list)
+            retired.push_back(item->GetId());
+    DestroyRetired();
 }
 
 void cGameItemRegistry::OnControllerChanged()

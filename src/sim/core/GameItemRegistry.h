@@ -74,6 +74,7 @@ public:
     /// Destroys the retired items, then admits the pending ones.
     void Flush();
     void ResetComponentStates();
+    /// For good: nothing can be spawned from then on, not even by the items as they go.
     void DestroyAll();
     void OnControllerChanged();
     void SaveState(QuickSave::sSnapshot& snapshot) const;
@@ -120,6 +121,7 @@ private:
     std::unique_ptr<cItemGroupTable> groups;
     cTagSet activeTags;
     bool activeTagsChanged = false;
+    bool closed = false;
 };
 
 /// Appends the items of a group, in the order in which they joined, except `skip`.
