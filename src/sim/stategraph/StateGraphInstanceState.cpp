@@ -156,15 +156,11 @@ void cStateGraphInstanceState::RebuildTags(const sSubState& current) const
 
 bool cStateGraphInstanceState::HasConditionTag(const sSubState& current, cHashedString tag) const
 {
-    for (const sConditionTag& entry : current.conditionTags)
-    {
-        if (entry.tag != tag || stateTime < entry.start || (entry.end >= 0.0f && stateTime > entry.end))
-            continue;
-        const GraphNesting nesting;
-        if (!nesting.IsTooDeep() && EvaluateCondition(entry.condition))
-            return true;
-    }
-    return false;
+    const GraphNesting nesting;
+    return std::ranges::any_of(current.conditionTags, [&](const sConditionTag& entry) {
+        return entry.tag == tag && entry.start <= stateTime && (entry.end < 0.0f || stateTime <= entry.end) &&
+               !nesting.IsTooDeep() && EvaluateCondition(entry.condition);
+    });
 }
 
 bool cStateGraphInstanceState::HasStateParam(cHashedString name) const
