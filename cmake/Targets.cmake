@@ -17,7 +17,7 @@ target_link_libraries(pch_tests PRIVATE GTest::gtest)
 # Collects every .cpp file in and below the given folders; an entry may also be a file pattern.
 function(vantorel_sources out)
     set(patterns ${ARGN})
-    list(TRANSFORM patterns APPEND "/*.cpp" REGEX "^([^*]*)$")
+    list(TRANSFORM patterns APPEND "/*.cpp" REGEX "^[^*]+$")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
