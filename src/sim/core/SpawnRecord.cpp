@@ -25,6 +25,8 @@ void SerializeWaypoints(cSerializer& serializer, std::vector<AI::sWaypoint>& way
         serializer.Serialize("pauseTime", waypoint.pauseTime);
         serializer.Serialize("travelTime", waypoint.travelTime);
         serializer.Serialize("sendEvent", waypoint.sendEvent);
+        serializer.Serialize("brushId", waypoint.edge.brushId);
+        serializer.Serialize("edgeIndex", waypoint.edge.edgeIndex);
         serializer.Serialize("placeOnGround", waypoint.placeOnGround);
     }
 }

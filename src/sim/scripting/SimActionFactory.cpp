@@ -5,7 +5,11 @@ namespace Sim
 
 // Each file of actions/ defines the function of its name. They are declared here, not in a header, so that a new
 // family does not rebuild all the others.
+void RegisterBrainActions(SimActionFactory& factory);
 void RegisterControllerActions(SimActionFactory& factory);
+void RegisterCounterAction(SimActionFactory& factory);
+void RegisterMovementActions(SimActionFactory& factory);
+void RegisterSpawnAlertResponderAction(SimActionFactory& factory);
 void RegisterSpawnGameObjectAction(SimActionFactory& factory);
 void RegisterStateGraphActions(SimActionFactory& factory);
 void RegisterTimedSequenceAction(SimActionFactory& factory);
@@ -14,7 +18,11 @@ void RegisterValueActions(SimActionFactory& factory);
 
 SimActionFactory::SimActionFactory()
 {
+    RegisterBrainActions(*this);
     RegisterControllerActions(*this);
+    RegisterCounterAction(*this);
+    RegisterMovementActions(*this);
+    RegisterSpawnAlertResponderAction(*this);
     RegisterSpawnGameObjectAction(*this);
     RegisterStateGraphActions(*this);
     RegisterTimedSequenceAction(*this);

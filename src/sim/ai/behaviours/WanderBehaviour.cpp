@@ -115,7 +115,7 @@ std::int32_t WanderBehaviour::ChooseNextNode() const
     std::vector<std::int32_t> onward;
     for (const auto& transition : node->outgoing)
     {
-        if (transition->to->id != previousNodeId && IsStroll(*transition, Body().Body().def.groundLimit))
+        if (transition->to->id != previousNodeId && IsStroll(*transition, Body().Body().def.sideGroundLimit))
             onward.push_back(transition->to->id);
     }
     return onward.empty() ? previousNodeId : onward[Util::RandomIndex(Simulation().GetRandom(), onward.size())];

@@ -46,7 +46,8 @@ void PlaceMember(cGameItem& member, const sSpawnGroupDef& group, Vect2 position)
         body->SetPosition(position, false);
         body->DropToGround(position);
     }
-    member.GoToState(group.initialState);
+    if (const auto& stateGraph = member.GetAttributes().stateGraph)
+        member.GoToState(group.initialState ? group.initialState : stateGraph->defaultState);
     member.SendStateGraphEvent("onspawn"_hash);
 }
 

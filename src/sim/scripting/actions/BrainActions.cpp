@@ -1,0 +1,115 @@
+#include "sim/ai/Brain.h"
+#include "sim/ai/SquadManager.h"
+#include "sim/perception/SensoryManager.h"
+#include "sim/scripting/actions/ActionKit.h"
+
+namespace Sim
+{
+namespace
+{
+
+using BrainAction = ComponentAction<&cGameItem::GetBrain>;
+
+struct AddInterestAction final : BrainAction
+{
+    AI::Interest interest;
+    bool positionIsRelative = false;
+    bool addToSquad = false;
+
+    void Load(ActionKeys& keys) override
+    {
+        keys.Read("sense", interest.sense);
+        keys.Read("source", interest.type);
+        keys.Read("priority", interest.priority);
+        keys.Read("position", interest.position);
+        keys.Read("positionisrelative", positionIsRelative);
+        keys.Read("addtosquad", addToSquad);
+    }
+
+    void DoTo(AI::cBrain& brain, const Context&) const override
+    {
+        const cGameItem& item = brain.GetItem();
+        AI::Interest placed = interest;
+        if (positionIsRelative && item.GetPhysics())
+        {
+            const float facing = item.IsFacingRight() ? 1.0f : -1.0f;
+            placed.position = item.GetPosition() + interest.position.MultiplyComponents({facing, 1.0f});
+        }
+
+        AI::SquadManager* squads = item.GetSimulation().GetSquadManager();
+        if (!addToSquad)
+            brain.InsertInterest(placed);
+        else if (const AI::sSquad* squad = squads ? squads->FindSquad(item.GetId()) : nullptr)
+            squads->ShareInterestWithSquad(*squad, placed);
+    }
+};
+
+struct SetInterestPriorityAction final : BrainAction
+{
+    std::uint32_t priority = 0;
+
+    void Load(ActionKeys& keys) override { keys.Read("priority", priority); }
+    void DoTo(AI::cBrain& brain, const Context&) const override { brain.SetCurrentInterestPriority(priority); }
+};
+
+struct SetAlertLevelAction final : BrainAction
+{
+    AI::AlertLevel level = AI::AlertLevel::Normal;
+    bool force = false;
+
+    void Load(ActionKeys& keys) override
+    {
+        level = AI::AlertLevelFromHash(keys.lua.GetHash("level"));
+        keys.Read("force", force);
+    }
+
+    void DoTo(AI::cBrain& brain, const Context&) const override { brain.SetAlertLevel(level, force); }
+};
+
+struct InvestigationAction final : BrainAction
+{
+    enum class Operation : std::uint32_t
+    {
+        FinishInterest,
+        FinishStimulus,
+        ForgetTarget,
+        MarkTargetLost,
+    };
+
+    Operation operation = Operation::FinishInterest;
+
+    void Load(ActionKeys& keys) override { keys.ReadUpTo("type", operation, Operation::MarkTargetLost); }
+
+    void DoTo(AI::cBrain& brain, const Context&) const override
+    {
+        cSensoryManager* stimuli = brain.GetSimulation().GetSensoryManager();
+        switch (operation)
+        {
+        case Operation::FinishInterest:
+            brain.MarkCurrentInterestInvestigated();
+            break;
+        case Operation::FinishStimulus:
+            if (stimuli && brain.GetCurrentInterest())
+                stimuli->RemoveInterestSource(static_cast<std::uint32_t>(brain.GetCurrentInterest()->stimulusId));
+            break;
+        case Operation::ForgetTarget:
+            brain.LoseTarget();
+            break;
+        case Operation::MarkTargetLost:
+            brain.MarkTargetLost();
+            break;
+        }
+    }
+};
+
+} // namespace
+
+void RegisterBrainActions(SimActionFactory& factory)
+{
+    factory.Add<AddInterestAction>("addinterest");
+    factory.Add<SetInterestPriorityAction>("setinterestpriority");
+    factory.Add<SetAlertLevelAction>("setalertlevel");
+    factory.Add<InvestigationAction>("investigation");
+}
+
+} // namespace Sim
