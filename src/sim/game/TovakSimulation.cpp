@@ -21,6 +21,13 @@
 #include "sim/game/PlayerInventoryComponent.h"
 #include "sim/game/SpawnPoints.h"
 #include "sim/game/TeleporterComponent.h"
+#include "sim/movement/AcrobaticsComponent.h"
+#include "sim/movement/AcrobaticsManager.h"
+#include "sim/movement/GrappleComponent.h"
+#include "sim/movement/ProjectileComponent.h"
+#include "sim/movement/SwingingComponent.h"
+#include "sim/movement/TovakCharacterControlValues.h"
+#include "sim/movement/UsableComponent.h"
 #include "sim/perception/LightManager.h"
 #include "sim/perception/LightingComponent.h"
 #include "sim/perception/SensoryManager.h"
@@ -38,6 +45,7 @@ void TovakSimulation::CreateManagers()
 {
     AddManager<Physics::cPhysicsWorld>("PhysicsWorld"_hash, &sManagers::physicsWorld);
     AddManager<cLightManager>("LightManager"_hash, &sManagers::lights);
+    AddManager<cAcrobaticsManager>("Acrobaticsmanager"_hash, &sManagers::acrobatics);
     AddManager<cCombatManager>("Combatmanager"_hash, &sManagers::combat);
     AddManager<cAreaEffectManager>("Areaeffectmanager"_hash, &sManagers::areaEffects);
     AddManager<cSplatManager>("splatmanager"_hash, &sManagers::splats);
@@ -64,6 +72,8 @@ void TovakSimulation::CreateItemComponents(cGameItem& item)
         item.AddComponent<cPhysicsComponent>(Kind::Physics, &Slot::physics);
     if (type.ai)
         item.AddComponent<AI::cBrain>(Kind::Brain, &Slot::brain);
+    if (type.type == ItemType::Player || type.playerController)
+        item.AddComponent<TovakCharacterControlValues>(Kind::Controls, &Slot::controls);
     if (type.inventory)
         item.AddComponent<cPlayerInventoryComponent>(Kind::Inventory, &Slot::inventory);
     if (type.pickup)
@@ -72,18 +82,28 @@ void TovakSimulation::CreateItemComponents(cGameItem& item)
         item.AddComponent<cCombatComponent>(Kind::Combat, &Slot::combat);
     if (type.stateGraph)
         item.AddComponent<StateGraph::cStateGraphInstanceState>(Kind::StateGraph, &Slot::stateGraph);
+    if (type.grapple)
+        item.AddComponent<cGrappleComponent>(Kind::Grapple, &Slot::grapple);
+    if (type.acrobatics)
+        item.AddComponent<cAcrobaticsComponent>(Kind::Acrobatics, &Slot::acrobatics);
     if (type.spawner)
         item.AddComponent<cSpawnerComponent>(Kind::Spawner, &Slot::spawner);
     if (type.lighting)
         item.AddComponent<LightingComponent>(Kind::Lighting, &Slot::lighting);
     if (type.teleporter)
         item.AddComponent<TeleporterComponent>(Kind::Teleporter, &Slot::teleporter);
+    if (type.swinging)
+        item.AddComponent<SwingingComponent>(Kind::Swinging, &Slot::swinging);
     if (type.targeting)
         item.AddComponent<TargetingComponent>(Kind::Targeting, &Slot::targeting);
     if (type.fogOfWar)
         item.AddComponent<FogOfWarComponent>(Kind::FogOfWar, &Slot::fogOfWar);
     if (type.stealth)
         item.AddComponent<StealthComponent>(Kind::Stealth, &Slot::stealth);
+    if (type.usable)
+        item.AddComponent<UsableComponent>(Kind::Usable, &Slot::usable);
+    if (type.projectile)
+        item.AddComponent<ProjectileComponent>(Kind::Projectile, &Slot::projectile);
 }
 
 void TovakSimulation::Populate()

@@ -11,6 +11,8 @@
 namespace Sim
 {
 
+class cSimulation;
+
 /// Shimmy nodes and swing points are each numbered from 0.
 using AcrobaticNodeId = std::int32_t;
 inline constexpr AcrobaticNodeId kNoAcrobaticNode = -1;
@@ -42,5 +44,8 @@ struct sSwingPoint
     Vect2 localOffset; ///< In the owner's frame.
     cTagSet tags;
 };
+
+/// Null when there is no such point, or no acrobatics manager.
+sSwingPoint* FindSwingPoint(const cSimulation& simulation, AcrobaticNodeId id);
 
 } // namespace Sim

@@ -16,6 +16,7 @@ public:
 
     const char* GetTypeName() const override { return "acrobatics"; }
     void Update(float dt) override;
+    void OnItemDestroyed() override;
     bool QueryBool(cHashedString key, cHashedString tag, bool& out) const override;
     bool GetValue(cHashedString key, sValue& out) const override;
     void AppendDebugText(cStringBuilder& text) const override;
@@ -62,6 +63,7 @@ private:
     bool IsAlongsideLadder(const sShimmyNode& node) const;
     LineSegment GetPathOf(Vect2 bodyPoint) const;
     void GrabShimmy(const sShimmyNode& node);
+    void RideSegment(const LineSegment& segment, float toleranceSq);
     void UpdateShimmy(float dt);
     bool CanMoveAlongShimmy() const;
     bool IsAtLadderEnd(bool top) const;

@@ -65,7 +65,7 @@ private:
     void Detach(cGameItem& grapplee, std::uint32_t slot, const sGrappleRelease& how);
     void PutDown(cGameItem& grapplee, std::uint32_t slot, const sGrappleRelease& how);
     bool Pin(cGameItem& grapplee, std::uint32_t slot, sGrappleAttachment& attachment);
-    void MoveToGrapplee(cGameItem& grapplee, std::uint32_t slot);
+    void MoveToGrapplee(const cGameItem& grapplee, Vect2 pin);
 
     std::map<std::uint32_t, sGrappleAttachment> slots;
     ItemId holder = kNoItem;

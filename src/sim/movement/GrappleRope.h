@@ -26,7 +26,7 @@ public:
     explicit cGrappleRope(cGameItem& character) : owner(&character) {}
 
     /// Without a bone name the rope ends at the target's body.
-    void AttachRopeToItem(const cGameItem& target, const sBoneRef& bone, const sRopeLook& newLook);
+    void AttachRopeToItem(const cGameItem& item, const sBoneRef& bone, const sRopeLook& newLook);
     void AttachRopeToSwingPoint(const sSwingPoint& point, const sRopeLook& newLook);
     void DetachRope();
 

@@ -42,6 +42,7 @@ private:
     cGameItem* GetTargetItem() const;
     sSwingPoint* GetTargetSwingPoint() const;
     bool IsSwingPointFreeFor(const cGameItem& thrower) const;
+    bool IsWithinReach(Vect2 point) const;
 
     bool ShouldContinue(const cGameItem& thrower) const;
     Vect2 GetFlightTarget(const cGameItem& thrower);
@@ -51,6 +52,8 @@ private:
     bool AdvanceAlongPath(Vect2 target);
     void Arrive(cGameItem& thrower, Vect2 target);
     void Land(Vect2 target);
+    void StopAt(Vect2 point);
+    void KnockTargetAway() const;
     void PullParent(cGameItem& thrower, const sProjectileFlight& record);
     void WatchPull(cGameItem& thrower);
     void ReleaseRope();

@@ -62,6 +62,7 @@ private:
 
     ItemId user = kNoItem;
     bool beingUsed = false;
+    bool highlighted = false; ///< Events depend on this, never on whether the presentation could show the effect.
     EffectId effect = kNoEffect;
     cHashedString pegEffect;
     cHashedString unlock;

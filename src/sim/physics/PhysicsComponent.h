@@ -89,6 +89,8 @@ public:
     bool IsParked() const { return body->dormant; }
     /// Holds the body `range` to the side of another item; null lets go.
     void SetTether(const cGameItem* other, float range);
+    /// Lets go without touching the other item's tether.
+    void DropOwnTether() { tetherId = kNoItem; }
     /// Copies what the item's type and state ask for into the body.
     void SyncBodyFlags();
 

@@ -12,6 +12,7 @@ void RegisterMovementActions(SimActionFactory& factory);
 void RegisterSpawnAlertResponderAction(SimActionFactory& factory);
 void RegisterSpawnGameObjectAction(SimActionFactory& factory);
 void RegisterStateGraphActions(SimActionFactory& factory);
+void RegisterSwingingActions(SimActionFactory& factory);
 void RegisterTimedSequenceAction(SimActionFactory& factory);
 void RegisterTriggerActions(SimActionFactory& factory);
 void RegisterValueActions(SimActionFactory& factory);
@@ -25,6 +26,7 @@ SimActionFactory::SimActionFactory()
     RegisterSpawnAlertResponderAction(*this);
     RegisterSpawnGameObjectAction(*this);
     RegisterStateGraphActions(*this);
+    RegisterSwingingActions(*this);
     RegisterTimedSequenceAction(*this);
     RegisterTriggerActions(*this);
     RegisterValueActions(*this);

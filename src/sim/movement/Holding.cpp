@@ -1,0 +1,26 @@
+#include "sim/movement/Holding.h"
+
+#include "sim/core/GameItem.h"
+#include "sim/physics/MotionController.h"
+#include "sim/physics/PhysicsComponent.h"
+
+namespace Sim
+{
+
+void SetBodyCarried(cGameItem& item, bool carried)
+{
+    if (cPhysicsComponent* physics = item.GetPhysics())
+    {
+        physics->SetIgnoreGravity(carried);
+        physics->SuppressContactEvents(carried);
+    }
+}
+
+void RemoveMotionController(cGameItem& item, MotionType type)
+{
+    cPhysicsComponent* physics = item.GetPhysics();
+    if (physics && physics->GetMotionController() && physics->GetMotionController()->GetType() == type)
+        physics->SetMotionController(nullptr);
+}
+
+} // namespace Sim
