@@ -1,2 +1,9 @@
--- The most simulation ticks that one frame runs; a slower frame loses the rest of its time.
+-- The level that is played when the command line names none, and the item type of its player.
+level = ""
+character = ""
+
+-- A slower frame drops the rest of its time.
 maxticksperframe = 2
+
+-- Loaded at boot and kept.
+texturebanks = {}

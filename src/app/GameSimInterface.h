@@ -19,11 +19,14 @@ public:
     /// The observer, such as the game screen, sees each event before anything else does.
     void SetEventObserver(EventObserver observer) { eventObserver = std::move(observer); }
 
+    void SetUsingKeyboardAndMouse(bool inUse) { usingKeyboardAndMouse = inUse; }
+
     /// Adds the presentation's part to a packet that the simulation has filled.
     void FillFramePacket(Replay::sReplayPacket& frame);
 
     void HandleExternalEvent(const Sim::cSimExternalEvent& event) override;
     void SetFog(bool enabled, float desaturation) override;
+    bool IsUsingKeyboardAndMouse() const override { return usingKeyboardAndMouse; }
     bool IsFogEnabled() const override { return fog.enabled; }
 
 private:
@@ -36,4 +39,5 @@ private:
     cGame& game;
     EventObserver eventObserver;
     sFog fog;
+    bool usingKeyboardAndMouse = false;
 };

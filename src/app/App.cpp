@@ -1,0 +1,261 @@
+#include "app/App.h"
+
+#include "app/CommandLine.h"
+#include "app/FatalError.h"
+#include "app/GameLuaLibrary.h"
+#include "app/GameSimInterface.h"
+#include "app/PlatformBoot.h"
+#include "sim/output/GameEvents.h"
+#include "util/FileSystem.h"
+#include "util/Log.h"
+#include "util/StringUtil.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+
+constexpr float kLongestFrameSeconds = 1.0f;
+constexpr const char* kSeeTheLog = "Start the game with -enablelog to see why.";
+
+void RequireLevel(const std::string& name)
+{
+    const std::vector<std::string> levels = Util::ListFiles("levels");
+    if (std::ranges::find(levels, Util::ToLowerCopy(name)) != levels.end())
+        return;
+
+    std::string text = "There is no level \"" + name + "\". The levels are:\n";
+    for (const std::string& level : levels)
+        text += "  " + level + "\n";
+    throw cFatalError(text);
+}
+
+} // namespace
+
+/// Lets go of a level's resources on the loading worker.
+class cApp::cUnloadJob final : public JobInterface
+{
+public:
+    explicit cUnloadJob(std::unique_ptr<LevelLoadJob> loaded)
+        : JobInterface(JobQueue::Loading), loaded(std::move(loaded))
+    {
+    }
+
+    JobResult Run() override
+    {
+        loaded.reset();
+        return JobResult::Ok;
+    }
+
+    const char* Name() const override { return "LevelUnloadJob"; }
+
+private:
+    std::unique_ptr<LevelLoadJob> loaded;
+};
+
+cApp::cApp(const cCommandLine& commandLine)
+{
+    LogInfo(LogChannel::Game, "### %s started ###", kGameTitle);
+    LogInfo(LogChannel::Game, "Command line: %s", commandLine.GetText().c_str());
+    LogInfo(LogChannel::Game, "Build: %s", VANTOREL_VERSION);
+
+    services.luaLibraries.Register(MakeGameLuaLibrary([this] { return game ? &game->GetSimulation() : nullptr; }));
+    services.messageBus.AddListener([this](const sMessage& message) { OnMessage(message); });
+    if (!config.Load())
+        throw cFatalError("The game's configuration cannot be read.\n", kSeeTheLog);
+
+    if (const std::optional<std::string> level = commandLine.Find("level"))
+    {
+        RequireLevel(*level);
+        config.level = *level;
+    }
+    services.threadManager.PushJob(bootJob);
+}
+
+cApp::~cApp()
+{
+    for (const JobInterface* job : std::initializer_list<const JobInterface*>{&bootJob, loadJob.get(), unloadJob.get()})
+        if (job)
+            services.threadManager.WaitForJob(*job);
+}
+
+bool cApp::Update()
+{
+    services.messageBus.Dispatch();
+    HandleRequest();
+    TickState(TakeFrameTime());
+    services.textures.Flush();
+    return !quitting;
+}
+
+void cApp::RequestLevelStart(const sLevelStartParams& params)
+{
+    if (state != AppState::FrontEnd)
+        return;
+    startParams = params;
+    request = Request::LoadLevel;
+}
+
+void cApp::RequestRestart()
+{
+    if (state != AppState::Playing || game->HasEnded())
+        return;
+    startParams.checkpoint.clear();
+    startParams.snapshot = nullptr;
+    request = Request::Reload;
+}
+
+void cApp::RequestRestartFromCheckpoint()
+{
+    RequestRestart();
+    if (request == Request::Reload)
+        startParams.snapshot = game->GetSnapshot();
+}
+
+void cApp::RequestEndLevel()
+{
+    if (state == AppState::Playing || state == AppState::LoadingLevel)
+        request = Request::EndLevel;
+}
+
+void cApp::HandleRequest()
+{
+    switch (std::exchange(request, Request::None))
+    {
+    case Request::None:
+        return;
+    case Request::EnterFrontEnd:
+        return EnterFrontEnd();
+    case Request::StartPlay:
+        return StartPlay();
+    case Request::LoadLevel:
+        return StartLevelLoad();
+    case Request::Reload:
+        return UnloadLevel(AppState::Reloading);
+    case Request::EndLevel:
+        return UnloadLevel(AppState::LevelEnd);
+    }
+}
+
+float cApp::TakeFrameTime()
+{
+    const Clock::time_point now = Clock::now();
+    const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
+    return std::min(elapsed.count(), kLongestFrameSeconds);
+}
+
+void cApp::TickState(float dt)
+{
+    switch (state)
+    {
+    case AppState::Boot:
+        return BootTick();
+    case AppState::FrontEnd:
+        return;
+    case AppState::Playing:
+        return PlayTick(dt);
+    case AppState::LoadingLevel:
+        return LoadTick();
+    case AppState::Reloading:
+        return UnloadTick(Request::LoadLevel);
+    case AppState::LevelEnd:
+        return UnloadTick(Request::EnterFrontEnd);
+    }
+}
+
+void cApp::OnMessage(const sMessage& message)
+{
+    if (message.type == MessageType::Quit)
+        quitting = true;
+}
+
+void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
+{
+    if (const auto* rumble = event.As<Sim::cRumbleEvent>())
+        services.input.AddRumble({rumble->duration, rumble->envelope, rumble->looping}, rumble->rumbleId,
+                                 rumble->controllerIndex);
+}
+
+void cApp::BootTick()
+{
+    if (!bootJob.IsFinished())
+        return;
+    if (bootJob.Result() != JobResult::Ok)
+    {
+        LogError(LogChannel::Game, "Application load failed!");
+        throw cFatalError("Application load failed!\n", kSeeTheLog);
+    }
+    request = Request::EnterFrontEnd;
+}
+
+/// There are no menus: the front end starts the configured level after the boot, and quits after that level.
+void cApp::EnterFrontEnd()
+{
+    const AppState cameFrom = std::exchange(state, AppState::FrontEnd);
+    if (cameFrom == AppState::LevelEnd)
+        services.messageBus.Post(sMessage(MessageType::Quit));
+    if (cameFrom != AppState::Boot || config.level.empty())
+        return;
+
+    sLevelStartParams params;
+    params.levelName = config.level;
+    params.levelId = cHashedString(config.level);
+    params.kind = GameKind::Campaign;
+    params.playMode = PlayMode::Normal;
+    if (!config.character.empty())
+        params.player.Set("player", config.character, 0);
+    RequestLevelStart(params);
+}
+
+void cApp::StartLevelLoad()
+{
+    state = AppState::LoadingLevel;
+    loadJob = std::make_unique<LevelLoadJob>(startParams);
+    services.threadManager.PushJob(*loadJob);
+}
+
+void cApp::LoadTick()
+{
+    if (!loadJob->IsFinished())
+        return;
+    if (loadJob->Result() != JobResult::Ok)
+    {
+        LogError(LogChannel::Game, "Load failed!");
+        throw cFatalError("The level \"" + startParams.levelName + "\" cannot be loaded.\n", kSeeTheLog);
+    }
+    request = Request::StartPlay;
+}
+
+void cApp::StartPlay()
+{
+    game = std::make_unique<LocalGame>(*loadJob->GetLevel(), startParams, services.input, config.maxTicksPerFrame);
+    game->GetSimInterface().SetEventObserver([this](const Sim::cSimExternalEvent& event) { OnExternalEvent(event); });
+    services.input.ForgetPresses();
+    game->Start();
+    state = AppState::Playing;
+}
+
+void cApp::PlayTick(float dt)
+{
+    game->GetSimInterface().SetUsingKeyboardAndMouse(IsUsingKeyboardAndMouse());
+    game->FrameStep(dt);
+    if (game->HasEnded())
+        RequestEndLevel();
+}
+
+/// The loading worker takes its jobs in order, so this may follow a load that is still under way.
+void cApp::UnloadLevel(AppState whileUnloading)
+{
+    game.reset();
+    services.input.StopAllRumble();
+    unloadJob = std::make_unique<cUnloadJob>(std::move(loadJob));
+    services.threadManager.PushJob(*unloadJob);
+    state = whileUnloading;
+}
+
+void cApp::UnloadTick(Request whenDone)
+{
+    if (unloadJob->IsFinished())
+        request = whenDone;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/AppInterface.h"
+#include "app/BootJob.h"
+#include "app/GameConfig.h"
+#include "app/LevelLoadJob.h"
+#include "sim/core/LevelStartParams.h"
+#include "sim/game/SimManagers.h"
+#include "util/LocalizationManager.h"
+
+#include <chrono>
+#include <memory>
+
+class cCommandLine;
+
+enum class AppState
+{
+    Boot,
+    FrontEnd,
+    Playing,
+    LoadingLevel,
+    Reloading,
+    LevelEnd,
+};
+
+/// Owns the game's managers and the running level, and moves between the application's states.
+/// Making or updating it throws cFatalError when the program cannot go on.
+class cApp : public cSingleton<cApp>
+{
+public:
+    explicit cApp(const cCommandLine& commandLine);
+    ~cApp();
+
+    /// One frame. False once the program is to quit.
+    bool Update();
+
+    /// Each request is honoured at the start of the next frame, and only in the states where it makes sense.
+    void RequestLevelStart(const sLevelStartParams& params);
+    void RequestRestart();
+    void RequestRestartFromCheckpoint();
+    void RequestEndLevel();
+
+    AppState GetState() const { return state; }
+    LocalGame* GetGame() const { return game.get(); }
+    AppMessageBus& GetMessageBus() { return services.messageBus; }
+    Input::cInputThreadPC& GetInput() { return services.input; }
+    bool IsUsingKeyboardAndMouse() const { return services.input.GetCurrentController().IsKeyboardAndMouse(); }
+
+private:
+    enum class Request
+    {
+        None,
+        EnterFrontEnd,
+        StartPlay,
+        LoadLevel,
+        Reload,
+        EndLevel,
+    };
+
+    class cUnloadJob;
+    using Clock = std::chrono::steady_clock;
+
+    void HandleRequest();
+    float TakeFrameTime();
+    void TickState(float dt);
+    void OnMessage(const sMessage& message);
+    void OnExternalEvent(const Sim::cSimExternalEvent& event);
+
+    void BootTick();
+    void EnterFrontEnd();
+    void StartLevelLoad();
+    void LoadTick();
+    void StartPlay();
+    void PlayTick(float dt);
+    void UnloadLevel(AppState whileUnloading);
+    void UnloadTick(Request whenDone);
+
+    // In the order of start-up.
+    Localizer::LocalizationManager localization;
+    AppInterface services;
+    Sim::cSimManagers simManagers;
+    sGameConfig config;
+    BootJob bootJob{config};
+
+    sLevelStartParams startParams;
+    std::unique_ptr<LevelLoadJob> loadJob;
+    std::unique_ptr<cUnloadJob> unloadJob;
+    std::unique_ptr<LocalGame> game;
+
+    AppState state = AppState::Boot;
+    Request request = Request::None;
+    Clock::time_point lastFrame = Clock::now();
+    bool quitting = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "animation/AnimationManager.h"
+#include "input/InputThread.h"
+#include "resources/TextureBankManager.h"
+#include "resources/TextureManager.h"
+#include "util/AppMessageBus.h"
+#include "util/LuaLibRegistry.h"
+#include "util/ThreadManager.h"
+
+/// The engine's services, which know nothing of this game. They start in this order and stop in the reverse.
+struct AppInterface
+{
+    AppMessageBus messageBus;
+    ThreadManager threadManager;
+    LuaLibRegistry luaLibraries;
+    Rendering::TextureManager textures;
+    Rendering::TextureBankManager textureBanks;
+    Animation::cAnimationManager animations;
+    Input::cInputThreadPC input{messageBus};
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+/// The program cannot go on. Whatever has started is shut down before the player is told.
+class cFatalError : public std::runtime_error
+{
+public:
+    /// The message box shows `text`; the terminal also gets the `reason`.
+    explicit cFatalError(const std::string& text, std::string reason = {})
+        : std::runtime_error(text), reason(std::move(reason))
+    {
+    }
+
+    std::string reason;
+};

@@ -1,0 +1,16 @@
+#include "app/GameConfig.h"
+
+#include "util/LuaObject.h"
+
+bool sGameConfig::Load()
+{
+    LuaObject file;
+    if (!file.LoadFile(kPath))
+        return false;
+
+    file.Get("level", level);
+    file.Get("character", character);
+    file.Get("texturebanks", textureBanks);
+    file.Get("maxticksperframe", maxTicksPerFrame);
+    return true;
+}

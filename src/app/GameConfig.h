@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/LocalGame.h"
+
+#include <string>
+#include <vector>
+
+/// The globals of "gameconfig.lua".
+struct sGameConfig
+{
+    static constexpr const char* kPath = "gameconfig.lua";
+
+    bool Load();
+
+    std::string level;                     ///< Played when the command line names none.
+    std::string character;                 ///< The item type of the player.
+    std::vector<std::string> textureBanks; ///< Loaded at boot and kept.
+    int maxTicksPerFrame = LocalGame::kDefaultMaxTicksPerFrame;
+};

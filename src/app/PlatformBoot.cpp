@@ -1,0 +1,76 @@
+#include "app/PlatformBoot.h"
+
+#include "app/FatalError.h"
+#include "app/GameConfig.h"
+#include "platform/System.h"
+#include "platform/window/Window.h"
+#include "util/FileSystem.h"
+#include "util/StartupOptions.h"
+#include "util/Units.h"
+
+#include <chrono>
+#include <filesystem>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+std::string FindGameRoot()
+{
+    std::error_code error;
+    std::string searched;
+    for (const fs::path& folder : {fs::current_path(error), fs::path(Platform::GetProgramFolder())})
+    {
+        for (const std::string& data : Util::GameDataFolders(folder.parent_path()))
+        {
+            if (fs::exists(fs::path(data) / sGameConfig::kPath, error))
+                return folder.parent_path();
+            searched += "\n  " + data;
+        }
+    }
+    throw cFatalError("The game's data was not found. These folders were searched:" + searched + "\n");
+}
+
+void RunStep(const char* name, auto step)
+{
+    Platform::SetCrashComment(name);
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - start;
+    LogInfo(LogChannel::Game, "%s took %.1f ms", name, taken.count());
+    Platform::SetCrashComment("");
+}
+
+} // namespace
+
+cPlatformBoot::sFileSystem::sFileSystem() : root(FindGameRoot())
+{
+    if (!Util::InitializeFileSystem(root) || !Util::MountGameFolders(root))
+    {
+        Util::ShutdownFileSystem();
+        throw cFatalError("The game's folders in " + root + " cannot be opened.\n");
+    }
+}
+
+cPlatformBoot::sFileSystem::~sFileSystem()
+{
+    Util::ShutdownFileSystem();
+}
+
+cPlatformBoot::cPlatformBoot()
+{
+    if (StartupOptions().enableLog)
+        logFiles.emplace(fileSystem.root + "/log");
+    RunStep("FGraphics::Initialize", [this] { StartGraphics(); });
+}
+
+cPlatformBoot::~cPlatformBoot() = default;
+
+void cPlatformBoot::StartGraphics()
+{
+    std::string reason;
+    window = Platform::Window::Create(kGameTitle, int(kReferenceWidth), int(kReferenceHeight), reason);
+    if (!window)
+        throw cFatalError("DirectX is required to play this game (FGraphics::Initialize() failed).\n", reason);
+}

@@ -1,0 +1,105 @@
+#include "contentbuild/core/ContentBuilder.h"
+#include "contentbuild/level/LevelCompiler.h"
+#include "support/Folders.h"
+#include "support/Process.h"
+#include "support/TestFiles.h"
+#include "util/FileSystem.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+/// The real program, in a private installation: the game's data under a configuration and levels of the test's own.
+class Program : public testing::Test
+{
+protected:
+    Program()
+    {
+        fs::remove_all(files.DataFolder());
+        fs::create_directory_symlink(BuiltDataFolder(), files.DataFolder());
+        fs::create_directory(files.Root() / "bin");
+        Util::SaveFile("content/gameconfig.lua", "level = 'endless'");
+        Util::SaveFile("content/levels/endless.level.lua", "solid{ rect = { 0, 0, 640, 64 } }");
+        Util::SaveFile("content/levels/brief.level.lua", R"(solid{ rect = { 0, 0, 640, 64 } }
+            actions{ { Type = "setgameover", result = 1 } })");
+        using namespace ContentBuild;
+        const sCompiler compilers[] = {{".lua", CopyLua}, {".level.lua", CompileLevel}};
+        const sBuildReport report = BuildContent({files.Root() / "content", files.Root() / "data-pc"}, compilers);
+        EXPECT_EQ(report.errors, std::vector<std::string>());
+
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+
+    Process Start(std::vector<std::string> options, const std::string& program = ProgramFolder() + "/vantorel")
+    {
+        options.insert(options.begin(), program);
+        return Process(options, files.Root() / "bin");
+    }
+
+    static bool Says(const Process& game, const char* text) { return game.Output().find(text) != std::string::npos; }
+
+    TestFiles files;
+};
+
+TEST_F(Program, ClosingTheWindowEndsItAtOnce)
+{
+    const VirtualDisplay display;
+    Process game = Start({"-enablelog", "-windowed"});
+    ASSERT_TRUE(Eventually([&] { return Says(game, "### Vantorel started ###"); })) << game.Output();
+    EXPECT_EQ(Process({"xdotool", "search", "--name", "^Vantorel$"}).Wait(), 0);
+
+    game.Terminate();
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_TRUE(Says(game, "Quitting the game NOW!\r\n"));
+    EXPECT_GT(fs::file_size(files.Root() / "log/aggregate.log"), 0u);
+}
+
+TEST_F(Program, QuitsSilentlyWithNothingLeakedWhenItsLevelEnds)
+{
+    Process game = Start({"-nosound", "-level", "Brief"});
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(game.Output(), "");
+    EXPECT_FALSE(fs::exists(files.Root() / "log"));
+}
+
+TEST_F(Program, AnUnknownLevelIsAnErrorThatListsTheLevels)
+{
+    Process game = Start({"-level", "nowhere"});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_TRUE(Says(game, "  brief\n") && Says(game, "  endless\n")) << game.Output();
+}
+
+TEST_F(Program, AFailedBootOrLoadIsAnError)
+{
+    Util::SaveFile("data-pc/levels/endless/level.slev", "damaged");
+    Process load = Start({"-enablelog"});
+    EXPECT_EQ(load.Wait(), 1);
+    EXPECT_TRUE(Says(load, "Load failed!")) << load.Output();
+
+    Util::SaveFile("data-pc/gameconfig.lua", "texturebanks = { 'lost.tex.bank' }");
+    Process boot = Start({});
+    EXPECT_EQ(boot.Wait(), 1);
+    EXPECT_TRUE(Says(boot, "Application load failed!")) << boot.Output();
+}
+
+TEST_F(Program, WithoutADisplayOrDataItSaysWhy)
+{
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    Process blind = Start({});
+    EXPECT_EQ(blind.Wait(), 1);
+    EXPECT_TRUE(Says(blind, "(FGraphics::Initialize() failed).\n") && Says(blind, "x11")) << blind.Output();
+
+    fs::remove(files.DataFolder());
+    fs::remove_all(files.Root() / "data-pc");
+    fs::copy_file(ProgramFolder() + "/vantorel", files.Root() / "bin/vantorel");
+    Process lost = Start({}, "./vantorel");
+    EXPECT_EQ(lost.Wait(), 1);
+    EXPECT_TRUE(Says(lost, (files.Root() / "data-pc").c_str())) << lost.Output();
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "input/InputThread.h"
+#include "input/KeyIds.h"
+#include "platform/window/Window.h"
+#include "support/Corruption.h"
+#include "support/Printers.h"
+#include "support/Process.h"
+#include "support/TestFiles.h"
+#include "util/AppMessageBus.h"
+#include "util/BinaryReader.h"
+#include "util/BinaryWriter.h"
+#include "util/Math.h"
+
+#include <SDL.h>
+#include <atomic>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace Input;
+using Platform::KeyCode;
+
+class Devices : public testing::Test
+{
+protected:
+    sControllerState Read() { return input->ReadController(0); }
+
+    TestFiles files;
+    AppMessageBus bus;
+    std::optional<cInputThreadPC> input{std::in_place, bus};
+};
+
+TEST_F(Devices, ATapBetweenTwoTicksCountsForOneAndIsPostedInOrder)
+{
+    std::vector<EventKind> kinds;
+    bus.AddListener([&](const sMessage& message) {
+        if (message.type == MessageType::InputEvent)
+            kinds.push_back(message.GetPayload<sInputEvent>().kind);
+    });
+    input->OnKey(KeyCode::Space, true, false);
+    input->OnKey(KeyCode::Space, false, false);
+
+    EXPECT_EQ(Read().buttons, ButtonBit(GameControl::Jump));
+    EXPECT_EQ(Read().buttons, 0);
+    bus.Dispatch();
+    EXPECT_EQ(kinds, (std::vector{EventKind::KeyPress, EventKind::KeyRelease}));
+}
+
+TEST_F(Devices, LettersAndArrowsMakeOneStickUntilTheWindowLosesFocus)
+{
+    input->OnKey(KeyCode('A'), true, false);
+    input->OnKey(KeyCode::Left, true, false);
+    input->OnKey(KeyCode::Down, true, false);
+    const sControllerState state = Read();
+    EXPECT_EQ(state.leftLevel, 3);
+    EXPECT_FLOAT_EQ(state.leftAngle, 1.25f * Math::kPi);
+
+    input->OnFocus(false);
+    EXPECT_EQ(Read().leftLevel, 0);
+}
+
+TEST_F(Devices, RealKeysAndMouseButtonsReachTheRecord)
+{
+    const VirtualDisplay display;
+    std::string error;
+    const auto window = Platform::Window::Create("Input test", 1280, 720, error);
+    ASSERT_TRUE(window) << error;
+    ASSERT_EQ(Process({"xdotool", "search", "--sync", "--onlyvisible", "--name", "Input test", "windowfocus", "--sync"})
+                  .Wait(),
+              0);
+    Platform::PumpEvents(*input);
+    ASSERT_EQ(Process({"xdotool", "mousemove", "960", "180", "keydown", "d", "keydown", "e", "mousedown", "3"}).Wait(),
+              0);
+
+    ASSERT_TRUE(Eventually([&] {
+        Platform::PumpEvents(*input);
+        const sControllerState state = Read();
+        return state.IsDown(GameControl::Use) && state.axes[kLeftX] == 1.0f && state.HasFlag(PointerFlag::ButtonB);
+    }));
+    EXPECT_EQ(Read().PointerX(), 960);
+    EXPECT_EQ(Read().pointerOffset, (Vect2{0.5f, 0.5f}));
+}
+
+TEST_F(Devices, APadIsPluggedInMergedRumbledAndPulledOut)
+{
+    std::atomic<Uint16> motor = 0;
+    SDL_VirtualJoystickDesc description{SDL_VIRTUAL_JOYSTICK_DESC_VERSION, SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                        SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX};
+    description.userdata = &motor;
+    description.Rumble = [](void* target, Uint16 speed, Uint16) {
+        *static_cast<std::atomic<Uint16>*>(target) = speed;
+        return 0;
+    };
+    const int device = SDL_JoystickAttachVirtualEx(&description);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick* pad = SDL_JoystickOpen(device);
+    ASSERT_TRUE(Eventually([&] { return !input->IsKeyboardOnly(); }));
+
+    input->OnKey(KeyCode::Shift, true, false);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -20000);
+    ASSERT_TRUE(Eventually([&] { return Read().IsDown(GameControl::Jump) && Read().leftLevel == 2; }));
+    EXPECT_TRUE(Read().IsDown(GameControl::Run));
+    EXPECT_FLOAT_EQ(Read().leftAngle, Math::kPi / 2);
+    EXPECT_FALSE(input->GetCurrentController().IsKeyboardAndMouse());
+
+    sRumble rumble{.duration = 0.1f, .looping = true};
+    rumble.envelope.AddKey(0.0f, 1.0f);
+    input->AddRumble(rumble, 1);
+    EXPECT_TRUE(Eventually([&] { return motor == SDL_MAX_UINT16; }));
+    input->StopAllRumble();
+    EXPECT_TRUE(Eventually([&] { return motor == 0; }));
+
+    SDL_JoystickClose(pad);
+    SDL_JoystickDetachVirtual(device);
+    ASSERT_TRUE(Eventually([&] { return input->IsKeyboardOnly(); }));
+    EXPECT_FALSE(Read().IsDown(GameControl::Jump));
+    input.reset();
+}
+
+TEST(Rumble, TheStrongestPlaysAndAnIdIsReplaced)
+{
+    sRumble fading{.duration = 2.0f};
+    fading.envelope.keys = {{0.0f, 1.0f}, {1.0f, 0.0f}};
+    sRumble hum{.duration = 0.5f, .looping = true};
+    hum.envelope.AddKey(0.0f, 0.25f);
+
+    RumbleStack stack;
+    stack.Add(fading, 1);
+    stack.Add(hum, 2);
+    for (const float expected : {1.0f, 0.5f, 0.25f, 0.25f})
+        EXPECT_EQ(stack.Advance(1.0f), expected);
+    stack.Add({}, 2);
+    EXPECT_EQ(stack.Advance(1.0f), 0.0f);
+}
+
+TEST(Bindings, SurviveTheirFileAndNameTheirGlyphs)
+{
+    KeyboardInputController keyboard;
+    ControlBindings edited = keyboard.GetBindings();
+    edited[GameControl::Jump] = {BindingSource::Keyboard, int(KeyCode::F1 + 14)};
+    BinaryWriter writer;
+    edited.Serialize(writer);
+
+    ExpectSurvivesCorruption(writer.Bytes(), [&](auto bytes) {
+        BinaryReader reader(bytes);
+        ControlBindings stored;
+        const bool loaded = stored.Deserialize(reader);
+        EXPECT_TRUE(!std::ranges::equal(bytes, writer.Bytes()) || stored == edited);
+        keyboard.SetBindings(stored);
+        sControllerState state;
+        keyboard.MergeInto(state);
+        return loaded;
+    });
+
+    keyboard.SetBindings(edited);
+    std::wstring glyphs;
+    keyboard.AppendButtonGlyphs(GameControl::Jump, glyphs);
+    keyboard.AppendAxisGlyphs(kLeftX, glyphs);
+    EXPECT_EQ(glyphs, (std::wstring{kFirstGlyph + 54, kFirstGlyph + 7, kFirstGlyph + 4}));
+}
+
+} // namespace
