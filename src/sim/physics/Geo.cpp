@@ -25,6 +25,40 @@ bool IsClearOfEnds(float fraction, float length)
     return fraction * length > kSplitMargin && fraction * length < length - kSplitMargin;
 }
 
+/// The directions within a half angle of an axis, seen from an apex.
+class cWedge
+{
+public:
+    cWedge(Vect2 tip, Vect2 direction, float halfAngle)
+        : apex(tip), axis(direction), sides{direction.Rotate(-halfAngle), direction.Rotate(halfAngle)},
+          minCosine(std::cos(halfAngle)), isFullCircle(halfAngle >= Math::kPi)
+    {
+    }
+
+    bool Meets(Vect2 start, Vect2 end) const
+    {
+        return isFullCircle || Contains(start) || Contains(end) || CrossesSide(start, end, sides[0]) ||
+               CrossesSide(start, end, sides[1]);
+    }
+
+private:
+    bool Contains(Vect2 point) const { return (point - apex).Dot(axis) >= minCosine * (point - apex).Length(); }
+
+    bool CrossesSide(Vect2 start, Vect2 end, Vect2 side) const
+    {
+        float alongSegment = 0.0f;
+        float alongSide = 0.0f;
+        return Geometry::LineIntersect({}, side, start - apex, end - apex, alongSegment, alongSide) &&
+               alongSide >= 0.0f && alongSegment >= 0.0f && alongSegment <= 1.0f;
+    }
+
+    Vect2 apex;
+    Vect2 axis;
+    Vect2 sides[2];
+    float minCosine;
+    bool isFullCircle;
+};
+
 } // namespace
 
 struct cGeo::sScaffold
@@ -225,6 +259,18 @@ bool cGeo::IsPointInside(Vect2 point) const
     return bounds.Contains(point) &&
            tree.SegmentCast(point, {point.x, bounds.max.y + 1.0f}, true, kEdgeOneWay, above) &&
            edges[above.edgeIndex].normal.y > 0.0f;
+}
+
+bool cGeo::QuerySector(Vect2 direction, Vect2 apex, float range, float halfAngle, EdgeFlags filter,
+                       std::vector<sNearEdge>& found) const
+{
+    // The wedge is tested on whole edges: the tree may have cut the part in range from the part in the wedge.
+    const cWedge wedge(apex, direction, halfAngle);
+    tree.QueryCircle(apex, range, found, filter);
+    std::erase_if(found, [&](const sNearEdge& near) {
+        return !wedge.Meets(StartOf(edges[near.edgeIndex]), EndOf(edges[near.edgeIndex]));
+    });
+    return !found.empty();
 }
 
 } // namespace Physics

@@ -78,10 +78,7 @@ public:
     bool IsPointInside(Vect2 point) const;
     /// Replaces `found` with the edges within range of the apex and within the half angle of a unit direction.
     bool QuerySector(Vect2 direction, Vect2 apex, float range, float halfAngle, EdgeFlags filter,
-                     std::vector<sNearEdge>& found) const
-    {
-        return tree.QuerySector(direction, apex, range, halfAngle, filter, found);
-    }
+                     std::vector<sNearEdge>& found) const;
 
 private:
     struct sScaffold;

@@ -85,48 +85,6 @@ bool KeepBestOfEachEdge(std::vector<Entry>& entries, float Entry::*measure)
     return !entries.empty();
 }
 
-void AddIfInRange(const sGeoSegment& segment, Vect2 centre, float range, std::vector<sNearEdge>& found)
-{
-    const Vect2 closest = Geometry::ClosestPointOnSegment(centre, segment.start, segment.end);
-    const float distanceSq = (closest - centre).LengthSq();
-    if (distanceSq <= range * range)
-        found.push_back({segment.edgeIndex, closest, distanceSq});
-}
-
-/// The directions within a half angle of an axis, seen from an apex.
-class cWedge
-{
-public:
-    cWedge(Vect2 tip, Vect2 direction, float halfAngle)
-        : apex(tip), axis(direction), sides{direction.Rotate(-halfAngle), direction.Rotate(halfAngle)},
-          minCosine(std::cos(halfAngle)), isFullCircle(halfAngle >= Math::kPi)
-    {
-    }
-
-    bool Meets(const sGeoSegment& segment) const
-    {
-        return isFullCircle || Contains(segment.start) || Contains(segment.end) || CrossesSide(segment, sides[0]) ||
-               CrossesSide(segment, sides[1]);
-    }
-
-private:
-    bool Contains(Vect2 point) const { return (point - apex).Dot(axis) >= minCosine * (point - apex).Length(); }
-
-    bool CrossesSide(const sGeoSegment& segment, Vect2 side) const
-    {
-        float alongSegment = 0.0f;
-        float alongSide = 0.0f;
-        return Geometry::LineIntersect({}, side, segment.start - apex, segment.end - apex, alongSegment, alongSide) &&
-               alongSide >= 0.0f && alongSegment >= 0.0f && alongSegment <= 1.0f;
-    }
-
-    Vect2 apex;
-    Vect2 axis;
-    Vect2 sides[2];
-    float minCosine;
-    bool isFullCircle;
-};
-
 /// Keeps the nearest of the crossings of one cast, offered node by node.
 class cNearestCrossing
 {
@@ -354,26 +312,16 @@ void cGeoTree::QueryCandidates(Vect2 from, Vect2 to, std::vector<std::int32_t>& 
     edgeIndices.erase(std::ranges::unique(edgeIndices).begin(), edgeIndices.end());
 }
 
-bool cGeoTree::QueryCircle(Vect2 centre, float radius, std::vector<sNearEdge>& found) const
+bool cGeoTree::QueryCircle(Vect2 centre, float radius, std::vector<sNearEdge>& found, EdgeFlags filter) const
 {
     found.clear();
     VisitNear({centre, centre, radius}, 0, [&](std::span<const sGeoSegment> near) {
         for (const sGeoSegment& segment : near)
-            AddIfInRange(segment, centre, radius, found);
-    });
-    return KeepBestOfEachEdge(found, &sNearEdge::distanceSq);
-}
-
-bool cGeoTree::QuerySector(Vect2 direction, Vect2 apex, float range, float halfAngle, EdgeFlags filter,
-                           std::vector<sNearEdge>& found) const
-{
-    found.clear();
-    const cWedge wedge(apex, direction, halfAngle);
-    VisitNear({apex, apex, range}, 0, [&](std::span<const sGeoSegment> near) {
-        for (const sGeoSegment& segment : near)
         {
-            if ((segment.flags & filter) == 0 && wedge.Meets(segment))
-                AddIfInRange(segment, apex, range, found);
+            const Vect2 closest = Geometry::ClosestPointOnSegment(centre, segment.start, segment.end);
+            const float distanceSq = closest.DistanceSq(centre);
+            if (distanceSq <= radius * radius && (segment.flags & filter) == 0)
+                found.push_back({segment.edgeIndex, closest, distanceSq});
         }
     });
     return KeepBestOfEachEdge(found, &sNearEdge::distanceSq);

@@ -56,10 +56,7 @@ public:
     bool QuerySegment(Vect2 from, Vect2 to, std::vector<sEdgeCrossing>& crossings) const;
     /// Every edge that might be crossed, for callers that make their own test.
     void QueryCandidates(Vect2 from, Vect2 to, std::vector<std::int32_t>& edgeIndices) const;
-    bool QueryCircle(Vect2 centre, float radius, std::vector<sNearEdge>& found) const;
-    /// The edges within range of the apex that meet the endless wedge about a unit direction.
-    bool QuerySector(Vect2 direction, Vect2 apex, float range, float halfAngle, EdgeFlags filter,
-                     std::vector<sNearEdge>& found) const;
+    bool QueryCircle(Vect2 centre, float radius, std::vector<sNearEdge>& found, EdgeFlags filter = kNoFilter) const;
 
 private:
     /// The root is nobody's child, so its index can stand for none.
