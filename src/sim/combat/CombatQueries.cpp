@@ -20,11 +20,6 @@ std::optional<Physics::sSegmentHit> Cast(const cSimulation& simulation, Vect2 fr
     return world && world->SegmentCast(from, to, hit, passThrough) ? std::optional(hit) : std::nullopt;
 }
 
-const sSwingPoint* FindSwingPoint(const cSimulation& simulation, std::int32_t id)
-{
-    return simulation.GetAcrobaticsManager() ? simulation.GetAcrobaticsManager()->FindSwingPoint(id) : nullptr;
-}
-
 bool IsInsideLevel(const cGameItem& item)
 {
     return !item.GetPhysics() || item.GetPhysics()->IsInsideLevelBounds();

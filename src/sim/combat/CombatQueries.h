@@ -16,7 +16,6 @@ namespace Sim::Combat
 
 std::optional<Physics::sSegmentHit> Cast(const cSimulation& simulation, Vect2 from, Vect2 to,
                                          Physics::EdgeFlags passThrough);
-const sSwingPoint* FindSwingPoint(const cSimulation& simulation, std::int32_t id);
 bool IsInsideLevel(const cGameItem& item);
 
 /// Calls `bool visit(const sSwingPoint*)` for at least those within the radius, until it answers false.

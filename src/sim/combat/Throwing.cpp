@@ -119,7 +119,7 @@ void TargetingComponent::ThrowAtItem(const sProjectileEntry& entry, const sAimSt
 
 void TargetingComponent::ThrowAtSwingPoint(const sProjectileEntry& entry, const sAimState& state)
 {
-    const sSwingPoint* node = Combat::FindSwingPoint(GetSimulation(), state.swingPointId);
+    const sSwingPoint* node = FindSwingPoint(GetSimulation(), state.swingPointId);
     if (!node)
         return;
     sProjectileFlight flight = MakeFlight(FlightKind::SwingPoint, entry, state, node->position);

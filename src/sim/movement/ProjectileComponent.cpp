@@ -106,7 +106,7 @@ bool ProjectileComponent::ShouldContinue(const cGameItem& thrower) const
 {
     if (IsRecalling(thrower) || (arrived && !Attributes().pullParentOnCollide))
         return true;
-    if (!flight.active || (thrower.GetTargeting() && !thrower.GetTargeting()->FindProjectileFlight(flight.serial)))
+    if (!HasFlight() || (thrower.GetTargeting() && !thrower.GetTargeting()->FindProjectileFlight(flight.serial)))
         return false;
     if (flight.kind == FlightKind::Item)
         return GetTargetItem() != nullptr;
@@ -262,7 +262,7 @@ void ProjectileComponent::PullParent(cGameItem& thrower, const sProjectileFlight
 
 void ProjectileComponent::WatchPull(cGameItem& thrower)
 {
-    if (!Attributes().pullParentOnCollide || !flight.active)
+    if (!Attributes().pullParentOnCollide || !HasFlight())
         return;
     if (!thrower.GetPhysics() || !thrower.GetPhysics()->GetMotionController())
         return ReleaseRope();

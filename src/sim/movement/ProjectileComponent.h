@@ -33,11 +33,13 @@ public:
     void OnItemDestroyed() override;
     bool GetValue(cHashedString key, sValue& out) const override;
 
-    /// Starts afresh on a copy of the thrower's record, which must still be active.
+    /// Starts afresh on a copy of the record. An active one is the thrower's, and is released when the flight ends;
+    /// any other is just a path to follow.
     void Launch(const sProjectileFlight& record);
 
 private:
     const sProjectileAttributes& Attributes() const;
+    bool HasFlight() const { return flight.active || !flight.pathPoints.empty(); }
     cGameItem* GetThrower() const;
     cGameItem* GetTargetItem() const;
     sSwingPoint* GetTargetSwingPoint() const;
