@@ -8,7 +8,6 @@
 #include "util/HashedString.h"
 #include "util/Vect2.h"
 
-#include <cstdint>
 #include <optional>
 
 /// What combat and targeting ask of items and of the level. A missing component always gives the harmless answer.
