@@ -2,7 +2,6 @@
 
 #include "sim/core/GameItem.h"
 #include "sim/core/Simulation.h"
-#include "sim/movement/AcrobaticNodes.h"
 #include "sim/movement/AcrobaticsManager.h"
 #include "sim/physics/PhysicsWorld.h"
 #include "util/HashedString.h"
