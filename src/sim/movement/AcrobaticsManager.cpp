@@ -196,10 +196,13 @@ bool cAcrobaticsManager::KeepsClaim(ItemId character, const sSwingPoint& point) 
     const cAcrobaticsComponent* acrobatics = item ? item->GetAcrobatics() : nullptr;
     if (!acrobatics)
         return false;
+    // Whatever its tags: in the tick of the grab the state graph has not answered yet, and later the
+    // component lets go by itself.
+    if (acrobatics->GetSwingId() == point.id)
+        return true;
 
     const sSwingPoint* target = acrobatics->GetTargetSwingPoint();
-    const bool elsewhere =
-        acrobatics->IsSwinging() ? !target && acrobatics->GetSwingId() != point.id : target && target != &point;
+    const bool elsewhere = acrobatics->IsSwinging() ? !target : target && target != &point;
     return !elsewhere &&
            (item->HasStateTag(Movement::kOnSwingPointTag) || item->HasStateTag(Movement::kPulledToSwingPointTag));
 }

@@ -132,7 +132,11 @@ void cPhysicsComponent::PreUpdate()
         force += (velocity * def.dragCoefficient).MultiplyComponents({std::abs(velocity.x), std::abs(velocity.y)});
     }
     body->force += force;
-    previousTransform = GetTransform();
+
+    // The world has already moved the body, and a transform that was dirty is rebuilt at the new place.
+    const Matrix23& current = GetTransform();
+    previousTransform = Matrix23::FromAxes(current.TransformVector({1.0f, 0.0f}), current.TransformVector({0.0f, 1.0f}),
+                                           body->startPosition);
 }
 
 void cPhysicsComponent::SyncBodyFlags()
