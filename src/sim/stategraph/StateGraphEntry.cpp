@@ -90,6 +90,7 @@ void cStateGraphInstanceState::ReturnToAnchor(const sAnchor& anchor)
     physics.SetPosition(physics.GetPosition() + (anchor.position - symbolPosition), true);
     const bool onWall = physics.GetContactKind() == Sim::ContactKind::Wall;
     physics.SetFacingRight(onWall ? physics.GetGroundNormal().x < 0.0f : anchor.facesRight);
+    symbolCache.clear();
 }
 
 bool cStateGraphInstanceState::GetSymbolTransform(cHashedString symbol, std::uint32_t skip, std::uint8_t slot,
