@@ -68,7 +68,7 @@ void cTargetingDisplay::UpdateArc(const sAimState& state, const sProjectileEntry
         return;
 
     const bool valid =
-        state.targetItemId != kNoItem || state.swingPointId != kNoSwingPoint || entry.targetMode == TargetMode::Arc;
+        state.targetItemId != kNoItem || state.swingPointId != kNoAcrobaticNode || entry.targetMode == TargetMode::Arc;
     const cCharacterControlValues* controls = targeting.GetItem().GetControls();
     arcPoints = state.pathPoints;
     if (!valid && !arcPoints.empty() && controls && controls->IsPointerValid())

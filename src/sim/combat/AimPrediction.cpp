@@ -233,7 +233,7 @@ bool cAimPrediction::CanLandOn(Physics::sEdgeRef edge) const
            !(entry.throwSelf && (found->tags.Contains("nopath"_hash) || found->tags.Contains(Physics::kNoClimbTag)));
 }
 
-std::int32_t cAimPrediction::ComputeAlwaysAimingFallback()
+AcrobaticNodeId cAimPrediction::ComputeAlwaysAimingFallback()
 {
     constexpr float kShortOfWall = 0.99f;
     const Vect2 position = thrower.GetPosition();
@@ -245,7 +245,7 @@ std::int32_t cAimPrediction::ComputeAlwaysAimingFallback()
     const std::optional<sPick> swingPoint =
         entry.canTagSwingPoints ? FindSwingPointByDirection(centre, filter) : std::nullopt;
     EndLine(GetAimLine(), swingPoint, filter);
-    return swingPoint ? swingPoint->id : kNoSwingPoint;
+    return swingPoint ? swingPoint->id : kNoAcrobaticNode;
 }
 
 std::optional<cAimPrediction::sPick> cAimPrediction::FindSwingPointByDirection(Vect2 centre,

@@ -29,7 +29,7 @@ public:
     sAimTargets ComputeLineAim();
     void ComputeArcAim(Physics::cTrajectory& trajectory);
     /// Looks all round for a swing point, and answers its id.
-    std::int32_t ComputeAlwaysAimingFallback();
+    AcrobaticNodeId ComputeAlwaysAimingFallback();
 
 private:
     struct sPick

@@ -12,7 +12,7 @@ namespace Sim
 struct sAimTargets
 {
     ItemId itemId = kNoItem;
-    std::int32_t swingPointId = kNoSwingPoint;
+    AcrobaticNodeId swingPointId = kNoAcrobaticNode;
 };
 
 /// Where a throw would go if it were made now.
@@ -24,7 +24,7 @@ struct sAimState
     std::optional<Vect2> pointerTarget; ///< Set while the aim follows the mouse pointer.
 
     ItemId targetItemId = kNoItem;
-    std::int32_t swingPointId = kNoSwingPoint;
+    AcrobaticNodeId swingPointId = kNoAcrobaticNode;
     Physics::sEdgeRef edge;
     Vect2 targetPoint;
     Vect2 surfaceNormal;

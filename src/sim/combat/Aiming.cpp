@@ -19,7 +19,7 @@ namespace
 bool FoundSomethingToTag(const sAimState& state, const sAimTargets& targets, const sProjectileEntry& entry)
 {
     return (entry.canTagCollision && state.edge.IsValid()) || (entry.canTagItems && targets.itemId != kNoItem) ||
-           (entry.canTagSwingPoints && targets.swingPointId != kNoSwingPoint);
+           (entry.canTagSwingPoints && targets.swingPointId != kNoAcrobaticNode);
 }
 
 float GetDefaultAim(const cGameItem& thrower, const sProjectileEntry& entry)
@@ -40,7 +40,7 @@ void TargetingComponent::UpdateAimState(sAimState& state, const sProjectileEntry
     sAimTargets targets = FollowControls(state, entry);
     if (entry.alwaysAiming && !FoundSomethingToTag(state, targets, entry))
     {
-        const std::int32_t swingPointId = cAimPrediction(*this, entry, state).ComputeAlwaysAimingFallback();
+        const AcrobaticNodeId swingPointId = cAimPrediction(*this, entry, state).ComputeAlwaysAimingFallback();
         if (MayTarget(entry))
             targets.swingPointId = swingPointId;
     }
@@ -60,7 +60,7 @@ sAimTargets TargetingComponent::FollowControls(sAimState& state, const sProjecti
 
     state.pointerTarget = controls->GetPointerPosition();
     const sAimTargets targets = ComputeAim(state, 0.0f, entry);
-    if (targets.itemId == kNoItem && targets.swingPointId == kNoSwingPoint)
+    if (targets.itemId == kNoItem && targets.swingPointId == kNoAcrobaticNode)
         state.pointerTarget.reset();
     return targets;
 }
@@ -113,7 +113,7 @@ void TargetingComponent::SetAimTargetItem(sAimState& state, ItemId itemId)
     }
 }
 
-void TargetingComponent::SetAimSwingPoint(sAimState& state, std::int32_t swingPointId)
+void TargetingComponent::SetAimSwingPoint(sAimState& state, AcrobaticNodeId swingPointId)
 {
     if (std::exchange(state.swingPointId, swingPointId) != swingPointId)
         display->ShowTargetedSwingPoint(state);

@@ -43,7 +43,8 @@ bool HasLineTo(const cActionRegion& region, const cGameItem& victim)
         return true;
     const auto isClear = [&](Vect2 from, Vect2 to) {
         const auto hit = Cast(victim.GetSimulation(), from, to, Physics::kEdgeOneWay);
-        return !hit || (victim.GetPhysics() && hit->edge.brushId == victim.GetPhysics()->Body().GetFollowedBrushId());
+        // The victim's own collision does not shelter it.
+        return !hit || victim.GetSimulation().GetPhysicsWorld()->GetBrushOwner(hit->edge.brushId) == victim.GetId();
     };
     const Vect2 centre = region.GetCentre();
     const auto isClearOverTheTop = [&](Vect2 foot) {

@@ -2,6 +2,7 @@
 
 #include "sim/core/ItemId.h"
 #include "sim/core/SimTime.h"
+#include "sim/movement/AcrobaticNodes.h"
 #include "sim/physics/EdgeRef.h"
 #include "util/HashedString.h"
 #include "util/Vect2.h"
@@ -11,8 +12,6 @@
 
 namespace Sim
 {
-
-inline constexpr std::int32_t kNoSwingPoint = -1;
 
 enum class FlightKind : std::int32_t
 {
@@ -35,7 +34,7 @@ struct sProjectileFlight
     bool thrownWhileAiming = false;
 
     ItemId targetItemId = kNoItem;
-    std::int32_t swingPointId = kNoSwingPoint;
+    AcrobaticNodeId swingPointId = kNoAcrobaticNode;
     Physics::sEdgeRef edge;
     Vect2 targetPoint;
     Vect2 surfaceNormal;

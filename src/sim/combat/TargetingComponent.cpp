@@ -174,7 +174,7 @@ void TargetingComponent::HoldTaggedSwingPoints() const
 {
     cAcrobaticsManager* acrobatics = GetSimulation().GetAcrobaticsManager();
     for (const sProjectileFlight& flight : flights)
-        if (acrobatics && flight.active && flight.swingPointId != kNoSwingPoint)
+        if (acrobatics && flight.active && flight.swingPointId != kNoAcrobaticNode)
             acrobatics->OccupyNode(flight.swingPointId, GetItem().GetId());
 }
 

@@ -42,7 +42,7 @@ public:
     const sAimState& GetAimState() const { return mainAim; }
     const sAimState& GetAlwaysAimingState() const { return alwaysAim; }
     /// Whether the always-aiming projectile has picked the swing point under the mouse pointer.
-    bool HasHookTarget() const { return alwaysAim.pointerTarget && alwaysAim.swingPointId != kNoSwingPoint; }
+    bool HasHookTarget() const { return alwaysAim.pointerTarget && alwaysAim.swingPointId != kNoAcrobaticNode; }
     /// From the body to where the current state lets go of a projectile.
     Vect2 GetAimVector() const;
     /// From the body to `GetAimOrigin`.
@@ -103,7 +103,7 @@ private:
     bool MayTarget(const sProjectileEntry& entry) const { return aiming || CanThrow(entry); }
     void SetAimTargets(sAimState& state, const sAimTargets& targets);
     void SetAimTargetItem(sAimState& state, ItemId itemId);
-    void SetAimSwingPoint(sAimState& state, std::int32_t swingPointId);
+    void SetAimSwingPoint(sAimState& state, AcrobaticNodeId swingPointId);
     void ResetAimState(sAimState& state);
     void ClearAim();
 
@@ -114,7 +114,7 @@ private:
     sProjectileFlight MakeFlight(FlightKind kind, const sProjectileEntry& entry, const sAimState& state, Vect2 target);
     void AddFlight(sProjectileFlight flight, const sProjectileEntry& entry, cHashedString throwerEvent);
     const sProjectileFlight* FindItemTag(ItemId itemId) const;
-    const sProjectileFlight* FindSwingPointTag(std::int32_t swingPointId) const;
+    const sProjectileFlight* FindSwingPointTag(AcrobaticNodeId swingPointId) const;
     const sProjectileFlight* FindGroundTag(Physics::sEdgeRef edge, Vect2 point) const;
     void Untag(const sProjectileFlight& flight);
     void AbandonFlight(const sProjectileFlight& flight);

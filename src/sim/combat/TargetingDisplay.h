@@ -79,7 +79,7 @@ private:
     EffectId ringEffect = kNoEffect;
     std::map<ItemId, sAreaMark> areaMarks;
     std::map<ItemId, sItemMark> itemMarks;
-    std::map<std::int32_t, EffectId> swingPointMarks;
+    std::map<AcrobaticNodeId, EffectId> swingPointMarks;
     std::map<std::uint32_t, EffectId> tagEffects; ///< By the flight's serial.
 
     std::vector<Vect2> arcPoints;

@@ -53,7 +53,8 @@ float CountTaggedConsumables(const std::vector<sProjectileFlight>& flights)
 
 const sSwingPoint* TargetingComponent::GetAimedSwingPoint() const
 {
-    return FindSwingPoint(GetSimulation(), (mainAim.swingPointId != kNoSwingPoint ? mainAim : alwaysAim).swingPointId);
+    return FindSwingPoint(GetSimulation(),
+                          (mainAim.swingPointId != kNoAcrobaticNode ? mainAim : alwaysAim).swingPointId);
 }
 
 bool TargetingComponent::QueryBool(cHashedString key, cHashedString tag, bool& out) const

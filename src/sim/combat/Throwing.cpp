@@ -174,7 +174,7 @@ const sProjectileFlight* TargetingComponent::FindItemTag(ItemId itemId) const
     return FindFlight(flights, [&](const sProjectileFlight& flight) { return flight.targetItemId == itemId; });
 }
 
-const sProjectileFlight* TargetingComponent::FindSwingPointTag(std::int32_t swingPointId) const
+const sProjectileFlight* TargetingComponent::FindSwingPointTag(AcrobaticNodeId swingPointId) const
 {
     return FindFlight(flights, [&](const sProjectileFlight& flight) {
         return flight.kind == FlightKind::SwingPoint && flight.swingPointId == swingPointId;
