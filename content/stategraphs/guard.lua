@@ -69,7 +69,7 @@ StateGraph = {
                 footwork,
                 to("run", is.all(goes_on, runs)),
                 to("walk", goes_on),
-                to("shuffle", told("shuffleback")),
+                to("shuffle", is.all(told("shuffleback"), is.no(runs))), -- Chasers would only jostle.
                 to("look_around", told("search")),
                 to("cower", told("cower")),
                 to("turn", is.all(minded("faceinterest"), is.set("hasinterest"), is.no(is.set("facinginterest")))),

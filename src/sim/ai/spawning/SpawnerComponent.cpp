@@ -44,6 +44,7 @@ void cSpawnerComponent::StockChild()
         return;
 
     child->State().spawnerId = GetItem().GetId();
+    child->State().spawnPosition = GetItem().GetPosition(); // Its post, should the spawner have no route to give it.
     if (child->GetPhysics())
         child->GetPhysics()->SetParked(true);
     if (const auto& stateGraph = child->GetAttributes().stateGraph)
