@@ -218,7 +218,8 @@ TEST(Navigation, ABrushBarsTheFloorUnderItUntilItGoes)
     level.Simulation().GetPhysicsWorld()->RemoveBrush(level.brushIds[0]);
     level.Step();
     EXPECT_EQ(level.Pathfinder().GetSearch(id), nullptr);
-    EXPECT_EQ(level.Route({0, 0}, {2000, 0}), Kinds(4, FollowSeg));
+    level.Route({0, 0}, {2000, 0});
+    EXPECT_FLOAT_EQ(level.cost, 2000.0f * 1000.0f) << "straight along the floor";
 }
 
 TEST(Navigation, ACrossingInsideAPlacedBrushMakesNoNode)

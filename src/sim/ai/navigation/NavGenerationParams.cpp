@@ -9,6 +9,9 @@ namespace AI
 {
 namespace
 {
+/// Far more than is useful; a stray value must not hang the generation.
+constexpr std::uint32_t kMostWallJumpTests = 1024;
+
 /// By kind. The first has no name and cannot be configured.
 constexpr std::array<std::string_view, kTransitionKindCount> kKindNames{"",
                                                                         "followseg",
@@ -66,7 +69,7 @@ void sNavGenerationParams::LoadFromLua(const LuaObject& lua)
     params.Get("jumpdistancethreshold", jumpDistanceThreshold);
     params.Get("jumpcalciteration", jumpCalcIteration);
     params.Get("maxonewaydistance", maxOneWayDistance);
-    params.Get("maxwalljumptests", maxWallJumpTests);
+    maxWallJumpTests = std::min(params.GetOr("maxwalljumptests", maxWallJumpTests), kMostWallJumpTests);
     params.Get("walljumpminoffset", wallJumpMinOffset);
     params.Get("walljumpmaxoffset", wallJumpMaxOffset);
     params.Get("swingpointjumpspeed", swingPointJumpSpeed);
