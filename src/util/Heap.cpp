@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <new>
 #include <set>
-#include <thread>
 #include <utility>
 
 #include <sanitizer/asan_interface.h>
@@ -38,21 +36,6 @@ struct alignas(kPoolAlignment) sHeader
     bool live;
 };
 
-/// The locks are held for a few instructions, where a mutex would cost more than the work.
-class cSpinLock
-{
-public:
-    void lock()
-    {
-        while (locked.exchange(true, std::memory_order_acquire))
-            std::this_thread::yield();
-    }
-    void unlock() { locked.store(false, std::memory_order_release); }
-
-private:
-    std::atomic<bool> locked = false;
-};
-
 constexpr std::size_t RoundUp(std::size_t size, std::size_t alignment)
 {
     return (size + alignment - 1) & ~(alignment - 1);
@@ -66,16 +49,10 @@ public:
     {
         if (!firstFree)
             AddSlab(blockSize);
-        sHeader* header = std::exchange(firstFree, firstFree->nextFree);
-        ASAN_UNPOISON_MEMORY_REGION(header + 1, blockSize);
-        return header;
+        return std::exchange(firstFree, firstFree->nextFree);
     }
 
-    void Return(sHeader* header)
-    {
-        ASAN_POISON_MEMORY_REGION(header + 1, header->size);
-        header->nextFree = std::exchange(firstFree, header);
-    }
+    void Return(sHeader* header) { header->nextFree = std::exchange(firstFree, header); }
 
     const std::vector<const sHeader*>& Headers() const { return headers; }
 
@@ -87,7 +64,7 @@ private:
         for (std::size_t offset = 0; offset + stride <= kSlabSize; offset += stride)
         {
             auto* header = new (slab + offset) sHeader{};
-            header->size = blockSize;
+            ASAN_POISON_MEMORY_REGION(header + 1, stride - sizeof(sHeader));
             headers.push_back(header);
             Return(header);
         }
@@ -104,7 +81,7 @@ struct sHeap
 
     std::size_t Available() const { return budget - std::min(budget, used); }
 
-    cSpinLock lock;
+    std::mutex mutex;
     std::size_t budget;
     std::size_t used = 0;
     bool failureReported = false;
@@ -141,18 +118,120 @@ sHeader* TakeLargeBlock(sHeap& heap, std::size_t size, std::size_t alignment)
     return header;
 }
 
-void ReportFirstFailure(sHeap& heap, HeapId id, std::size_t size)
+sHeader* TakeFromHeap(HeapId id, std::uint8_t pool, std::size_t size, std::size_t alignment)
 {
+    const std::size_t blockSize = pool == kNotPooled ? size : kSmallestPooledBlock << pool;
+    sHeap& heap = GetHeap(id);
+    const std::lock_guard guard(heap.mutex);
+    sHeader* header = nullptr;
+    if (blockSize <= heap.Available())
+        header = pool == kNotPooled ? TakeLargeBlock(heap, size, alignment) : heap.pools[pool].Take(blockSize);
+    if (!header)
+        return nullptr;
+
+    heap.used += blockSize;
+    header->size = blockSize;
+    header->heap = id;
+    header->pool = pool;
+    return header;
+}
+
+void ReturnToHeap(sHeader* header)
+{
+    sHeap& heap = GetHeap(header->heap);
+    const std::lock_guard guard(heap.mutex);
+    heap.used -= header->size;
+    if (header->pool != kNotPooled)
+    {
+        heap.pools[header->pool].Return(header);
+        return;
+    }
+    heap.largeBlocks.erase(header);
+    std::free(header->runtimeBlock);
+}
+
+/// A few pooled blocks that one thread has freed and can take again without a lock. They stay charged to their heap.
+class cThreadCache
+{
+public:
+    sHeader* Take(HeapId id, std::uint8_t pool)
+    {
+        sShelf& shelf = shelves[static_cast<std::size_t>(id)][pool];
+        if (!shelf.first)
+            return nullptr;
+        --shelf.count;
+        return std::exchange(shelf.first, shelf.first->nextFree);
+    }
+
+    bool Keep(sHeader* header)
+    {
+        // The cache has no destructor of its own, since blocks may still be freed while a thread winds down.
+        struct sCloser
+        {
+            ~sCloser() { cache->Close(); }
+            cThreadCache* cache;
+        };
+        thread_local const sCloser closer{this};
+
+        sShelf& shelf = shelves[static_cast<std::size_t>(header->heap)][header->pool];
+        if (closed || shelf.count == kShelfCapacity)
+            return false;
+        ++shelf.count;
+        header->nextFree = std::exchange(shelf.first, header);
+        return true;
+    }
+
+    void Flush(HeapId id)
+    {
+        for (std::uint8_t pool = 0; pool < kPoolCount; ++pool)
+            while (sHeader* header = Take(id, pool))
+                ReturnToHeap(header);
+    }
+
+private:
+    static constexpr int kShelfCapacity = 32;
+
+    struct sShelf
+    {
+        sHeader* first = nullptr;
+        int count = 0;
+    };
+
+    void Close()
+    {
+        closed = true;
+        for (const HeapId id : kHeapIds)
+            Flush(id);
+    }
+
+    std::array<std::array<sShelf, kPoolCount>, kHeapIds.size()> shelves;
+    bool closed = false;
+};
+
+constinit thread_local cThreadCache threadCache;
+
+sHeader* TakeOrReportFailure(HeapId id, std::uint8_t pool, std::size_t size, std::size_t alignment)
+{
+    if (sHeader* header = TakeFromHeap(id, pool, size, alignment))
+        return header;
+    threadCache.Flush(id);
+    if (sHeader* header = TakeFromHeap(id, pool, size, alignment))
+        return header;
+
+    sHeap& heap = GetHeap(id);
+    const std::lock_guard guard(heap.mutex);
     if (!std::exchange(heap.failureReported, true))
         std::fprintf(stderr, "Out of memory on heap %d. Requested( %zu ) Available( %zu )\n", static_cast<int>(id),
                      size, heap.Available());
+    return nullptr;
 }
 } // namespace
 
 void Heap::Init(HeapId id, std::size_t budget)
 {
+    threadCache.Flush(id);
     sHeap& heap = GetHeap(id);
-    const std::lock_guard guard(heap.lock);
+    const std::lock_guard guard(heap.mutex);
     heap.budget = budget;
     heap.failureReported = false;
 }
@@ -165,26 +244,16 @@ void Heap::Clear(HeapId id)
 void* Heap::Allocate(HeapId id, std::size_t size, std::size_t alignment, MemoryTag tag, const char* name)
 {
     const std::uint8_t pool = PoolFor(size, alignment);
-    const std::size_t blockSize = pool == kNotPooled ? size : kSmallestPooledBlock << pool;
-
-    sHeap& heap = GetHeap(id);
-    const std::lock_guard guard(heap.lock);
-    sHeader* header = nullptr;
-    if (blockSize <= heap.Available())
-        header = pool == kNotPooled ? TakeLargeBlock(heap, size, alignment) : heap.pools[pool].Take(blockSize);
+    sHeader* header = pool == kNotPooled ? nullptr : threadCache.Take(id, pool);
     if (!header)
-    {
-        ReportFirstFailure(heap, id, size);
+        header = TakeOrReportFailure(id, pool, size, alignment);
+    if (!header)
         return nullptr;
-    }
 
-    heap.used += blockSize;
     header->name = name;
-    header->size = blockSize;
-    header->heap = id;
     header->tag = tag;
-    header->pool = pool;
     header->live = true;
+    ASAN_UNPOISON_MEMORY_REGION(header + 1, header->size);
     return header + 1;
 }
 
@@ -193,17 +262,10 @@ void Heap::Free(void* block)
     if (!block)
         return;
     sHeader* header = static_cast<sHeader*>(block) - 1;
-    sHeap& heap = GetHeap(header->heap);
-    const std::lock_guard guard(heap.lock);
-    heap.used -= header->size;
     header->live = false;
-    if (header->pool != kNotPooled)
-    {
-        heap.pools[header->pool].Return(header);
-        return;
-    }
-    heap.largeBlocks.erase(header);
-    std::free(header->runtimeBlock);
+    ASAN_POISON_MEMORY_REGION(block, header->size);
+    if (header->pool == kNotPooled || !threadCache.Keep(header))
+        ReturnToHeap(header);
 }
 
 std::size_t Heap::GetBlockSize(const void* block)
@@ -213,8 +275,9 @@ std::size_t Heap::GetBlockSize(const void* block)
 
 std::size_t Heap::GetAvailable(HeapId id)
 {
+    threadCache.Flush(id);
     sHeap& heap = GetHeap(id);
-    const std::lock_guard guard(heap.lock);
+    const std::lock_guard guard(heap.mutex);
     return heap.Available();
 }
 
@@ -228,7 +291,7 @@ std::vector<Heap::sLiveBlock> Heap::GetLiveBlocks(HeapId id)
     };
 
     sHeap& heap = GetHeap(id);
-    const std::lock_guard guard(heap.lock);
+    const std::lock_guard guard(heap.mutex);
     for (const cSlabPool& pool : heap.pools)
         addLive(pool.Headers());
     addLive(heap.largeBlocks);

@@ -22,7 +22,7 @@ enum class MemoryTag : std::uint8_t
 };
 
 /// Raw blocks under a budget. A heap is an account, not an address range: small blocks come from slab pools and the
-/// rest from the runtime. Every function is safe on any thread.
+/// rest from the runtime. Blocks may be taken and freed on any thread.
 namespace Heap
 {
 constexpr std::size_t kMainBudget = 0x1A600000;
@@ -50,6 +50,7 @@ void Free(void* block);
 std::size_t GetBlockSize(const void* block);
 
 std::size_t GetAvailable(HeapId heap);
+/// Like the leak report, only for when no other thread is using the heap.
 std::vector<sLiveBlock> GetLiveBlocks(HeapId heap);
 /// Prints every block that any heap still holds, and returns how many there are.
 std::size_t ReportLeaks();
