@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -29,7 +30,7 @@ std::unique_ptr<Physics::cGeo> BuildPlatforms(std::int64_t edgeCount)
         const Vect2 high = low + kPlatformSize;
         const Vect2 corners[] = {{low.x, high.y}, high, {high.x, low.y}, low};
         for (int side = 0; side < 4; ++side)
-            geo->AddSegment(corners[side], corners[(side + 1) % 4]);
+            geo->AddSegment(corners[side], corners[(side + 1) % 4], {Physics::kNoClimbTag});
     }
     geo->LinkEdges();
     return geo;
@@ -111,6 +112,8 @@ void Step(benchmark::State& state)
         }
         scene.world.Update(kTickSeconds);
     }
+    if (std::ranges::any_of(bodies, [&](const auto* body) { return body->position.y < scene.bounds.min.y; }))
+        state.SkipWithError("a body fell off the grid");
 }
 
 void Build(benchmark::State& state)

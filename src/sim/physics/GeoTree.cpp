@@ -18,6 +18,8 @@ namespace
 constexpr float kOnLine = 0.01f;
 /// Widens a probe's extent along a line past any rounding.
 constexpr float kSearchSlack = 0.5f;
+/// Of a cast: well past any crossing that could tie with the one held.
+constexpr float kTieSlack = 1e-4f;
 
 Vect2 Midpoint(const sGeoSegment& segment)
 {
@@ -94,7 +96,8 @@ public:
     {
     }
 
-    void Offer(std::span<const sGeoSegment> candidates)
+    /// True when any of them is crossed.
+    bool Offer(std::span<const sGeoSegment> candidates)
     {
         boost::container::small_vector<sCrossing, 8> crossings;
         for (const sGeoSegment& segment : candidates)
@@ -110,14 +113,10 @@ public:
             if (Beats(crossing))
                 nearest = crossing;
         }
+        return !crossings.empty();
     }
 
-    bool GetHit(sEdgeCrossing& hit) const
-    {
-        if (nearest.segment)
-            hit = {nearest.segment->edgeIndex, nearest.fraction};
-        return nearest.segment != nullptr;
-    }
+    sEdgeCrossing GetHit() const { return {nearest.segment->edgeIndex, nearest.fraction}; }
 
 private:
     struct sCrossing
@@ -247,6 +246,7 @@ std::span<const sGeoSegment> cGeoTree::SegmentsNear(const sNode& node, const sPr
 }
 
 /// Hands `visit` the segments near the probe: a node's own, then those on its positive side, then the rest.
+/// The visitor may shrink the probe on the way.
 template <typename Visitor>
 void cGeoTree::VisitNear(const sProbe& probe, std::uint32_t nodeIndex, Visitor&& visit) const
 {
@@ -257,6 +257,10 @@ void cGeoTree::VisitNear(const sProbe& probe, std::uint32_t nodeIndex, Visitor&&
         const sNode& node = nodes[nodeIndex];
         if (!probe.bounds.Intersects(node.bounds))
             return;
+        // In a large level the time goes in waiting for memory, so ask early for all that may be needed next.
+        __builtin_prefetch(&nodes[node.negative]);
+        __builtin_prefetch(&segments[node.firstSegment]);
+        __builtin_prefetch(&extents[node.firstSegment + node.segmentCount / 2]);
         const float fromSide = node.Side(probe.from);
         const float toSide = node.Side(probe.to);
         const bool allPositive = std::min(fromSide, toSide) > probe.margin;
@@ -282,8 +286,17 @@ float cGeoTree::GetBoundingRadius() const
 bool cGeoTree::SegmentCast(Vect2 from, Vect2 to, bool twoSided, EdgeFlags filter, sEdgeCrossing& hit) const
 {
     cNearestCrossing nearest(from, to, twoSided, filter);
-    VisitNear({from, to, 0.0f}, 0, [&](std::span<const sGeoSegment> near) { nearest.Offer(near); });
-    return nearest.GetHit(hit);
+    sProbe probe(from, to, 0.0f);
+    bool found = false;
+    VisitNear(probe, 0, [&](std::span<const sGeoSegment> near) {
+        if (!nearest.Offer(near))
+            return;
+        // Nothing much beyond a hit can replace it, so the rest of the walk need not look there.
+        found = true;
+        hit = nearest.GetHit();
+        probe = sProbe(from, Vect2::Lerp(from, to, hit.fraction + kTieSlack), kSearchSlack);
+    });
+    return found;
 }
 
 bool cGeoTree::QuerySegment(Vect2 from, Vect2 to, std::vector<sEdgeCrossing>& crossings) const
