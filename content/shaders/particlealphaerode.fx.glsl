@@ -1,0 +1,3 @@
+#include "common.glsl"
+
+#pragma technique 0 ParticleAlphaErode StandardVertex SpritePixel
