@@ -3,6 +3,7 @@
 #include "sim/ai/navigation/NavGenerationParams.h"
 #include "sim/core/LevelFile.h"
 #include "sim/core/LevelMap.h"
+#include "sim/output/CameraSettings.h"
 #include "sim/perception/SoundMesh.h"
 #include "sim/perception/StaticLightRecord.h"
 #include "sim/physics/Geo.h"
@@ -123,8 +124,8 @@ bool LoadScript(LevelData& level, const std::string& path, std::string& failure)
 LevelData::LevelData(std::string_view levelName)
     : name(levelName), substitutions{{"WORLD", WorldSuffix(name)}}, soundMesh(std::make_unique<AI::cSoundMesh>()),
       map(std::make_unique<LevelMap>()), navParams(std::make_unique<AI::sNavGenerationParams>()),
-      registry(std::make_unique<LevelResourceRegistry>()), globalConditions(std::make_unique<cGlobalConditions>()),
-      checkpoints(std::make_unique<CheckpointContainer>())
+      cameraSettings(std::make_unique<CameraSettings>()), registry(std::make_unique<LevelResourceRegistry>()),
+      globalConditions(std::make_unique<cGlobalConditions>()), checkpoints(std::make_unique<CheckpointContainer>())
 {
 }
 
@@ -143,6 +144,7 @@ bool LevelData::Load(std::string& failure)
         return false;
     AdoptLevelFile(*this, std::move(file));
 
+    cameraSettings->Load(name);
     globalConditions->Load();
     if (!LoadScript(*this, pathOf(kScriptFileName), failure))
         return false;

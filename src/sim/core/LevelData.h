@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+class CameraSettings;
+
 namespace AI
 {
 class cSoundMesh;
@@ -74,6 +76,7 @@ public:
     std::vector<sStaticLightRecord> staticLights;
     std::vector<std::vector<Vect2>> pointGroups;
     std::unique_ptr<AI::sNavGenerationParams> navParams;
+    std::unique_ptr<CameraSettings> cameraSettings; ///< Read before the actions, which may name its eases.
 
     /// Declared before the actions and checkpoints, which leave it as they are destroyed.
     std::unique_ptr<LevelResourceRegistry> registry;
