@@ -7,6 +7,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # The simulation must give the same bits in every build type, so a multiply and an add are never fused.
 add_compile_options(-ffp-contract=off -fno-math-errno)
 
+# Boost 1.74's flat_map puns its iterators, and GCC 12 miscompiles that at -O2.
+add_compile_options($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-fno-strict-aliasing>)
+
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor -Woverloaded-virtual)
 # GCC 12 raises these inside the standard library and Boost for correct code once it optimises.
 add_compile_options(-Wno-restrict -Wno-stringop-overread -Wno-stringop-overflow -Wno-array-bounds
