@@ -4,6 +4,7 @@
 #include "sim/game/DebugStepCheckpoint.h"
 #include "sim/perception/LightManager.h"
 #include "sim/perception/SensoryManager.h"
+#include "sim/scripting/ExplorationManager.h"
 #include "util/Log.h"
 #include "util/LuaObject.h"
 #include "util/StartupOptions.h"
@@ -43,6 +44,12 @@ void AddInterestSource(cSimulation& simulation, const LuaObject& arguments)
         senses->AddInterestSource(std::move(source));
 }
 
+void RevealMap(cSimulation& simulation, const LuaObject&)
+{
+    if (Sim::ExplorationManager* exploration = simulation.GetExplorationManager())
+        exploration->MarkWholeLevel();
+}
+
 template <Sim::CheckpointStep Step>
 void StepCheckpoint(cSimulation& simulation, const LuaObject&)
 {
@@ -68,6 +75,7 @@ LuaLibrary MakeGameLuaLibrary(std::function<cSimulation*()> findSimulation)
         {"ToggleLightingDebug", inLevel(ToggleDebug<"LightManager"_hash>)},
         {"CheckLit", inLevel(CheckLit)},
         {"AddInterestSource", inLevel(AddInterestSource)},
+        {"RevealMap", inLevel(RevealMap)},
         {"NextCheckpoint", inLevel(StepCheckpoint<Sim::CheckpointStep::Next>)},
         {"PreviousCheckpoint", inLevel(StepCheckpoint<Sim::CheckpointStep::Previous>)},
     };

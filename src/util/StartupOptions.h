@@ -14,6 +14,7 @@ struct sStartupOptions
 
     bool debugPhysics = false;
     bool debugLights = false;
+    bool revealMap = false;
     bool invisible = false;
     bool unlockEverything = false;
 };

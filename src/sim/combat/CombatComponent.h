@@ -94,6 +94,7 @@ public:
     // The melee target (MeleeTarget.cpp).
     ItemId GetMeleeTargetId() const { return meleeTargetId; }
     bool IsInCombat() const { return inCombat; }
+    void SetInCombat(bool engaged) { inCombat = engaged; }
     /// Null also ends the combat.
     void SetMeleeTarget(const cGameItem* target);
 
@@ -107,6 +108,8 @@ public:
     /// Remembers the attacker, then does as `ApplyHitDamage`. An empty event is not pushed.
     void ApplyHit(cHashedString event, cGameItem* attacker, const sHitParams& hit, bool attackFacesRight);
     void ApplyHitDamage(cHashedString event, cGameItem* attacker, const sHitParams& hit, bool attackFacesRight);
+    /// Replaces the last hit's knockback by a flight, given as if facing right.
+    void SetPendingKnockback(Vect2 velocity);
     /// Hands the last hit's knockback to the body. False when none is pending.
     bool ApplyKnockback();
     bool IsBlocking() const;

@@ -313,6 +313,13 @@ void cCombatComponent::PrepareKnockback(const sHitParams& hit, bool reverseOnGro
         groundKnockback = reverseOnGround ? -hit.knockbackGroundSpeed : hit.knockbackGroundSpeed;
 }
 
+void cCombatComponent::SetPendingKnockback(Vect2 velocity)
+{
+    knockback = velocity;
+    if (groundKnockback)
+        groundKnockback = 0.0f;
+}
+
 bool cCombatComponent::ApplyKnockback()
 {
     const bool slides = groundKnockback && IsOnGround(GetItem());

@@ -86,11 +86,20 @@ cGameItem* cGameItemRegistry::FindByTag(cHashedString tag, bool ofType) const
     return nullptr;
 }
 
+const std::vector<cGameItem*>& cGameItemRegistry::GetItemsWithTag(cHashedString tag) const
+{
+    const auto [entry, isNew] = itemsByTag.try_emplace(tag);
+    if (isNew)
+        for (cGameItem* item : active)
+            if (item->State().tags.Contains(tag))
+                entry->second.push_back(item);
+    return entry->second;
+}
+
 void cGameItemRegistry::FindAllByTag(cHashedString tag, std::vector<cGameItem*>& found) const
 {
-    for (cGameItem* item : active)
-        if (item->State().tags.Contains(tag))
-            found.push_back(item);
+    const std::vector<cGameItem*>& tagged = GetItemsWithTag(tag);
+    found.insert(found.end(), tagged.begin(), tagged.end());
 }
 
 void cGameItemRegistry::SetActiveTags(const cTagSet& tags)
@@ -185,6 +194,7 @@ void cGameItemRegistry::Destroy(cGameItem& item)
     std::erase(playerItems, &item);
     std::erase(brains, item.GetBrain());
     std::erase(stealthComponents, item.GetStealth());
+    itemsByTag.clear();
     grid.Remove(&item);
     byId[static_cast<std::size_t>(item.GetId())].reset();
 }
@@ -220,6 +230,7 @@ void cGameItemRegistry::RebuildLists()
     stealthComponents.clear();
     fogComponents.clear();
     allComponents.clear();
+    itemsByTag.clear();
     for (std::vector<sUpdateEntry>& list : componentsByKind)
         list.clear();
 
@@ -265,6 +276,14 @@ void CollectLinkedGroupItems(const cSimulation& simulation, std::uint32_t number
     for (const ItemId id : group->members)
         if (cGameItem* item = id == skip ? nullptr : simulation.FindGameItem(id))
             found.push_back(item);
+}
+
+std::vector<cGameItem*> FindLinkedItems(const cGameItem& item, cHashedString link)
+{
+    std::vector<cGameItem*> others;
+    if (const auto group = item.FindLinkedGroup(link))
+        CollectLinkedGroupItems(item.GetSimulation(), *group, item.GetId(), others);
+    return others;
 }
 
 } // namespace Sim

@@ -4,6 +4,7 @@
 #include "util/SpatialHash.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -36,7 +37,10 @@ public:
     }
     /// The first active item with the tag among its own tags or, with `ofType`, among those of its type.
     cGameItem* FindByTag(cHashedString tag, bool ofType = false) const;
-    /// Appends every active item with the tag.
+    /// The active items with the tag, until the next flush. The answer is remembered: an item gets its tags while it
+    /// is pending.
+    const std::vector<cGameItem*>& GetItemsWithTag(cHashedString tag) const;
+    /// Appends the same.
     void FindAllByTag(cHashedString tag, std::vector<cGameItem*>& found) const;
     std::uint32_t CountLivingWithTag(cHashedString tag) const;
 
@@ -115,6 +119,7 @@ private:
     std::vector<FogOfWarComponent*> fogComponents;
     std::vector<cGameItemComponent*> allComponents;
     std::array<std::vector<sUpdateEntry>, kComponentKindCount> componentsByKind;
+    mutable std::map<cHashedString, std::vector<cGameItem*>> itemsByTag;
 
     cSpatialHash<cGameItem*> grid{kGridCellSize};
     std::vector<sGridCell> gridCells;
@@ -127,5 +132,7 @@ private:
 /// Appends the items of a group, in the order in which they joined, except `skip`.
 void CollectLinkedGroupItems(const cSimulation& simulation, std::uint32_t group, ItemId skip,
                              std::vector<cGameItem*>& found);
+/// The other items of the group that one of the item's links names.
+std::vector<cGameItem*> FindLinkedItems(const cGameItem& item, cHashedString link);
 
 } // namespace Sim

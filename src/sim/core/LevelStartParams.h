@@ -58,4 +58,5 @@ struct sLevelStartParams
     GameKind kind = GameKind::Challenge;
     PlayMode playMode = PlayMode::Unset;
     cTagSet contentTags;
+    cTagSet collectedSeals; ///< The level's optional objectives that the player has completed before.
 };

@@ -25,6 +25,10 @@ enum class EncounterState : std::int32_t
     DeadUncounted = 5,
 };
 
+/// An item is a guard by this tag, and is left out of the encounters by the other.
+inline constexpr cHashedString kGuardTag = "guard"_hash;
+inline constexpr cHashedString kUntalliedTag{0x581F84A6};
+
 struct sGuardEncounter
 {
     ItemId guard = kNoItem;

@@ -10,6 +10,7 @@
 #include "sim/game/GameModeParams.h"
 #include "sim/physics/PhysicsComponent.h"
 #include "sim/scripting/Checkpoint.h"
+#include "sim/scripting/ObjectiveManager.h"
 #include "util/Log.h"
 
 namespace Sim
@@ -17,9 +18,6 @@ namespace Sim
 
 namespace
 {
-
-/// A guard with this tag is left out of the level's tally.
-constexpr cHashedString kUntalliedTag{0x581F84A6};
 
 std::optional<Vect2> FirstSpawnLocation(const Checkpoint* checkpoint)
 {
@@ -40,6 +38,8 @@ void Face(cGameItem& player, bool right)
 void cCampaignGameMode::OnLevelStart()
 {
     cSimulation& simulation = GetSimulation();
+    if (cObjectiveManager* objectives = simulation.GetObjectiveManager())
+        objectives->SetCollectedSeals(simulation.GetStartParams().collectedSeals);
     if (!cGameModeParamsManager::Exists())
         return;
     const sGameModeParams& params = cGameModeParamsManager::Instance().Get(simulation.GetStartParams().kind);
@@ -105,7 +105,6 @@ void cCampaignGameMode::MoveToRestartCheckpoint() const
 
 void cCampaignGameMode::RegisterGuards() const
 {
-    constexpr cHashedString kGuardTag = "guard"_hash;
     cSimulation& simulation = GetSimulation();
     for (const cGameItem* item : simulation.GetRegistry().GetActiveItems())
     {

@@ -34,6 +34,8 @@
 #include "sim/perception/StealthComponent.h"
 #include "sim/physics/PhysicsComponent.h"
 #include "sim/physics/PhysicsWorld.h"
+#include "sim/scripting/ExplorationManager.h"
+#include "sim/scripting/ObjectiveManager.h"
 #include "sim/scripting/TriggerManager.h"
 #include "sim/stategraph/StateGraphInstanceState.h"
 
@@ -56,6 +58,8 @@ void TovakSimulation::CreateManagers()
     AddManager<cTokenHolder>("Tokenholder"_hash, &sManagers::tokens);
     AddManager<SpawnGroupManager>("SpawnGroupManager"_hash, &sManagers::spawnGroups);
     AddManager<TriggerManager>("Triggermanager"_hash, &sManagers::triggers);
+    AddManager<cObjectiveManager>("ObjectiveManager"_hash, &sManagers::objectives);
+    AddManager<ExplorationManager>("ExplorationManager"_hash, &sManagers::exploration);
     AddManager<cSpawnPoints>("SpawnPoints"_hash, &sManagers::spawnPoints);
     AddManager<cCampaignGameMode>("GameMode"_hash, &sManagers::gameMode);
     AddManager<GroupTimerManager>("GroupTimerManager"_hash, &sManagers::groupTimers);

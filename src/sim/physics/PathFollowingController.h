@@ -4,16 +4,23 @@
 #include "sim/physics/MotionPath.h"
 #include "util/HashedString.h"
 
+#include <memory>
+#include <utility>
+
 namespace Sim
 {
 
 class cSimulation;
 
-/// Plays a motion path on an item. The path must outlive the controller.
+/// Plays a motion path on an item. A path that it does not own must outlive it.
 class cPathFollowingController final : public cMotionController
 {
 public:
     cPathFollowingController(sMotionPath& followed, LoopType loop) : path(followed), loopType(loop) {}
+    cPathFollowingController(std::unique_ptr<sMotionPath> own, LoopType loop)
+        : ownPath(std::move(own)), path(*ownPath), loopType(loop)
+    {
+    }
 
     void Update(float dt, cGameItem& item) override;
     MotionType GetType() const override { return MotionType::PathFollowing; }
@@ -33,6 +40,7 @@ private:
     void AimItem(cGameItem& item, float aim);
     void RaiseEvent(cGameItem& item, float dt);
 
+    std::unique_ptr<sMotionPath> ownPath;
     sMotionPath& path;
     LoopType loopType;
     float time = 0.0f;

@@ -61,18 +61,15 @@ void CheckpointTrigger::Serialize(cSerializer& serializer)
     SerializeOwner(serializer);
 }
 
-const std::vector<cGameItem*>& RegionTrigger::CollectCandidates()
+const std::vector<cGameItem*>& RegionTrigger::GetCandidates() const
 {
-    if (!owner->watchedTag)
-        return simulation.GetRegistry().GetPlayerItems();
-    taggedItems.clear();
-    simulation.GetRegistry().FindAllByTag(owner->watchedTag, taggedItems);
-    return taggedItems;
+    const cGameItemRegistry& registry = simulation.GetRegistry();
+    return owner->watchedTag ? registry.GetItemsWithTag(owner->watchedTag) : registry.GetPlayerItems();
 }
 
 bool RegionTrigger::ShouldFire(const Context&)
 {
-    const std::vector<cGameItem*>& candidates = CollectCandidates();
+    const std::vector<cGameItem*>& candidates = GetCandidates();
     std::size_t insideCount = 0;
     ItemId lastInside = kNoItem;
     idle = true;

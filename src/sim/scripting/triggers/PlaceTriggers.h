@@ -36,11 +36,10 @@ public:
 
 private:
     bool ShouldFire(const Context& context) override;
-    const std::vector<cGameItem*>& CollectCandidates();
+    const std::vector<cGameItem*>& GetCandidates() const;
 
     bool inside = false;
     ItemId enteringItem = kNoItem;
-    std::vector<cGameItem*> taggedItems;
 };
 
 /// Fires once when the first player comes near an item, and once when the player goes away.

@@ -45,15 +45,6 @@ enum class Selector : std::uint32_t
     Last = Owner,
 };
 
-/// The other items of the group that one of the item's links names.
-std::vector<cGameItem*> LinkedItems(const cGameItem& item, cHashedString link)
-{
-    std::vector<cGameItem*> others;
-    if (const auto group = item.FindLinkedGroup(link))
-        CollectLinkedGroupItems(item.GetSimulation(), *group, item.GetId(), others);
-    return others;
-}
-
 /// Chooses whom the nodes below a selector look at.
 struct sValueSource
 {
@@ -106,7 +97,7 @@ cGameItem* sValueSource::FindRelative(const cGameItem& subject) const
     case Selector::Holder:
         return subject.GetGrapple() ? subject.GetGrapple()->GetHolder() : nullptr;
     case Selector::OnlyLinkedItem: {
-        const std::vector<cGameItem*> others = LinkedItems(subject, link);
+        const std::vector<cGameItem*> others = FindLinkedItems(subject, link);
         return others.size() == 1 ? others.front() : nullptr;
     }
     case Selector::BrainTarget:
@@ -191,7 +182,7 @@ public:
     {
         if (!context.subject)
             return false;
-        for (cGameItem* member : LinkedItems(*context.subject, link))
+        for (cGameItem* member : FindLinkedItems(*context.subject, link))
             if (condition->Evaluate(Context::Of(*member)))
                 return true;
         return false;

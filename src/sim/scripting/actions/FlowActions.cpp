@@ -1,0 +1,130 @@
+#include "sim/core/LevelData.h"
+#include "sim/scripting/actions/ActionKit.h"
+#include "sim/stategraph/GlobalConditions.h"
+
+#include <string>
+#include <vector>
+
+namespace Sim
+{
+namespace
+{
+
+struct IfThenElseAction final : SimAction
+{
+    cHashedString globalCondition;
+    ConditionHandle condition;
+    ActionList ifActions;
+    ActionList elseActions;
+
+    void Load(ActionKeys& keys) override
+    {
+        if (!keys.Read("globalcondition", globalCondition))
+            keys.Read("condition", condition);
+        keys.Read("ifactions", ifActions);
+        keys.Read("elseactions", elseActions);
+    }
+
+    void Do(const Context& context) const override
+    {
+        ExecuteActionList(Holds(context) ? ifActions : elseActions, context);
+    }
+
+    bool Holds(const Context& context) const
+    {
+        if (globalCondition)
+            return context.simulation->GetLevelData().globalConditions->Evaluate(globalCondition, context);
+        return EvaluateCondition(condition, context);
+    }
+};
+
+/// Runs the first of its elements whose condition holds.
+struct ConditionBlockAction final : SimAction
+{
+    struct sElement
+    {
+        ConditionHandle condition;
+        ActionList actions;
+    };
+
+    std::vector<sElement> elements;
+
+    void Load(ActionKeys& keys) override
+    {
+        for (const LuaObject& table : keys.lua["elements"].Array())
+        {
+            sElement& element = elements.emplace_back();
+            ActionKeys elementKeys = keys.In(table);
+            elementKeys.Read("condition", element.condition);
+            if (!elementKeys.Read("actions", element.actions) && !keys.HasFailed())
+                keys.Fail("ConditionBlockAction element has no action!");
+            if (keys.HasFailed())
+                return;
+        }
+    }
+
+    void Do(const Context& context) const override
+    {
+        for (const sElement& element : elements)
+            if (EvaluateCondition(element.condition, context))
+                return ExecuteActionList(element.actions, context);
+    }
+};
+
+/// Runs one of its actions, chosen by weight. The extra weight is that of running none.
+struct RandomAction final : SimAction
+{
+    struct sChoice
+    {
+        float weight;
+        std::unique_ptr<SimAction> action;
+    };
+
+    std::vector<sChoice> choices;
+    float totalWeight = 0.0f;
+
+    void Load(ActionKeys& keys) override
+    {
+        keys.Read("extraweight", totalWeight);
+        for (const LuaObject& entry : keys.lua["actions"].Array())
+        {
+            const LuaObject table = entry.Table("action");
+            if (std::unique_ptr<SimAction> action = table ? keys.level.LoadAction(table) : nullptr)
+                totalWeight += choices.emplace_back(entry.GetOr("randomweight", 1.0f), std::move(action)).weight;
+        }
+    }
+
+    void Do(const Context& context) const override
+    {
+        if (choices.empty())
+            return;
+        auto left = float(totalWeight * context.simulation->GetRandom().Next());
+        for (const sChoice& choice : choices)
+        {
+            left -= choice.weight;
+            if (left <= 0.0f)
+                return choice.action->Do(context);
+        }
+    }
+};
+
+/// A named place at which to stop in a debugger.
+struct cBreakpointAction final : SimAction
+{
+    std::string name;
+
+    void Load(ActionKeys& keys) override { keys.Read("name", name); }
+    void Do(const Context&) const override {}
+};
+
+} // namespace
+
+void RegisterFlowActions(SimActionFactory& factory)
+{
+    factory.Add<IfThenElseAction>("ifthenelse");
+    factory.Add<ConditionBlockAction>("conditionblock");
+    factory.Add<RandomAction>("randomaction");
+    factory.Add<cBreakpointAction>("bp");
+}
+
+} // namespace Sim

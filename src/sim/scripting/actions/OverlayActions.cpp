@@ -1,0 +1,94 @@
+#include "sim/core/ResourceHandle.h"
+#include "sim/output/SimExternalInterface.h"
+#include "sim/output/UIEvents.h"
+#include "sim/scripting/actions/ActionKit.h"
+
+#include <charconv>
+#include <string>
+
+namespace Sim
+{
+namespace
+{
+
+/// Unlike most words in data, these are case-sensitive.
+PEGCategory CategoryFromName(std::string_view name)
+{
+    constexpr std::pair<std::string_view, PEGCategory> kCategories[] = {
+        {"geometry", PEGCategory::Geometry},
+        {"gameobject", PEGCategory::Item},
+        {"levellayer", PEGCategory::Layer},
+        {"ui", PEGCategory::UI},
+    };
+    for (const auto& [word, category] : kCategories)
+        if (word == name)
+            return category;
+    return PEGCategory::Screen;
+}
+
+/// Layers go by number, everything else by name.
+std::int32_t OwnerIdFromText(std::string_view text, PEGCategory category)
+{
+    if (category != PEGCategory::Layer)
+        return std::int32_t(cHashedString(text).value);
+    std::int32_t layer = 0;
+    std::from_chars(text.data(), text.data() + text.size(), layer);
+    return layer;
+}
+
+struct cPEGEffectAction final : ManagerAction<&cSimulation::GetExternalInterface>
+{
+    cResourceHandle effect;
+    PEGCategory category = PEGCategory::Screen;
+    float maxDistance = 0.0f;
+    Vect2 origin;
+    PEGEffectRequest request;
+    bool stop = false;
+
+    void Load(ActionKeys& keys) override
+    {
+        const std::string file = keys.lua.GetString("filename");
+        if (file.empty() || !effect.Set(ResourceKind::PegEffect, file))
+            keys.Fail("pegeffectaction -- cannot load the filename '%s'", file.c_str());
+        category = CategoryFromName(keys.lua.GetString("category"));
+        if (keys.Read("maxdistance", maxDistance))
+            keys.Read("origin", origin);
+        request.ownerId = OwnerIdFromText(keys.lua.GetString("id"), category);
+        keys.Read("stop", stop);
+        keys.Read("tags", request.tags);
+    }
+
+    void DoTo(SimExternalInterface& presentation, const Context& context) const override
+    {
+        PEGEffectRequest key = request;
+        if (category == PEGCategory::Item && context.subject)
+            key.ownerId = context.subject->GetId();
+        if (stop)
+            return presentation.RemovePegEffect(category, key, effect.GetId());
+
+        presentation.AddPegEffect(category, key, effect.GetId());
+        if (maxDistance <= 0.0f || !context.subject)
+            return;
+        presentation.SetPegEffectParam(category, key, "GAMEITEM"_hash, sValue(std::uint32_t(context.subject->GetId())));
+        presentation.SetPegEffectParam(category, key, "maxdistance"_hash, sValue(maxDistance));
+        presentation.SetPegEffectParam(category, key, "position"_hash, sValue(origin));
+    }
+};
+
+struct cPlayMovieOverlayAction final : SimAction
+{
+    cPlayMovieOverlayEvent request;
+
+    void Load(ActionKeys& keys) override { keys.Read("anim", request.animation); }
+    void Do(const Context& context) const override { context.simulation->SendExternalEvent(request); }
+};
+
+} // namespace
+
+void RegisterOverlayActions(SimActionFactory& factory)
+{
+    factory.Add<cPEGEffectAction>("pegeffectaction");
+    factory.Add<cPlayMovieOverlayAction>("playmovieoverlayanim");
+}
+
+} // namespace Sim
