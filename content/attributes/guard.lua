@@ -1,6 +1,6 @@
 -- A guard on foot, who patrols, investigates, chases and searches.
 type = "ai"
-tags = { "character" }
+tags = { "character", "guard" }
 
 stategraph = { statefile = "guard" }
 

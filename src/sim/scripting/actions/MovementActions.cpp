@@ -109,7 +109,7 @@ struct cSetSpeedAction final : BodyAction
     void Load(ActionKeys& keys) override
     {
         if (!keys.ReadUpTo("action", operation, Operation::LaunchAlongAim))
-            keys.Fail();
+            keys.Fail("setspeed -- action is missing or unknown");
         keys.Read("speed", speed);
     }
 
