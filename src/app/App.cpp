@@ -168,6 +168,11 @@ void cApp::OnMessage(const sMessage& message)
 {
     if (message.type == MessageType::Quit)
         quitting = true;
+    else if (message.type == MessageType::Viewport && game)
+    {
+        const auto viewport = message.GetPayload<Sim::sViewRect>();
+        game->GetSimInterface().GetCameraManager().SetViewport(viewport.origin, viewport.size);
+    }
 }
 
 void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)

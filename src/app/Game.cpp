@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/GameSimInterface.h"
+#include "sim/core/LevelData.h"
 #include "sim/core/Snapshot.h"
 #include "sim/game/TovakSimulation.h"
 #include "sim/output/ReplayPacket.h"
@@ -24,6 +25,8 @@ void cGame::Start()
 {
     snapshot = GetStartParams().snapshot;
     simulation->Start();
+    if (snapshot && snapshot->levelName == simulation->GetLevelData().name)
+        simInterface->GetCameraManager().RestoreCamera(snapshot->defaultCameraId);
     HonourQuickSaveRequest();
     FillFramePacket();
 }
@@ -62,7 +65,7 @@ const Replay::sReplayPacket* cGame::GetCurrentPacket() const
 void cGame::FillFramePacket()
 {
     Replay::sReplayPacket& frame = packets->Advance();
-    simulation->FillFramePacket(frame, simulation->GetViewRect());
+    simulation->FillFramePacket(frame, simInterface->GetCameraManager().GetFinalView());
     simInterface->FillFramePacket(frame);
 }
 
@@ -85,6 +88,7 @@ void PerformQuickSave(cGame& game)
 {
     auto snapshot = std::make_shared<sSnapshot>();
     game.GetSimulation().SaveState(*snapshot);
+    snapshot->defaultCameraId = game.GetSimInterface().GetCameraManager().GetDefaultCameraId();
     game.SetSnapshot(std::move(snapshot));
 }
 
@@ -95,6 +99,7 @@ bool PerformQuickRestore(cGame& game)
     LogInfo(LogChannel::Game, "QuickSave::PerformQuickRestore -- RESTORING");
     if (!game.GetSimulation().RestoreState(*game.GetSnapshot()))
         return false;
+    game.GetSimInterface().GetCameraManager().RestoreCamera(game.GetSnapshot()->defaultCameraId);
     game.FillFramePacket();
     return true;
 }

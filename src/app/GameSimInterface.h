@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/cameras/CameraManager.h"
 #include "sim/core/Fwd.h"
 #include "sim/output/SimExternalInterface.h"
 
@@ -21,9 +22,14 @@ public:
 
     void SetUsingKeyboardAndMouse(bool inUse) { usingKeyboardAndMouse = inUse; }
 
+    CameraManager& GetCameraManager() { return cameras; }
+
+    /// After each step of the simulation, with the unscaled tick.
+    void Update(float dt);
     /// Adds the presentation's part to a packet that the simulation has filled.
     void FillFramePacket(Replay::sReplayPacket& frame);
 
+    void StartLevel() override;
     void HandleExternalEvent(const Sim::cSimExternalEvent& event) override;
     void SetFog(bool enabled, float desaturation) override;
     bool IsUsingKeyboardAndMouse() const override { return usingKeyboardAndMouse; }
@@ -38,6 +44,7 @@ private:
 
     cGame& game;
     EventObserver eventObserver;
+    CameraManager cameras;
     sFog fog;
     bool usingKeyboardAndMouse = false;
 };

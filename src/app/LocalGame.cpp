@@ -1,5 +1,6 @@
 #include "app/LocalGame.h"
 
+#include "app/GameSimInterface.h"
 #include "input/ControllerSource.h"
 #include "sim/core/Simulation.h"
 #include "util/Units.h"
@@ -31,7 +32,15 @@ int LocalGame::TakeDueTicks(float dt)
 
 void LocalGame::Tick()
 {
+    Input::sControllerState controller;
     if (const sPlayerInfo& player = GetStartParams().player; player.present)
-        GetSimulation().SetController(player.playerNumber, controllers.ReadController(player.user));
+    {
+        controller = controllers.ReadController(player.user);
+        GetSimulation().SetController(player.playerNumber, controller);
+    }
+    CameraManager& cameras = GetSimInterface().GetCameraManager();
+    cameras.ReadPanInput(controller);
+    GetSimulation().SetViewRect(cameras.GetFinalView());
     StepSimulation();
+    GetSimInterface().Update(kTickSeconds);
 }

@@ -49,7 +49,6 @@ void cSimulation::FillFramePacket(Replay::sReplayPacket& frame, const sViewRect&
     frame.hasContent = true;
     frame.level = level;
     frame.cameraRect = frame.sceneRect = view;
-    frame.viewport = viewport;
     frame.paletteOverride = state.paletteOverride;
 
     for (const cGameItem* item : registry->GetActiveItems())
