@@ -5,6 +5,9 @@
 #include "app/GameLuaLibrary.h"
 #include "app/GameSimInterface.h"
 #include "app/PlatformBoot.h"
+#include "rendering/device/Display.h"
+#include "rendering/device/Graphics.h"
+#include "sim/core/Simulation.h"
 #include "sim/output/GameEvents.h"
 #include "util/FileSystem.h"
 #include "util/Log.h"
@@ -84,8 +87,10 @@ bool cApp::Update()
 {
     services.messageBus.Dispatch();
     HandleRequest();
+    ShareViewport();
     TickState(TakeFrameTime());
-    services.textures.Flush();
+    FGraphics::BeginFrame();
+    FGraphics::EndFrame();
     return !quitting;
 }
 
@@ -136,6 +141,16 @@ void cApp::HandleRequest()
     case Request::EndLevel:
         return UnloadLevel(AppState::LevelEnd);
     }
+}
+
+/// Pointer positions are window pixels, so whatever reads them must know where the picture lies.
+void cApp::ShareViewport()
+{
+    const FGraphics::sPixelRect& letterbox = FGraphics::GetLetterbox();
+    const Sim::sViewRect viewport{{float(letterbox.left), float(letterbox.top)}, FGraphics::GetViewportSize()};
+    services.input.SetViewport(viewport.Bounds());
+    if (game)
+        game->GetSimulation().SetViewport(viewport);
 }
 
 float cApp::TakeFrameTime()

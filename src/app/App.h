@@ -4,6 +4,7 @@
 #include "app/BootJob.h"
 #include "app/GameConfig.h"
 #include "app/LevelLoadJob.h"
+#include "resources/BitmapFontManager.h"
 #include "sim/core/LevelStartParams.h"
 #include "sim/game/SimManagers.h"
 #include "util/LocalizationManager.h"
@@ -61,6 +62,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void HandleRequest();
+    void ShareViewport();
     float TakeFrameTime();
     void TickState(float dt);
     void OnMessage(const sMessage& message);
@@ -78,6 +80,7 @@ private:
     // In the order of start-up.
     Localizer::LocalizationManager localization;
     AppInterface services;
+    BitmapFontManager fonts;
     Sim::cSimManagers simManagers;
     sGameConfig config;
     BootJob bootJob{config};

@@ -5,7 +5,7 @@
 #include "app/FatalError.h"
 #include "app/PlatformBoot.h"
 #include "platform/System.h"
-#include "platform/window/Window.h"
+#include "rendering/device/Display.h"
 #include "util/Log.h"
 
 #include <chrono>
@@ -18,10 +18,10 @@ namespace
 
 /// Where presenting does not wait for the display, such as under a hidden window, this waits instead. Its period is
 /// a little short, so that it never makes a frame miss a refresh.
-std::chrono::duration<float> ShortestFrame(const Platform::Window& window)
+std::chrono::duration<float> ShortestFrame()
 {
     constexpr float kShareOfRefresh = 0.9f;
-    return std::chrono::duration<float>(kShareOfRefresh / window.GetRefreshRate());
+    return std::chrono::duration<float>(kShareOfRefresh / FGraphics::GetMonitorRefreshRate());
 }
 
 [[noreturn]] void QuitAtOnce()
@@ -37,8 +37,7 @@ void Run(const cCommandLine& commandLine)
     for (auto frameStart = std::chrono::steady_clock::now(); app.Update();
          frameStart = std::chrono::steady_clock::now())
     {
-        std::this_thread::sleep_for(ShortestFrame(platform.GetWindow()) -
-                                    (std::chrono::steady_clock::now() - frameStart));
+        std::this_thread::sleep_for(ShortestFrame() - (std::chrono::steady_clock::now() - frameStart));
         if (!Platform::PumpEvents(app.GetInput()))
             QuitAtOnce();
     }

@@ -19,7 +19,9 @@ public:
 
 private:
     bool LoadTextureBanks();
+    bool LoadFonts();
 
     const sGameConfig& config;
     std::vector<cHashedString> banks;
+    std::vector<cHashedString> fonts;
 };

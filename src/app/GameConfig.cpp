@@ -11,6 +11,7 @@ bool sGameConfig::Load()
     file.Get("level", level);
     file.Get("character", character);
     file.Get("texturebanks", textureBanks);
+    file.Get("fonts", fonts);
     file.Get("maxticksperframe", maxTicksPerFrame);
     return true;
 }

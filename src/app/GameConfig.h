@@ -15,5 +15,6 @@ struct sGameConfig
     std::string level;                     ///< Played when the command line names none.
     std::string character;                 ///< The item type of the player.
     std::vector<std::string> textureBanks; ///< Loaded at boot and kept.
+    std::vector<std::string> fonts;        ///< Likewise.
     int maxTicksPerFrame = LocalGame::kDefaultMaxTicksPerFrame;
 };

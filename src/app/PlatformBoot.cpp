@@ -3,10 +3,9 @@
 #include "app/FatalError.h"
 #include "app/GameConfig.h"
 #include "platform/System.h"
-#include "platform/window/Window.h"
+#include "rendering/device/Graphics.h"
 #include "util/FileSystem.h"
 #include "util/StartupOptions.h"
-#include "util/Units.h"
 
 #include <chrono>
 #include <filesystem>
@@ -58,19 +57,25 @@ cPlatformBoot::sFileSystem::~sFileSystem()
     Util::ShutdownFileSystem();
 }
 
+cPlatformBoot::sGraphics::sGraphics()
+{
+    const sStartupOptions& options = StartupOptions();
+    if (!FGraphics::Initialize(
+            {.title = kGameTitle, .windowed = options.windowed, .forceWindowed = options.forceWindowed}))
+        throw cFatalError("DirectX is required to play this game (FGraphics::Initialize() failed).\n",
+                          FGraphics::GetFailureReason());
+}
+
+cPlatformBoot::sGraphics::~sGraphics()
+{
+    FGraphics::Shutdown();
+}
+
 cPlatformBoot::cPlatformBoot()
 {
     if (StartupOptions().enableLog)
         logFiles.emplace(fileSystem.root + "/log");
-    RunStep("FGraphics::Initialize", [this] { StartGraphics(); });
+    RunStep("FGraphics::Initialize", [this] { graphics.emplace(); });
 }
 
 cPlatformBoot::~cPlatformBoot() = default;
-
-void cPlatformBoot::StartGraphics()
-{
-    std::string reason;
-    window = Platform::Window::Create(kGameTitle, int(kReferenceWidth), int(kReferenceHeight), reason);
-    if (!window)
-        throw cFatalError("DirectX is required to play this game (FGraphics::Initialize() failed).\n", reason);
-}

@@ -6,11 +6,6 @@
 #include <optional>
 #include <string>
 
-namespace Platform
-{
-class Window;
-}
-
 inline constexpr const char* kGameTitle = "Vantorel";
 
 /// What must run before the application: the file system, the log, graphics and sound. Throws cFatalError.
@@ -19,8 +14,6 @@ class cPlatformBoot
 public:
     cPlatformBoot();
     ~cPlatformBoot();
-
-    Platform::Window& GetWindow() const { return *window; }
 
 private:
     /// Mounts the folders beside the working folder or, when the game is not there, beside the program's.
@@ -32,10 +25,14 @@ private:
         std::string root;
     };
 
-    void StartGraphics();
+    struct sGraphics
+    {
+        sGraphics();
+        ~sGraphics();
+    };
 
     // In the order of start-up.
     sFileSystem fileSystem;
     std::optional<db::LogFiles> logFiles;
-    std::unique_ptr<Platform::Window> window;
+    std::optional<sGraphics> graphics;
 };

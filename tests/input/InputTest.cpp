@@ -63,8 +63,10 @@ TEST_F(Devices, RealKeysAndMouseButtonsReachTheRecord)
 {
     const VirtualDisplay display;
     std::string error;
-    const auto window = Platform::Window::Create("Input test", 1280, 720, error);
+    const Platform::Desktop desktop;
+    const auto window = Platform::Window::Create("Input test", {.mode = {1280, 720}}, error);
     ASSERT_TRUE(window) << error;
+    window->Show();
     ASSERT_EQ(Process({"xdotool", "search", "--sync", "--onlyvisible", "--name", "Input test", "windowfocus", "--sync"})
                   .Wait(),
               0);

@@ -1,6 +1,7 @@
 #include "contentbuild/animation/RigCompiler.h"
 #include "contentbuild/core/ContentBuilder.h"
 #include "contentbuild/level/LevelCompiler.h"
+#include "contentbuild/shaders/EffectCompiler.h"
 #include "contentbuild/strings/StringTableCompiler.h"
 #include "contentbuild/textures/TextureCompilers.h"
 
@@ -19,7 +20,7 @@ std::vector<sCompiler> AllCompilers()
 {
     return {
         {".lua", CopyLua},
-        {".glsl", CopySource},
+        {".fx.glsl", CompileShaderEffect},
         {".level.lua", CompileLevel},
         {".rig.lua", CompileRig},
         {".bank.lua", CompileBank},

@@ -5,19 +5,18 @@
 namespace Platform
 {
 
-std::unique_ptr<Window> Window::Create(const char* title, int width, int height, std::string& error)
+std::unique_ptr<Window> Window::Create(const char* title, const sPlacement& placement, std::string& error)
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    {
-        error = SDL_GetError();
-        return nullptr;
-    }
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    SDL_Window* handle = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    const int centre = SDL_WINDOWPOS_CENTERED_DISPLAY(placement.monitor);
+    SDL_Window* handle = SDL_CreateWindow(title, centre, centre, placement.mode.width, placement.mode.height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!handle)
     {
         error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
 
@@ -28,7 +27,39 @@ std::unique_ptr<Window> Window::Create(const char* title, int width, int height,
 Window::~Window()
 {
     SDL_DestroyWindow(handle);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::Place(const sPlacement& placement, std::string& error)
+{
+    SDL_SetWindowFullscreen(handle, 0);
+    SDL_SetWindowSize(handle, placement.mode.width, placement.mode.height);
+    if (placement.fullscreen || SDL_GetWindowDisplayIndex(handle) != placement.monitor)
+    {
+        const int centre = SDL_WINDOWPOS_CENTERED_DISPLAY(placement.monitor);
+        SDL_SetWindowPosition(handle, centre, centre);
+    }
+
+    if (placement.fullscreen && !EnterFullscreen(placement))
+    {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMouseGrab(handle, placement.fullscreen ? SDL_TRUE : SDL_FALSE);
+    return true;
+}
+
+bool Window::EnterFullscreen(const sPlacement& placement)
+{
+    const SDL_DisplayMode wanted{0, placement.mode.width, placement.mode.height, placement.mode.refreshRate};
+    SDL_DisplayMode found{};
+    if (!SDL_GetClosestDisplayMode(placement.monitor, &wanted, &found) || found.w != wanted.w || found.h != wanted.h)
+        return SDL_SetError("The monitor has no mode of %d x %d", wanted.w, wanted.h) == 0;
+    return SDL_SetWindowDisplayMode(handle, &found) == 0 && SDL_SetWindowFullscreen(handle, SDL_WINDOW_FULLSCREEN) == 0;
+}
+
+void Window::Show()
+{
+    SDL_ShowWindow(handle);
 }
 
 int Window::GetRefreshRate() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/window/Monitors.h"
+
 #include <memory>
 #include <string>
 
@@ -8,22 +10,36 @@ struct SDL_Window;
 namespace Platform
 {
 
-/// A window on the desktop. Main thread only.
+struct sPlacement
+{
+    int monitor = 0;
+    sVideoMode mode; ///< The refresh rate matters only on the full screen.
+    bool fullscreen = false;
+};
+
+/// A window that the GPU can draw to. The desktop must outlive it. Main thread only.
 class Window
 {
 public:
-    /// Null, with the reason in `error`, when there is no display.
-    static std::unique_ptr<Window> Create(const char* title, int width, int height, std::string& error);
+    /// It starts hidden, as a plain window in the middle of the monitor. Null, with the reason in `error`, on failure.
+    static std::unique_ptr<Window> Create(const char* title, const sPlacement& placement, std::string& error);
 
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    /// Of the display that it is on; 60 when that does not say.
+    /// A plain window keeps its corner while it stays on its monitor. On the full screen the pointer cannot leave it.
+    /// False, with the reason in `error`, when the monitor cannot show the mode.
+    bool Place(const sPlacement& placement, std::string& error);
+    void Show();
+
+    /// Of the monitor that it is on; 60 when that does not say.
     int GetRefreshRate() const;
+    SDL_Window* GetHandle() const { return handle; }
 
 private:
     explicit Window(SDL_Window* handle) : handle(handle) {}
+    bool EnterFullscreen(const sPlacement& placement);
 
     SDL_Window* handle;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gpu/Pipeline.h"
 #include "resources/PixelFormat.h"
 #include "util/Vect2.h"
 
@@ -35,16 +36,7 @@ struct sAdapter
     std::string name;
 };
 
-/// Pixels from the top left.
-struct sPixelRect
-{
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const sPixelRect&) const = default;
-};
+using sPixelRect = Gpu::sRect;
 
 struct sDisplaySettings
 {

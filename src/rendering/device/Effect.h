@@ -3,7 +3,6 @@
 #include "rendering/device/VertexFormats.h"
 #include "util/HashedString.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,7 +47,7 @@ public:
     void SetFloat(cHashedString name, float value) { SetVector(name, {value}); }
     void SetBool(cHashedString name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
 
-    /// Makes the pass current, with its parameters. Null when it does not compile.
+    /// Makes the pass current, with its parameters. Null when there is none or it does not compile.
     Gpu::Program* BeginPass(int technique, int pass, sVariant variant);
 
 private:
@@ -63,7 +62,7 @@ private:
     };
 
     Effect(std::string_view path, std::string_view text);
-    bool ParseTechnique(const std::string& declaration);
+    bool ParseTechnique(std::string_view declaration);
     std::size_t PositionOf(int technique) const;
     sProgram& FindProgram(sPass& pass, sVariant variant) const;
     std::unique_ptr<Gpu::Program> Compile(const std::string& vertexCalls, const std::string& pixelCalls,
@@ -71,9 +70,8 @@ private:
 
     std::string path;
     std::string source;
-    std::vector<sTechnique> techniques; ///< By index; those that have only a name come last.
+    std::vector<sTechnique> techniques; ///< Technique 0 comes first.
     std::vector<sParameter> parameters;
-    std::uint32_t parameterRevision = 0;
 };
 
 } // namespace Rendering

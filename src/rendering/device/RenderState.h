@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gpu/Pipeline.h"
+#include "platform/gpu/Sampler.h"
 #include "util/Colour.h"
 
 #include <cstdint>
@@ -20,38 +22,10 @@ enum class BlendMode : std::uint32_t
     Overlay, ///< Blends as `Alpha`; the shader does the mixing.
 };
 
-enum class AddressMode : std::uint8_t
-{
-    Wrap,
-    Clamp,
-    Mirror,
-};
-
-enum class Filter : std::uint8_t
-{
-    Point,
-    Linear,
-    Anisotropic,
-    None,
-};
-
-enum class DepthFunction
-{
-    LessEqual,
-    Always,
-};
-
-struct sSamplerState
-{
-    AddressMode addressU = AddressMode::Clamp;
-    AddressMode addressV = AddressMode::Clamp;
-    Filter minFilter = Filter::Point;
-    Filter magFilter = Filter::Point;
-    Filter mipFilter = Filter::None;
-    float mipBias = 0.0f;
-
-    bool operator==(const sSamplerState&) const = default;
-};
+using Gpu::AddressMode;
+using Gpu::DepthFunction;
+using Gpu::Filter;
+using Gpu::sSamplerState;
 
 constexpr sSamplerState LinearSampler(AddressMode address, Filter mipFilter = Filter::None)
 {
@@ -62,7 +36,7 @@ constexpr sSamplerState LinearSampler(AddressMode address, Filter mipFilter = Fi
 inline constexpr sSamplerState kLinearClamp = LinearSampler(AddressMode::Clamp);
 inline constexpr sSamplerState kLinearWrap = LinearSampler(AddressMode::Wrap);
 
-inline constexpr int kTextureStageCount = 16;
+inline constexpr int kTextureStageCount = Gpu::kUnitCount;
 
 /// A value that is no mode, as data may hold, only flushes.
 void SetBlendMode(BlendMode mode);
@@ -83,7 +57,7 @@ void UnbindAllTextures();
 /// Does not flush, so it also applies to what is pending.
 void SetSamplerState(int stage, const sSamplerState& sampler);
 
-/// Clears colour and depth inside the viewport, in every bound target.
+/// Clears colour and depth inside the viewport. The bloom and depth targets become black.
 void Clear(const Colour& colour);
 void Clear(Colour32 colour);
 

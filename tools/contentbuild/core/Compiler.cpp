@@ -6,11 +6,6 @@
 namespace ContentBuild
 {
 
-void CopySource(cBuildJob& job)
-{
-    job.Write(job.SourcePath(), job.ReadSource());
-}
-
 void CopyLua(cBuildJob& job)
 {
     const std::string text = job.ReadSource();

@@ -16,9 +16,6 @@ struct sCompiler
     std::function<void(cBuildJob&)> compile;
 };
 
-/// Copies the source as it stands.
-void CopySource(cBuildJob& job);
-
 /// Copies a Lua file after checking its syntax.
 void CopyLua(cBuildJob& job);
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Platform
+{
+
+struct sVideoMode
+{
+    int width = 0;
+    int height = 0;
+    int refreshRate = 0; ///< 0 when the monitor does not say.
+};
+
+struct sMonitor
+{
+    std::string name;
+    sVideoMode desktop;
+    std::vector<sVideoMode> modes; ///< Smallest first.
+};
+
+/// The connection to the desktop, which monitors and windows need.
+class Desktop
+{
+public:
+    Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    ~Desktop();
+
+    /// Empty when there is no display; `GetError` then says why.
+    std::vector<sMonitor> ListMonitors() const;
+    const std::string& GetError() const { return error; }
+
+    void ShowCursor(bool visible);
+
+private:
+    bool connected;
+    std::string error;
+};
+
+} // namespace Platform
