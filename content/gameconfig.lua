@@ -6,4 +6,4 @@ character = ""
 maxticksperframe = 2
 
 -- Loaded at boot and kept.
-texturebanks = {}
+texturebanks = { "global.tex.bank" }

@@ -2,6 +2,7 @@
 #include "common.glsl"
 
 #pragma technique 0 RadialBlur FullScreenVertex RadialBlurPixel
+#pragma technique - FOWBlend FullScreenVertex UnseenPixel
 
 #ifndef VERTEX_STAGE
 
@@ -20,6 +21,12 @@ void RadialBlurPixel()
     for (int i = 0; i < kSamples; ++i)
         sum += texture(Stage0, vUV + stride * i).rgb;
     Output(vec4(sum / kSamples, min(length(toCentre) * BlurVectorLerpMultiplier, 1.0)));
+}
+
+// Stage 0 is blurred here, and the fog of war is on stage 1.
+void UnseenPixel()
+{
+    Output(vec4(texture(Stage0, vUV).rgb, 1.0 - texture(Stage1, vUV).r));
 }
 
 #endif

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/view/FOWView.h"
+#include "presentation/view/LayerTilerSet.h"
+#include "presentation/view/PropertyRegionView.h"
 #include "sim/core/Fwd.h"
 #include "sim/output/SimExternalInterface.h"
 
@@ -31,20 +34,16 @@ public:
 
     void StartLevel() override;
     void HandleExternalEvent(const Sim::cSimExternalEvent& event) override;
-    void SetFog(bool enabled, float desaturation) override;
+    void SetFog(bool enabled, float desaturation) override { fog.SetFog(enabled, desaturation); }
     bool IsUsingKeyboardAndMouse() const override { return usingKeyboardAndMouse; }
-    bool IsFogEnabled() const override { return fog.enabled; }
+    bool IsFogEnabled() const override { return fog.IsFogEnabled(); }
 
 private:
-    struct sFog
-    {
-        bool enabled = false;
-        float desaturation = 1.0f;
-    };
-
     cGame& game;
     EventObserver eventObserver;
     CameraManager cameras;
-    sFog fog;
+    cLayerTilerSet tilers;
+    cPropertyRegionView regions;
+    cFOWView fog;
     bool usingKeyboardAndMouse = false;
 };

@@ -10,6 +10,9 @@
 namespace Rendering
 {
 
+/// The bank of the images that the engine itself draws with.
+inline constexpr cHashedString kGlobalBank{0xF94811F0};
+
 /// Loads banks by path and finds their images. The texture manager must outlive it.
 class TextureBankManager : public cResourceManager<TextureBank>, public cSingleton<TextureBankManager>
 {

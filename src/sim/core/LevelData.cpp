@@ -3,6 +3,7 @@
 #include "sim/ai/navigation/NavGenerationParams.h"
 #include "sim/core/LevelFile.h"
 #include "sim/core/LevelMap.h"
+#include "sim/core/LevelScenery.h"
 #include "sim/output/CameraSettings.h"
 #include "sim/perception/SoundMesh.h"
 #include "sim/perception/StaticLightRecord.h"
@@ -61,9 +62,10 @@ std::unique_ptr<Physics::cGeo> BuildGeo(const std::string& name, const std::vect
     return geo;
 }
 
-sStaticLightRecord BuildStaticLight(const sLevelLight& light)
+sStaticLightRecord BuildStaticLight(const sLevelLight& light, std::size_t index)
 {
     sStaticLightRecord record{light.name};
+    record.renderHandle = static_cast<std::uint32_t>(index);
     for (const Vect2 corner : light.corners)
     {
         record.bounds.Extend(corner);
@@ -89,7 +91,7 @@ void AdoptLevelFile(LevelData& level, sLevelFile file)
     level.swingPoints = std::move(file.swingPoints);
     level.pointGroups = std::move(file.pointGroups);
     for (const sLevelLight& light : file.staticLights)
-        level.staticLights.push_back(BuildStaticLight(light));
+        level.staticLights.push_back(BuildStaticLight(light, level.staticLights.size()));
 }
 
 /// The order matters: saved games name actions and checkpoints by the ids that they get here.
@@ -123,9 +125,10 @@ bool LoadScript(LevelData& level, const std::string& path, std::string& failure)
 
 LevelData::LevelData(std::string_view levelName)
     : name(levelName), substitutions{{"WORLD", WorldSuffix(name)}}, soundMesh(std::make_unique<AI::cSoundMesh>()),
-      map(std::make_unique<LevelMap>()), navParams(std::make_unique<AI::sNavGenerationParams>()),
-      cameraSettings(std::make_unique<CameraSettings>()), registry(std::make_unique<LevelResourceRegistry>()),
-      globalConditions(std::make_unique<cGlobalConditions>()), checkpoints(std::make_unique<CheckpointContainer>())
+      map(std::make_unique<LevelMap>()), scenery(std::make_unique<sLevelScenery>()),
+      navParams(std::make_unique<AI::sNavGenerationParams>()), cameraSettings(std::make_unique<CameraSettings>()),
+      registry(std::make_unique<LevelResourceRegistry>()), globalConditions(std::make_unique<cGlobalConditions>()),
+      checkpoints(std::make_unique<CheckpointContainer>())
 {
 }
 
@@ -133,16 +136,17 @@ LevelData::~LevelData() = default;
 
 bool LevelData::Load(std::string& failure)
 {
-    const auto pathOf = [&](std::string_view file) {
-        return Util::MakePath(Util::MakePath(kLevelsFolder, name), file);
-    };
+    const std::string folder = Util::MakePath(kLevelsFolder, name);
+    const auto pathOf = [&](std::string_view file) { return Util::MakePath(folder, file); };
 
     sLevelFile file;
     if (!ReadBinaryFile(pathOf(kLevelFileName), file, failure) ||
         !ReadBinaryFile(pathOf(kSoundMeshFileName), *soundMesh, failure) ||
-        !ReadBinaryFile(pathOf(kMapFileName), *map, failure))
+        !ReadBinaryFile(pathOf(kMapFileName), *map, failure) ||
+        !ReadBinaryFile(pathOf(kSceneryFileName), *scenery, failure))
         return false;
     AdoptLevelFile(*this, std::move(file));
+    scenery->LoadResources(folder);
 
     cameraSettings->Load(name);
     globalConditions->Load();

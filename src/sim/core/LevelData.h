@@ -32,6 +32,7 @@ class SimAction;
 class cGlobalConditions;
 struct Context;
 struct LevelMap;
+struct sLevelScenery;
 struct sStaticLightRecord;
 
 /// All that is read from a level's files. It is filled on the level-load job and only read while the level is
@@ -70,6 +71,7 @@ public:
     std::unique_ptr<Physics::cGeo> lightOcclusionGeo; ///< Blocks only light.
     std::unique_ptr<AI::cSoundMesh> soundMesh;
     std::unique_ptr<LevelMap> map;
+    std::unique_ptr<sLevelScenery> scenery;
 
     std::vector<sLevelShimmyNode> shimmyNodes;
     std::vector<sLevelSwingPoint> swingPoints;

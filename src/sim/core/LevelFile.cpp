@@ -11,18 +11,6 @@ namespace Sim
 namespace
 {
 
-/// Every record begins with at least one word.
-constexpr std::size_t kSmallestRecord = 4;
-
-template <class ReadOne>
-auto ReadList(BinaryReader& reader, ReadOne readOne)
-{
-    std::vector<decltype(readOne(reader))> list;
-    for (std::uint32_t left = reader.ReadCount(kSmallestRecord); left > 0 && reader.Ok(); --left)
-        list.push_back(readOne(reader));
-    return list;
-}
-
 cHashedString ReadName(BinaryReader& reader)
 {
     return cHashedString{reader.ReadU32()};
@@ -31,14 +19,14 @@ cHashedString ReadName(BinaryReader& reader)
 cTagSet ReadTags(BinaryReader& reader)
 {
     cTagSet tags;
-    for (const cHashedString tag : ReadList(reader, ReadName))
+    for (const cHashedString tag : ReadLevelList(reader, ReadName))
         tags.Add(tag);
     return tags;
 }
 
 std::vector<Vect2> ReadPoints(BinaryReader& reader)
 {
-    return ReadList(reader, ReadLevelPoint);
+    return ReadLevelList(reader, ReadLevelPoint);
 }
 
 std::int32_t ReadCellCount(BinaryReader& reader)
@@ -99,13 +87,13 @@ bool sLevelFile::Read(BinaryReader& reader)
         return reader.Fail("the bounds are inside out");
     widthInCells = ReadCellCount(reader);
     heightInCells = ReadCellCount(reader);
-    staticSegments = ReadList(reader, ReadSegment);
-    occlusionSegments = ReadList(reader, ReadSegment);
-    lightOcclusionSegments = ReadList(reader, ReadSegment);
-    shimmyNodes = ReadList(reader, ReadShimmyNode);
-    swingPoints = ReadList(reader, ReadSwingPoint);
-    staticLights = ReadList(reader, ReadLight);
-    pointGroups = ReadList(reader, ReadPoints);
+    staticSegments = ReadLevelList(reader, ReadSegment);
+    occlusionSegments = ReadLevelList(reader, ReadSegment);
+    lightOcclusionSegments = ReadLevelList(reader, ReadSegment);
+    shimmyNodes = ReadLevelList(reader, ReadShimmyNode);
+    swingPoints = ReadLevelList(reader, ReadSwingPoint);
+    staticLights = ReadLevelList(reader, ReadLight);
+    pointGroups = ReadLevelList(reader, ReadPoints);
     return reader.AtEnd() ? reader.Ok() : reader.Fail("data past the end");
 }
 

@@ -2,12 +2,11 @@
 
 #include "sim/core/LevelNodes.h"
 #include "util/AABB.h"
+#include "util/BinaryReader.h"
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
-
-class BinaryReader;
 
 namespace Sim
 {
@@ -61,5 +60,15 @@ struct sLevelFile
 bool ExpectLevelHeader(BinaryReader& reader, std::string_view magic, std::uint32_t version);
 /// Fails on a point outside `kLevelLimits`.
 Vect2 ReadLevelPoint(BinaryReader& reader);
+
+/// Reads a count and that many records, each of at least one word.
+template <class ReadOne>
+auto ReadLevelList(BinaryReader& reader, ReadOne readOne)
+{
+    std::vector<decltype(readOne(reader))> list;
+    for (std::uint32_t left = reader.ReadCount(sizeof(std::uint32_t)); left > 0 && reader.Ok(); --left)
+        list.push_back(readOne(reader));
+    return list;
+}
 
 } // namespace Sim

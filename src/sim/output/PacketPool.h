@@ -18,11 +18,10 @@ public:
         sShelf& shelf = ShelfOf(Packet::kType);
         if (shelf.lent == shelf.packets.size())
             shelf.packets.push_back(std::make_unique<Packet>());
-        auto& packet = static_cast<Packet&>(*shelf.packets[shelf.lent++]);
-        packet.Reset();
-        return packet;
+        return static_cast<Packet&>(*shelf.packets[shelf.lent++]);
     }
 
+    /// Resets the packets, so that none goes on holding what it showed.
     void ReleaseAll();
 
 private:

@@ -22,7 +22,8 @@ void sGameItemReplayPacket::Reset()
 void cPacketPool::ReleaseAll()
 {
     for (sShelf& shelf : shelves)
-        shelf.lent = 0;
+        while (shelf.lent > 0)
+            shelf.packets[--shelf.lent]->Reset();
 }
 
 cPacketPool::sShelf& cPacketPool::ShelfOf(cHashedString type)
@@ -44,6 +45,7 @@ void sReplayPacket::Reset()
         layer.clear();
     pool.ReleaseAll();
     splats.Reset();
+    scenery.Reset();
 
     lights.Reset();
     visionCones.clear();

@@ -3,6 +3,7 @@
 #include "sim/core/GameItemState.h"
 #include "sim/output/LightFrameData.h"
 #include "sim/output/PacketPool.h"
+#include "sim/output/SceneryFrameData.h"
 #include "sim/output/ViewRect.h"
 #include "util/Colour.h"
 
@@ -72,6 +73,8 @@ struct sReplayPacket
     cPacketPool pool;
     std::array<PacketList, kItemLayerCount> layers; ///< Each from back to front.
     sSplatReplayPacket splats;
+
+    sSceneryFrameData scenery;
 
     sLightFrameData lights;
     std::vector<Sim::sLightVertex> visionCones; ///< Triangles.

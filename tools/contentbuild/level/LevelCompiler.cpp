@@ -6,6 +6,7 @@
 #include "contentbuild/level/LevelSource.h"
 #include "contentbuild/level/LevelWriters.h"
 #include "contentbuild/level/TriangleMesh.h"
+#include "contentbuild/level/scenery/SceneryCompiler.h"
 #include "sim/core/LevelFile.h"
 #include "util/BinaryWriter.h"
 #include "util/Path.h"
@@ -120,7 +121,11 @@ void WriteLevel(cBuildJob& job, const sLevelSource& level, const std::string& fo
     BinaryWriter soundMesh;
     AI::cSoundMesh::Write(soundMesh, level.givenSoundMesh ? *level.givenSoundMesh : MakeSoundMesh(openSpace));
 
-    job.Write(Util::MakePath(folder, Sim::kLevelFileName), WriteLevelFile(MakeLevelFile(level, terrain)));
+    const Sim::sLevelFile file = MakeLevelFile(level, terrain);
+    const Vect2 worldSize = Vect2{float(file.widthInCells), float(file.heightInCells)} * kUnitsPerCell;
+
+    WriteScenery(job, {level, terrain.solids, terrain.outline, worldSize}, folder);
+    job.Write(Util::MakePath(folder, Sim::kLevelFileName), WriteLevelFile(file));
     job.Write(Util::MakePath(folder, Sim::kSoundMeshFileName), soundMesh.Bytes());
     job.Write(Util::MakePath(folder, Sim::kMapFileName), WriteMapFile(openSpace, Joined(level.edges, terrain.outline)));
     job.Write(Util::MakePath(folder, Sim::kScriptFileName), level.script.ToLua());

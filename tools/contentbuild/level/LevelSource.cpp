@@ -1,6 +1,6 @@
 #include "contentbuild/level/LevelSource.h"
 
-#include "contentbuild/core/SourceValue.h"
+#include "contentbuild/level/scenery/Colouring.h"
 #include "sim/core/LevelFile.h"
 
 #include <algorithm>
@@ -128,8 +128,26 @@ void ReadPlatform(sLevelSource& level, const cSourceValue& entry)
 
 void ReadStaticLight(sLevelSource& level, const cSourceValue& entry)
 {
+    entry.AllowOnly({"name", "rect", "points", "colour", "source", "falloff", "feather"});
+    sStaticLightShape light{entry["name"].Text(""), ReadShape(level, entry)};
+    const AABB bounds = light.shape.Bounds();
+    light.colour = ReadColour(entry["colour"], light.colour);
+    light.source = entry["source"].Point({bounds.GetCentre().x, bounds.max.y});
+    light.falloff = entry["falloff"].Float(light.falloff);
+    light.feather = std::min(entry["feather"].Float(light.feather), kDefaultMargin / 2.0f);
+    level.staticLights.push_back(std::move(light));
+}
+
+void ReadFogShape(sLevelSource& level, const cSourceValue& entry)
+{
     entry.AllowOnly({"name", "rect", "points"});
-    level.staticLights.push_back({entry["name"].Text(""), ReadShape(level, entry)});
+    level.fogShapes.push_back({entry["name"].Text(), ReadShape(level, entry)});
+}
+
+template <std::vector<cSourceValue> sLevelSource::*List>
+void KeepForScenery(sLevelSource& level, const cSourceValue& entry)
+{
+    (level.*List).push_back(entry);
 }
 
 void ReadSoundMesh(sLevelSource& level, const cSourceValue& entry)
@@ -198,6 +216,10 @@ constexpr sDeclarationReader kReaders[] = {
     {"occluder", ReadOccluder<&sLevelSource::occluders>},
     {"light_occluder", ReadOccluder<&sLevelSource::lightOccluders>},
     {"static_light", ReadStaticLight},
+    {"fog_shape", ReadFogShape},
+    {"layer", KeepForScenery<&sLevelSource::layers>},
+    {"palette", KeepForScenery<&sLevelSource::palettes>},
+    {"tint_region", KeepForScenery<&sLevelSource::tintRegions>},
     {"sound_mesh", ReadSoundMesh},
     {"shimmy", ReadShimmy},
     {"swing_point", ReadSwingPoint},

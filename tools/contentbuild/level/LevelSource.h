@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contentbuild/core/SourceValue.h"
 #include "contentbuild/level/LevelScript.h"
 #include "contentbuild/level/Solids.h"
 #include "sim/core/LevelNodes.h"
 #include "sim/perception/SoundMesh.h"
+#include "util/Colour.h"
 
 #include <optional>
 #include <span>
@@ -14,9 +16,19 @@
 namespace ContentBuild
 {
 
-class cSourceValue;
-
 struct sStaticLightShape
+{
+    std::string name;
+    sSolid shape;
+
+    // Only for its looks.
+    Colour colour = kWhite;
+    Vect2 source = {};
+    float falloff = 0.4f;  ///< How much dimmer it is at the corner farthest from the source.
+    float feather = 24.0f; ///< How far past its edges it fades out.
+};
+
+struct sFogShape
 {
     std::string name;
     sSolid shape;
@@ -47,6 +59,12 @@ struct sLevelSource
     std::vector<Sim::sLevelShimmyNode> shimmyNodes;
     std::vector<Sim::sLevelSwingPoint> swingPoints;
     std::vector<std::vector<Vect2>> pointGroups;
+
+    std::vector<sFogShape> fogShapes;
+    // These are read when the scenery is painted, which needs all of the rest.
+    std::vector<cSourceValue> layers;
+    std::vector<cSourceValue> palettes;
+    std::vector<cSourceValue> tintRegions;
 
     cLevelScript script;
 };

@@ -29,6 +29,15 @@ sImage sImage::Halved() const
     return half;
 }
 
+void sImage::Straighten()
+{
+    for (Colour32& pixel : pixels)
+        if (pixel.a > 0 && pixel.a < 255)
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+                *channel = std::uint8_t((*channel * 255 + pixel.a / 2) / pixel.a);
+    BleedColours();
+}
+
 void sImage::BleedColours()
 {
     // A sweep each way carries a colour over any distance.

@@ -28,13 +28,18 @@ struct sImage
     /// Gives clear pixels the colour of a visible neighbour, so that filtering draws no dark fringe.
     void BleedColours();
 
+    /// Turns premultiplied pixels into straight ones, and bleeds their colours.
+    void Straighten();
+
     int width = 0;
     int height = 0;
     std::vector<Colour32> pixels;
 };
 
-/// A size of 0 takes the drawing's own. Both of these throw cContentError.
+/// A size of 0 takes the drawing's own. All of these throw cContentError.
 sImage RenderSvg(std::string_view document, int width = 0, int height = 0);
+/// The same, but left premultiplied.
+sImage DrawSvg(std::string_view document, int width = 0, int height = 0);
 sImage DecodePng(std::string_view bytes);
 
 } // namespace ContentBuild

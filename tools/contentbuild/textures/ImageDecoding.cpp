@@ -22,13 +22,6 @@ constexpr int kLargestSide = 8192;
     throw cContentError("bad SVG: " + message);
 }
 
-/// Cairo draws premultiplied pixels, blue first.
-Colour32 FromCairo(Colour32 pixel)
-{
-    const auto straighten = [&](int channel) { return std::uint8_t((channel * 255 + pixel.a / 2) / pixel.a); };
-    return pixel.a == 0 ? Colour32{} : Colour32{straighten(pixel.b), straighten(pixel.g), straighten(pixel.r), pixel.a};
-}
-
 void Draw(RsvgHandle* drawing, sImage& image)
 {
     cairo_surface_t* surface =
@@ -48,6 +41,13 @@ void Draw(RsvgHandle* drawing, sImage& image)
 
 sImage RenderSvg(std::string_view document, int width, int height)
 {
+    sImage image = DrawSvg(document, width, height);
+    image.Straighten();
+    return image;
+}
+
+sImage DrawSvg(std::string_view document, int width, int height)
+{
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, void (*)(gpointer)> drawing(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error),
@@ -65,8 +65,7 @@ sImage RenderSvg(std::string_view document, int width, int height)
     sImage image(int(std::ceil(wide)), int(std::ceil(high)));
     Draw(drawing.get(), image);
     for (Colour32& pixel : image.pixels)
-        pixel = FromCairo(pixel);
-    image.BleedColours();
+        std::swap(pixel.r, pixel.b); // Cairo draws blue first.
     return image;
 }
 

@@ -62,14 +62,15 @@ void CompileTexture(cBuildJob& job)
 
 void CompileBank(cBuildJob& job)
 {
+    const sLuaSource source = RunLuaSource(job, {"image"});
     std::vector<sBankImage> images;
-    for (const cSourceValue& image : RunLuaSource(job, {"image"}).declarations)
+    for (const cSourceValue& image : source.declarations)
     {
         image.AllowOnly({"name", "alone", "file", "svg", "size"});
         images.push_back({image["name"].Text(), ReadPicture(job, image), image["alone"].Bool(false)});
     }
 
-    const std::string name(Util::GetFileName(job.Stem()));
+    const std::string name = source.globals["name"].Text(Util::GetFileName(job.Stem()));
     job.Write(job.Stem() + ".tex.bank", PackBank(job, job.Stem(), name, images).Encode());
 }
 
