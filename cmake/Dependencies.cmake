@@ -23,3 +23,6 @@ vantorel_dependency(OpenAL openal)
 vantorel_dependency(SndFile sndfile)
 vantorel_dependency(Rsvg librsvg-2.0)
 vantorel_dependency(Stb stb)
+
+find_path(VANTOREL_TYPEFACE_DIR DejaVuSans.ttf REQUIRED PATHS /usr/share/fonts /usr/local/share/fonts
+          PATH_SUFFIXES truetype/dejavu dejavu TTF DOC "The folder of the DejaVu fonts")

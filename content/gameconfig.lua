@@ -7,3 +7,4 @@ maxticksperframe = 2
 
 -- Loaded at boot and kept.
 texturebanks = { "global.tex.bank" }
+fonts = { "uifont", "debugfont", "mousekeyboard", "xinput" }

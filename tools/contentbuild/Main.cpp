@@ -1,5 +1,6 @@
 #include "contentbuild/animation/RigCompiler.h"
 #include "contentbuild/core/ContentBuilder.h"
+#include "contentbuild/fonts/FontCompiler.h"
 #include "contentbuild/level/LevelCompiler.h"
 #include "contentbuild/shaders/EffectCompiler.h"
 #include "contentbuild/strings/StringTableCompiler.h"
@@ -22,6 +23,7 @@ std::vector<sCompiler> AllCompilers()
         {".lua", CopyLua},
         {".fx.glsl", CompileShaderEffect},
         {".level.lua", CompileLevel},
+        {".font.lua", CompileFont},
         {".rig.lua", CompileRig},
         {".bank.lua", CompileBank},
         {".tex.lua", CompileTexture},

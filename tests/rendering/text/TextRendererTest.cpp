@@ -1,0 +1,211 @@
+#include "rendering/text/TextRenderer.h"
+
+#include "input/KeyboardInputController.h"
+#include "input/PadInputController.h"
+#include "rendering/RenderingFixture.h"
+#include "rendering/text/PlainText.h"
+#include "rendering/text/TextEscapes.h"
+#include "resources/BitmapFontManager.h"
+#include "support/Printers.h"
+#include "support/gpu/BlockFont.h"
+
+namespace
+{
+
+/// Text hangs from (0, 0), which is the top left of the screen, and every glyph fills a cell of 16 x 32 pixels.
+class Text : public RenderingFixture
+{
+protected:
+    Text() { Load({}); }
+
+    cHashedString Load(const sBlockFont& font)
+    {
+        font.Write(files);
+        EXPECT_TRUE(BitmapFontManager::Instance().LoadFont(font.name));
+        return cHashedString(font.name);
+    }
+
+    /// The first cells of the screen, row by row: the initial of each one's colour, or "." for black.
+    static std::string ReadCells()
+    {
+        const Picture picture = Picture::OfBackBuffer();
+        std::string rows;
+        for (int y = 16; y < 128; y += 32)
+        {
+            std::string row;
+            for (int x = 8; x < 160; x += 16)
+            {
+                const Colour32 pixel = picture.At(x, y);
+                row += ".rgybmcw"[(pixel.r > 127) + 2 * (pixel.g > 127) + 4 * (pixel.b > 127)];
+            }
+            rows += row.substr(0, row.find_last_not_of('.') + 1) + "/";
+        }
+        return rows.substr(0, rows.find_last_not_of('/') + 1);
+    }
+
+    std::string Draw(std::wstring_view text, Vect2 position = {})
+    {
+        FGraphics::Clear(kBlack);
+        renderer.DrawText(params, position, text);
+        return ReadCells();
+    }
+
+    std::string DrawPlain(std::string_view text, Colour32 box = {})
+    {
+        FGraphics::Clear(kBlack);
+        renderer.DrawString(params.font, {}, {}, text, {255, 255, 255, 255}, box, false);
+        return ReadCells();
+    }
+
+    ITextRenderer& renderer = GetTextRenderer();
+    TextLayoutParams params{.box = {100, 100}, .wrap = WrapMode::Words, .font = "blocks"_hash, .size = 32};
+};
+
+TEST_F(Text, LinesBreakAsTheWrapModeSays)
+{
+    struct sCase
+    {
+        WrapMode wrap;
+        const wchar_t* text;
+        const char* cells;
+        Vect2 size;
+    };
+    const sCase cases[] = {
+        {WrapMode::Words, L"aaaa bbbb", "wwwww/wwww", {80, 64}},
+        {WrapMode::None, L"aaaa bbbb", "wwwwww", {96, 32}},
+        {WrapMode::Characters, L"aaaa bbbb", "wwwwww/www", {96, 64}},
+        {WrapMode::Words, L"aaaaaaaa", "wwwwww/ww", {96, 64}},
+        {WrapMode::None, L"aaaaaaaa\r\nb\n\nc", "wwwwww/w//w", {96, 128}},
+        {WrapMode::Words, L"\ta\x4E00", "....w", {16, 32}},
+        {WrapMode::Words, L"\n", "", {}},
+    };
+    for (const sCase& c : cases)
+    {
+        params.wrap = c.wrap;
+        EXPECT_EQ(Draw(c.text), c.cells);
+        EXPECT_EQ(renderer.MeasureText(params, c.text), c.size) << c.cells;
+    }
+
+    params.box.x = 10;
+    EXPECT_EQ(Draw(L"too wide"), "");
+}
+
+TEST_F(Text, AFontCanAskForWrappingAtAnyCharacter)
+{
+    params.font = Load({.name = "dense", .moreXml = "<info charwrap='0'/>"});
+    EXPECT_EQ(Draw(L"aaaa bbbb"), "wwwwww/www");
+    EXPECT_EQ(renderer.MeasureText(params, L"aaaa bbbb"), (Vect2{80, 64}));
+}
+
+TEST_F(Text, AlignsInItsBox)
+{
+    params.box = {96, 128};
+    params.horizontal = HorizontalAlignment::Right;
+    params.vertical = VerticalAlignment::Bottom;
+    EXPECT_EQ(Draw(L"aa\nbbbb"), "//....ww/..wwww");
+
+    params.box.y = 100;
+    params.horizontal = HorizontalAlignment::Centre;
+    params.vertical = VerticalAlignment::Centre;
+    Draw(L"aa\nbbbb", {0.9f, 0.9f});
+    const Picture picture = Picture::OfBackBuffer();
+    EXPECT_EQ(picture.At(32, 18).r, 255);
+    EXPECT_EQ(picture.At(31, 18).r + picture.At(32, 17).r, 0);
+}
+
+TEST_F(Text, APageShowsTheLinesThatFitItsBox)
+{
+    constexpr const wchar_t* kFiveLines = L"a\naa\naaa\naaaa\naaaaa";
+    params.page = 0;
+    EXPECT_EQ(Draw(kFiveLines), "w/ww/www");
+    params.page = 1;
+    EXPECT_EQ(Draw(kFiveLines), "wwww/wwwww");
+
+    params.page = 0;
+    params.lineSpacing = 0;
+    EXPECT_EQ(Draw(kFiveLines), "wwwww");
+    params.lineSpacing = 1;
+    params.box.y = FLT_MAX;
+    EXPECT_EQ(Draw(kFiveLines), "w/ww/www/wwww");
+}
+
+TEST_F(Text, KerningAndOutlineMoveThePenAndScaleWithTheSize)
+{
+    params.font =
+        Load({.name = "kerned",
+              .moreXml = "<info outline='2'/><kernings><kerning first='65' second='86' amount='-6'/></kernings>"});
+    params.size = 16;
+    EXPECT_EQ(renderer.MeasureText(params, L"VA"), (Vect2{17, 16}));
+    EXPECT_EQ(renderer.MeasureText(params, L"AV"), (Vect2{14, 16}));
+}
+
+TEST_F(Text, ItsOwnMatricesSpanTheScreenAndItCanBeKeptOnIt)
+{
+    params.box = {FLT_MAX, FLT_MAX};
+    params.keepOnScreen = true;
+    FGraphics::SetBlendMode(FGraphics::BlendMode::Additive);
+    renderer.Begin(true);
+    EXPECT_EQ(Draw(L"aa", {-500, 900}), "ww");
+    renderer.End(true);
+    EXPECT_EQ(FGraphics::GetBlendMode(), FGraphics::BlendMode::Alpha);
+
+    EXPECT_EQ(PlainText::KeepOnScreen({1100, 10}, {200, 30}), (Vect2{1045, 55}));
+    EXPECT_EQ(PlainText::KeepOnScreen({10, 900}, {200, 30}), (Vect2{35, 695}));
+}
+
+TEST_F(Text, EscapesDrawTheControllersGlyphsInTheirOwnColours)
+{
+    Load({.name = "mousekeyboard", .firstCode = 0xE000, .lastCode = 0xE070, .colour = {0, 255, 0, 255}});
+    params.colour = {255, 0, 0, 255};
+    EXPECT_EQ(Draw(L"a|Xb|?"), "rrrr");
+
+    const Input::KeyboardInputController keyboard;
+    params.glyphSource = &keyboard;
+    EXPECT_EQ(Draw(L"a|Xb|?"), "rgrrr");
+
+    params.wrap = WrapMode::Characters;
+    EXPECT_EQ(Draw(L"aaaaa|LH"), "rrrrr/gg");
+}
+
+TEST(TextEscapes, TheLongestNameWinsAndTheControllerChoosesTheGlyphs)
+{
+    const Input::KeyboardInputController keyboard;
+    const Input::PadInputController pad;
+    const auto read = [](std::wstring_view text, const Input::ControllerInterface* source) {
+        std::wstring glyphs;
+        const std::size_t length = ReadEscape(text, source, glyphs);
+        return glyphs + std::wstring(text.substr(length));
+    };
+
+    EXPECT_EQ(read(L"|$5", nullptr), L"\uE1005");
+    EXPECT_EQ(read(L"|BACK!", nullptr), L"!");
+    EXPECT_EQ(read(L"|LMB", &keyboard), L"\uE06C");
+    EXPECT_EQ(read(L"|LMB", &pad), L" ");
+    EXPECT_EQ(read(L"|DP", &pad), L"\uE00F");
+    EXPECT_EQ(read(L"|DP", &keyboard),
+              read(L"|DU", &keyboard) + read(L"|DL", &keyboard) + read(L"|DR", &keyboard) + read(L"|DD", &keyboard));
+    EXPECT_EQ(read(L"|A", &pad), L"\uE001");
+    EXPECT_EQ(read(L"|", &pad), L"|");
+}
+
+TEST_F(Text, PlainStringsObeyTheirControlCodes)
+{
+    EXPECT_EQ(DrawPlain("a|FF0000FFb||\n\tc\r|00ff00ffd\xE9"), "wrr/g...r");
+    EXPECT_EQ(DrawPlain("|F0G"), "wwww");
+    EXPECT_EQ(DrawPlain("aaa\nb", {0, 0, 255, 255}), "www/wbb");
+    EXPECT_EQ(renderer.DrawString("absent"_hash, {}, {}, "a", {}, {}, false), 0);
+}
+
+TEST_F(Text, APageIsOneDrawCallAndALongerTextIsDrawnInPieces)
+{
+    params.box = {1280, 720};
+    params.size = 8;
+    renderer.DrawText(params, {}, std::wstring(2000, L'a'));
+    EXPECT_EQ(FGraphics::GetDrawCallCount(), 1u);
+
+    renderer.DrawText(params, {}, std::wstring(9000, L'a'));
+    EXPECT_EQ(std::ranges::count(Picture::OfBackBuffer().pixels, params.colour), 9000 * 4 * 8);
+    EXPECT_EQ(renderer.DrawString(params.font, {}, {}, std::string(5000, 'a'), {}, {}, false), 5001 * 6);
+}
+
+} // namespace
