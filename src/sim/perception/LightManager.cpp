@@ -136,7 +136,8 @@ void cLightManager::AttachLight(Light& light)
         return;
 
     Matrix23 transform = owner->GetTransform();
-    if (definition.symbol && !owner->GetStateGraph()->GetSymbolTransform(definition.symbol, 0, 0, transform))
+    if (definition.symbol &&
+        !owner->GetStateGraph()->GetSymbolTransform(definition.symbol, 0, sBoneRef::kAnySlot, transform))
     {
         light.state = LightState::SymbolMissing;
         return;

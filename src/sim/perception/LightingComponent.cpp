@@ -151,7 +151,7 @@ LitState LightingComponent::MeasureLight() const
     {
         Vect2 point;
         if (state == LitState::Dark && item.GetStateGraph() &&
-            item.GetStateGraph()->GetSymbolPosition(symbol, 0, 0, point))
+            item.GetStateGraph()->GetSymbolPosition(symbol, 0, sBoneRef::kAnySlot, point))
             state = manager->IsLit(point);
     }
     return state;

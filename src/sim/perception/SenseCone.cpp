@@ -219,7 +219,8 @@ void sSenseCone::Scale(float factor)
 
 const Matrix23& sSenseCone::GetFrame(cGameItem& owner)
 {
-    if (!symbol || !owner.GetStateGraph() || !owner.GetStateGraph()->GetSymbolTransform(symbol, 0, 0, frame))
+    if (!symbol || !owner.GetStateGraph() ||
+        !owner.GetStateGraph()->GetSymbolTransform(symbol, 0, Sim::sBoneRef::kAnySlot, frame))
         frame = owner.GetTransform();
     return frame;
 }

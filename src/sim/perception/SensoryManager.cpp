@@ -51,7 +51,7 @@ Vect2 GetFollowedPosition(const sInterestSource& source, const cGameItem& item)
 {
     Matrix23 symbol;
     if (!source.symbol || !item.GetStateGraph() ||
-        !item.GetStateGraph()->GetSymbolTransform(source.symbol, 0, 0, symbol))
+        !item.GetStateGraph()->GetSymbolTransform(source.symbol, 0, sBoneRef::kAnySlot, symbol))
         return item.GetPosition() + item.GetTransform().TransformVector(source.offset);
 
     const Vect2 point = symbol.TransformPoint(source.offset);

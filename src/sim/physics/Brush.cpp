@@ -135,7 +135,8 @@ void cBrush::FollowBody(const cDynamicObject& body)
 
     const Sim::cGameItem* item = followedSymbol ? world.GetSimulation().FindGameItem(body.ownerItemId) : nullptr;
     Matrix23 symbol;
-    if (item && item->GetStateGraph() && item->GetStateGraph()->GetSymbolTransform(followedSymbol, 0, 0, symbol))
+    if (item && item->GetStateGraph() &&
+        item->GetStateGraph()->GetSymbolTransform(followedSymbol, 0, Sim::sBoneRef::kAnySlot, symbol))
     {
         position = symbol.GetTranslation();
         angle = symbol.TransformVector({1.0f, 0.0f}).Angle();

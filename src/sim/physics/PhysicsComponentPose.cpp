@@ -129,7 +129,8 @@ float cPhysicsComponent::GetHeight() const
 Vect2 cPhysicsComponent::GetSensePoint() const
 {
     const StateGraph::cStateGraphInstanceState* graph = GetItem().GetStateGraph();
-    if (Vect2 point; def.heightSymbol && graph && graph->GetSymbolPosition(def.heightSymbol, 0, 0, point))
+    if (Vect2 point;
+        def.heightSymbol && graph && graph->GetSymbolPosition(def.heightSymbol, 0, sBoneRef::kAnySlot, point))
         return point;
     return GetTransform().TransformPoint({0.0f, GetHeight()});
 }

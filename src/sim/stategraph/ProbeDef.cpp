@@ -23,7 +23,7 @@ bool FindProbeSpace(const sProbeDef& probe, const cGameItem& prober, Matrix23& s
     const cStateGraphInstanceState* graph = prober.GetStateGraph();
     if (!probe.symbol)
         space = prober.GetTransform();
-    else if (!graph || !graph->GetSymbolTransform(probe.symbol, 0, cStateGraphInstanceState::kAnySlot, space))
+    else if (!graph || !graph->GetSymbolTransform(probe.symbol, 0, Sim::sBoneRef::kAnySlot, space))
         return false;
 
     if (probe.rectilinear)

@@ -76,14 +76,14 @@ cStateGraphInstanceState::sAnchor cStateGraphInstanceState::TakeAnchor() const
 {
     const cHashedString symbol = GetItem().GetAttributes().grapple->grappleNode;
     Matrix23 transform = GetItem().GetTransform();
-    GetSymbolTransform(symbol, 0, kAnySlot, transform);
+    GetSymbolTransform(symbol, 0, Sim::sBoneRef::kAnySlot, transform);
     return {symbol, transform.GetTranslation(), transform.TransformVector({1.0f, 0.0f}).x > 0.0f};
 }
 
 void cStateGraphInstanceState::ReturnToAnchor(const sAnchor& anchor)
 {
     Vect2 symbolPosition;
-    if (!GetSymbolPosition(anchor.symbol, 0, kAnySlot, symbolPosition))
+    if (!GetSymbolPosition(anchor.symbol, 0, Sim::sBoneRef::kAnySlot, symbolPosition))
         return;
 
     Sim::cPhysicsComponent& physics = *GetItem().GetPhysics();

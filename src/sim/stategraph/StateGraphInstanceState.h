@@ -50,9 +50,6 @@ struct sDelayedAction
 class cStateGraphInstanceState final : public Sim::cGameItemComponent
 {
 public:
-    /// Asks for a symbol in whichever slot it lies.
-    static constexpr std::uint8_t kAnySlot = 255;
-
     explicit cStateGraphInstanceState(Sim::cGameItem& item);
 
     /// Queues an event for the end of the tick.

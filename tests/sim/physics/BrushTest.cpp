@@ -137,6 +137,20 @@ TEST(Brushes, AnAnimationsCollisionRegionsBecomeABrush)
     EXPECT_FALSE(level.Body().supported);
 }
 
+TEST(Brushes, ABrushAndTheSensePointFollowTheirSymbols)
+{
+    PhysicsLevel level(R"(
+        canim{ name = "crane", source = [[
+            rig{ joints = { { name = "hook", at = { 200, 100 } } }, labels = { { name = "hold", frames = 90, meta = {
+                { at = 0, till = 3, symbol = "hook", collision = { { { -50, 0 }, { 50, 0 } } } } } } } } ]] }
+        ball{ name = "crane", at = { 0, 0 }, physics = { gravitymultiplier = 0, heightsymbol = "hook" },
+              viz = { sources = { "crane" } }, anim = "hold" }
+        ball{ at = { 200, 200 } })");
+    level.Step(60);
+    EXPECT_NEAR(level.Position("ball").y, 116.0f, 0.1f);
+    EXPECT_EQ(level.Component("crane").GetSensePoint(), (Vect2{200.0f, 100.0f}));
+}
+
 TEST(Brushes, AnItemRetiredWithItsDynamicBrushTakesItAlong)
 {
     PhysicsLevel level(kHatch);

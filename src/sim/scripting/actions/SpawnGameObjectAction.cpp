@@ -148,7 +148,7 @@ Vect2 SpawnGameObjectAction::FindPosition(const cGameItem* parent) const
     if (!parent)
         return record.offset;
     const StateGraph::cStateGraphInstanceState* graph = parent->GetStateGraph();
-    if (Matrix23 symbol; bodyPart && graph && graph->GetSymbolTransform(bodyPart, skipBone, graph->kAnySlot, symbol))
+    if (Matrix23 symbol; bodyPart && graph && graph->GetSymbolTransform(bodyPart, skipBone, sBoneRef::kAnySlot, symbol))
         return symbol.TransformPoint(record.offset);
     return parent->GetTransform().TransformPoint(record.offset);
 }
