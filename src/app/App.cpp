@@ -188,6 +188,8 @@ void cApp::OnMessage(const sMessage& message)
         const auto viewport = message.GetPayload<Sim::sViewRect>();
         game->GetSimInterface().GetCameraManager().SetViewport(viewport.origin, viewport.size);
     }
+    else if (message.type == MessageType::InputEvent && cinematicStage)
+        cinematicStage->OnInputEvent(message.GetPayload<Input::sInputEvent>());
 }
 
 void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
@@ -231,6 +233,7 @@ void cApp::EnterFrontEnd()
 void cApp::StartLevelLoad()
 {
     state = AppState::LoadingLevel;
+    choreographer.emplace();
     loadJob = std::make_unique<LevelLoadJob>(startParams);
     services.threadManager.PushJob(*loadJob);
 }
@@ -251,6 +254,7 @@ void cApp::StartPlay()
 {
     game = std::make_unique<LocalGame>(*loadJob->GetLevel(), startParams, services.input, config.maxTicksPerFrame);
     game->GetSimInterface().SetEventObserver([this](const Sim::cSimExternalEvent& event) { OnExternalEvent(event); });
+    cinematicStage.emplace(*choreographer, *game, &services.input);
     services.input.ForgetPresses();
     game->Start();
     state = AppState::Playing;
@@ -260,6 +264,7 @@ void cApp::PlayTick(float dt)
 {
     game->GetSimInterface().SetUsingKeyboardAndMouse(IsUsingKeyboardAndMouse());
     game->FrameStep(dt);
+    choreographer->Update(dt);
     if (game->HasEnded())
         RequestEndLevel();
 }
@@ -267,6 +272,7 @@ void cApp::PlayTick(float dt)
 /// The loading worker takes its jobs in order, so this may follow a load that is still under way.
 void cApp::UnloadLevel(AppState whileUnloading)
 {
+    cinematicStage.reset();
     game.reset();
     services.input.StopAllRumble();
     unloadJob = std::make_unique<cUnloadJob>(std::move(loadJob));
@@ -276,6 +282,8 @@ void cApp::UnloadLevel(AppState whileUnloading)
 
 void cApp::UnloadTick(Request whenDone)
 {
-    if (unloadJob->IsFinished())
-        request = whenDone;
+    if (!unloadJob->IsFinished())
+        return;
+    choreographer.reset(); // Not sooner: a load that was cut short may still have been filling it.
+    request = whenDone;
 }

@@ -2,8 +2,10 @@
 
 #include "app/AppInterface.h"
 #include "app/BootJob.h"
+#include "app/CinematicStage.h"
 #include "app/GameConfig.h"
 #include "app/LevelLoadJob.h"
+#include "presentation/cinematics/Choreographer.h"
 #include "resources/BitmapFontManager.h"
 #include "sim/core/LevelStartParams.h"
 #include "sim/game/SimManagers.h"
@@ -11,6 +13,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class cCommandLine;
 
@@ -86,9 +89,11 @@ private:
     BootJob bootJob{config};
 
     sLevelStartParams startParams;
+    std::optional<Presentation::Choreographer> choreographer;
     std::unique_ptr<LevelLoadJob> loadJob;
     std::unique_ptr<cUnloadJob> unloadJob;
     std::unique_ptr<LocalGame> game;
+    std::optional<cCinematicStage> cinematicStage;
 
     AppState state = AppState::Boot;
     Request request = Request::None;

@@ -1,11 +1,24 @@
 #include "app/GameSimInterface.h"
 
 #include "app/Game.h"
+#include "presentation/cinematics/Choreographer.h"
 #include "sim/core/LevelData.h"
 #include "sim/core/LevelScenery.h"
 #include "sim/core/Simulation.h"
+#include "sim/output/CameraEvents.h"
 #include "sim/output/GameEvents.h"
 #include "sim/output/ReplayPacket.h"
+
+namespace
+{
+
+void PlayCinematic(const Sim::cCinematicEvent& event)
+{
+    if (!event.name.empty() && Presentation::Choreographer::Exists())
+        Presentation::Choreographer::Instance().Play(event.name, event.canSkip);
+}
+
+} // namespace
 
 GameSimInterface::GameSimInterface(cGame& owner)
     : game(owner), cameras(*owner.GetSimulation().GetLevelData().cameraSettings, owner.GetSimulation()),
@@ -49,5 +62,7 @@ void GameSimInterface::HandleExternalEvent(const Sim::cSimExternalEvent& event)
         tilers.SetParallaxKeys(parallax->keys);
     else if (const auto* sight = event.As<Sim::cFOWEvent>())
         fog.HandleFOWEvent(*sight);
+    else if (const auto* cinematic = event.As<Sim::cCinematicEvent>())
+        PlayCinematic(*cinematic);
     cameras.HandleExternalEvent(event);
 }

@@ -1,4 +1,5 @@
 #include "contentbuild/animation/RigCompiler.h"
+#include "contentbuild/cinematics/CinematicCompiler.h"
 #include "contentbuild/core/ContentBuilder.h"
 #include "contentbuild/fonts/FontCompiler.h"
 #include "contentbuild/level/LevelCompiler.h"
@@ -24,6 +25,7 @@ std::vector<sCompiler> AllCompilers()
         {".fx.glsl", CompileShaderEffect},
         {".level.lua", CompileLevel},
         {".font.lua", CompileFont},
+        {".cinematic.lua", CompileCinematic},
         {".rig.lua", CompileRig},
         {".bank.lua", CompileBank},
         {".tex.lua", CompileTexture},

@@ -1,0 +1,52 @@
+#include "app/CinematicStage.h"
+
+#include "app/Game.h"
+#include "input/InputEvent.h"
+#include "input/InputThread.h"
+#include "presentation/cinematics/Choreographer.h"
+
+cCinematicStage::cCinematicStage(Presentation::Choreographer& choreographer, cGame& game, Input::cInputThreadPC* input)
+    : choreographer(choreographer), game(game), input(input)
+{
+    choreographer.SetStage(this);
+    choreographer.SetHost(this);
+}
+
+cCinematicStage::~cCinematicStage()
+{
+    choreographer.StopAll();
+    choreographer.SetStage(nullptr);
+    choreographer.SetHost(nullptr);
+}
+
+void cCinematicStage::OnInputEvent(const Input::sInputEvent& event)
+{
+    const bool asksToSkip = Input::IsPressEvent(event) && (Input::IsAcceptInput(event) || Input::IsCancelInput(event));
+    if (!asksToSkip || !choreographer.IsPlaying() || !choreographer.CanSkipAll())
+        return;
+    if (input)
+        input->ForgetPresses();
+    choreographer.Skip();
+}
+
+Sim::cSimulation& cCinematicStage::GetRunningSimulation()
+{
+    return game.GetSimulation();
+}
+
+void cCinematicStage::PauseGame(bool pause)
+{
+    game.Pause(pause);
+}
+
+void cCinematicStage::AddRumble(const Input::sRumble& rumble, std::uint32_t id)
+{
+    if (input)
+        input->AddRumble(rumble, id);
+}
+
+void cCinematicStage::StopAllRumble()
+{
+    if (input)
+        input->StopAllRumble();
+}
