@@ -1,4 +1,4 @@
--- The images that the engine itself draws with. A light's "anim_tex" and source sprite are looked up here too.
+-- The images that the engine itself draws with. A light's "anim_tex" is looked up here too.
 local names = dofile("lib/names.lua")
 name = names.global_bank
 
@@ -10,8 +10,8 @@ local function radial(size, ...)
     return ('<radialGradient id="g">%s</radialGradient><rect width="%d" height="%d" fill="url(#g)"/>'):format(stops, size, size)
 end
 
--- How a lamp dims from its centre to its rim. It stays bright, as all within the rim counts as lit.
-image{ name = "lightoverlay", alone = true, size = { 64, 64 }, svg = radial(64, { 0.15, "#fff" }, { 1, "#999" }) }
+-- Lies over the whole reach of a lamp. It stays bright, as all within the rim counts as lit.
+image{ name = "lightoverlay", alone = true, size = { 64, 64 }, svg = radial(64, { 0.5, "#fff" }, { 1, "#eee" }) }
 
 -- Drifts through a lamp's light, and repeats.
 image{ name = "dustlight", alone = true, size = { 64, 64 }, svg = [[

@@ -6,7 +6,6 @@
 #include "app/GameSimInterface.h"
 #include "app/PlatformBoot.h"
 #include "rendering/device/Display.h"
-#include "rendering/device/Graphics.h"
 #include "sim/core/Simulation.h"
 #include "sim/output/GameEvents.h"
 #include "util/FileSystem.h"
@@ -88,9 +87,9 @@ bool cApp::Update()
     services.messageBus.Dispatch();
     HandleRequest();
     ShareViewport();
-    TickState(TakeFrameTime());
-    FGraphics::BeginFrame();
-    FGraphics::EndFrame();
+    const float dt = TakeFrameTime();
+    TickState(dt);
+    Render(dt);
     return !quitting;
 }
 
@@ -177,6 +176,14 @@ void cApp::TickState(float dt)
     case AppState::LevelEnd:
         return UnloadTick(Request::EnterFrontEnd);
     }
+}
+
+void cApp::Render(float dt)
+{
+    const Replay::sReplayPacket* packet = game ? game->GetCurrentPacket() : nullptr;
+    if (packet && !hasFirstTiles)
+        hasFirstTiles = renderer.PreloadTiles(*packet);
+    renderer.Render(dt, packet);
 }
 
 void cApp::OnMessage(const sMessage& message)
@@ -274,6 +281,8 @@ void cApp::UnloadLevel(AppState whileUnloading)
 {
     cinematicStage.reset();
     game.reset();
+    renderer.ForgetLevel();
+    hasFirstTiles = false;
     services.input.StopAllRumble();
     unloadJob = std::make_unique<cUnloadJob>(std::move(loadJob));
     services.threadManager.PushJob(*unloadJob);

@@ -6,6 +6,7 @@
 #include "app/GameConfig.h"
 #include "app/LevelLoadJob.h"
 #include "presentation/cinematics/Choreographer.h"
+#include "presentation/scene/VendrillsRenderer.h"
 #include "resources/BitmapFontManager.h"
 #include "sim/core/LevelStartParams.h"
 #include "sim/game/SimManagers.h"
@@ -68,6 +69,7 @@ private:
     void ShareViewport();
     float TakeFrameTime();
     void TickState(float dt);
+    void Render(float dt);
     void OnMessage(const sMessage& message);
     void OnExternalEvent(const Sim::cSimExternalEvent& event);
 
@@ -85,6 +87,7 @@ private:
     AppInterface services;
     BitmapFontManager fonts;
     Sim::cSimManagers simManagers;
+    Rendering::cVendrillsRenderer renderer{services.messageBus};
     sGameConfig config;
     BootJob bootJob{config};
 
@@ -98,5 +101,6 @@ private:
     AppState state = AppState::Boot;
     Request request = Request::None;
     Clock::time_point lastFrame = Clock::now();
+    bool hasFirstTiles = false;
     bool quitting = false;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "presentation/scene/BusyIndicator.h"
+#include "presentation/scene/Renderer.h"
+#include "sim/output/ViewRect.h"
+#include "util/AppMessageBus.h"
+
+namespace Rendering
+{
+
+/// The game's renderer. Over the scene it draws the busy icon and the debug text, and it tells the sound system where
+/// the frame's sounds are.
+class cVendrillsRenderer final : public cRenderer
+{
+public:
+    /// Listens to the bus for as long as it lives.
+    explicit cVendrillsRenderer(AppMessageBus& bus);
+    ~cVendrillsRenderer() override;
+
+    /// That of the last frame that had a scene.
+    const Sim::sViewRect& GetCameraRect() const { return cameraRect; }
+
+private:
+    void AfterScene(float dt, const Replay::sReplayPacket* packet) override;
+    void OnAppMessage(const sMessage& message);
+
+    AppMessageBus& bus;
+    AppMessageBus::ListenerId listenerId;
+    Sim::sViewRect cameraRect;
+    cBusyIndicator busy;
+};
+
+} // namespace Rendering
