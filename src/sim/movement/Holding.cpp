@@ -16,6 +16,13 @@ void SetBodyCarried(cGameItem& item, bool carried)
     }
 }
 
+void DropThroughPlatform(cPhysicsComponent& physics)
+{
+    constexpr float kDropInRadii = 1.5f;
+    if (physics.IsOnOneWayPlatform())
+        physics.SetPosition(physics.GetPosition() - Vect2{0.0f, kDropInRadii * physics.GetRadius()}, false);
+}
+
 void RemoveMotionController(cGameItem& item, MotionType type)
 {
     cPhysicsComponent* physics = item.GetPhysics();

@@ -126,10 +126,8 @@ bool CheckPounceKill(const cGameItem& victim, const cGameItem& attacker, const s
         landing.y < start.y - record.drop || std::abs(landing.x - start.x) > record.distance)
         return false;
 
-    const float gravity = Physics::kGravity * attacker.GetPhysicsAttributes()->gravityMultiplier;
     Vect2 launch;
-    return Ballistics::FindLaunchAngle(start, landing, record.height, kSlowestPounce, kFastestPounce, gravity,
-                                       kPounceHeightTolerance, launch) &&
+    return FindPounceLaunch(attacker, landing, record.height, launch) &&
            IsClear(attacker, start, landing, Physics::kNoFilter);
 }
 
@@ -178,6 +176,13 @@ bool CheckKill(cGameItem& victim, cGameItem& attacker, KillKind kind, const sSte
     return victim.State().team != attacker.State().team && IsWithinReach(victim, attacker, kind, record) &&
            EvaluateCondition(record.asVictim, Context::Of(victim)) &&
            EvaluateCondition(record.asAttacker, Context::Of(attacker));
+}
+
+bool FindPounceLaunch(const cGameItem& attacker, Vect2 landing, float height, Vect2& launch)
+{
+    const float gravity = Physics::kGravity * attacker.GetPhysicsAttributes()->gravityMultiplier;
+    return Ballistics::FindLaunchAngle(attacker.GetPosition(), landing, height, kSlowestPounce, kFastestPounce, gravity,
+                                       kPounceHeightTolerance, launch);
 }
 
 Vect2 GetLandingPoint(const cGameItem& victim)

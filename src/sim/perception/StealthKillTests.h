@@ -19,6 +19,9 @@ bool CanBeStealthKilled(const cGameItem& victim, KillKind kind, const sStealthKi
 /// Whether the attacker can get at a possible victim in this way now, and the record's conditions hold.
 bool CheckKill(cGameItem& victim, cGameItem& attacker, KillKind kind, const sStealthKillKind& record);
 
+/// The velocity that takes the attacker to the point in an arc at most `height` high. False when there is none.
+bool FindPounceLaunch(const cGameItem& attacker, Vect2 landing, float height, Vect2& launch);
+
 /// Where a leaping attacker comes down on the victim.
 Vect2 GetLandingPoint(const cGameItem& victim);
 

@@ -31,10 +31,7 @@ struct AddInterestAction final : BrainAction
         const cGameItem& item = brain.GetItem();
         AI::Interest placed = interest;
         if (positionIsRelative && item.GetPhysics())
-        {
-            const float facing = item.IsFacingRight() ? 1.0f : -1.0f;
-            placed.position = item.GetPosition() + interest.position.MultiplyComponents({facing, 1.0f});
-        }
+            placed.position = item.GetPosition() + Forward(item, interest.position);
 
         AI::SquadManager* squads = item.GetSimulation().GetSquadManager();
         if (!addToSquad)

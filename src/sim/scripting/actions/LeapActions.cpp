@@ -27,11 +27,6 @@ sStickValue StickOf(const cGameItem& item)
     return item.GetControls() ? item.GetControls()->GetStick(Stick::Left) : sStickValue{};
 }
 
-Vect2 AsFaced(const cGameItem& item, Vect2 forward)
-{
-    return {item.IsFacingRight() ? forward.x : -forward.x, forward.y};
-}
-
 bool IsOpposingCharacter(const cGameItem& item, const cGameItem& other)
 {
     return other.IsCharacter() && other.State().team != item.State().team;
@@ -131,7 +126,7 @@ struct cPounceAction final : LeapAction
         const float wanted = prey ? ElevationOf(*prey, hunter.GetPosition()) : StickOf(hunter).angle;
         // Not `std::clamp`: data may give the limits the wrong way round.
         const float angle = wanted < minAngle ? minAngle : std::min(wanted, maxAngle);
-        physics.Body().velocity = AsFaced(hunter, Vect2::FromAngle(angle) * speed);
+        physics.Body().velocity = Forward(hunter, Vect2::FromAngle(angle) * speed);
     }
 
     static float ElevationOf(const cGameItem& prey, Vect2 from)
@@ -146,7 +141,7 @@ struct cPounceAction final : LeapAction
         if (!hunter.GetControls())
             return hunter.GetTransform().TransformVector({1.0f, 0.0f});
         const sStickValue stick = StickOf(hunter);
-        return AsFaced(hunter, Vect2::FromAngle(stick.level > 0 ? stick.angle : kRestingAngle));
+        return Forward(hunter, Vect2::FromAngle(stick.level > 0 ? stick.angle : kRestingAngle));
     }
 
     static bool IsPrey(const cGameItem& hunter, const cGameItem& item)

@@ -1,6 +1,7 @@
 #include "sim/ai/Brain.h"
 #include "sim/combat/CombatComponent.h"
 #include "sim/movement/AcrobaticsComponent.h"
+#include "sim/movement/Holding.h"
 #include "sim/physics/Geo.h"
 #include "sim/physics/PhysicsComponent.h"
 #include "sim/physics/PhysicsWorld.h"
@@ -17,19 +18,13 @@ namespace
 
 using BodyAction = ComponentAction<&cGameItem::GetPhysics>;
 
-/// A vector given for a body that faces right, as it is for this body.
-Vect2 Forward(const cPhysicsComponent& physics, Vect2 vector)
-{
-    return {physics.IsFacingRight() ? vector.x : -vector.x, vector.y};
-}
-
 /// Nothing for an item without controls.
 std::optional<Vect2> AlongAim(const cPhysicsComponent& physics, float length)
 {
     const cCharacterControlValues* controls = physics.GetItem().GetControls();
     if (!controls)
         return std::nullopt;
-    return Forward(physics, Vect2::FromAngle(controls->GetStick(Stick::Left).angle) * length);
+    return Forward(physics.GetItem(), Vect2::FromAngle(controls->GetStick(Stick::Left).angle) * length);
 }
 
 void SetGroundSpeed(cPhysicsComponent& physics, float speed)
@@ -120,7 +115,7 @@ struct cSetSpeedAction final : BodyAction
         switch (operation)
         {
         case Operation::Launch:
-            body.AddMove(Forward(physics, speed));
+            body.AddMove(Forward(item, speed));
             break;
         case Operation::Walk:
             SetGroundSpeed(physics, speed.x);
@@ -136,7 +131,7 @@ struct cSetSpeedAction final : BodyAction
             body.frictionOn = true;
             break;
         case Operation::LaunchKeepingPace:
-            body.AddMove(Forward(physics, speed) + Vect2{body.velocity.x, 0.0f});
+            body.AddMove(Forward(item, speed) + Vect2{body.velocity.x, 0.0f});
             break;
         case Operation::BrainJump:
             body.AddMove(item.GetBrain() ? item.GetBrain()->GetJumpVelocity() : kBrainlessJump);
@@ -155,13 +150,7 @@ struct cSetSpeedAction final : BodyAction
 
 struct cJumpDownAction final : BodyAction
 {
-    static constexpr float kDropInRadii = 1.5f;
-
-    void DoTo(cPhysicsComponent& physics, const Context&) const override
-    {
-        if (physics.IsOnOneWayPlatform())
-            physics.SetPosition(physics.GetPosition() - Vect2{0.0f, kDropInRadii * physics.GetRadius()}, false);
-    }
+    void DoTo(cPhysicsComponent& physics, const Context&) const override { DropThroughPlatform(physics); }
 };
 
 /// Passes the body through a one-way or vent edge.

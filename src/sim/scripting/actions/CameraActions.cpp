@@ -1,0 +1,115 @@
+#include "sim/core/LevelData.h"
+#include "sim/output/CameraEvents.h"
+#include "sim/output/CameraSettings.h"
+#include "sim/scripting/actions/ExternalEventAction.h"
+#include "util/CurveLua.h"
+
+namespace Sim
+{
+namespace
+{
+
+struct cCameraShakeAction final : ExternalEventAction<cShakeCameraEvent>
+{
+    static constexpr std::int32_t kDefaultKind = 3;
+
+    void Load(ActionKeys& keys) override
+    {
+        event.kind = keys.lua.GetOr("shake", kDefaultKind);
+        keys.Read("duration", event.duration);
+        keys.Read("speed", event.speed);
+        keys.Read("cmid", event.cameraManagerId);
+        const float steadyMagnitude = keys.lua.GetOr("magnitude", 0.0f);
+        event.magnitude.keys = {{0.0f, steadyMagnitude}, {1.0f, steadyMagnitude}};
+        keys.Read("magnitude", event.magnitude);
+    }
+};
+
+struct cPushCameraAction final : SimAction
+{
+    cPushCameraEvent push;
+
+    void Load(ActionKeys& keys) override
+    {
+        push.cameraId = ReadCameraId(keys.lua);
+        keys.Read("cmid", push.cameraManagerId);
+        keys.Read("setdefault", push.setDefault);
+    }
+
+    void Do(const Context& context) const override
+    {
+        cPushCameraEvent event = push;
+        event.context = &context;
+        context.simulation->SendExternalEvent(event);
+    }
+};
+
+struct cPopCameraAction final : ExternalEventAction<cPopCameraEvent>
+{
+    sCameraEase ease;
+
+    void Load(ActionKeys& keys) override
+    {
+        event.cameraId = ReadCameraId(keys.lua);
+        keys.Read("cmid", event.cameraManagerId);
+        ReadEase(keys.lua, ease);
+        const std::string name = keys.lua.GetString("ease_predefined", kMaxCameraNameLength);
+        if (keys.level.level && !name.empty())
+            if (const sCameraEase* predefined = keys.level.level->cameraSettings->FindPredefinedEase(name))
+                ease = *predefined;
+        event.ease = keys.lua.GetOr("useease", false) ? &ease : nullptr;
+    }
+};
+
+using cWarpCameraAction = ExternalEventAction<cCameraWarpEvent>;
+
+struct cSetPanOffsetAction final : SimAction
+{
+    Vect2 offset;
+
+    void Load(ActionKeys& keys) override { keys.Read("offset", offset); }
+
+    void Do(const Context& context) const override
+    {
+        cSetPanOffsetEvent event;
+        event.offset = context.subject ? Forward(*context.subject, offset) : offset;
+        context.simulation->SendExternalEvent(event);
+    }
+};
+
+struct LoopLayerAction final : ExternalEventAction<cLoopLayerEvent>
+{
+    void Load(ActionKeys& keys) override
+    {
+        keys.Read("depth", event.layerDepth);
+        keys.Read("velocity", event.velocity);
+        keys.Read("duration", event.duration);
+    }
+};
+
+struct DynamicParallaxAction final : ExternalEventAction<cDynamicParallaxEvent>
+{
+    void Load(ActionKeys& keys) override
+    {
+        FloatCurve factors;
+        factors.keys = {{0.0f, 1.0f}, {1.0f, 1.0f}};
+        keys.Read("envelope", factors);
+        for (const auto& key : factors.keys)
+            event.keys.push_back({key.time, key.value, {}});
+    }
+};
+
+} // namespace
+
+void RegisterCameraActions(SimActionFactory& factory)
+{
+    factory.Add<cCameraShakeAction>("CameraShake");
+    factory.Add<cPushCameraAction>("PushCamera");
+    factory.Add<cPopCameraAction>("PopCamera");
+    factory.Add<cWarpCameraAction>("WarpCamera");
+    factory.Add<cSetPanOffsetAction>("PanCamera");
+    factory.Add<LoopLayerAction>("LoopLayer");
+    factory.Add<DynamicParallaxAction>("DynamicParallax");
+}
+
+} // namespace Sim

@@ -1,0 +1,216 @@
+#include "sim/core/Aimer.h"
+#include "sim/core/ResourceHandle.h"
+#include "sim/output/SimExternalInterface.h"
+#include "sim/scripting/actions/ActionKit.h"
+#include "sim/stategraph/StateGraphInstanceState.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Sim
+{
+namespace
+{
+
+using PresentationAction = ManagerAction<&cSimulation::GetExternalInterface>;
+
+constexpr std::pair<const char*, EffectFlags> kFlagKeys[] = {
+    {"ignorefacing", kEffectIgnoreFacing},     {"matchsimrate", kEffectMatchSimRate},
+    {"ignorerotation", kEffectIgnoreRotation}, {"ignorexform", kEffectIgnoreTransform},
+    {"ignoreoneways", kEffectIgnoreOneWays},
+};
+constexpr Matrix23 kMirror = Matrix23::Scale({-1.0f, 1.0f});
+
+struct cSpawnEffectAction final : PresentationAction
+{
+    cResourceHandle effect;
+    sEffectSpawnParams inWorld; ///< The whole request when there is no subject.
+    cHashedString symbol;
+    std::uint32_t skipBone = 0;
+    std::uint32_t maxCount = 1;
+    std::int32_t visionIndex = -1;
+    bool owned = false;
+    bool follow = false;
+    bool inheritLayer = true;
+
+    void Load(ActionKeys& keys) override
+    {
+        effect.Load(ResourceKind::Effect, keys.lua, "fx");
+        inWorld.effect = effect.GetId();
+        keys.Read("bone", symbol);
+        keys.Read("skipbone", skipBone);
+        keys.Read("maxcount", maxCount);
+        keys.Read("visionidx", visionIndex);
+        keys.Read("owned", owned);
+        keys.Read("follow", follow);
+        keys.Read("inheritlayer", inheritLayer);
+        LoadLook(keys);
+        LoadPlacement(keys.lua);
+    }
+
+    void LoadLook(ActionKeys& keys)
+    {
+        inWorld.layer = DrawLayer::Front;
+        if (!keys.ReadUpTo("layer", inWorld.layer, DrawLayer::Front) && keys.Read("depth", inWorld.depth))
+            inWorld.layer = DrawLayer::Level;
+        keys.Read("stencil", inWorld.stencil);
+        keys.Read("visibleinfow", inWorld.visibleInFog);
+        keys.Read("behind", inWorld.behind);
+        keys.Read("randseed", inWorld.seed);
+        keys.Read("Tags", inWorld.tags);
+        keys.Read("losrange", inWorld.lineOfSightRange);
+        keys.Read("colrange", inWorld.collisionRange);
+        inWorld.deltaOffset = std::max(0.0f, keys.lua.GetOr("deltaoffset", 0.0f));
+        for (const auto& [key, flag] : kFlagKeys)
+            if (keys.lua.GetOr(key, false))
+                inWorld.flags |= flag;
+    }
+
+    void LoadPlacement(const LuaObject& lua)
+    {
+        float scale = lua.GetOr("scale", 1.0f);
+        const float radius = lua.GetOr("radius", 0.0f);
+        const float defaultRadius = lua.GetOr("defaultradius", 0.0f);
+        if (radius > 0.0f && defaultRadius > 0.0f)
+            scale *= radius / defaultRadius;
+
+        const bool flipped = lua.GetOr("canflip", true) && lua.GetOr("flipx", false);
+        if (flipped)
+            inWorld.flags |= kEffectMirrored;
+        const Matrix23 turn = Matrix23::Place({}, lua.GetOr("rotation", 0.0f));
+        const Matrix23 stretch = Matrix23::Place(lua.GetOr("offset", Vect2{}), 0.0f, {flipped ? -scale : scale, scale});
+        inWorld.local = Matrix23::Multiply(turn, stretch);
+    }
+
+    void DoTo(SimExternalInterface& presentation, const Context& context) const override
+    {
+        const cGameItem* item = context.subject;
+        if (effect.IsEmpty())
+            return;
+        if (!item)
+            presentation.SpawnEffect(inWorld);
+        else if (!HasOwner() || presentation.CountMatchingEffects(item->GetId(), effect.GetId()) < maxCount)
+            presentation.SpawnEffect(MakeRequestOn(*item));
+    }
+
+    bool HasOwner() const { return owned || follow; }
+
+    sEffectSpawnParams MakeRequestOn(const cGameItem& item) const
+    {
+        sEffectSpawnParams request = inWorld;
+        request.attachment = FindAttachment(item);
+        request.follow = follow;
+        request.visionIndex = visionIndex;
+        if (HasOwner())
+        {
+            request.ownerId = item.GetId();
+            request.symbol = symbol;
+        }
+        if (HasOwner() && inheritLayer)
+        {
+            request.layer = item.State().layer;
+            request.depth = item.State().depth;
+        }
+        request.depth += request.behind ? -1 : 1;
+
+        // Undoes the mirroring that the attachment of a left-facing item brings with it.
+        if (!follow && (request.flags & kEffectIgnoreFacing) && !item.IsFacingRight())
+        {
+            request.flags ^= kEffectMirrored;
+            request.local = Matrix23::Multiply(kMirror, request.local);
+        }
+        return request;
+    }
+
+    Matrix23 FindAttachment(const cGameItem& item) const
+    {
+        const StateGraph::cStateGraphInstanceState* graph = item.GetStateGraph();
+        if (inWorld.flags & kEffectIgnoreTransform)
+        {
+            Vect2 position = item.GetPosition();
+            if (graph)
+                graph->GetSymbolPosition(symbol, skipBone, sBoneRef::kAnySlot, position);
+            return Matrix23::Translation(position);
+        }
+        Matrix23 transform;
+        const bool found = graph && graph->GetSymbolTransform(symbol, skipBone, sBoneRef::kAnySlot, transform);
+        return found ? transform : item.GetTransform();
+    }
+};
+
+struct StopEffectAction final : PresentationAction
+{
+    cHashedString tag;
+    cHashedString effect;
+    bool despawn = false;
+
+    void Load(ActionKeys& keys) override
+    {
+        keys.Read("Tag", tag);
+        keys.Read("FX", effect);
+        keys.Read("despawn", despawn);
+    }
+
+    void DoTo(SimExternalInterface& presentation, const Context& context) const override
+    {
+        presentation.StopMatchingEffects(context.subject ? context.subject->GetId() : kNoItem, effect, tag, despawn);
+    }
+};
+
+struct UpdateEffectAction final : PresentationAction
+{
+    cHashedString effect;
+    cTagSet tags;
+
+    void Load(ActionKeys& keys) override
+    {
+        keys.Read("fx", effect);
+        if (const cHashedString tag = keys.lua.GetHash("tag"))
+            tags.Add(tag);
+    }
+
+    void DoTo(SimExternalInterface& presentation, const Context& context) const override
+    {
+        if (!context.subject)
+            return;
+        if (const EffectId id = presentation.FindMatchingEffect(context.subject->GetId(), effect); id != kNoEffect)
+            presentation.SetEffectTags(id, tags);
+    }
+};
+
+struct ShowLinkFX final : SubjectAction
+{
+    bool show = false;
+    cHashedString link;
+    cResourceHandle effect;
+    cTagSet tags;
+
+    void Load(ActionKeys& keys) override
+    {
+        keys.Read("show", show);
+        keys.Read("link", link);
+        effect.Load(ResourceKind::Effect, keys.lua, "fx");
+        keys.Read("tags", tags);
+    }
+
+    void DoTo(cGameItem& subject, const Context&) const override
+    {
+        if (show)
+            subject.LinkFX(link, effect, tags);
+        else
+            subject.ClearLinkedFX();
+    }
+};
+
+} // namespace
+
+void RegisterEffectActions(SimActionFactory& factory)
+{
+    factory.Add<cSpawnEffectAction>("spawnFX");
+    factory.Add<StopEffectAction>("despawnFX");
+    factory.Add<StopEffectAction>("stopFX");
+    factory.Add<UpdateEffectAction>("updateFX");
+    factory.Add<ShowLinkFX>("showlinkfx");
+}
+
+} // namespace Sim

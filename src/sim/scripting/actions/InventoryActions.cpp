@@ -1,0 +1,137 @@
+#include "sim/game/PlayerInventoryComponent.h"
+#include "sim/movement/UsableComponent.h"
+#include "sim/scripting/actions/ActionKit.h"
+
+namespace Sim
+{
+namespace
+{
+
+using Inventory = cPlayerInventoryComponent;
+using SubjectInventoryAction = ComponentAction<&cGameItem::GetInventory>;
+
+Inventory* GetPlayerInventory(const cSimulation& simulation)
+{
+    const cGameItem* player = simulation.GetPlayerItem();
+    return player ? player->GetInventory() : nullptr;
+}
+
+void Purchase(Inventory& inventory, cHashedString unlock)
+{
+    inventory.UnlockItem(unlock, true);
+    inventory.PurchaseItem(unlock);
+}
+
+struct InventoryAction final : SubjectInventoryAction
+{
+    cHashedString name;
+    std::uint32_t value = 0;
+    cHashedString operation;
+
+    void Load(ActionKeys& keys) override
+    {
+        keys.Read("name", name);
+        keys.Read("value", value);
+        keys.Read("action", operation);
+    }
+
+    void DoTo(Inventory& inventory, const Context&) const override
+    {
+        if (operation == "set"_hash)
+            inventory.SetItemCount(name, value);
+        else if (operation == "change"_hash)
+            inventory.AddItemCount(name, static_cast<std::int32_t>(value));
+        else if (operation == "reset"_hash)
+            inventory.Refill();
+    }
+};
+
+struct EnergyAction final : SubjectInventoryAction
+{
+    enum class Operation : std::uint32_t
+    {
+        None,
+        Fill,
+        Use,
+        Drain,
+    };
+
+    Operation operation = Operation::None;
+    float energy = 0.0f;
+
+    void Load(ActionKeys& keys) override
+    {
+        keys.ReadUpTo("type", operation, Operation::Drain);
+        keys.Read("energy", energy);
+    }
+
+    void DoTo(Inventory& inventory, const Context&) const override
+    {
+        if (operation == Operation::Fill)
+            inventory.FillEnergy();
+        else if (operation == Operation::Use)
+            inventory.UseEnergy(energy);
+        else if (operation == Operation::Drain)
+            inventory.SetEnergyDrain(energy);
+    }
+};
+
+/// An action on one unlock of the player, whoever the subject is.
+struct UnlockAction : SimAction
+{
+    cHashedString unlock;
+
+    void Load(ActionKeys& keys) final { keys.Read("unlock", unlock); }
+
+    void Do(const Context& context) const final
+    {
+        if (Inventory* inventory = GetPlayerInventory(*context.simulation))
+            DoTo(*inventory);
+    }
+
+    virtual void DoTo(Inventory& inventory) const = 0;
+};
+
+struct UnlockItemAction final : UnlockAction
+{
+    void DoTo(Inventory& inventory) const override { inventory.UnlockItem(unlock, true); }
+};
+
+struct PurchaseItemAction final : UnlockAction
+{
+    void DoTo(Inventory& inventory) const override { Purchase(inventory, unlock); }
+};
+
+struct EquipItemAction final : UnlockAction
+{
+    void DoTo(Inventory& inventory) const override
+    {
+        if (!unlock)
+            return inventory.SelectItem(inventory.GetSelectedItem());
+        Purchase(inventory, unlock);
+        inventory.AddToInventory(unlock, {});
+    }
+};
+
+struct UnlockUsableAction final : ComponentAction<&cGameItem::GetUsable>
+{
+    void DoTo(UsableComponent& usable, const Context&) const override
+    {
+        if (Inventory* inventory = GetPlayerInventory(usable.GetSimulation()); inventory && usable.GetUnlock())
+            inventory->UnlockItem(usable.GetUnlock(), true);
+    }
+};
+
+} // namespace
+
+void RegisterInventoryActions(SimActionFactory& factory)
+{
+    factory.Add<InventoryAction>("inventoryaction");
+    factory.Add<EnergyAction>("energyaction");
+    factory.Add<UnlockItemAction>("unlockitem");
+    factory.Add<PurchaseItemAction>("purchaseitem");
+    factory.Add<EquipItemAction>("equipitem");
+    factory.Add<UnlockUsableAction>("unlockusable");
+}
+
+} // namespace Sim
