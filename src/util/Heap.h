@@ -18,6 +18,7 @@ enum class MemoryTag : std::uint8_t
     Graphics = 5,
     Lua = 7,
     Animation = 8,
+    Sound = 9,
     General = 12
 };
 

@@ -4,6 +4,7 @@
 #include "sim/output/LightFrameData.h"
 #include "sim/output/PacketPool.h"
 #include "sim/output/SceneryFrameData.h"
+#include "sim/output/SoundPlacement.h"
 #include "sim/output/ViewRect.h"
 #include "util/Colour.h"
 
@@ -18,14 +19,6 @@ class LevelData;
 
 namespace Replay
 {
-
-/// Where a sound comes from, and how muffled and how far off it seems.
-struct sSoundPlacement
-{
-    Vect2 position;
-    float filter = 0.0f;
-    float distance = 0.0f;
-};
 
 struct sSoundEmitterRecord
 {
