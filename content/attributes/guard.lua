@@ -1,25 +1,43 @@
--- A guard on foot, who patrols, investigates, chases and searches.
+-- A guard on foot, who patrols, investigates, chases, shoots and searches.
 type = "ai"
 tags = { "character", "guard" }
 
 stategraph = { statefile = "guard" }
+viz = { sources = { "guard" }, collisionsymbols = { "head", "torso", "thigh", "shin" } }
 
 physics = { radius = 24, height = 96, groundfriction = 12 }
 
-combat = { maxhealth = 100, aimtargetoffset = { 0, 48 }, aimbasepos = { 0, 64 } }
+combat = {
+    maxhealth = 100, canbestealthkilled = true, turnsonhit = false,
+    aimtargetoffset = { 0, 48 }, aimbasepos = { 0, 64 }, killtargetoffset = { 0, 136 },
+}
+
+-- For being seized, and dragged when dead.
+grapple = { canbegrappled = true, grapplenode = "grip" }
+usable = { canbeused = true, usableeffectoffset = { 0, 36 } }
 
 lighting = { canbelit = true }
+fogofwar = { shadowduration = 2, shadowcolour = { 255, 255, 255, 110 } }
 
 ai = {
     bgraph = "guard",
 
-    proxrange = 64,
+    -- The long cone finds only what is lit; the short one works in the dark.
+    proxrange = 56,
     visioncones = {
         { offset = { 0, 96 }, range = 640, rotation = -0.15, angle = 0.7, oneways = "ignore", isrendered = true },
+        { offset = { 0, 96 }, range = 170, rotation = -0.3, angle = 1, oneways = "ignore", isrendered = true,
+          nightvision = true },
     },
     -- Once he has seen someone, and for gathering his squad.
     lineofsightrange = 1000,
-    lineofsightrangeunlit = 1000,
+    lineofsightrangeunlit = 360,
+
+    -- Added to the radius of each noise: he hears what its ring reaches, and little more.
+    hearingrange = 20,
+    interestmarkereffect = "interest_mark",
+
+    attackrange = 520,
 
     canjoinsquad = true,
     squadmergeradius = 300,

@@ -53,7 +53,7 @@ BehaviourGraph = {
         {
             name = "chase",
             priority = 2,
-            tags = "run",
+            tags = "run, shoot",
             behaviour = { type = "chase" },
             transitions = { to("search", has_nobody_in_mind), to("pursue", is.set("targetislost")) },
         },

@@ -7,4 +7,9 @@ Strings = {
     locale_german = "Deutsch",
     locale_spanish = "Español",
     locale_japanese = "Japanese",
+
+    guard_suspicious = "What was that?",
+    guard_spotted = "Intruder! Over here!",
+    guard_body = "Man down! Sound the alarm!",
+    guard_calm = "Must have been nothing.",
 }

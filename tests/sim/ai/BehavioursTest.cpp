@@ -170,7 +170,8 @@ TEST(Patrol, ASingleWaypointIsAPostThatIsFacedAsPlaced)
 
 TEST(Chase, HaltsAtTheTargetAndSetsOffAgainWhenItMoves)
 {
-    GuardLevel level("floor{} intruder{ at = { 600, 16 } } guard{ at = { 0, 24 }, facing = 'right' }");
+    GuardLevel level(R"(floor{} intruder{ at = { 600, 16 } }  guard_type("unarmed", "ai.attackrange = 0")
+        guard{ type = "unarmed", name = "guard", at = { 0, 24 }, facing = "right" })");
     level.Step(150);
     EXPECT_NEAR(level.Position("guard").x, 480.0f, 20.0f);
     EXPECT_TRUE(level.IsTold("guard", "halt"_hash));
@@ -180,10 +181,11 @@ TEST(Chase, HaltsAtTheTargetAndSetsOffAgainWhenItMoves)
 
 TEST(Chase, TheRearOfTwoGuardsGivesWay)
 {
-    GuardLevel level(R"(floor{} intruder{ at = { 600, 16 } }
-        guard{ name = "front", at = { 20, 24 }, facing = "right" }  guard{ name = "rear", at = { 0, 24 }, facing = "right" })");
+    GuardLevel level(R"(floor{} intruder{ at = { 600, 16 } }  guard_type("unarmed", "ai.attackrange = 0")
+        guard{ type = "unarmed", name = "front", at = { 20, 24 }, facing = "right" }
+        guard{ type = "unarmed", name = "rear", at = { 0, 24 }, facing = "right" })");
     EXPECT_GT(level.StepUntil([&] { return level.IsTold("rear", "noshoot"_hash); }), 0);
-    level.Step(40);
+    level.Step(70);
     EXPECT_GE(level.Position("front").x - level.Position("rear").x, 64.0f);
 }
 

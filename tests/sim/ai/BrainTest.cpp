@@ -125,7 +125,8 @@ TEST(Target, OtherGuardsAreCandidatesOnlyByTheirTags)
 {
     GuardLevel level(Sentry("tags = { 'targetai' }") + R"(
         guard_who("friend", {})  guard{ type = "friend", at = { 300, 24 } }
-        guard_who("rogue", {}, "tags = { 'aitargetable' }")  guard{ type = "rogue", at = { 500, 24 }, facing = "left" })");
+        guard_who("rogue", {}, "tags = { 'aitargetable' } ai.validforsharingtarget = false")
+        guard{ type = "rogue", at = { 500, 24 }, facing = "left" })");
     level.Step(40);
     EXPECT_EQ(level.Brain("sentry").GetTarget(), &level.Item("rogue"));
     EXPECT_EQ(level.Brain("rogue").GetTarget(), nullptr);
@@ -200,7 +201,7 @@ TEST(Brain, ShowsItsConeAndItsThoughts)
     Replay::sReplayPacket frame;
     Replay::sGameItemReplayPacket entry;
     level.Brain("sentry").AddRenderPackets(frame, entry);
-    EXPECT_EQ(frame.visionCones.size(), 4u * 3u);
+    EXPECT_EQ(frame.visionCones.size(), 2u * 4u * 3u) << "two cones of four triangles";
 
     cStringBuilder debug;
     level.Brain("sentry").AppendDebugText(debug);

@@ -53,12 +53,12 @@ TEST(ReferenceGuard, ChasesLosesFindsAndForgetsThePlayer)
                      "{ 600, 16 } }");
     ASSERT_GT(level.StepUntilEvent("guard", "onnewtarget"_hash, 10), 0);
     EXPECT_EQ(level.Mind("guard"), "chase"_hash);
-    level.Step(20);
-    EXPECT_TRUE(level.Item("guard").HasStateTag("running"_hash));
+    EXPECT_GT(level.StepUntil([&] { return level.Item("guard").HasStateTag("running"_hash); }, 45), 0);
     EXPECT_EQ(level.Brain("guard").GetAlertLevel(), AI::AlertLevel::Agitated);
 
     level.Move("player", {-8000, 16});
     ASSERT_GT(level.StepUntilEvent("guard", "onlosttarget"_hash, 31), 0);
+    level.Step(20); // He may be turning.
 
     level.Move("player", {level.Position("guard").x + (level.Item("guard").IsFacingRight() ? 400.0f : -400.0f), 16});
     ASSERT_GT(level.StepUntilEvent("guard", "onfoundtarget"_hash, 2), 0);

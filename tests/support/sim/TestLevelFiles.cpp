@@ -16,6 +16,7 @@
 #include "util/FileSystem.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -125,6 +126,8 @@ void MountGameContentBehind(const TestFiles& files)
     Util::MountFS("/", BuiltDataFolder());
     Util::MountFS("/", ContentFolder());
     Util::MountFS("/", files.DataFolder());
+    // For the level's source, which is compiled from the root.
+    std::filesystem::create_directory_symlink(std::filesystem::path(ContentFolder()) / "lib", files.Root() / "lib");
 }
 
 /// Makes a global manager unless the test has made its own.

@@ -13,7 +13,7 @@
 struct sTestLevelOptions
 {
     std::string levelName = "test";
-    /// Puts the game's own data (item types, graphs, animations) behind the level's files.
+    /// Puts the game's own data (item types, graphs, animations) behind the level's files, and lets it `dofile` lib/.
     bool gameContent = false;
     /// Runs once the source is compiled and before anything is loaded: for binary fixtures, or to damage a file.
     std::function<void(TestFiles&)> prepareFiles = {};

@@ -1,0 +1,2 @@
+-- What an objective is shown on.
+dofile("lib/prop_types.lua").fixture("pedestal", "still")

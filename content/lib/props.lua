@@ -1,0 +1,117 @@
+-- One line for each thing that a level can hold:  local place = dofile("lib/props.lua")
+--
+-- A point is { x, y }, on the floor for whatever stands. Each line may also give the item a `name`.
+local place = {}
+
+local BEHIND, IN_FRONT = -20, 20 -- Of the characters.
+local LADDER_SECTION, CABLE_LENGTH, VENT_HEIGHT = 64, 128, 64
+local HANDS, BODY = 62, 30 -- The height of the player's hands above his centre, and of that above his feet.
+
+local function put(type, at, keys)
+    local declaration = { type = type, at = at, depth = BEHIND }
+    for key, value in pairs(keys or {}) do declaration[key] = value end
+    item(declaration)
+end
+
+local function raised(point, height) return { point[1], point[2] + height } end
+
+for _, type in ipairs({ "lamp", "door", "hiding_place", "steam_jet", "exit" }) do
+    --- { at }. A lamp's point is its bulb.
+    place[type] = function(t) put(type, t.at, { name = t.name }) end
+end
+
+--- { at, facing = "left", patrol = { x, x, ... }, pause = seconds at each }. Without a patrol he keeps his post.
+function place.guard(t)
+    local waypoints = {}
+    for i, x in ipairs(t.patrol or {}) do
+        waypoints[i] = { position = { x, t.at[2] + 24 }, pausetime = t.pause or 2, placeonground = true }
+    end
+    put("guard", raised(t.at, 24), { name = t.name, facing = t.facing, waypoints = waypoints, depth = -1 })
+end
+
+--- { at, facing }: a post, with its lamp 64 to the side that it faces.
+function place.street_lamp(t)
+    put("lamp_post", t.at, { facing = t.facing })
+    put("lamp", { t.at[1] + (t.facing == "left" and -64 or 64), t.at[2] + 300 }, { name = t.name })
+end
+
+--- { at, height }: with a small one-way floor at its top. A multiple of 64 looks best.
+function place.ladder(t)
+    local x, top = t.at[1], t.at[2] + t.height
+    shimmy{ from = raised(t.at, BODY + HANDS + 2), to = { x, top + HANDS - 10 } }
+    platform{ from = { x - 40, top }, to = { x + 40, top } }
+    for y = top, t.at[2] + 1, -LADDER_SECTION do put("ladder", { x, y - LADDER_SECTION / 2 }) end
+end
+
+local function cable(t, tags)
+    local dx, dy = t.to[1] - t.from[1], t.to[2] - t.from[2]
+    local length = math.sqrt(dx * dx + dy * dy)
+    shimmy{ from = t.from, to = t.to, tags = tags }
+    for start = 0, length - 1, CABLE_LENGTH do
+        local along = (math.min(start, length - CABLE_LENGTH) + CABLE_LENGTH / 2) / length
+        put("cable", { t.from[1] + dx * along, t.from[2] + dy * along }, { rotation = math.atan2(dy, dx) })
+    end
+    put("cable_end", t.from, { depth = BEHIND + 1 })
+    put("cable_end", t.to, { depth = BEHIND + 1 })
+end
+
+--- { from, to }: a line to hang from and shimmy along.
+function place.hand_line(t) cable(t) end
+
+--- { from, to }: a line that carries him to its lower end.
+function place.zip_line(t) cable(t, "zipline") end
+
+--- { at }: he swings from it when he jumps towards it, and it is 45 degrees above him and within 440.
+function place.swing(t)
+    platform{ from = { t.at[1] - 32, t.at[2] }, to = { t.at[1] + 32, t.at[2] }, tags = "swing" }
+    put("swing", t.at, { name = t.name })
+end
+
+--- { at }: he grapples to it from within 640, and perches on it.
+function place.grapple_point(t)
+    swing_point{ at = t.at }
+    put("grapple_point", t.at)
+end
+
+--- { from, to }: grates, which stop sight and guards, for a passage 64 high with these left and right mouths.
+function place.vent(t)
+    local inset = BODY + 6 -- Room to climb in.
+    local left, right = { t.from[1] + inset, t.from[2] }, { t.to[1] - inset, t.to[2] }
+    edges{ left, raised(left, VENT_HEIGHT), tags = { "vent_door", "noclimb" } }
+    edges{ raised(right, VENT_HEIGHT), right, tags = { "vent_door", "noclimb" } }
+    put("grate", left, { depth = IN_FRONT })
+    put("grate", right, { depth = IN_FRONT, facing = "left" })
+end
+
+--- { from, to, seconds = for one way, pause = seconds at each end }
+function place.moving_platform(t)
+    local seconds, wait = t.seconds or 3, (t.pause or 1) / 2
+    local path = {
+        duration = seconds + 2 * wait, looptype = 2,
+        position = { { time = wait, val = t.from }, { time = wait + seconds, val = t.to } },
+    }
+    put("moving_platform", t.from, { name = t.name, motionpath = path })
+end
+
+--- { name, at, and any key of `checkpoint` }: reached anywhere within 64 to the side and 320 above.
+function place.checkpoint(t)
+    local at, name = t.at, t.name
+    local declaration = {
+        Name = name, SpawnLocation = raised(at, BODY),
+        Region = { Type = 2, Position = { at[1] - 64, at[2] }, Size = { 128, 320 } },
+    }
+    for key, value in pairs(t) do declaration[key] = value end
+    declaration.at, declaration.name = nil, nil
+    checkpoint(declaration)
+    put("checkpoint_marker", at, { name = name })
+end
+
+--- { name, at, description = "#text", actions = what else happens when it is taken }
+function place.objective(t)
+    actions{ { Type = "spawnobjective", name = t.name, description = t.description, active = true, visible = true } }
+    local taken = { { Type = "updateobjective", name = t.name, action = "complete" }, unpack(t.actions or {}) }
+    put("pedestal", t.at)
+    put("objective", t.at, { name = t.name, UsedActions = taken, depth = BEHIND + 1 })
+end
+
+return place

@@ -1,0 +1,13 @@
+local act = dofile("lib/actions.lua")
+local graph = dofile("lib/states.lua")
+
+StateGraph = {
+    name = "objective",
+    States = {
+        {
+            name = "idle", anim = "idle", playmode = "loop", tags = "canbeused",
+            events = { graph.on("onused", act.sound("props/pickup"), act.effect("sparkle", { 0, 84 }),
+                                { Type = "retire" }) },
+        },
+    },
+}

@@ -1,0 +1,54 @@
+-- How the player moves. Each family of moves has a file in stategraphs/player/.
+local act = dofile("lib/actions.lua")
+local graph = dofile("lib/states.lua")
+local is = dofile("lib/conditions.lua")
+local names = dofile("lib/names.lua")
+local pad = dofile("lib/controls.lua")
+local to, on, whenever = graph.to, graph.on, graph.whenever
+
+local function selected(item) return is.tagged("selectedprojectile", item) end
+
+local function choose(control, item)
+    return whenever(is.all(pad.held(control), is.no(selected(item))), { Type = "equipitem", unlock = item })
+end
+
+-- With nothing in range to aim at, a throw just goes the way that he looks.
+local function throw_blindly(item)
+    return whenever(is.all(pad.held("throw"), selected(item), is.no(is.set("isaiming"))),
+                    { Type = "throwcurrentprojectile", consumable = item, useaimingangle = true })
+end
+
+local states = {}
+for _, family in ipairs({ "ground", "air", "climbing", "ropes", "deeds" }) do
+    for _, state in ipairs(dofile("stategraphs/player/" .. family .. ".lua")) do
+        state.transitions = { graph.shared("choose_item"), unpack(state.transitions or {}) }
+        table.insert(states, state)
+    end
+end
+
+StateGraph = {
+    name = "player",
+    States = graph.upright(states),
+
+    CommonTransitions = {
+        { name = "choose_item", transitions = { choose("item1", "dart"), choose("item2", "noisemaker") } },
+    },
+
+    DefaultEvents = {
+        on("onkilled", to("dead")),
+        on("onhit", to("hurt")),
+        on("onshot", to("hurt")),
+
+        on("onshimmystart",
+            to("ladder", is.set("onverticalshimmy")), to("zip", is.tagged("shimmytag", "zipline")), to("hang")),
+        on("onswing", to("swing")),
+        on("onprojectilepulled", to("pulled")),
+        on(names.on_pull_arrived, to("perch")),
+
+        on("ontargettag", { Type = "throwalltaggedprojectiles" }),
+        on("ontargettagfail", throw_blindly("dart"), throw_blindly("noisemaker")),
+
+        on("onalarmstatechanged", whenever(is.set("alarmraised"), act.tell_level("on_alarm"))),
+        on("onendedalarm", act.tell_level("on_calm")),
+    },
+}

@@ -1,0 +1,2 @@
+-- For whatever is only there to be seen.
+StateGraph = { name = "still", States = { { name = "idle", anim = "idle" } } }

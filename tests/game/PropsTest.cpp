@@ -1,0 +1,89 @@
+#include "game/GameScene.h"
+
+namespace
+{
+
+constexpr const char* kLampScene = "place.street_lamp{ at = { 336, 0 } }";
+
+TEST(Props, DartPutsOutALampForGood)
+{
+    GameScene scene(kLampScene);
+    EXPECT_FALSE(scene.Is("player", "islit"_hash));
+    scene.pilot.WalkTo(400);
+    EXPECT_TRUE(scene.Is("player", "islit"_hash));
+
+    scene.pilot.WalkTo(-50).WalkTo(0).Tap(Throw);
+    scene.AwaitState("lamp", "broken", 60);
+    ASSERT_TRUE(scene.Restore(scene.Save()));
+    scene.pilot.WalkTo(400);
+    EXPECT_FALSE(scene.Is("player", "islit"_hash));
+    EXPECT_EQ(scene.FindItem("dart"), nullptr);
+}
+
+TEST(Props, DartIsAimedWithTheStickOrThePointer)
+{
+    {
+        GameScene scene("place.lamp{ at = { 0, 400 } }");
+        scene.pilot.Hold(Sneak, Up).Wait(10).Tap(Throw).Release();
+        scene.AwaitState("lamp", "broken", 60);
+    }
+    GameScene scene("place.lamp{ at = { -300, 400 } }");
+    scene.Simulation().SetViewRect({{-640.0f, 0.0f}, {1280.0f, 720.0f}});
+    scene.pilot.Extras().SetPointer(340, 320);
+    scene.pilot.Tap(Throw, 4);
+    scene.AwaitState("lamp", "broken", 60);
+}
+
+TEST(Props, DartFliesWithNothingToAimAt)
+{
+    GameScene scene;
+    scene.pilot.Tap(Throw).Wait(10);
+    EXPECT_GT(scene.Position("dart").x, 200.0f);
+    scene.pilot.Until([&] { return !scene.FindItem("dart"); });
+}
+
+TEST(Props, DoorBarsTheWayUntilItIsOpened)
+{
+    GameScene scene("solid{ rect = { 280, 160, 40, 400 } } place.door{ at = { 300, 0 } }");
+    Pilot& pilot = scene.pilot;
+    EXPECT_LT(pilot.Hold(Right).Wait(120).Position().x, 270.0f);
+    pilot.Release().Tap(Use).Wait(20).WalkTo(380).Tap(Use).Wait(20);
+    EXPECT_GT(pilot.Hold(Left).Wait(60).Position().x, 330.0f);
+}
+
+TEST(Props, MovingPlatformCarriesThePlayer)
+{
+    GameScene scene("place.moving_platform{ from = { 0, 40 }, to = { 600, 300 }, seconds = 2, pause = 3 }");
+    scene.pilot.Tap(Jump, 8).UntilOnGround().UntilX(590).Wait(30);
+    EXPECT_NEAR(scene.pilot.Position().y, 300.0f + GameScene::kStanding, 2.0f);
+    scene.pilot.UntilX(10).Wait(30);
+    EXPECT_EQ(scene.State("player"), "idle");
+}
+
+TEST(Props, SteamSparesTheQuickAndKillsTheSlow)
+{
+    GameScene scene("place.steam_jet{ at = { 150, 0 } }");
+    scene.pilot.WalkTo(260).Wait(120);
+    EXPECT_EQ(scene.Health("player"), 1.0f);
+    scene.pilot.WalkTo(150).UntilState("hurt"_hash);
+    EXPECT_LT(scene.Health("player"), 1.0f);
+    scene.pilot.UntilState("dead"_hash).Hold(Right).Wait(60);
+    EXPECT_NEAR(scene.pilot.Position().x, 150.0f, 10.0f);
+}
+
+TEST(Props, ExitOpensOnceTheObjectiveIsTaken)
+{
+    GameScene scene(R"(place.exit{ at = { 200, 0 } }  place.checkpoint{ name = "hall", at = { 400, 0 } }
+                       place.objective{ name = "gem", at = { 600, 0 } })");
+    scene.pilot.WalkTo(300);
+    EXPECT_EQ(scene.State("hall"), "idle");
+    scene.pilot.WalkTo(560);
+    EXPECT_EQ(scene.State("hall"), "lit");
+    EXPECT_FALSE(scene.Simulation().State().result.IsOver());
+
+    scene.pilot.Tap(Use).Wait(30);
+    EXPECT_EQ(scene.CountEvents("player", cHashedString{0x5F04A293u}), 1) << "the objective is completed";
+    scene.pilot.Hold(Left).Until([&] { return scene.Simulation().State().result.IsOver(); });
+}
+
+} // namespace
