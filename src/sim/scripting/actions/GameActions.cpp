@@ -8,6 +8,7 @@
 #include "sim/output/GameEvents.h"
 #include "sim/physics/PhysicsComponent.h"
 #include "sim/scripting/actions/ActionKit.h"
+#include "sim/scripting/actions/ExternalEventAction.h"
 #include "sim/scripting/actions/ItemSearch.h"
 #include "util/CurveLua.h"
 
@@ -123,18 +124,14 @@ struct SetRumbleAction final : SimAction
     }
 };
 
-struct PlayCinematicAction final : SimAction
+struct PlayCinematicAction final : ExternalEventAction<cCinematicEvent>
 {
-    cCinematicEvent request;
-
     void Load(ActionKeys& keys) override
     {
-        keys.Read("Name", request.name);
-        keys.Read("CanSkip", request.canSkip);
-        PreloadCinematic(request.name);
+        keys.Read("Name", event.name);
+        keys.Read("CanSkip", event.canSkip);
+        PreloadCinematic(event.name);
     }
-
-    void Do(const Context& context) const override { context.simulation->SendExternalEvent(request); }
 };
 
 } // namespace

@@ -62,10 +62,9 @@ void Drop(cGameItem& item, const cGameItem& dropper, cHashedString stateName)
     state.spawnFacingRight = dropper.IsFacingRight();
     if (cPhysicsComponent* physics = item.GetPhysics())
     {
-        const Vect2 velocity = dropper.GetPhysics()->GetVelocity();
         physics->SetPosition(state.spawnPosition, false);
         physics->SetFacingRight(state.spawnFacingRight);
-        physics->Body().velocity = {state.spawnFacingRight ? velocity.x : -velocity.x, velocity.y};
+        physics->Body().velocity = Forward(dropper, dropper.GetPhysics()->GetVelocity());
     }
     state.layer = dropper.State().layer;
     // Unsigned, so that the highest depth wraps.

@@ -2,6 +2,7 @@
 #include "sim/output/SimExternalInterface.h"
 #include "sim/output/UIEvents.h"
 #include "sim/scripting/actions/ActionKit.h"
+#include "sim/scripting/actions/ExternalEventAction.h"
 
 #include <charconv>
 #include <string>
@@ -75,12 +76,9 @@ struct cPEGEffectAction final : ManagerAction<&cSimulation::GetExternalInterface
     }
 };
 
-struct cPlayMovieOverlayAction final : SimAction
+struct cPlayMovieOverlayAction final : ExternalEventAction<cPlayMovieOverlayEvent>
 {
-    cPlayMovieOverlayEvent request;
-
-    void Load(ActionKeys& keys) override { keys.Read("anim", request.animation); }
-    void Do(const Context& context) const override { context.simulation->SendExternalEvent(request); }
+    void Load(ActionKeys& keys) override { keys.Read("anim", event.animation); }
 };
 
 } // namespace
