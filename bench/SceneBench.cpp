@@ -1,6 +1,4 @@
 #include "rendering/device/Graphics.h"
-#include "sim/core/Simulation.h"
-#include "sim/perception/LightManager.h"
 #include "support/game/TestScene.h"
 
 #include <benchmark/benchmark.h>
@@ -43,6 +41,7 @@ constexpr const char* kStreet = R"lua(
            { shimmies = true, stroke = "#333", width = 30, dashes = { 4, 14 } }, { solids = true, fill = "#111", rim = "#aab" } }
     layer{ depth = 2, speed = 1.3,
            { points = { { 0, -40 }, { 60, 50 }, { 90, 20 }, { 130, 70 }, { 220, -40 } }, fill = "#020208", every = 530 } }
+    actions{ { Type = "setgloballuminance", luminance = 1 } }
 
     solid{ rect = { 0, 0, width, 100 } }
     for x = 0, width - 1, 1280 do
@@ -78,7 +77,6 @@ constexpr const char* kStreet = R"lua(
 void Frame(benchmark::State& state, bool fog)
 {
     TestScene scene("SCREENS = " + std::to_string(3 * state.range(0)) + kStreet, {.fog = fog, .bloom = true});
-    scene.Simulation().GetLightManager()->SetStaticLuminance(1.0f);
     scene.Draw(20);
     for (auto _ : state)
     {

@@ -6,6 +6,7 @@
 #include "rendering/text/TextRenderer.h"
 #include "resources/TextureBankManager.h"
 #include "sim/output/ReplayPacket.h"
+#include "sound/FenkSound.h"
 #include "util/Units.h"
 
 namespace Rendering
@@ -16,6 +17,18 @@ namespace
 using namespace FGraphics;
 
 constexpr AABB kBusyIconBox{{1152.0f, 36.0f}, {1216.0f, 100.0f}};
+
+void PlaceSounds(const Replay::sSoundFrameData& sounds)
+{
+    if (!FenkSound::Exists())
+        return;
+    FenkSound& sound = FenkSound::Instance();
+    for (const Replay::sSoundEmitterRecord& emitter : sounds.emitters)
+        sound.UpdateItemEvents(emitter.itemId, emitter.body, emitter.symbol);
+    if (sounds.hasSpeech)
+        sound.UpdateQueuePosition(FenkSound::Queue::Speech, sounds.speech, true);
+    sound.UpdateQueuePosition(FenkSound::Queue::Event, sounds.narration, sounds.narrationIsPositional);
+}
 
 void DrawBusyIcon(float alpha)
 {
@@ -50,7 +63,10 @@ void cVendrillsRenderer::OnAppMessage(const sMessage& message)
 void cVendrillsRenderer::AfterScene(float dt, const Replay::sReplayPacket* packet)
 {
     if (packet)
+    {
         cameraRect = packet->cameraRect;
+        PlaceSounds(packet->sound);
+    }
 
     SetBlendMode(BlendMode::Alpha);
     SetAlphaTest(false);
