@@ -68,6 +68,8 @@ public:
     void SetMuffle(float value);
     void FadeMuffle(float target, float seconds);
     float GetMuffle() const;
+    /// Where the last fade was headed.
+    float GetMuffleTarget() const;
     void SetCategoryVolume(const std::string& name, float level);
     /// The product of the three. Leaves `volume` alone when there is no such category.
     void GetCategoryVolume(const std::string& name, float& volume) const;

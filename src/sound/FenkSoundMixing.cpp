@@ -66,6 +66,12 @@ float FenkSound::GetMuffle() const
     return muffle;
 }
 
+float FenkSound::GetMuffleTarget() const
+{
+    const Lock lock(mutex);
+    return muffleFade.target;
+}
+
 void FenkSound::UpdateMuffleFade(float dt)
 {
     if (!(muffleFade.duration > 0.0f))

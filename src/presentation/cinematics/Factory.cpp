@@ -1,6 +1,7 @@
 #include "presentation/cinematics/Factory.h"
 
 #include "presentation/cinematics/PlayMovieAction.h"
+#include "presentation/cinematics/SoundActions.h"
 #include "sim/core/SimEvents.h"
 #include "sim/core/Simulation.h"
 #include "util/Log.h"
@@ -34,6 +35,7 @@ Factory::Factory()
 {
     Register<PlayMovieActionDefinition>("PlayMovie"_hash);
     Register<SimEventActionDefinition>("SimEvent"_hash);
+    RegisterSoundActions(*this);
 }
 
 } // namespace Presentation
