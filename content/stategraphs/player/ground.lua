@@ -77,7 +77,7 @@ return {
     },
     {
         name = "run", anim = "run", playmode = "loop", tags = "on_foot, moving, running",
-        at_time = at({ 0.1, 0.333 }, act.sound("player/run_step"), act.noise(FOOTSTEP_NOISE)),
+        at_time = at({ 0.033, 0.267 }, act.sound("player/run_step"), act.noise(FOOTSTEP_NOISE)),
         transitions = footwork(
             to("walk", is.any(is.no(runs), stays_low)), hops_off(RUN_SPEED), always(act.pace(RUN_SPEED))),
         end_transitions = { to("run") },
