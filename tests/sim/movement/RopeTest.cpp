@@ -33,16 +33,14 @@ struct RopeProjectile : testing::Test
         rope.GetProjectile()->Launch(flight);
     }
 
-    /// Lets targeting pick the swing point, then does what the throw action does with its record.
+    /// Lets targeting pick the swing point, and throws at it.
     void ThrowHook()
     {
-        TargetingComponent& targeting = *level.Player().GetTargeting();
         level.SetStick(0.8f);
         level.Tap(Input::GameControl::Hook);
         level.SetStick(0.0f, 0);
-        ASSERT_EQ(targeting.GetFlights().size(), 1u);
-        Launch("hook", "player", targeting.GetFlights().front());
-        targeting.DeactivateFlight(targeting.GetFlights().front().serial);
+        level.Run("{ { Type = 'throwalltaggedprojectiles' } }", "player");
+        ASSERT_NE(level.FindItem("hook"), nullptr);
     }
 
     TestLevel level{kMovementLua + R"(

@@ -195,4 +195,52 @@ TEST(StealthKill, DropReachesThirtyDegreesToEitherSideAndSteersOntoTheVictim)
     EXPECT_FALSE(level.Stealth().HasKillTarget());
 }
 
+TEST(StealthKill, ActionsWarpToAGroundVictimAndGrabHimButNotFromTheAir)
+{
+    constexpr const char* kWarp = "{ { Type = 'stealthkill', targetdistance = 40, warptime = 0.2 } }";
+    constexpr const char* kGrab = "{ { Type = 'grabstealthvictim', slot = 2 } }";
+    KillLevel level(kGroundKill);
+    level.TargetStandingAt(-150);
+    level.Player().GoToState("kill"_hash);
+    level.Run(kWarp, "player");
+    level.Step(20);
+    EXPECT_NEAR(level.Position("player").x, -40.0f, 2.0f);
+
+    level.Move("player", {-40, 100});
+    level.Step();
+    level.Run(kWarp, "player");
+    level.Run(kGrab, "player");
+    EXPECT_EQ(level.CountEvents("guard", "stealthkill"_hash), 1);
+    EXPECT_FALSE(level.Player().GetGrapple()->HasGrapplee());
+    level.Step(30);
+    level.Run(kGrab, "player");
+    EXPECT_EQ(level.Player().GetGrapple()->GetAttachedItem(2), &level.Item("guard"));
+}
+
+TEST(StealthKill, ActionDropsThroughThePlatformOntoTheVictim)
+{
+    KillLevel level(kDropKill, "platform{ from = { -500, 300 }, to = { 500, 300 } }");
+    level.Move("player", {-100, 316});
+    level.Step(3);
+    level.Player().GoToState("leap"_hash);
+    level.Run("{ { Type = 'stealthkill' } }", "player");
+    EXPECT_NEAR(level.Player().GetPhysics()->Body().requestedVelocity.Length(), 960.0f, 0.01f);
+    EXPECT_GT(level.StepUntilEvent("guard", "onstealthkillgrabbed"_hash, 60), 0);
+}
+
+TEST(StealthKill, ActionPouncesAsHighAsEachKillerCan)
+{
+    for (const int height : {100, 400})
+    {
+        KillLevel level(
+            "pouncekill = { tags = { 'ready' }, drop = 50, distance = 300, height = " + std::to_string(height) + " }");
+        level.TargetStandingAt(-250);
+        level.Player().GoToState("leap"_hash);
+        level.Run("{ { Type = 'stealthkill' } }", "player");
+        const float rise = level.Player().GetPhysics()->Body().requestedVelocity.y;
+        EXPECT_NEAR(rise * rise / (2.0f * Physics::kGravity), float(height) - 32.0f, 32.0f);
+        EXPECT_GT(level.StepUntilEvent("guard", "onstealthkillgrabbed"_hash, 90), 0);
+    }
+}
+
 } // namespace
