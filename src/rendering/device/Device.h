@@ -46,7 +46,7 @@ struct sOutput
 
 struct sRenderState
 {
-    BlendMode blendMode = BlendMode::Opaque;
+    std::optional<BlendMode> blendMode; ///< Empty until the frame sets one, so that the first always takes effect.
     bool alphaTest = false;
     bool depthTest = false;
     bool depthWrite = true;
@@ -184,6 +184,8 @@ void OnDeviceReset();
 // Frames.
 /// Sends the state that a frame starts with, whatever the cache holds.
 void ResetRenderState();
+/// The letterboxed area of the back buffer, or all of the innermost scope's target.
+sPixelRect GetPictureRect();
 /// Binds the targets of the innermost scope, or the back buffer with its letterbox as the viewport.
 void BindCurrentTargets();
 void SetViewport(const sPixelRect& rect, float minZ = 0.0f, float maxZ = 1.0f);

@@ -24,7 +24,7 @@ bool BindPictureCopy(Target scratch)
 /// The scale and the offset that take a pixel of the bound target to its place in the copy of the picture.
 Vector4 PixelToPicture()
 {
-    const sPixelRect& area = Device().state.viewport;
+    const sPixelRect area = GetPictureRect();
     const Vect2 size{float(area.width), float(area.height)};
     return {1.0f / size.x, 1.0f / size.y, -float(area.left) / size.x, -float(area.top) / size.y};
 }

@@ -26,7 +26,7 @@ bool Change(T& cached, T value)
 void ResetRenderState()
 {
     sRenderState& state = Device().state;
-    state.blendMode = BlendMode::Alpha;
+    state.blendMode.reset();
     state.alphaTest = false;
     state.depthTest = true;
     state.depthFunction = DepthFunction::LessEqual;
@@ -50,7 +50,7 @@ void SetBlendMode(BlendMode mode)
     sRenderState& state = Device().state;
     if (mode > BlendMode::Overlay)
         return FlushBatch();
-    if (!Change(state.blendMode, mode))
+    if (!Change(state.blendMode, std::optional(mode)))
         return;
     Gpu::SetBlend(kBlends[std::size_t(mode)]);
     state.alphaTest = mode == BlendMode::Premultiplied;
@@ -58,7 +58,7 @@ void SetBlendMode(BlendMode mode)
 
 BlendMode GetBlendMode()
 {
-    return Device().state.blendMode;
+    return Device().state.blendMode.value_or(BlendMode::Alpha);
 }
 
 void SetAlphaTest(bool on)

@@ -25,15 +25,6 @@ void PopTargets()
     BindCurrentTargets();
 }
 
-sPixelRect GetPictureRect()
-{
-    const std::vector<Gpu::sTargets>& scopes = Device().targetScopes;
-    if (scopes.empty())
-        return GetLetterbox();
-    const Gpu::Texture* target = scopes.back().colours[0];
-    return target ? sPixelRect{0, 0, target->GetWidth(), target->GetHeight()} : sPixelRect{};
-}
-
 std::unique_ptr<HWTexture> CreateTarget(Target target)
 {
     const int divisor = target >= Target::FogA ? 4 : 1;
@@ -67,6 +58,15 @@ void CreateTargets()
 HWTexture* GetTarget(Target target)
 {
     return Device().targets[std::size_t(target)].get();
+}
+
+sPixelRect GetPictureRect()
+{
+    const std::vector<Gpu::sTargets>& scopes = Device().targetScopes;
+    if (scopes.empty())
+        return GetLetterbox();
+    const Gpu::Texture* target = scopes.back().colours[0];
+    return target ? sPixelRect{0, 0, target->GetWidth(), target->GetHeight()} : sPixelRect{};
 }
 
 void BindCurrentTargets()

@@ -2,7 +2,6 @@
 
 #include "rendering/device/Device.h"
 #include "rendering/device/VertexDescription.h"
-#include "util/BinaryReader.h"
 
 VertexBuffer::VertexBuffer(FGraphics::VertexFormat format, std::span<const std::byte> vertices) : format(format)
 {
@@ -10,13 +9,6 @@ VertexBuffer::VertexBuffer(FGraphics::VertexFormat format, std::span<const std::
 }
 
 VertexBuffer::~VertexBuffer() = default;
-
-std::unique_ptr<VertexBuffer> VertexBuffer::CreateFromReader(FGraphics::VertexFormat format, BinaryReader& reader)
-{
-    const std::size_t stride = FGraphics::GetVertexStride(format);
-    const std::span<const std::uint8_t> vertices = reader.Take(reader.ReadCount(stride) * stride);
-    return reader.Ok() ? std::make_unique<VertexBuffer>(format, std::as_bytes(vertices)) : nullptr;
-}
 
 void VertexBuffer::SetVertices(std::span<const std::byte> vertices)
 {

@@ -8,8 +8,6 @@
 #include <span>
 #include <vector>
 
-class BinaryReader;
-
 namespace Gpu
 {
 class VertexArray;
@@ -21,9 +19,6 @@ class VertexBuffer
 public:
     VertexBuffer(FGraphics::VertexFormat format, std::span<const std::byte> vertices = {});
     ~VertexBuffer();
-
-    /// Reads a u32 count and that many vertices. On null, the reader holds the reason.
-    static std::unique_ptr<VertexBuffer> CreateFromReader(FGraphics::VertexFormat format, BinaryReader& reader);
 
     /// Replaces the contents with a copy. Only the main thread may do so once the buffer has a handle.
     void SetVertices(std::span<const std::byte> vertices);

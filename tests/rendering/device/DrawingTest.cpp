@@ -109,6 +109,21 @@ TEST_F(Drawing, OnlyPremultipliedBlendingDropsClearPixels)
     EXPECT_EQ(picture.Mismatch(12, 4, {255, 0, 0}), "");
 }
 
+TEST_F(Drawing, AFramesFirstBlendModeEndsTheScenesAlphaTest)
+{
+    BeginSceneTargets();
+    SetBlendMode(BlendMode::Alpha);
+    SetCurrentDepth(0.25f);
+    FillPixels(0, 0, 8, 8, {1, 0, 0, 0}); // Clear, but it writes its depth.
+    SetCurrentDepth(0.75f);
+    FillPixels(0, 0, 16, 8, kGreen);
+    EndSceneTargets();
+
+    const Picture picture = Picture::OfBackBuffer();
+    EXPECT_EQ(picture.Mismatch(4, 4, {0, 0, 0}), "");
+    EXPECT_EQ(picture.Mismatch(12, 4, {0, 255, 0}), "");
+}
+
 TEST_F(Drawing, ABankImageDrawnOneToOneIsSharpInEveryFormat)
 {
     struct sCase

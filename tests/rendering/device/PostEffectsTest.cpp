@@ -74,6 +74,24 @@ TEST_F(PostEffects, EveryQueuedDisplacementBendsThePictureUnderALetterbox)
     EXPECT_EQ(picture.Mismatch(620, kBar + 6, {0, 0, 0}), "");
 }
 
+TEST_F(PostEffects, ADisplacementFromABufferSamplesTheWholePictureUnderAnyViewport)
+{
+    files.Write("bend.tex", ContentBuild::EncodeTexture({4, 4, {255, 128, 0, 255}}));
+    const Rendering::VirtualTexture& bend = *Rendering::TextureManager::Instance().Load("bend.tex");
+    constexpr Colour32 kOpaque{255, 255, 255, 255};
+    const sTexturedVertex corner[] = {{{0, 0}, kOpaque}, {{400, 0}, kOpaque}, {{0, -400}, kOpaque}};
+    const VertexBufferHandle buffer = RegisterVertexBuffer(
+        std::make_unique<VertexBuffer>(VertexFormat::Displacement, std::as_bytes(std::span(corner))));
+
+    FillPixels(160, 30, 40, 40, kRed); // A tenth of the picture to the right of (50, 50).
+    SetViewportRect(0, 1, 0, 0, 0.5f, 0.5f);
+    QueueDisplacementDraw(0.2f, bend, kNoVertexBuffer, 3, 0);
+    QueueDisplacementDraw(0.2f, bend, buffer, 3, 0);
+    DrawDisplacements();
+
+    EXPECT_EQ(Picture::OfBackBuffer().Mismatch(50, 50, {255, 0, 0}), "");
+}
+
 TEST_F(PostEffects, RadialBlurSmearsAlongTheLinesThroughItsCentre)
 {
     FillPixels(1000, 170, 20, 20, kWhite);
