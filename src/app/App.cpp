@@ -183,6 +183,7 @@ void cApp::Render(float dt)
     const Replay::sReplayPacket* packet = game ? game->GetCurrentPacket() : nullptr;
     if (packet && !hasFirstTiles)
         hasFirstTiles = renderer.PreloadTiles(*packet);
+    renderer.glyphSource = &services.input.GetCurrentController();
     renderer.Render(dt, packet);
 }
 
@@ -282,6 +283,7 @@ void cApp::UnloadLevel(AppState whileUnloading)
     cinematicStage.reset();
     game.reset();
     renderer.ForgetLevel();
+    effectServices.particles.ReleaseAllEmitters();
     hasFirstTiles = false;
     services.input.StopAllRumble();
     unloadJob = std::make_unique<cUnloadJob>(std::move(loadJob));

@@ -4,6 +4,7 @@
 #include "app/BootJob.h"
 #include "app/CinematicStage.h"
 #include "app/GameConfig.h"
+#include "app/GameEffectServices.h"
 #include "app/LevelLoadJob.h"
 #include "presentation/cinematics/Choreographer.h"
 #include "presentation/scene/VendrillsRenderer.h"
@@ -86,6 +87,7 @@ private:
     Localizer::LocalizationManager localization;
     AppInterface services;
     BitmapFontManager fonts;
+    cGameEffectServices effectServices;
     Sim::cSimManagers simManagers;
     Rendering::cVendrillsRenderer renderer{services.messageBus};
     sGameConfig config;

@@ -1,7 +1,11 @@
 #include "app/GameSimInterface.h"
 
 #include "app/Game.h"
+#include "fx/particles/ParticleSystem.h"
+#include "fx/peg/PEGEffectDefinitionManager.h"
 #include "presentation/cinematics/Choreographer.h"
+#include "presentation/view/EffectPackets.h"
+#include "sim/core/GameItem.h"
 #include "sim/core/LevelData.h"
 #include "sim/core/LevelScenery.h"
 #include "sim/core/Simulation.h"
@@ -18,16 +22,30 @@ void PlayCinematic(const Sim::cCinematicEvent& event)
         Presentation::Choreographer::Instance().Play(event.name, event.canSkip);
 }
 
+PEGInstanceLists::ItemFinder ItemFinderFor(const Sim::cSimulation& simulation)
+{
+    return [&simulation](Sim::ItemId id) -> std::optional<PEGInstanceLists::sItem> {
+        if (const Sim::cGameItem* item = simulation.FindGameItem(id))
+            return PEGInstanceLists::sItem{item->GetPosition(), item->IsFrozen(), item};
+        return std::nullopt;
+    };
+}
+
 } // namespace
 
 GameSimInterface::GameSimInterface(cGame& owner)
     : game(owner), cameras(*owner.GetSimulation().GetLevelData().cameraSettings, owner.GetSimulation()),
-      tilers(owner.GetSimulation().GetLevelData().scenery->layers), fog(owner.GetSimulation())
+      tilers(owner.GetSimulation().GetLevelData().scenery->layers), effects(owner.GetSimulation()),
+      pegEffects(ItemFinderFor(owner.GetSimulation())), fog(owner.GetSimulation())
 {
 }
 
 void GameSimInterface::StartLevel()
 {
+    effects.Clear();
+    if (ParticleSystem::Exists())
+        ParticleSystem::Instance().ReleaseAllEmitters();
+    pegEffects.Clear();
     regions.Clear();
     tilers.SetParallaxKeys({});
     fog.Reset();
@@ -38,6 +56,8 @@ void GameSimInterface::Update(float dt)
 {
     cameras.Update(dt);
     tilers.Update(dt);
+    effects.Update(dt);
+    pegEffects.Update(dt);
     fog.Update(dt);
 }
 
@@ -46,8 +66,52 @@ void GameSimInterface::FillFramePacket(Replay::sReplayPacket& frame)
     cameras.WriteFrameView(frame);
     frame.clearColour = kBlack.ToBytes(); // Shows until the first tick has placed the camera.
     fog.FillPacket(frame);
+    Replay::AddPegEffects(frame, pegEffects);
     tilers.FillPacket(frame.scenery);
+    effects.FillPacket(frame);
     regions.FillPacket(frame);
+}
+
+void GameSimInterface::SetUsingKeyboardAndMouse(bool inUse)
+{
+    usingKeyboardAndMouse = inUse;
+    effects.SetInputDevice(inUse);
+}
+
+void GameSimInterface::StopMatchingEffects(Sim::ItemId owner, cHashedString effect, cHashedString tag, bool immediate)
+{
+    effects.StopMatching(owner, effect, tag, immediate);
+}
+
+Sim::EffectId GameSimInterface::FindMatchingEffect(Sim::ItemId owner, cHashedString effect) const
+{
+    const sAttachedEffect* found = effects.FindMatching(owner, effect);
+    return found ? found->GetId() : Sim::kNoEffect;
+}
+
+std::uint32_t GameSimInterface::CountMatchingEffects(Sim::ItemId owner, cHashedString effect) const
+{
+    return effects.CountMatching(owner, effect);
+}
+
+void GameSimInterface::AddPegEffect(PEGCategory category, const PEGEffectRequest& request, cHashedString effect)
+{
+    const PEGEffectDefinition* definition =
+        PEGEffectDefinitionManager::Exists() ? PEGEffectDefinitionManager::Instance().GetById(effect) : nullptr;
+    if (definition &&
+        (enableMask & (definition->timeMode == PEGTimeMode::Plain ? kFinitePegEffects : kEndlessPegEffects)))
+        pegEffects.Create(category, request, effect);
+}
+
+void GameSimInterface::SetPegEffectParam(PEGCategory category, const PEGEffectRequest& request, cHashedString name,
+                                         const sValue& value)
+{
+    pegEffects.SetParameter(category, request, name, value);
+}
+
+void GameSimInterface::RemovePegEffect(PEGCategory category, const PEGEffectRequest& request, cHashedString effect)
+{
+    pegEffects.Stop(category, request, effect);
 }
 
 void GameSimInterface::HandleExternalEvent(const Sim::cSimExternalEvent& event)

@@ -1,6 +1,8 @@
 #include "contentbuild/animation/RigCompiler.h"
 #include "contentbuild/cinematics/CinematicCompiler.h"
 #include "contentbuild/core/ContentBuilder.h"
+#include "contentbuild/effects/FXCompiler.h"
+#include "contentbuild/effects/PEGCompiler.h"
 #include "contentbuild/fonts/FontCompiler.h"
 #include "contentbuild/level/LevelCompiler.h"
 #include "contentbuild/shaders/EffectCompiler.h"
@@ -26,6 +28,8 @@ std::vector<sCompiler> AllCompilers()
         {".level.lua", CompileLevel},
         {".font.lua", CompileFont},
         {".cinematic.lua", CompileCinematic},
+        {".fx.lua", CompileFX},
+        {".peg.lua", CompilePEG},
         {".rig.lua", CompileRig},
         {".bank.lua", CompileBank},
         {".tex.lua", CompileTexture},

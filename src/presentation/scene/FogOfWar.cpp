@@ -31,8 +31,23 @@ void BindSmoothly(HWTexture* texture, int stage)
     SetSamplerState(stage, kLinearClamp);
 }
 
+void DrawStaticLightShapes(const sRenderContext& context, const sLevelBuffers& buffers)
+{
+    SetVertexBuffer(buffers.staticLightShapes);
+    for (const Sim::sStaticLightShape& shape : buffers.scenery.staticLightShapes)
+        ForEachEmitter(context.PegEffects(PEGCategory::Geometry, static_cast<std::int32_t>(shape.key.value)),
+                       PEGEmitterKind::Properties,
+                       [&](const PEGEffectInstance&, const PEGEmitter& emitter, float time) {
+                           float channels[] = {1.0f, 1.0f, 0.5f};
+                           for (std::uint32_t curve = 0; curve < std::size(channels); ++curve)
+                               emitter.Sample(curve, time, channels[curve]);
+                           SetStaticLightingParameters(channels[0], channels[1], channels[2], 1.0f);
+                           DrawWithDirectEffect(shape.run.count, shape.run.first);
+                       });
+}
+
 /// At full size, into the bloom target.
-void DrawNewFog(const sRenderContext& context, const sLevelBuffers*)
+void DrawNewFog(const sRenderContext& context, const sLevelBuffers* buffers)
 {
     const sSceneSettings& settings = context.settings;
     const bool enabled = context.frame.fogEnabled;
@@ -46,6 +61,8 @@ void DrawNewFog(const sRenderContext& context, const sLevelBuffers*)
         SetStaticLightingParameters(1.0f, 0.0f, settings.fogClearBlue, 1.0f);
         DrawUserWithDirectEffect(VertexFormat::Position, std::as_bytes(std::span(context.frame.fogShapes)));
     }
+    if (buffers)
+        DrawStaticLightShapes(context, *buffers);
     EndRenderToTexture();
 }
 
@@ -62,7 +79,7 @@ void DrawFullScreenInto(Target target, cHashedString technique)
 void cFogOfWar::DrawFogOfWar(const sRenderContext& context, const sLevelBuffers* buffers)
 {
     // Once everything is seen, these passes and the final blend would change nothing.
-    if (context.frame.fogEnabled)
+    if (context.frame.fogEnabled || !context.PegEffects(PEGCategory::Geometry).empty())
         framesWithoutFog = 0;
     else if (HasLifted())
         return;

@@ -2,6 +2,7 @@
 
 #include "presentation/scene/PacketDrawing.h"
 #include "presentation/scene/RenderContext.h"
+#include "presentation/view/EffectPackets.h"
 #include "rendering/device/Batches.h"
 #include "rendering/device/Matrices.h"
 #include "sim/core/LevelScenery.h"
@@ -38,6 +39,7 @@ void ApplyDepthAndTint(const sRenderContext& context, const sPlacedLayer& placed
 {
     SetCurrentDepth(placed.depth);
     ApplyTint(context, Sim::DrawLayer::Level, placed.layer.id);
+    ApplyLayerPegTint(context, placed.layer.id);
 }
 
 /// Draws runs that follow each other in the buffer with one call.
@@ -76,6 +78,15 @@ AABB AreaToReadAhead(const sRenderContext& context)
     return area;
 }
 
+void DrawLayerEffects(const sRenderContext& context, const sPlacedLayer& placed, bool before)
+{
+    const float scale = placed.transform.scale.x;
+    const cScopedMatrix world(MatrixStack::World, ScaleAndMove({scale, scale}, placed.transform.offset));
+    for (const Replay::cRenderableObjectPacket* effect : context.frame.layerEffects)
+        if (effect->depth == placed.layer.id && effect->As<Replay::sFXReplayPacket>()->behind == before)
+            DrawRenderPacket(context, *effect);
+}
+
 } // namespace
 
 LayerFilter FilterOf(const Sim::sLevelLayer& layer)
@@ -111,7 +122,9 @@ void cLayerRenderer::DrawLayer(const sRenderContext& context, const sPlacedLayer
         return;
     RequestTileBins(context, placed);
     PushPalettes(context, placed.layer);
+    DrawLayerEffects(context, placed, true);
     DrawTiles(context, placed);
+    DrawLayerEffects(context, placed, false);
     passes.PopTileTextures();
 }
 

@@ -1,7 +1,10 @@
 #include "presentation/scene/PacketDrawing.h"
 
 #include "animation/Animation.h"
+#include "fx/FXRenderContext.h"
+#include "fx/FXSpriteBatch.h"
 #include "presentation/scene/RenderContext.h"
+#include "presentation/view/EffectPackets.h"
 #include "rendering/animation/AnimCharacterRenderer.h"
 #include "rendering/device/ActorShading.h"
 #include "rendering/device/RenderState.h"
@@ -32,6 +35,22 @@ struct sItemLook
     Colour glow;
     Colour shading = kWhite;
 };
+
+sItemLook SampleLook(const sRenderContext& context, const sGameItemReplayPacket& item)
+{
+    sItemLook look;
+    ForEachEmitter(context.PegEffects(PEGCategory::Item, item.itemId), PEGEmitterKind::Properties,
+                   [&](const PEGEffectInstance&, const PEGEmitter& emitter, float time) {
+                       if (Colour multiplier; emitter.Sample(PEGCurve::kColour, time, multiplier))
+                           look.multiplier = look.multiplier * multiplier;
+                       emitter.Sample(PEGCurve::kTint, time, look.tint);
+                       emitter.Sample(PEGCurve::kGlow, time, look.glow);
+                       std::uint32_t curve = 0;
+                       for (float* channel : {&look.shading.r, &look.shading.g, &look.shading.b})
+                           emitter.Sample(curve++, time, *channel);
+                   });
+    return look;
+}
 
 /// The item's own palette, or else the one that the level has put in force, or else the usual one.
 void ChoosePalettes(const Replay::sReplayPacket& frame, cHashedString own, sAnimMaterial& material)
@@ -95,14 +114,14 @@ void DrawShadow(const sRenderContext& context, const Replay::sShadowRenderPacket
 
 void DrawBody(const sRenderContext& context, const sGameItemReplayPacket& item)
 {
-    const sItemLook look = {};
+    const sItemLook look = SampleLook(context, item);
     cAnimCharacterRenderer renderer;
     FillMaterial(context, item, look, renderer.GetMaterial());
     for (const Replay::sGrappleSlotRecord slot : item.grapplees)
         if (const sGameItemReplayPacket* held = FindDrawnGrapplee(context.frame, slot))
         {
             sAnimMaterial& material = renderer.GetMaterial(static_cast<std::uint8_t>(slot.slot));
-            FillMaterial(context, *held, {}, material);
+            FillMaterial(context, *held, SampleLook(context, *held), material);
             material.layerTag = held->buildName;
         }
 
@@ -152,10 +171,20 @@ void DrawSplats(const sRenderContext& context, const Replay::sSplatReplayPacket&
                                                 splat.alpha);
 }
 
+void DrawEffect(const sRenderContext& context, const Replay::sFXReplayPacket& effect)
+{
+    FGraphics::SetStencilValue(effect.stencil);
+    FX::FXRenderContext walk(context.effectBatch, *effect.instance);
+    walk.glyphSource = context.glyphSource;
+    effect.instance->Render(walk);
+    context.effectBatch.Flush();
+}
+
 } // namespace
 
 void DrawRenderPacket(const sRenderContext& context, const Replay::cRenderableObjectPacket& packet)
 {
+    FGraphics::FlushBatch();
     FGraphics::SetSamplerState(0, FGraphics::LinearSampler(FGraphics::AddressMode::Clamp, FGraphics::Filter::Linear));
     if (const auto* item = packet.As<sGameItemReplayPacket>())
         DrawItem(context, *item);
@@ -163,6 +192,8 @@ void DrawRenderPacket(const sRenderContext& context, const Replay::cRenderableOb
         DrawShadow(context, *shadow);
     else if (const auto* splats = packet.As<Replay::sSplatReplayPacket>())
         DrawSplats(context, *splats);
+    else if (const auto* effect = packet.As<Replay::sFXReplayPacket>())
+        DrawEffect(context, *effect);
 }
 
 } // namespace Rendering

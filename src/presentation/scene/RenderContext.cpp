@@ -1,5 +1,6 @@
 #include "presentation/scene/RenderContext.h"
 
+#include "presentation/view/EffectPackets.h"
 #include "resources/TextureBankManager.h"
 #include "util/Log.h"
 
@@ -18,6 +19,16 @@ const SubTexture* cMissingArtLog::FindImage(cHashedString bankName, cHashedStrin
     if (!found)
         Report("image", bankName, image);
     return found;
+}
+
+PEGInstanceSpan sRenderContext::PegEffects(PEGCategory category) const
+{
+    return Replay::GetPegEffects(frame).Of(category);
+}
+
+PEGInstanceSpan sRenderContext::PegEffects(PEGCategory category, std::int32_t ownerId) const
+{
+    return FindOwnerRun(PegEffects(category), static_cast<std::uint32_t>(ownerId));
 }
 
 } // namespace Rendering

@@ -1,10 +1,21 @@
 #pragma once
 
+#include "fx/peg/PEGEffectInstance.h"
 #include "presentation/scene/SceneSettings.h"
 #include "sim/output/EffectSpawnParams.h"
 #include "sim/output/ReplayPacket.h"
 
 #include <set>
+
+namespace Input
+{
+class ControllerInterface;
+}
+
+namespace FX
+{
+class FXSpriteBatch;
+}
 
 namespace Rendering
 {
@@ -26,9 +37,14 @@ private:
 /// What every pass of one frame works from.
 struct sRenderContext
 {
+    PEGInstanceSpan PegEffects(PEGCategory category) const;
+    PEGInstanceSpan PegEffects(PEGCategory category, std::int32_t ownerId) const;
+
     const Replay::sReplayPacket& frame;
     Sim::sViewRect camera; ///< The packet's, with the renderer's adjustment.
+    FX::FXSpriteBatch& effectBatch;
     cMissingArtLog& missing;
+    const Input::ControllerInterface* glyphSource = nullptr;
     sSceneSettings settings = {};
 };
 

@@ -1,5 +1,8 @@
 #include "presentation/scene/Renderer.h"
 
+#include "fx/FXInstanceStateRegistry.h"
+#include "fx/FXSpriteBatch.h"
+#include "fx/particles/ParticleSystem.h"
 #include "presentation/scene/RenderContext.h"
 #include "presentation/scene/ScenePass.h"
 #include "presentation/scene/ScreenPasses.h"
@@ -47,6 +50,7 @@ struct cRenderer::sState
 
     TileBinManager tileBins;
     cFogOfWar fog;
+    FX::FXSpriteBatch effectBatch;
     cMissingArtLog missing;
     std::optional<cScenePass> scene;
 };
@@ -64,12 +68,14 @@ void cRenderer::Render(float dt, const Replay::sReplayPacket* packet)
     state->tileBins.Update();
     if (hasScene)
     {
+        ParticleSystem::Instance().EndFrame();
         RenderScene(*packet);
     }
     AfterScene(dt, hasScene ? packet : nullptr);
     FlushBatch();
     UnbindAllTextures();
     EndFrame();
+    FX::FXInstanceStateRegistry::Instance().EndFrame();
     if (showFrameRate)
         UpdateFrameRate();
 }
@@ -90,10 +96,11 @@ void cRenderer::ForgetLevel()
 
 sRenderContext cRenderer::MakeContext(const Replay::sReplayPacket& packet)
 {
-    sRenderContext context{packet, packet.cameraRect, state->missing};
+    sRenderContext context{packet, packet.cameraRect, state->effectBatch, state->missing, glyphSource};
     if (ShowsLevel(packet))
         context.camera = {packet.cameraRect.origin + cameraAdjustment.offset,
                           packet.cameraRect.size * cameraAdjustment.zoom};
+    ApplySceneProperties(context, context.settings);
     return context;
 }
 

@@ -9,6 +9,11 @@
 #include <optional>
 #include <string>
 
+namespace Input
+{
+class ControllerInterface;
+}
+
 namespace Rendering
 {
 
@@ -45,6 +50,7 @@ public:
     sCameraAdjustment cameraAdjustment;
     std::optional<FGraphics::sGaussianBlur> blurOverride; ///< For debugging the bloom and the fog.
     std::string debugText;
+    const Input::ControllerInterface* glyphSource = nullptr; ///< Whose buttons the texts of effects show.
 
 protected:
     using Clock = std::chrono::steady_clock;

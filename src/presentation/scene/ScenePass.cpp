@@ -62,6 +62,7 @@ void cScenePass::Draw(const sRenderContext& context, cFogOfWar& fog, const std::
     SetBlendMode(BlendMode::Alpha);
     DrawItems(context, DrawLayer::Front);
     DrawDisplacements();
+    DrawFullScreenOverlays(context);
 }
 
 void cScenePass::RequestVisibleTiles(const sRenderContext& context)

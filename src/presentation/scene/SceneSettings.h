@@ -31,8 +31,12 @@ struct sSceneSettings
     sTileBloom tileBloom;
 };
 
+void ApplySceneProperties(const sRenderContext& context, sSceneSettings& settings);
+
 /// Sets the global tint and the tiles' bloom for an item list or, with `Level`, for one layer.
 void ApplyTint(const sRenderContext& context, Sim::DrawLayer kind, std::int32_t layerId = 0);
+/// Lets the PEG effects that play on a layer replace the global tint.
+void ApplyLayerPegTint(const sRenderContext& context, std::int32_t layerId);
 void SetTileBloom(const sTileBloom& bloom);
 
 } // namespace Rendering

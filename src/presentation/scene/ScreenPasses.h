@@ -13,6 +13,7 @@ Vect2 ScreenToWorld(const Sim::sViewRect& camera, Vect2 point);
 
 // The passes that cover the whole picture once the scene is composed.
 void DrawRadialBlurPass(const sRenderContext& context);
+void DrawFullScreenOverlays(const sRenderContext& context);
 void DrawFade(const sRenderContext& context);
 
 } // namespace Rendering

@@ -46,6 +46,8 @@ void sReplayPacket::Reset()
     pool.ReleaseAll();
     splats.Reset();
     scenery.Reset();
+    layerEffects.clear();
+    pegEffects = nullptr;
 
     lights.Reset();
     visionCones.clear();

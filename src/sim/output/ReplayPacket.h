@@ -68,6 +68,8 @@ struct sReplayPacket
     sSplatReplayPacket splats;
 
     sSceneryFrameData scenery;
+    PacketList layerEffects; ///< The effects that play on the level's layers.
+    const cRenderableObjectPacket* pegEffects = nullptr;
 
     sLightFrameData lights;
     std::vector<Sim::sLightVertex> visionCones; ///< Triangles.

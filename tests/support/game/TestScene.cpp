@@ -1,6 +1,7 @@
 #include "support/game/TestScene.h"
 
 #include "animation/AnimationManager.h"
+#include "app/GameEffectServices.h"
 #include "app/GameSimInterface.h"
 #include "contentbuild/core/BuildJob.h"
 #include "contentbuild/textures/TextureCompilers.h"
@@ -11,6 +12,7 @@
 #include "sim/core/GameItemRegistry.h"
 #include "sim/core/Simulation.h"
 #include "support/Folders.h"
+#include "support/gpu/EffectStage.h"
 #include "support/gpu/TestGraphics.h"
 #include "util/StringUtil.h"
 #include "util/ThreadManager.h"
@@ -48,6 +50,7 @@ struct sServices
     Rendering::TextureBankManager banks;
     BitmapFontManager fonts;
     Animation::cAnimationManager animations;
+    cGameEffectServices effects;
 };
 
 std::string CameraAt(Vect2 centre)
@@ -134,6 +137,20 @@ AppMessageBus& TestScene::Bus() const
 TestLevelFiles& TestScene::Files() const
 {
     return *parts->files;
+}
+
+cHashedString TestScene::DefineEffect(const std::string& name, const std::string& source) const
+{
+    InstallEffect(Files().Files(), name, source);
+    FX::FXManager::Instance().Load(name);
+    return cHashedString(name);
+}
+
+cHashedString TestScene::DefinePegEffect(const std::string& name, const std::string& source) const
+{
+    InstallPegEffect(Files().Files(), name, source);
+    PEGEffectDefinitionManager::Instance().Load(name);
+    return cHashedString(name);
 }
 
 void TestScene::Step(int ticks)

@@ -37,6 +37,10 @@ public:
     AppMessageBus& Bus() const;
     TestLevelFiles& Files() const;
 
+    /// Compiles and loads an effect or a PEG effect, and gives its id. An effect can use the image "white".
+    cHashedString DefineEffect(const std::string& name, const std::string& source) const;
+    cHashedString DefinePegEffect(const std::string& name, const std::string& source) const;
+
     /// Each tick fills a new packet.
     void Step(int ticks = 1);
     /// The current one, for a test to read or to change.

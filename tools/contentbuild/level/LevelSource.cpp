@@ -1,6 +1,6 @@
 #include "contentbuild/level/LevelSource.h"
 
-#include "contentbuild/level/scenery/Colouring.h"
+#include "contentbuild/core/SourceColour.h"
 #include "sim/core/LevelFile.h"
 
 #include <algorithm>

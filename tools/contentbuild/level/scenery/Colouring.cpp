@@ -1,12 +1,11 @@
 #include "contentbuild/level/scenery/Colouring.h"
 
 #include "contentbuild/core/BuildJob.h"
+#include "contentbuild/core/SourceColour.h"
 #include "contentbuild/core/SourceValue.h"
 #include "contentbuild/textures/TextureWriter.h"
 #include "sim/core/LevelFile.h"
 #include "util/StringUtil.h"
-
-#include <charconv>
 
 namespace ContentBuild
 {
@@ -18,23 +17,6 @@ using PropertyRegion::ValueTable;
 
 constexpr Colour kLuminance{0.299f, 0.587f, 0.114f};
 constexpr Colour kPaletteCorners[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-
-Colour ReadHexColour(const cSourceValue& colour)
-{
-    const std::string digits = colour.Text().size() == 7 ? colour.Text() + "ff" : colour.Text();
-    const char* end = digits.data() + digits.size();
-    std::uint32_t value = 0;
-    if (digits.size() != 9 || digits[0] != '#' || std::from_chars(digits.data() + 1, end, value, 16).ptr != end)
-        colour.Fail("expected #rrggbb or #rrggbbaa");
-    const auto byteAt = [value](int shift) { return static_cast<std::uint8_t>(value >> shift); };
-    return Colour::FromBytes({byteAt(24), byteAt(16), byteAt(8), byteAt(0)});
-}
-
-Colour32 RoundToBytes(const Colour& colour)
-{
-    constexpr float kHalfStep = 0.5f / 255.0f;
-    return (colour + Colour{kHalfStep, kHalfStep, kHalfStep, 1.0f}).ToBytes();
-}
 
 sImage MakePaletteImage(const cSourceValue& look)
 {
@@ -48,6 +30,7 @@ sImage MakePaletteImage(const cSourceValue& look)
         const Colour grey = kWhite * (corner.r * kLuminance.r + corner.g * kLuminance.g + corner.b * kLuminance.b);
         image.At(index, 0) =
             RoundToBytes(black + (white - black) * Colour::Lerp(grey, corner, look["saturation"].Float(1.0f)));
+        image.At(index, 0).a = 255;
     }
     return image;
 }
@@ -118,16 +101,6 @@ Region ReadRegion(const cSourceValue& entry, const ValueTable& selector, AABB& b
 }
 
 } // namespace
-
-Colour ReadColour(const cSourceValue& colour, const Colour& fallback)
-{
-    if (colour.IsNil())
-        return fallback;
-    if (colour.IsText())
-        return ReadHexColour(colour);
-    const float alpha = colour.Items().size() > 3 ? colour.At(3).Float() : 1.0f;
-    return {colour.At(0).Float(), colour.At(1).Float(), colour.At(2).Float(), alpha};
-}
 
 Sim::sPalette CompilePalette(cBuildJob& job, const cSourceValue& entry, const std::string& folder)
 {

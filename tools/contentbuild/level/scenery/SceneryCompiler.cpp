@@ -2,6 +2,7 @@
 
 #include "contentbuild/core/BuildJob.h"
 #include "contentbuild/core/ContentError.h"
+#include "contentbuild/core/SourceColour.h"
 #include "contentbuild/level/LevelSource.h"
 #include "contentbuild/level/TriangleMesh.h"
 #include "contentbuild/level/scenery/Colouring.h"

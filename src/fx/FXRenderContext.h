@@ -1,0 +1,54 @@
+#pragma once
+
+#include "util/AABB.h"
+#include "util/Matrix4.h"
+
+#include <boost/container/small_vector.hpp>
+
+#include <cstdint>
+
+namespace Input
+{
+class ControllerInterface;
+}
+
+namespace FX
+{
+
+class FXInstance;
+class FXSpriteBatch;
+class FXTransformerNode;
+
+/// Which of an effect's two trees to draw.
+enum class TreeLayer : std::int32_t
+{
+    First = 0,
+    Second = 1,
+    Both = 3,
+};
+
+/// Passed down the trees of one instance while it is drawn.
+struct FXRenderContext
+{
+    FXRenderContext(FXSpriteBatch& batch, const FXInstance& instance) : batch(batch), instance(instance) {}
+
+    /// From the node being drawn to the world.
+    Matrix4 GetNodeTransform(float time) const;
+    Vect3 GetNodePosition(float time) const { return GetNodeTransform(time).GetTranslation(); }
+    /// Through the transformers alone, without the instance's own transform.
+    Vect2 TransformPoint(Vect2 point, float time) const;
+
+    FXSpriteBatch& batch;
+    const FXInstance& instance;
+    TreeLayer layer = TreeLayer::Both;
+    AABB bounds;                ///< Grows round what is drawn.
+    bool collectBounds = false; ///< Whether animations and particles, whose bounds are costly, take part in that.
+    const Input::ControllerInterface* glyphSource = nullptr; ///< Gives texts the pictures of buttons.
+    bool logMissingAnimations = false;
+    boost::container::small_vector<const FXTransformerNode*, 8> transformers; ///< Outermost first.
+
+private:
+    Matrix4 ComposeTransformers(float time) const;
+};
+
+} // namespace FX

@@ -1,0 +1,110 @@
+#include "app/GameSimInterface.h"
+#include "presentation/scene/SceneChecks.h"
+#include "sim/core/GameItem.h"
+
+namespace
+{
+
+void Play(TestScene& scene, PEGCategory category, std::int32_t owner, const std::string& source)
+{
+    const cHashedString effect = scene.DefinePegEffect(std::to_string(cHashedString(source).value), source);
+    scene.Game().GetSimInterface().AddPegEffect(category, {owner}, effect);
+    scene.Step();
+}
+
+const std::string kTwoBoxes = kOneScreen + R"(
+    layer{ depth = -4, { rect = { 0, 0, 200, 768 }, fill = "#fff" } }
+    layer{ depth = -3, { rect = { 1000, 0, 280, 768 }, fill = "#fff" } }
+    block{ name = "box", colour = "#fff" }
+    item{ type = "box", name = "box", at = { 640, 360 } }
+    item{ type = "box", at = { 640, 600 } })";
+
+TEST(PegEffects, AnItemsCurvesMultiplyShadeTintAndOutlineItAlone)
+{
+    TestScene scene(kTwoBoxes);
+    const Sim::ItemId box = scene.Item("box").GetId();
+    Play(scene, PEGCategory::Item, box, "properties{ blue = 0, colour = '#ff80ff', glow = '#00ff00' }");
+    const Picture picture = scene.Draw();
+    EXPECT_PIXEL(picture, 640, 360, {255, 128, 0});
+    EXPECT_PIXEL(picture, 692, 360, kGreenPixel);
+    EXPECT_PIXEL(picture, 640, 120, kWhitePixel);
+
+    Play(scene, PEGCategory::Item, box, "properties{ tint = '#0000ff' }");
+    EXPECT_PIXEL(scene.Draw(), 640, 360, kBluePixel);
+}
+
+TEST(PegEffects, ALayersEffectTintsItAndMakesTheSceneryBloom)
+{
+    TestScene scene(kTwoBoxes, {.bloom = true});
+    EXPECT_PIXEL(scene.Draw(), 203, 360, kBlackPixel);
+    Play(scene, PEGCategory::Layer, -4, "properties{ bloom = 1, colour = '#ff0000' }");
+    const Picture picture = scene.Draw();
+    EXPECT_PIXEL(picture, 100, 360, kRedPixel);
+    EXPECT_PIXEL(picture, 1100, 360, kWhitePixel);
+    EXPECT_GT(picture.At(203, 360).r, 40);
+    EXPECT_EQ(picture.At(203, 360).g, 0);
+}
+
+TEST(PegEffects, AnOverlayCoversTheScreenUnlessItIsAnItems)
+{
+    TestScene scene(kTwoBoxes);
+    const std::string veil = "overlay{ colour = '#ff000080', blend = 'alpha' }";
+    Play(scene, PEGCategory::Item, scene.Item("box").GetId(), veil);
+    EXPECT_PIXEL(scene.Draw(), 400, 0, kBlackPixel);
+    Play(scene, PEGCategory::Screen, 0, veil);
+    const Picture picture = scene.Draw();
+    EXPECT_PIXEL(picture, 400, 0, {128, 0, 0});
+    EXPECT_PIXEL(picture, 1279, 719, {255, 127, 127});
+}
+
+TEST(PegEffects, AGeometrysEffectClearsTheFogOverItsShape)
+{
+    TestScene scene(kOneScreen + R"(
+        layer{ depth = -3, { sky = "#f00" } }
+        fog_shape{ name = "cellar", rect = { 500, 100, 200, 200 } }
+        fog_shape{ name = "attic", rect = { 500, 400, 200, 200 } })",
+                    {.fog = true});
+    Play(scene, PEGCategory::Geometry, static_cast<std::int32_t>("cellar"_hash.value), "properties{}");
+    const Picture picture = scene.Draw();
+    EXPECT_PIXEL(picture, 600, 520, kRedPixel);
+    EXPECT_PIXEL(picture, 600, 220, {76, 76, 76});
+}
+
+TEST(PegEffects, ProximityBlursTowardsItsItem)
+{
+    TestScene scene(kTwoBoxes);
+    Play(scene, PEGCategory::Item, scene.Item("box").GetId(), "proximity{ blur = 1 }");
+    const Picture picture = scene.Draw();
+    EXPECT_PIXEL(picture, 640, 360, kWhitePixel);
+    EXPECT_NEAR(picture.At(180, 360).r, 128, 70);
+}
+
+TEST(SceneEffects, TheyLieBehindOrBeforeTheirOwnerOrTheirLayersTiles)
+{
+    TestScene scene(kTwoBoxes);
+    const cHashedString bar =
+        scene.DefineEffect("bar", "node{ 'billboard', image = 'white', colour = '#ff0000', width = 160, height = 20 }");
+    const cHashedString puff =
+        scene.DefineEffect("puff", "node{ 'particles', image = 'white', colour = '#00ff00', size = 20 }");
+    const auto spawn = [&](Sim::sEffectSpawnParams request, Vect2 place) {
+        request.attachment = Matrix23::Translation(place);
+        scene.Game().GetSimInterface().SpawnEffect(request);
+    };
+    const Sim::ItemId box = scene.Item("box").GetId();
+    spawn({.effect = bar, .ownerId = box, .behind = true}, {640, 380});
+    spawn({.effect = puff, .ownerId = box}, {640, 340});
+    spawn({.effect = bar, .depth = -3, .layer = Sim::DrawLayer::Level, .behind = true}, {1000, 380});
+    spawn({.effect = puff, .depth = -3, .layer = Sim::DrawLayer::Level}, {1020, 340});
+    scene.Step();
+
+    const Picture picture = scene.Draw(2);
+    for (const int x : {580, 980})
+    {
+        EXPECT_PIXEL(picture, x, 340, kRedPixel);
+        EXPECT_PIXEL(picture, x + 40, 340, kWhitePixel);
+    }
+    EXPECT_PIXEL(picture, 640, 380, kGreenPixel);
+    EXPECT_PIXEL(picture, 1020, 380, kGreenPixel);
+}
+
+} // namespace
