@@ -160,6 +160,22 @@ TEST(SwingPoint, FormerHolderNeverWipesTheNewClaim)
     EXPECT_EQ(manager.GetSwingPoints().size(), 2u);
 }
 
+TEST(SwingPoint, OnlyAnItemsNewestPointFollowsIt)
+{
+    TestLevel level(kAcrobat + R"(item{ type = "acrobat", at = { 0, 0 } })");
+    cAcrobaticsManager& manager = Manager(level);
+    cGameItem& owner = level.Item("acrobat");
+    const sSwingPoint& older = manager.AddSwingPoint(false, {}, &owner, {0, 500});
+    const sSwingPoint& newer = manager.AddSwingPoint(false, {}, &owner, {0, 600});
+    owner.GetPhysics()->SetPosition({2000, 0}, false);
+    level.Step();
+    EXPECT_EQ(older.position.x, 0.0f);
+    EXPECT_EQ(newer.position.x, 2000.0f);
+
+    manager.RemoveSwingPoint(older.id);
+    EXPECT_EQ(manager.FindOwnedSwingPoint(owner.GetId()), &newer);
+}
+
 TEST(SwingPoint, WallPointTakesOnlyWhoAimsAtItAndHandsThemToTheWall)
 {
     TestLevel level(kAcrobat + R"(swing_point{ at = { 0, 0 }, on_wall = true }

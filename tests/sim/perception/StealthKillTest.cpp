@@ -123,6 +123,19 @@ TEST(StealthKill, CostumeSwapsKillsForTakedownsAndScriptsForbidBoth)
     EXPECT_EQ(level.TargetStandingAt(-100), nullptr);
 }
 
+TEST(StealthKill, LedgeTakedownNeedsTheCostumeAndCannotBeGrabbed)
+{
+    KillLevel level("ledgetakedown = { tags = { 'ready' }, offset = { 100, 0 }, size = { 50, 50 } }");
+    EXPECT_EQ(level.TargetStandingAt(-100), nullptr);
+    level.Player().SetCostume("gentle"_hash);
+    EXPECT_NE(level.TargetStandingAt(-100), nullptr);
+    EXPECT_EQ(level.Stealth().GetKillKind(), KillKind::LedgeTakedown);
+
+    level.Player().GoToState("kill"_hash);
+    level.Stealth().GrabVictim(0, false);
+    EXPECT_FALSE(level.Player().GetGrapple()->HasGrapplee());
+}
+
 TEST(StealthKill, NearestIsChosenThenCyclingAndTheStickSteer)
 {
     KillLevel level(kAreaKill, R"(item{ type = "guard", name = "behind", at = { -400, 16 } }
