@@ -2,6 +2,8 @@
 type = "ai"
 tags = { "character", "guard" }
 
+soundgroups = { "guard" }
+
 stategraph = { statefile = "guard" }
 viz = { sources = { "guard" }, collisionsymbols = { "head", "torso", "thigh", "shin" } }
 

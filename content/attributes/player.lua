@@ -8,6 +8,10 @@ local HANDS = { 0, 62 } -- Where a line runs while he hangs from it.
 type = "player"
 tags = { "character", "player" }
 
+soundgroups = { "player", "props" }
+sound = { filterfmodrange = 100, filterdistance = 5000, volumefmodrange = 100, volumedistance = 1500,
+          maxpathfindnodes = 200 }
+
 stategraph = { statefile = "player" }
 viz = {
     sources = { "player" },

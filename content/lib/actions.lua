@@ -46,8 +46,4 @@ end
 -- Runs the level's `action_map` of this name, if it has one.
 function act.tell_level(name) return { Type = "docommonaction", name = name, levelactions = true } end
 
--- Silent until the simulation has the action "playsound".
-act.sound = function() return { Type = "logaction", err = 1 } end
-act.say = act.sound
-
 return act

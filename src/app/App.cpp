@@ -11,6 +11,10 @@
 #include "util/FileSystem.h"
 #include "util/Log.h"
 #include "util/StringUtil.h"
+#include "util/StartupOptions.h"
+#include "sim/core/ResourceHandle.h"
+#include "sound/FenkSound.h"
+#include "util/ResourceReference.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,6 +23,8 @@ namespace
 {
 
 constexpr float kLongestFrameSeconds = 1.0f;
+/// A sound this far from the centre of the view is heard from one side only.
+constexpr Vect2 kViewHalfExtent{640.0f, 360.0f};
 constexpr const char* kSeeTheLog = "Start the game with -enablelog to see why.";
 
 void RequireLevel(const std::string& name)
@@ -72,6 +78,8 @@ cApp::cApp(const cCommandLine& commandLine)
         RequireLevel(*level);
         config.level = *level;
     }
+    if (!StartupOptions().noSound)
+        Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
     services.threadManager.PushJob(bootJob);
 }
 
@@ -80,6 +88,7 @@ cApp::~cApp()
     for (const JobInterface* job : std::initializer_list<const JobInterface*>{&bootJob, loadJob.get(), unloadJob.get()})
         if (job)
             services.threadManager.WaitForJob(*job);
+    Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr);
 }
 
 bool cApp::Update()
@@ -90,6 +99,7 @@ bool cApp::Update()
     const float dt = TakeFrameTime();
     TickState(dt);
     Render(dt);
+    UpdateSound(dt);
     return !quitting;
 }
 
@@ -185,6 +195,12 @@ void cApp::Render(float dt)
         hasFirstTiles = renderer.PreloadTiles(*packet);
     renderer.glyphSource = &services.input.GetCurrentController();
     renderer.Render(dt, packet);
+}
+
+void cApp::UpdateSound(float dt) const
+{
+    const Vect2 listener = renderer.GetCameraRect().Bounds().GetCentre();
+    FenkSound::Instance().Update(dt, listener, kViewHalfExtent);
 }
 
 void cApp::OnMessage(const sMessage& message)

@@ -12,6 +12,7 @@
 #include "sim/core/LevelStartParams.h"
 #include "sim/game/SimManagers.h"
 #include "util/LocalizationManager.h"
+#include "sound/SoundAssetManager.h"
 
 #include <chrono>
 #include <memory>
@@ -71,6 +72,7 @@ private:
     float TakeFrameTime();
     void TickState(float dt);
     void Render(float dt);
+    void UpdateSound(float dt) const;
     void OnMessage(const sMessage& message);
     void OnExternalEvent(const Sim::cSimExternalEvent& event);
 
@@ -88,6 +90,7 @@ private:
     AppInterface services;
     BitmapFontManager fonts;
     cGameEffectServices effectServices;
+    cSoundAssetManager soundAssets;
     Sim::cSimManagers simManagers;
     Rendering::cVendrillsRenderer renderer{services.messageBus};
     sGameConfig config;

@@ -3,6 +3,21 @@
 #include "app/GameConfig.h"
 #include "resources/BitmapFontManager.h"
 #include "resources/TextureBankManager.h"
+#include "util/StartupOptions.h"
+#include "sound/FenkSound.h"
+
+namespace
+{
+
+void LoadSounds(FenkSound& sound)
+{
+    sound.LoadProject("tovak.fev", 0);
+    sound.LoadDefinitions();
+    for (const char* group : {"tovak/HUD", "tovak/GUI", "tovak/MUSIC", "tovak/Ambience/Amb_shop"})
+        sound.LoadGroup(group);
+}
+
+} // namespace
 
 BootJob::~BootJob()
 {
@@ -14,6 +29,8 @@ BootJob::~BootJob()
 
 JobResult BootJob::Run()
 {
+    if (!StartupOptions().noSound)
+        LoadSounds(FenkSound::Instance());
     return LoadTextureBanks() && LoadFonts() ? JobResult::Ok : JobResult::Failed;
 }
 

@@ -39,7 +39,10 @@ void cGame::FrameStep(float dt)
 
 void cGame::Pause(bool pause)
 {
+    const bool wasPaused = IsPaused();
     pauseCount = std::max(0, pauseCount + (pause ? 1 : -1));
+    if (IsPaused() != wasPaused)
+        simInterface->SetPaused(pause);
 }
 
 const sLevelStartParams& cGame::GetStartParams() const

@@ -36,7 +36,7 @@ PEGInstanceLists::ItemFinder ItemFinderFor(const Sim::cSimulation& simulation)
 GameSimInterface::GameSimInterface(cGame& owner)
     : game(owner), cameras(*owner.GetSimulation().GetLevelData().cameraSettings, owner.GetSimulation()),
       tilers(owner.GetSimulation().GetLevelData().scenery->layers), effects(owner.GetSimulation()),
-      pegEffects(ItemFinderFor(owner.GetSimulation())), fog(owner.GetSimulation())
+      pegEffects(ItemFinderFor(owner.GetSimulation())), fog(owner.GetSimulation()), sound(owner.GetSimulation())
 {
 }
 
@@ -49,6 +49,7 @@ void GameSimInterface::StartLevel()
     regions.Clear();
     tilers.SetParallaxKeys({});
     fog.Reset();
+    sound.StartLevel();
     cameras.Reset(game.GetSimulation().GetStartCameraId());
 }
 
@@ -129,4 +130,5 @@ void GameSimInterface::HandleExternalEvent(const Sim::cSimExternalEvent& event)
     else if (const auto* cinematic = event.As<Sim::cCinematicEvent>())
         PlayCinematic(*cinematic);
     cameras.HandleExternalEvent(event);
+    sound.HandleExternalEvent(event);
 }

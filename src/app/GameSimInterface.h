@@ -8,6 +8,7 @@
 #include "presentation/view/PropertyRegionView.h"
 #include "sim/core/Fwd.h"
 #include "sim/output/SimExternalInterface.h"
+#include "app/SoundBridge.h"
 
 #include <functional>
 
@@ -26,6 +27,8 @@ public:
     void SetEventObserver(EventObserver observer) { eventObserver = std::move(observer); }
 
     void SetUsingKeyboardAndMouse(bool inUse);
+
+    void SetPaused(bool paused) { sound.SetPaused(paused); }
 
     CameraManager& GetCameraManager() { return cameras; }
 
@@ -74,5 +77,6 @@ private:
     PEGInstanceLists pegEffects;
     cPropertyRegionView regions;
     cFOWView fog;
+    cSoundBridge sound;
     bool usingKeyboardAndMouse = false;
 };

@@ -6,6 +6,7 @@
 #include "rendering/device/Graphics.h"
 #include "util/FileSystem.h"
 #include "util/StartupOptions.h"
+#include "sound/FenkSound.h"
 
 #include <chrono>
 #include <filesystem>
@@ -76,6 +77,8 @@ cPlatformBoot::cPlatformBoot()
     if (StartupOptions().enableLog)
         logFiles.emplace(fileSystem.root + "/log");
     RunStep("FGraphics::Initialize", [this] { graphics.emplace(); });
+    const Audio::Output output = StartupOptions().noSound ? Audio::Output::Null : Audio::Output::Speakers;
+    RunStep("FenkSound", [&] { sound = std::make_unique<FenkSound>(output); });
 }
 
 cPlatformBoot::~cPlatformBoot() = default;

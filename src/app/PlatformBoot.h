@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+class FenkSound;
+
 inline constexpr const char* kGameTitle = "Vantorel";
 
 /// What must run before the application: the file system, the log, graphics and sound. Throws cFatalError.
@@ -35,4 +37,5 @@ private:
     sFileSystem fileSystem;
     std::optional<db::LogFiles> logFiles;
     std::optional<sGraphics> graphics;
+    std::unique_ptr<FenkSound> sound;
 };

@@ -8,6 +8,7 @@
 #include "contentbuild/shaders/EffectCompiler.h"
 #include "contentbuild/strings/StringTableCompiler.h"
 #include "contentbuild/textures/TextureCompilers.h"
+#include "contentbuild/sound/SoundCompiler.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@ std::vector<sCompiler> AllCompilers()
         {".cinematic.lua", CompileCinematic},
         {".fx.lua", CompileFX},
         {".peg.lua", CompilePEG},
+        {".sound.lua", CompileSoundProject},
         {".rig.lua", CompileRig},
         {".bank.lua", CompileBank},
         {".tex.lua", CompileTexture},

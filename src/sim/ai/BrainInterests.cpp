@@ -100,7 +100,7 @@ void cBrain::ShowInterestMarker(bool show)
     if (!show)
     {
         if (markerEffectId != Sim::kNoEffect)
-            presentation->StopEffect(markerEffectId, false);
+            presentation->StopEffect(markerEffectId, true);
         markerEffectId = Sim::kNoEffect;
         return;
     }

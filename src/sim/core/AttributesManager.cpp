@@ -53,6 +53,8 @@ void ReadOwnParts(const LuaObject& lua, sGameItemAttributes& attributes)
     lua.Get("tags", attributes.tags);
     lua.Get("activetags", attributes.activeTags);
     lua.Get("voices", attributes.voices);
+    for (const LuaObject& group : lua["soundgroups"].Array())
+        attributes.soundGroups.emplace_back().Set(ResourceKind::Sound, group.AsString());
     if (const LuaObject table = lua.Table("playercontroller"))
         attributes.playerController = ReadPlayerController(table);
     if (const LuaObject table = lua.Table("sound"))

@@ -4,6 +4,7 @@
 #include "util/HashedString.h"
 #include "util/TagSet.h"
 #include "util/Vect2.h"
+#include "sim/core/ResourceHandle.h"
 
 #include <cstdint>
 #include <memory>
@@ -87,6 +88,7 @@ struct sGameItemAttributes
     cTagSet tags;
     cTagSet activeTags; ///< When not empty, the item is active only while one of them is an active tag of the level.
     std::vector<std::string> voices;
+    std::vector<cResourceHandle> soundGroups;
     bool hasCollisionRegions = false; ///< Some animation of the type carries collision geometry.
 
     std::optional<sStateGraphAttributes> stateGraph;

@@ -38,6 +38,7 @@
 #include "sim/scripting/ObjectiveManager.h"
 #include "sim/scripting/TriggerManager.h"
 #include "sim/stategraph/StateGraphInstanceState.h"
+#include "sim/audio/SoundManager.h"
 
 namespace Sim
 {
@@ -60,6 +61,7 @@ void TovakSimulation::CreateManagers()
     AddManager<TriggerManager>("Triggermanager"_hash, &sManagers::triggers);
     AddManager<cObjectiveManager>("ObjectiveManager"_hash, &sManagers::objectives);
     AddManager<ExplorationManager>("ExplorationManager"_hash, &sManagers::exploration);
+    AddManager<SoundManager>("SoundManager"_hash, &sManagers::sound);
     AddManager<cSpawnPoints>("SpawnPoints"_hash, &sManagers::spawnPoints);
     AddManager<cCampaignGameMode>("GameMode"_hash, &sManagers::gameMode);
     AddManager<GroupTimerManager>("GroupTimerManager"_hash, &sManagers::groupTimers);

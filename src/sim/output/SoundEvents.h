@@ -34,6 +34,7 @@ enum class SoundCommand : std::uint32_t
     StopNarration = 23,
     SpeechStarted = 24,
     SpeechFinished = 25,
+    None = 26,
 };
 
 struct cSoundEvent : ExternalEventT<cSoundEvent, "onsound"_hash>
@@ -54,11 +55,14 @@ struct cSoundEvent : ExternalEventT<cSoundEvent, "onsound"_hash>
 
 enum class MusicCommand : std::uint32_t
 {
+    None = 0,
     Play = 1,
     Stop = 2,
+    SetAmbient = 3, ///< Carried out by the simulation, and never raised.
     PlayAmbient = 4,
     StopAmbient = 5,
     SetParameter = 6,
+    ResetToDefault = 7, ///< Likewise.
 };
 
 struct cMusicEvent : ExternalEventT<cMusicEvent, "onmusic"_hash>
@@ -67,6 +71,23 @@ struct cMusicEvent : ExternalEventT<cMusicEvent, "onmusic"_hash>
     std::string name;
     std::string parameterName;
     float value = 0.0f;
+};
+
+enum class RegionSoundCommand
+{
+    StartLoop, ///< In place of the one under the key. An empty name only stops that.
+    SetLoopVolume,
+    StopLoop,
+    PlayOnce,
+};
+
+/// For the sounds of ambient and sound regions, which belong to no item and have no place.
+struct cRegionSoundEvent : ExternalEventT<cRegionSoundEvent, "onregionsound"_hash>
+{
+    RegionSoundCommand command = RegionSoundCommand::StartLoop;
+    cHashedString key;
+    std::string name;
+    float volume = 0.0f;
 };
 
 } // namespace Sim

@@ -12,6 +12,7 @@
 #include "util/Log.h"
 #include "util/LuaObject.h"
 #include "util/StringUtil.h"
+#include "sim/audio/SoundManager.h"
 
 #include <utility>
 
@@ -29,6 +30,28 @@ std::vector<Vect2> ReadSpawnLocations(const LuaObject& table)
     while (table.Get(Util::Format("SpawnLocation%d", int(numbered.size())), location))
         numbered.push_back(location);
     return numbered;
+}
+
+void StartMusic(const Checkpoint& checkpoint, SoundManager& sounds)
+{
+    if (!checkpoint.ambientMusic.empty())
+    {
+        LogInfo(LogChannel::Sound, "Setting ambient music from checkpoint (%s): %s", checkpoint.name.c_str(),
+                checkpoint.ambientMusic.c_str());
+        sounds.SetAmbientMusic(checkpoint.ambientMusic);
+    }
+    if (!checkpoint.activeMusic.empty())
+    {
+        sounds.Music().activeCue = checkpoint.activeMusic;
+        sounds.RaiseMusic(MusicCommand::Play, checkpoint.activeMusic);
+    }
+    if (checkpoint.musicIntensity >= 0.0f || checkpoint.isInitial)
+    {
+        constexpr const char* kIntensity = "intensity";
+        const float intensity = std::max(0.0f, checkpoint.musicIntensity);
+        sounds.Music().parameters[kIntensity] = intensity;
+        sounds.RaiseMusic(MusicCommand::SetParameter, {}, kIntensity, intensity);
+    }
 }
 
 } // namespace
@@ -82,6 +105,8 @@ void Checkpoint::Activate(std::uint32_t activationCount, const Context& context)
         if (refillAmmo && player && player->GetInventory())
             player->GetInventory()->Refill();
         ExecuteActionList(actions, context);
+        if (SoundManager* sounds = simulation.GetSoundManager())
+            StartMusic(*this, *sounds);
     }
     else
         LogInfo(LogChannel::Game, "Checkpoint::Activate -- Activated checkpoint '%s' (%d count)", name.c_str(),

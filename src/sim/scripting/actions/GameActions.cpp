@@ -11,6 +11,7 @@
 #include "sim/scripting/actions/ExternalEventAction.h"
 #include "sim/scripting/actions/ItemSearch.h"
 #include "util/CurveLua.h"
+#include "sim/audio/SoundManager.h"
 
 #include <atomic>
 
@@ -78,6 +79,8 @@ struct SetGameOverAction final : SimAction
             return;
         }
         record.movie = movie;
+        if (SoundManager* sounds = simulation.GetSoundManager())
+            record.ambientMusic = sounds->Music().ambientMusic;
         simulation.EndLevel(result);
     }
 };

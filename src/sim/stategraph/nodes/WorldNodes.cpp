@@ -10,6 +10,7 @@
 #include "sim/stategraph/ProbeDef.h"
 #include "sim/stategraph/nodes/NodeRegistries.h"
 #include "util/LuaObject.h"
+#include "sim/audio/SoundManager.h"
 
 namespace Sim
 {
@@ -24,8 +25,17 @@ public:
         return RequireField(table.Get("tag", tag), "HasAmbientTag node needs tag field");
     }
 
-    // Without a sound manager no ambient tag is in force.
-    bool Evaluate(const Context&) const override { return false; }
+    /// A player goes by what he hears, which lags a few steps behind where he is.
+    bool Evaluate(const Context& context) const override
+    {
+        const cGameItem* item = context.subject;
+        const SoundManager* sounds = item && context.simulation ? context.simulation->GetSoundManager() : nullptr;
+        if (!sounds)
+            return false;
+        if (item->IsPlayerControlled())
+            return sounds->GetCurrentAmbientTags().Contains(tag);
+        return item->GetPhysics() && sounds->HasAmbientTag(item->GetPosition(), tag);
+    }
 
 private:
     cHashedString tag;

@@ -1,0 +1,131 @@
+-- Every sound of the game, as recipes for the synthesiser.
+
+categories = { "fx", "fx/ambience", "voice", "voice/mutter", "voice/shout", "music", "HUD" }
+musicparameters = { "intensity" }
+reverbs = {
+    Default = { gain = 0 },
+    hall = { gain = 0.3, decay = 1.8, brightness = 0.6 },
+    duct = { gain = 0.4, decay = 0.5, brightness = 0.9, density = 0.2 },
+}
+
+-- The ranges match the player's "sound" attributes.
+local kPlaced = { pan = { -1, 1 }, distance = { 0, 100 }, filter = { 0, 100 } }
+local kFaded = { volume = { 0, 1 } }
+
+-- The pitch this many semitones above the A at 220 Hz.
+local function key(semitones) return 220 * 2 ^ (semitones / 12) end
+
+local function tone(wave, pitch, gain, at, seconds)
+    return { wave = wave, pitch = pitch, gain = gain, at = at, seconds = seconds }
+end
+local function hiss(lowpass, gain, at, seconds)
+    return { wave = "noise", lowpass = lowpass, gain = gain, at = at, seconds = seconds }
+end
+local function swell(note, attack)
+    note.attack = attack
+    return note
+end
+local function thud(pitch, gain, at) return tone("sine", { pitch, pitch / 2 }, gain, at, 0.12) end
+local function click(pitch, at) return tone("square", pitch, 0.12, at, 0.025) end
+
+local function placed(seconds, ...) return { seconds = seconds, notes = { ... }, parameters = kPlaced } end
+
+local function chime(seconds, ...)
+    local event = { seconds = seconds, notes = {} }
+    for index, semitones in ipairs { ... } do
+        event.notes[index] = tone("triangle", key(semitones), 0.22, (index - 1) * 0.09)
+    end
+    return event
+end
+
+-- Wordless speech: one syllable for each { from, to } of pitch.
+local function grunt(category, ...)
+    local event = placed(0.2 * select("#", ...) + 0.05)
+    for index, pitch in ipairs { ... } do
+        event.notes[index] = { wave = "saw", pitch = pitch, lowpass = { 1400, 500 }, gain = 0.6,
+                               at = (index - 1) * 0.2, seconds = 0.22, attack = 0.03, release = 0.1 }
+    end
+    event.category = category
+    return event
+end
+
+-- Two long swells that overlap, so that the loop has no seam.
+local function bed(lowpass, gain, hum)
+    local event = { seconds = 6, loop = true, fadeout = 1, category = "fx/ambience", parameters = kFaded, notes = {} }
+    for _, at in ipairs { 0, 3 } do
+        table.insert(event.notes, { wave = "noise", lowpass = lowpass, gain = gain, at = at, seconds = 6, attack = 3,
+                                    release = 2 })
+        table.insert(event.notes, hum and { pitch = hum, gain = 0.03, at = at, seconds = 6, attack = 3, release = 2 })
+    end
+    return event
+end
+
+groups = {
+    player = {
+        step = placed(0.08, hiss(700, 0.25)),
+        run_step = placed(0.12, hiss(1200, 0.5), thud(130, 0.3)),
+        jump = placed(0.18, swell(hiss({ 500, 2500 }, 0.3), 0.05)),
+        land = placed(0.16, hiss(600, 0.5), thud(100, 0.5)),
+        zip = placed(0.35, tone("saw", { 300, 1400 }, 0.08), swell(hiss({ 1500, 6000 }, 0.2), 0.1)),
+        swing = placed(0.5, swell(hiss({ 1500, 400 }, 0.6), 0.25)),
+        reel = placed(0.25, click(900, 0), click(950, 0.07), click(1000, 0.14)),
+        hide = placed(0.3, swell(hiss({ 1500, 400 }, 0.4), 0.08)),
+        throw = placed(0.16, swell(hiss({ 5000, 1500 }, 0.35), 0.03)),
+        takedown = placed(0.4, hiss({ 3000, 500 }, 0.5, 0, 0.15), thud(120, 0.7, 0.1), thud(80, 0.6, 0.25)),
+        hurt = placed(0.25, tone("triangle", { 330, 190 }, 0.4), hiss(2000, 0.4, 0, 0.08)),
+        die = placed(1.2, tone("triangle", { 260, 55 }, 0.45), thud(80, 0.6, 0.5)),
+    },
+    guard = {
+        step = placed(0.13, hiss(900, 0.35), thud(95, 0.35)),
+        cock = placed(0.2, click(1300, 0), click(800, 0.11)),
+        shot = placed(0.6, hiss({ 7000, 300 }, 0.9), thud(160, 0.7)),
+        hurt = grunt("fx", { 170, 100 }),
+        fall = placed(0.35, hiss(500, 0.7), thud(85, 0.6), thud(70, 0.4, 0.15)),
+        suspicious = grunt("voice/mutter", { 105, 165 }),
+        calm = grunt("voice/mutter", { 125, 115 }, { 110, 85 }),
+        spotted = grunt("voice/shout", { 190, 230 }, { 240, 170 }),
+        body = grunt("voice/shout", { 150, 210 }, { 160, 150 }, { 220, 140 }),
+    },
+    props = {
+        lamp_break = placed(0.5, hiss({ 9000, 3000 }, 0.5), tone("sine", 3100, 0.15), tone("sine", 4370, 0.12, 0.06)),
+        door_open = placed(0.45, click(500, 0), swell(tone("saw", { 140, 210 }, 0.06, 0.05), 0.15)),
+        door_shut = placed(0.25, thud(110, 0.7), click(450, 0.04)),
+        steam_hiss = placed(0.8, swell(hiss({ 3000, 8000 }, 0.2), 0.4)),
+        steam_blast = placed(1.3, hiss({ 8000, 2500 }, 0.55)),
+        dart_hit = placed(0.1, click(1800, 0), thud(300, 0.2)),
+        hook_catch = placed(0.3, click(2100, 0), tone("sine", 1570, 0.15)),
+        rattle = placed(0.6, click(700, 0), click(1100, 0.09), click(650, 0.2), click(1000, 0.28), click(750, 0.42)),
+        checkpoint = chime(0.9, 7, 12),
+        pickup = chime(1, 12, 15, 19),
+        exit = chime(1.8, 0, 7, 12, 16, 19),
+    },
+    ambience = { wind = bed(350, 0.6), machines = bed(160, 0.7, 55) },
+
+    -- Loaded at start-up.
+    ["tovak/HUD"] = { objective = chime(0.7, 12, 19) },
+    ["tovak/GUI"] = { select = chime(0.25, 19) },
+    ["tovak/MUSIC"] = { sting = chime(1.5, 0, 1, 6) },
+    ["tovak/Ambience/Amb_shop"] = { room = bed(200, 0.4) },
+}
+groups["tovak/HUD"].objective.category = "HUD"
+groups["tovak/GUI"].select.category = "HUD"
+groups["tovak/MUSIC"].sting.category = "music"
+
+-- Four bars over the same bass; the more alarmed the guards, the more steps to a bar.
+local function tune(seconds, steps, wave, drum)
+    local cue = { seconds = seconds, volume = 0.5, fadeout = 1, notes = {} }
+    local bar, figure = seconds / 4, { 0, 7, 12, 15, 7, 14, 12, 7 }
+    for index, root in ipairs { 0, -4, -7, -5 } do
+        local start = (index - 1) * bar
+        table.insert(cue.notes, swell(tone("triangle", key(root - 12), 0.3, start, bar * 1.5), bar / 4))
+        for step = 0, steps - 1 do
+            local note = tone(wave, key(root + figure[step % 8 + 1]), 0.14, start + step * bar / steps, 2 * bar / steps)
+            note.lowpass = 1500
+            table.insert(cue.notes, note)
+            if drum and step % 2 == 0 then table.insert(cue.notes, thud(90, drum, note.at)) end
+        end
+    end
+    return cue
+end
+
+cues = { calm = tune(16, 3, "sine"), suspicion = tune(12, 6, "triangle", 0.25), alarm = tune(6.4, 8, "saw", 0.5) }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "sim/core/Fwd.h"
+
+class FenkSound;
+
+namespace Sim
+{
+class cSimExternalEvent;
+struct cMusicEvent;
+struct cRegionSoundEvent;
+struct cSoundEvent;
+} // namespace Sim
+
+/// Plays what one game's simulation asks for, and tells its speakers when their lines begin and end. Without a sound
+/// system it does nothing.
+class cSoundBridge
+{
+public:
+    explicit cSoundBridge(Sim::cSimulation& simulation);
+    cSoundBridge(const cSoundBridge&) = delete;
+    cSoundBridge& operator=(const cSoundBridge&) = delete;
+    ~cSoundBridge();
+
+    /// Ends the loops, speech, reverb and mixes of the world that was there before.
+    void StartLevel();
+    void SetPaused(bool paused);
+    void HandleExternalEvent(const Sim::cSimExternalEvent& event);
+
+private:
+    void ResetMixer();
+    void Dispatch(const Sim::cSoundEvent& event);
+    void DispatchLoop(const Sim::cSoundEvent& event);
+    void DispatchSpeech(const Sim::cSoundEvent& event);
+    void Dispatch(const Sim::cMusicEvent& event);
+    void Dispatch(const Sim::cRegionSoundEvent& event);
+
+    Sim::cSimulation& simulation;
+    FenkSound* sound;
+};

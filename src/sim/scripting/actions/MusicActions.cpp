@@ -1,0 +1,155 @@
+// The level's background: its music, its ambience and its sound regions.
+
+#include "sim/audio/SoundManager.h"
+#include "sim/core/ResourceHandle.h"
+#include "sim/scripting/actions/ActionKit.h"
+#include "util/Log.h"
+
+#include <string>
+
+namespace Sim
+{
+namespace
+{
+
+using SoundAction = ManagerAction<&cSimulation::GetSoundManager>;
+
+/// Keeps a sound's data loaded, if there is a sound.
+cResourceHandle Preload(const std::string& sound)
+{
+    cResourceHandle data;
+    if (!sound.empty())
+        data.Set(ResourceKind::Sound, sound);
+    return data;
+}
+
+/// Unlike most words in data, these are case-sensitive.
+MusicCommand CommandFromWord(std::string_view text)
+{
+    constexpr std::pair<std::string_view, MusicCommand> kWords[] = {
+        {"playactive", MusicCommand::Play},
+        {"stopactive", MusicCommand::Stop},
+        {"setambient", MusicCommand::SetAmbient},
+        {"playambient", MusicCommand::PlayAmbient},
+        {"stopambient", MusicCommand::StopAmbient},
+        {"setparameter", MusicCommand::SetParameter},
+        {"resettodefault", MusicCommand::ResetToDefault},
+    };
+    for (const auto& [word, command] : kWords)
+        if (word == text)
+            return command;
+    return MusicCommand::None;
+}
+
+struct PlayMusicAction final : SoundAction
+{
+    MusicCommand command = MusicCommand::None;
+    bool isDefault = false; ///< What it sets is what a restore, or "resettodefault", goes back to.
+    std::string name;
+    std::string parameter;
+    float value = 0.0f;
+    cResourceHandle data;
+
+    void Load(ActionKeys& keys) override
+    {
+        command = CommandFromWord(keys.lua.GetString("action"));
+        keys.Read("default", isDefault);
+        keys.Read("music", name);
+        keys.Read("paramname", parameter);
+        keys.Read("paramvalue", value);
+        if (command == MusicCommand::PlayAmbient)
+            data = Preload(name);
+    }
+
+    void DoTo(SoundManager& sounds, const Context&) const override
+    {
+        switch (command)
+        {
+        case MusicCommand::Play:
+            return PlayActive(sounds);
+        case MusicCommand::SetAmbient:
+            sounds.SetAmbientMusic(name);
+            return LogInfo(LogChannel::Sound, "Setting ambient music from action: %s", name.c_str());
+        case MusicCommand::PlayAmbient:
+            if (!name.empty())
+                sounds.SetAmbientMusic(name);
+            sounds.PlayAmbientMusic();
+            return LogInfo(LogChannel::Sound, "Playing ambient music from action: %s", name.c_str());
+        case MusicCommand::StopAmbient:
+            sounds.StopAmbientMusic();
+            return LogInfo(LogChannel::Sound, "Stopping ambient music from action");
+        case MusicCommand::ResetToDefault:
+            return sounds.ReissueMusic();
+        case MusicCommand::SetParameter:
+            RememberParameter(sounds.Music());
+            [[fallthrough]];
+        default:
+            return sounds.RaiseMusic(command, name, parameter, value);
+        }
+    }
+
+    void PlayActive(SoundManager& sounds) const
+    {
+        sSoundManagerState& music = sounds.Music();
+        RememberParameter(music);
+        if (isDefault && !name.empty())
+            music.activeCue = name;
+        sounds.RaiseMusic(command, name.empty() ? music.activeCue : name, parameter, value);
+    }
+
+    void RememberParameter(sSoundManagerState& music) const
+    {
+        if (isDefault && !parameter.empty())
+            music.parameters[parameter] = value;
+    }
+};
+
+struct SpawnAmbientRegionAction final : SoundAction
+{
+    sAmbientRegion region;
+    cResourceHandle data;
+
+    void Load(ActionKeys& keys) override
+    {
+        region.Load(keys.lua);
+        data = Preload(region.sound);
+    }
+
+    void DoTo(SoundManager& sounds, const Context&) const override { sounds.AddAmbientRegion(region); }
+};
+
+struct SpawnSoundRegionAction final : SoundAction
+{
+    sSoundRegion region;
+    cResourceHandle loopData;
+    cResourceHandle endData;
+
+    void Load(ActionKeys& keys) override
+    {
+        region.Load(keys.lua);
+        loopData = Preload(region.sound);
+        endData = Preload(region.endSound);
+    }
+
+    void DoTo(SoundManager& sounds, const Context&) const override { sounds.AddSoundRegion(region); }
+};
+
+struct RemoveSoundRegionAction final : SoundAction
+{
+    cHashedString tag;
+
+    void Load(ActionKeys& keys) override { keys.Read("tag", tag); }
+    void DoTo(SoundManager& sounds, const Context&) const override { sounds.RemoveSoundRegions(tag); }
+};
+
+} // namespace
+
+void RegisterMusicActions(SimActionFactory& factory)
+{
+    factory.Add<PlayMusicAction>("playmusic");
+    factory.Add<SpawnAmbientRegionAction>("spawnambientregion");
+    factory.Add<SpawnSoundRegionAction>("spawnsoundregion");
+    factory.Add<RemoveSoundRegionAction>("removesoundregion");
+}
+
+} // namespace Sim
