@@ -4,7 +4,6 @@
 #include "sound/SoundAssetManager.h"
 #include "support/LogCapture.h"
 #include "support/SoundProject.h"
-#include "util/LuaObject.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +40,14 @@ protected:
     std::size_t CountPlaying(const char* event) const { return sound.GetSystem().FindRunning(event).size(); }
     float VolumeOf(const char* category) const { return sound.GetSystem().GetMaster().Find(category)->volume; }
 
-    sCaptionList Captions(const char* source) const
+    static sCaptionList Captions(std::initializer_list<std::pair<const char*, float>> lines)
     {
-        files.Write("captions.lua", source);
-        LuaObject lua;
         sCaptionList captions;
-        EXPECT_TRUE(lua.LoadFile("captions.lua") && ReadCaptionList(captions, "caption", lua));
+        for (const auto& [text, seconds] : lines)
+        {
+            captions.texts[captions.count] = LocString::FromText(text);
+            captions.durations[captions.count++] = seconds;
+        }
         return captions;
     }
 
@@ -144,8 +145,7 @@ TEST_F(Sounds, AMixFadesFromTheLevelAndNotFromTheScaledVolume)
 
 TEST_F(Sounds, CaptionsFollowTheLineAndWaitWhileItIsPaused)
 {
-    const sCaptionList captions =
-        Captions(R"(caption = { { caption = "#one", duration = 2 }, { caption = "#two", duration = 3 } })");
+    const sCaptionList captions = Captions({{"one", 2.0f}, {"two", 3.0f}});
     sound.PlaySpeech(&captions, "talk", kSpeaker, "test/line", {});
     Listen(sound, 1.0f);
     EXPECT_EQ(sound.GetCurrentCaption(), captions.texts[0]);
@@ -165,8 +165,8 @@ TEST_F(Sounds, CaptionsFollowTheLineAndWaitWhileItIsPaused)
 
 TEST_F(Sounds, ALineThatIsCutShortEndsBeforeTheNextBegins)
 {
-    const sCaptionList first = Captions(R"(caption = "#one")");
-    const sCaptionList second = Captions(R"(caption = "#two")");
+    const sCaptionList first = Captions({{"one", sCaptionList::kUntilLineEnds}});
+    const sCaptionList second = Captions({{"two", sCaptionList::kUntilLineEnds}});
     sound.PlaySpeech(&first, "talk", kSpeaker, "test/line", {});
     Listen(sound, 1.0f);
     sound.PlaySpeech(&second, "", kSpeaker, "test/line", {});

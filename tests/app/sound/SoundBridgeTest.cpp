@@ -18,7 +18,10 @@ namespace
 constexpr const char* kLevel = R"(
     item_type{ name = "hero", type = "player", physics = { fixed = true } }
     player{ type = "hero", at = { 25, 75 } }
-    local function count(event) return { handlertype = "normal", event = event, actions = { { Type = "counteraction", action = "inc", name = event } } } end
+    local function count(event)
+        return { handlertype = "normal", event = event,
+                 actions = { { Type = "counteraction", action = "inc", value = 1, name = event } } }
+    end
     state_graph{ name = "talker", States = { { name = "idle" } }, DefaultEvents = { count("onbeginspeech"), count("onendspeech") } }
     item_type{ name = "talker", physics = { fixed = true } }
     item{ type = "talker", name = "a", at = { 0, 0 } }
@@ -116,8 +119,11 @@ TEST_F(LevelSound, EachSpeakerOfAConversationHearsOfHisLineAndAPauseHoldsIt)
         std::string text;
         for (const char* speaker : {"a", "b"})
             for (const cHashedString event : {"onbeginspeech"_hash, "onendspeech"_hash})
-                text += std::to_string(
-                    int(game->GetSimulation().GetRegistry().FindByTag(cHashedString(speaker))->State().counters.Get(event)));
+                text += std::to_string(int(game->GetSimulation()
+                                               .GetRegistry()
+                                               .FindByTag(cHashedString(speaker))
+                                               ->State()
+                                               .counters.Get(event)));
         return text;
     };
     Play(4);

@@ -132,7 +132,7 @@ TEST(SoundManager, TheHighestAmbientRegionDecidesAndAllLendTheirTags)
                              tags = { "wet" } }) }
     )");
     const auto hasTag = [&](const char* tag, const char* item) {
-        return level.Holds(std::string(R"({ Type = "hasambienttag", tag = ")") + tag + "\" }", item);
+        return level.Holds(std::string(R"({ type = "hasambienttag", tag = ")") + tag + "\" }", item);
     };
     const auto lastStarted = [&] { return level.External().Events<Sim::cRegionSoundEvent>().end()[-2]->name; };
     level.Step();
@@ -147,6 +147,7 @@ TEST(SoundManager, TheHighestAmbientRegionDecidesAndAllLendTheirTags)
     EXPECT_EQ(Raised(level, SoundCommand::ResetReverb).size(), 1u);
 
     ASSERT_TRUE(level.Restore(level.Save()));
+    level.Player().PlaceInState({900.0f, 500.0f}, {});
     level.ClearEvents();
     level.Step();
     EXPECT_EQ(lastStarted(), "wind");

@@ -5,6 +5,7 @@
 #include "contentbuild/textures/BankWriter.h"
 #include "fx/nodes/FXNode.h"
 
+#include <array>
 #include <cfloat>
 #include <set>
 
