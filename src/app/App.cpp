@@ -5,16 +5,17 @@
 #include "app/GameLuaLibrary.h"
 #include "app/GameSimInterface.h"
 #include "app/PlatformBoot.h"
+#include "presentation/scene/ScreenPasses.h"
 #include "rendering/device/Display.h"
+#include "sim/core/ResourceHandle.h"
 #include "sim/core/Simulation.h"
 #include "sim/output/GameEvents.h"
+#include "sound/FenkSound.h"
 #include "util/FileSystem.h"
 #include "util/Log.h"
-#include "util/StringUtil.h"
-#include "util/StartupOptions.h"
-#include "sim/core/ResourceHandle.h"
-#include "sound/FenkSound.h"
 #include "util/ResourceReference.h"
+#include "util/StartupOptions.h"
+#include "util/StringUtil.h"
 
 #include <algorithm>
 #include <utility>
@@ -199,7 +200,7 @@ void cApp::Render(float dt)
 
 void cApp::UpdateSound(float dt) const
 {
-    const Vect2 listener = renderer.GetCameraRect().Bounds().GetCentre();
+    const Vect2 listener = Rendering::ScreenToWorld(renderer.GetCameraRect(), kViewHalfExtent);
     FenkSound::Instance().Update(dt, listener, kViewHalfExtent);
 }
 

@@ -2,7 +2,9 @@
 #include "presentation/scene/SceneChecks.h"
 #include "rendering/animation/AnimUIRenderer.h"
 #include "rendering/device/Graphics.h"
+#include "resources/BitmapFontManager.h"
 #include "sim/core/GameItem.h"
+#include "support/gpu/BlockFont.h"
 
 namespace
 {
@@ -106,6 +108,21 @@ TEST(Renderer, APacketWithoutALevelShowsItsMiddleItemsOnItsClearColour)
     scene.Renderer().Render(0.0f, nullptr);
     EXPECT_PIXEL(Picture::OfBackBuffer(), 10, 10, kBlackPixel);
     EXPECT_EQ(scene.Renderer().GetCameraRect().size.x, 1280.0f);
+}
+
+TEST(Renderer, DebugTextStaysAtTheLeftEdgeWhereverTheCameraIs)
+{
+    TestScene scene("level{ max = { 2560, 1536 } }", {.camera = {1500.0f, 900.0f}});
+    sBlockFont{"debugfont"}.Write(scene.Files().Files());
+    ASSERT_TRUE(BitmapFontManager::Instance().LoadFont("debugfont"));
+    scene.Renderer().debugText = "ab";
+    for (const Replay::sReplayPacket* packet : {&scene.Packet(), static_cast<Replay::sReplayPacket*>(nullptr)})
+    {
+        scene.Renderer().Render(0.0f, packet);
+        const Picture picture = Picture::OfBackBuffer();
+        EXPECT_PIXEL(picture, 24, 536, kWhitePixel);
+        EXPECT_PIXEL(picture, 40, 536, kBlackPixel);
+    }
 }
 
 TEST(Renderer, TheBusyIconShowsForASecondOrUntilEverySaveHasEnded)

@@ -1,5 +1,6 @@
 #include "app/GameSimInterface.h"
 #include "presentation/scene/SceneChecks.h"
+#include "presentation/view/EffectPackets.h"
 #include "sim/core/GameItem.h"
 
 namespace
@@ -55,6 +56,22 @@ TEST(PegEffects, AnOverlayCoversTheScreenUnlessItIsAnItems)
     const Picture picture = scene.Draw();
     EXPECT_PIXEL(picture, 400, 0, {128, 0, 0});
     EXPECT_PIXEL(picture, 1279, 719, {255, 127, 127});
+}
+
+TEST(PegEffects, TheMaskRefusesEndlessAndFiniteOnesSeparately)
+{
+    TestScene scene(kTwoBoxes, {.graphics = false});
+    GameSimInterface& effects = scene.Game().GetSimInterface();
+    for (const std::uint32_t refused : {GameSimInterface::kEndlessPegEffects, GameSimInterface::kFinitePegEffects})
+    {
+        effects.StartLevel();
+        effects.enableMask = ~refused;
+        Play(scene, PEGCategory::Layer, 1, "duration = 1 time_mode = 'wrap' properties{ bloom = 1 }");
+        Play(scene, PEGCategory::UI, 1, "duration = 1 properties{ bloom = 1 }");
+        const sPEGFrameData& shown = Replay::GetPegEffects(scene.Packet());
+        EXPECT_EQ(shown.Of(PEGCategory::Layer).empty(), refused == GameSimInterface::kEndlessPegEffects);
+        EXPECT_EQ(shown.Of(PEGCategory::UI).empty(), refused == GameSimInterface::kFinitePegEffects);
+    }
 }
 
 TEST(PegEffects, AGeometrysEffectClearsTheFogOverItsShape)

@@ -69,6 +69,42 @@ TEST_F(AttachedEffects, FollowTheirOwnerAndHoldStillWhileItIsFrozen)
     EXPECT_EQ(frozen.GetBounds(), moved.GetBounds());
 }
 
+TEST_F(AttachedEffects, TurnWithTheirOwnerUnlessAFlagSaysOtherwise)
+{
+    Box().GetPhysics()->SetFacingRight(false);
+    const struct
+    {
+        std::uint32_t flags;
+        float tipX; ///< Of a point 10 along an effect that hangs 30 ahead of its owner at 640.
+    } cases[] = {{0, 600.0f},
+                 {Sim::kEffectIgnoreFacing, 620.0f},
+                 {Sim::kEffectIgnoreRotation, 620.0f},
+                 {Sim::kEffectIgnoreTransform, 680.0f}};
+    for (const auto& [flags, tipX] : cases)
+    {
+        sEffectSpawnParams request = OnBox("smoke"_hash);
+        request.local = Matrix23::Translation({30.0f, 0.0f});
+        request.flags = flags;
+        const FX::FXInstance& shown = *Shown(effects.SpawnEffect(request));
+        EXPECT_NEAR(shown.GetTransformAt(shown.age).TransformPoint2D({10.0f, 0.0f}).x, tipX, 0.01f) << flags;
+    }
+}
+
+TEST_F(AttachedEffects, SlowDownWithTheSimulationOnlyWhenAskedTo)
+{
+    scene.Simulation().SetTimeScale(0.25f, 0.0f);
+    scene.Step();
+    sEffectSpawnParams request = OnBox("spark"_hash);
+    const Sim::EffectId plain = effects.SpawnEffect(request);
+    request.flags = Sim::kEffectMatchSimRate;
+    const Sim::EffectId slowed = effects.SpawnEffect(request);
+    scene.Step(79);
+    EXPECT_FALSE(effects.IsEffectAlive(plain));
+    const FX::FXInstance* shown = Shown(slowed);
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(shown->age, 20.0f / 60.0f, 1e-3f);
+}
+
 TEST_F(AttachedEffects, OnlyAFiniteOneOutlivesItsOwner)
 {
     const Sim::EffectId smoke = effects.SpawnEffect(OnBox("smoke"_hash));
@@ -121,6 +157,30 @@ TEST_F(AttachedEffects, RaysEndAtWallsOrAtTheirLength)
             request.*range = length;
             EXPECT_NEAR(Shown(effects.SpawnEffect(request))->data.points.at(0).x, end, 0.5f);
         }
+}
+
+TEST(AttachedEffectRays, FollowATripLineOfTheirOwnerAsFarAsItIsClear)
+{
+    TestScene scene(R"(
+        level{ max = { 1280, 768 } }
+        solid{ rect = { 900, 0, 20, 768 } }
+        block{ name = "sensor", colour = "#fff",
+               ai = { visioncones = { { oneways = "ignore", offset = { 0, 20 }, range = 50 },
+                                      { oneways = "ignore", offset = { 0, 20 }, range = 500 } } } }
+        item{ type = "sensor", name = "sensor", at = { 640, 360 } })",
+                    {.graphics = false});
+    const cHashedString beam = scene.DefineEffect("beam", "reach = 10 node{ 'billboard' }");
+    const Sim::cGameItem& sensor = scene.Item("sensor");
+    cAttachedEffectList list(scene.Simulation());
+    const auto targetsOf = [&](std::int32_t line) {
+        const Sim::EffectId id = list.Add(
+            {.effect = beam, .ownerId = sensor.GetId(), .visionIndex = line, .collisionRange = 80.0f, .follow = true});
+        list.Update(0.01f);
+        return list.Find(id)->instance.data.points;
+    };
+    EXPECT_LT(targetsOf(0).at(0).DistanceSq({690.0f, 380.0f}), 0.25f);
+    EXPECT_LT(targetsOf(1).at(0).DistanceSq({900.0f, 380.0f}), 0.25f);
+    EXPECT_TRUE(targetsOf(2).empty()) << "a line that it does not have is not replaced by a cast";
 }
 
 TEST_F(AttachedEffects, SwitchTheirTagWithTheInputDevice)
