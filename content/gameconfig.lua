@@ -1,6 +1,6 @@
 -- The level that is played when the command line names none, and the item type of its player.
-level = ""
-character = ""
+level = "foundry"
+character = "player"
 
 -- A slower frame drops the rest of its time.
 maxticksperframe = 2

@@ -18,10 +18,15 @@ function act.set(value, to) return { Type = "setbool", var = value, val = to } e
 
 function act.sound(name) return { Type = "playsound", action = "playsound", sound = name } end
 
--- The caption is the text of the same name in the string table, with "_" for "/".
+-- The caption is the text of the same name in the string table, with "_" for "/". It also shows over his head.
 function act.say(line)
-    local caption = { caption = "#" .. line:gsub("/", "_"), duration = 2.5 }
-    return { Type = "playsound", action = "playspeech", sound = line, caption = { caption } }
+    local text = line:gsub("/", "_")
+    local speak = { Type = "playsound", action = "playspeech", sound = line,
+                    caption = { { caption = "#" .. text, duration = 2.5 } } }
+    local hush = { Type = "despawnFX", FX = "words", despawn = true }
+    local write = { Type = "spawnFX", fx = "words", Tags = text, offset = { 0, 150 }, follow = true, inheritlayer = false,
+                    ignorefacing = true, ignorerotation = true, visibleinfow = true }
+    return { Type = "conditionblock", elements = { { actions = { speak, hush, write } } } }
 end
 
 function act.effect(name, offset) return { Type = "spawnFX", fx = name, offset = offset } end

@@ -12,4 +12,14 @@ Strings = {
     guard_spotted = "Intruder! Over here!",
     guard_body = "Man down! Sound the alarm!",
     guard_calm = "Must have been nothing.",
+
+    title = "Take the founder's seal, and leave unseen.",
+    objective_seal = "Take the founder's seal",
+    hint_move = "A and D walk. Space jumps.\nShift runs, and is heard.",
+    hint_hide = "Light gives you away.\nE hides.",
+    hint_climb = "Walk into a wall to climb it.",
+    hint_swing = "Run, jump,\nand jump again to let go.",
+    hint_takedown = "Click to strike from behind.\nE drags the body.",
+    hint_throw = "F throws: 1 a dart, 2 a noise maker.\nOr jump to the ceiling.",
+    hint_grapple = "Jump to the cable. Q grapples.",
 }

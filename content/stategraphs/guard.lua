@@ -91,7 +91,9 @@ StateGraph = {
             to("startle", on_ground), always(raise_alarm)),
         on("onfoundtarget", raise_alarm),
         on("onreachinterest", { Type = "investigation", type = 0 }, to("examine", is.all(found_body, on_ground))),
-        on("onreturntopatrol", whenever(is.no(is_calm), act.say("guard/calm"), alert("normal", true))),
+        on("onreturntopatrol",
+            whenever(is.no(is.set("alarmraised")), act.tell_level("on_calm")),
+            whenever(is.no(is_calm), act.say("guard/calm"), alert("normal", true))),
     },
 
     States = graph.upright{

@@ -244,15 +244,7 @@ void cApp::EnterFrontEnd()
         services.messageBus.Post(sMessage(MessageType::Quit));
     if (cameFrom != AppState::Boot || config.level.empty())
         return;
-
-    sLevelStartParams params;
-    params.levelName = config.level;
-    params.levelId = cHashedString(config.level);
-    params.kind = GameKind::Campaign;
-    params.playMode = PlayMode::Normal;
-    if (!config.character.empty())
-        params.player.Set("player", config.character, 0);
-    RequestLevelStart(params);
+    RequestLevelStart(config.MakeStartParams());
 }
 
 void cApp::StartLevelLoad()

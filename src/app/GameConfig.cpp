@@ -15,3 +15,15 @@ bool sGameConfig::Load()
     file.Get("maxticksperframe", maxTicksPerFrame);
     return true;
 }
+
+sLevelStartParams sGameConfig::MakeStartParams() const
+{
+    sLevelStartParams params;
+    params.levelName = level;
+    params.levelId = cHashedString(level);
+    params.kind = GameKind::Campaign;
+    params.playMode = PlayMode::Normal;
+    if (!character.empty())
+        params.player.Set("player", character, 0);
+    return params;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/core/LevelStartParams.h"
+
 #include "app/LocalGame.h"
 
 #include <string>
@@ -11,6 +13,8 @@ struct sGameConfig
     static constexpr const char* kPath = "gameconfig.lua";
 
     bool Load();
+    /// For playing `level` as `character`.
+    sLevelStartParams MakeStartParams() const;
 
     std::string level;                     ///< Played when the command line names none.
     std::string character;                 ///< The item type of the player.

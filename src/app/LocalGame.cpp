@@ -2,6 +2,7 @@
 
 #include "app/GameSimInterface.h"
 #include "input/ControllerSource.h"
+#include "sim/core/GameItem.h"
 #include "sim/core/Simulation.h"
 #include "util/Units.h"
 
@@ -43,4 +44,17 @@ void LocalGame::Tick()
     GetSimulation().SetViewRect(cameras.GetFinalView());
     StepSimulation();
     GetSimInterface().Update(kTickSeconds);
+    RestoreAfterDeath();
+}
+
+/// There is no screen to ask the player. Without a quick save the level starts over.
+void LocalGame::RestoreAfterDeath()
+{
+    const Sim::cGameItem* player = GetSimulation().GetPlayerItem();
+    ticksDead = player && player->IsDead() && !HasEnded() ? ticksDead + 1 : 0;
+    if (ticksDead < kTicksBeforeRestore)
+        return;
+    ticksDead = 0;
+    if (!QuickSave::PerformQuickRestore(*this))
+        Start();
 }

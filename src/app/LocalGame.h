@@ -12,6 +12,8 @@ class LocalGame final : public cGame
 {
 public:
     static constexpr int kDefaultMaxTicksPerFrame = 2;
+    /// How long a dead player lies before the game goes back to its quick save.
+    static constexpr int kTicksBeforeRestore = 120;
 
     LocalGame(const Sim::LevelData& level, const sLevelStartParams& params, Input::ControllerSource& controllers,
               int maxTicksPerFrame = kDefaultMaxTicksPerFrame);
@@ -24,9 +26,11 @@ private:
     void Update(float dt) override;
     int TakeDueTicks(float dt);
     void Tick();
+    void RestoreAfterDeath();
 
     Input::ControllerSource& controllers;
     int maxTicksPerFrame;
     float unspentSeconds = 0.0f;
+    int ticksDead = 0;
     bool isHalted = false;
 };

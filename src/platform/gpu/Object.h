@@ -16,10 +16,12 @@ public:
 
     /// How many have ever been made.
     static std::uint64_t GetCreatedCount() { return createdCount; }
+    /// How many exist.
+    static std::uint64_t GetLiveCount() { return createdCount - destroyedCount; }
 
 protected:
     Object() { ++createdCount; }
-    ~Object() = default;
+    ~Object() { ++destroyedCount; }
 
     /// An object that outlives its context has gone with it, and must not be deleted again.
     bool IsAlive() const { return context == currentContext; }
@@ -30,6 +32,7 @@ private:
     friend class Context;
 
     static inline std::uint64_t createdCount = 0;
+    static inline std::uint64_t destroyedCount = 0;
     static inline std::uint32_t currentContext = 0;
     std::uint32_t context = currentContext;
 };

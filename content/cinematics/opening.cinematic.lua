@@ -1,0 +1,5 @@
+-- The level answers these two events with its cameras.
+at_start{ kind = "SimEvent", event = "opening_begins" }
+timed{ time = 0.3, kind = "PlaySound", sound = "tovak/MUSIC/sting" }
+timed{ time = 4, kind = "PlaySound", sound = "tovak/HUD/objective" }
+at_end{ kind = "SimEvent", event = "opening_ends" }

@@ -1,0 +1,2 @@
+-- Conditions that any data can refer to by name: a list of { name, condition }.
+Conditions = {}

@@ -1,0 +1,114 @@
+-- The foundry: along a street, over the roofs, through the workshop where the seal is kept, and out by the cranes.
+local dusk = dofile("lib/dusk.lua")
+local place = dofile("lib/props.lua")
+local script = dofile("lib/level_script.lua")
+
+local WIDTH, HEIGHT = 11600, 2100
+local STREET, GATEHOUSE, TOWER, ROOFS, CEILING, LOFT = 500, 920, 1240, 940, 1340, 1400
+
+local function block(left, right, bottom, top, keys)
+    keys = keys or {}
+    keys.rect = { left, bottom, right - left, top - bottom }
+    solid(keys)
+end
+
+local function building(left, right, top, keys)
+    block(left, right, STREET, top, keys)
+    dusk.windows(left, right, STREET, top)
+end
+
+local function smooth() return { side_tags = "noclimb" } end
+
+level{ max = { WIDTH, HEIGHT } }
+block(0, WIDTH, 0, STREET)
+building(0, 120, HEIGHT, smooth())
+building(WIDTH - 120, WIDTH, HEIGHT, smooth())
+checkpoint{ initial = true, Name = "start", SpawnLocation = { 400, STREET + 30 }, FaceRight = true }
+
+-- The street: keep out of the light, and let the watchman go by.
+dusk.wall(120, 2500, STREET, 150)
+dusk.house(1130, 620, STREET, 340)
+dusk.house(2080, 420, STREET, 300)
+block(760, 880, STREET, STREET + 90)
+place.hiding_place{ at = { 1220, STREET } }
+place.street_lamp{ name = "street_lamp", at = { 1460, STREET } }
+place.guard{ name = "watchman", at = { 2000, STREET }, facing = "left", patrol = { 2000, 1000 }, pause = 3 }
+script.hint("move", { 430, STREET + 290 })
+script.hint("hide", { 960, STREET + 330 })
+script.hint("climb", { 2280, STREET + 480 })
+
+-- The roofs: a wall, a ladder, a zip line over the yard and a swing over the alley.
+building(2500, 2940, GATEHOUSE)
+building(2940, 3300, TOWER, smooth())
+place.ladder{ at = { 2900, GATEHOUSE }, height = TOWER - GATEHOUSE }
+place.checkpoint{ name = "tower", at = { 3060, TOWER } }
+place.zip_line{ from = { 3180, TOWER + 260 }, to = { 4420, ROOFS + 180 } }
+dusk.rod({ 3180, TOWER }, { 3180, TOWER + 275 })
+dusk.rod({ 4420, ROOFS }, { 4420, ROOFS + 195 })
+
+dusk.house(3300, 940, STREET, 330)
+place.street_lamp{ at = { 3700, STREET } }
+place.guard{ name = "yardman", at = { 3600, STREET }, patrol = { 3600, 4050 } }
+
+building(4240, 5000, ROOFS)
+dusk.wall(5000, 5760, STREET, 150)
+place.swing{ at = { 5380, ROOFS + 400 } }
+dusk.girder({ 5900, ROOFS }, { 5900, ROOFS + 500 })
+dusk.girder({ 6060, ROOFS + 420 }, { 5320, ROOFS + 420 })
+script.hint("swing", { 4780, ROOFS + 290 })
+script.camera_zone("roofs", { 3240, ROOFS, 2700, 900 })
+
+-- The workshop: in by the vent, past the steam, and over or through its two guards.
+building(5760, 9300, ROOFS, smooth())
+block(6200, 6600, ROOFS + 64, CEILING, smooth())
+block(6200, 9040, CEILING, HEIGHT, { side_tags = "noclimb", bottom_tags = "climbable" })
+dusk.hall(6600, 9040, ROOFS, CEILING - ROOFS)
+place.vent{ from = { 6200, ROOFS }, to = { 6600, ROOFS } }
+place.checkpoint{ name = "workshop", at = { 6720, ROOFS } }
+place.steam_jet{ name = "steam", at = { 6960, ROOFS } }
+
+for _, x in ipairs({ 7200, 9020 }) do
+    block(x - 20, x + 20, ROOFS + 160, CEILING)
+    place.door{ at = { x, ROOFS } }
+end
+place.lamp{ at = { 7640, CEILING - 24 } }
+place.guard{ name = "sentry", at = { 7700, ROOFS } }
+block(7960, 8080, ROOFS, ROOFS + 140)
+place.lamp{ at = { 8400, CEILING - 24 } }
+place.guard{ name = "keeper", at = { 8560, ROOFS }, facing = "left" }
+place.objective{ name = "seal", at = { 8850, ROOFS }, description = "#objective_seal" }
+script.hint("takedown", { 7400, ROOFS - 40 })
+script.hint("throw", { 8020, ROOFS - 40 })
+
+-- The cranes: a hoist, a cable and two perches up to the gate. Whoever falls climbs back by the ladder.
+place.ladder{ at = { 9340, STREET }, height = ROOFS - STREET }
+dusk.wall(9300, 11000, STREET, 150)
+place.moving_platform{ name = "hoist", from = { 9480, ROOFS }, to = { 9900, ROOFS }, seconds = 2.5, pause = 1.5 }
+place.hand_line{ from = { 9860, ROOFS + 270 }, to = { 10360, ROOFS + 270 } }
+building(10280, 10480, ROOFS, smooth())
+place.grapple_point{ at = { 10640, ROOFS + 380 } }
+place.grapple_point{ at = { 11060, LOFT + 130 } }
+dusk.girder({ 10380, ROOFS }, { 10380, LOFT + 240 })
+dusk.girder({ 9800, LOFT + 160 }, { 11140, LOFT + 160 })
+dusk.rod({ 9860, ROOFS + 270 }, { 9860, LOFT + 150 })
+dusk.rod({ 10640, ROOFS + 390 }, { 10640, LOFT + 150 })
+building(11000, WIDTH - 120, LOFT, smooth())
+place.exit{ at = { 11330, LOFT } }
+script.hint("grapple", { 10130, ROOFS + 440 })
+
+dusk.paint(WIDTH)
+
+script.ambience("ambience/wind", { 0, 0, WIDTH, HEIGHT })
+script.ambience("ambience/machines", { 6200, ROOFS, 400, 64 }, "duct")
+script.ambience("ambience/machines", { 6600, ROOFS, 2420, CEILING - ROOFS }, "hall")
+script.music{ calm = "calm", suspicion = "suspicion", alarm = "alarm" }
+script.at_every_start{ { Type = "togglefow", val = true, desaturation = 0.35 } }
+script.weather("embers", WIDTH, ROOFS)
+
+-- The opening shows the seal, and then the thief.
+script.on_event("opening_begins", { { Type = "disablecontrol" }, { Type = "PushCamera", id = "seal" },
+                                    script.words("title", { 8620, ROOFS - 50 }) })
+script.on_event("opening_ends", { { Type = "disablecontrol", disable = false },
+                                  { Type = "PopCamera", id = "seal", useease = true, ease_predefined = "cut" } })
+actions{ { Type = "playcinematic", Name = "opening", CanSkip = true } }
+script.finish()

@@ -1,0 +1,12 @@
+local function node(x, y, zoom, ...) return { position = { x, y }, zoom = zoom, pushfacing = 0.1, adjacentEdges = { ... } } end
+
+Cameras = {
+    { Type = "PositionalCameraDefinition", Parameters = { id = "seal", ease_predefined = "cut" }, target = { 8620, 1080 },
+      zoom = 1.15 },
+    -- Draws back to show the yard beneath the zip line, and all of the swing.
+    {
+        Type = "RailCameraDefinition", Parameters = { id = "roofs", ease_predefined = "smooth" },
+        node0 = node(3300, 1130, 0.62, 0), node1 = node(4500, 1030, 0.65, 0, 1), node2 = node(6000, 1090, 0.8, 1),
+        edge0 = { node1 = 0, node2 = 1 }, edge1 = { node1 = 1, node2 = 2 },
+    },
+}

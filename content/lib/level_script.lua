@@ -1,0 +1,69 @@
+-- What a level does, as `props.lua` is what it holds:  local script = dofile("lib/level_script.lua")
+--
+-- An area is { x, y, width, height }. Call script.finish last.
+local script = {}
+
+local FOR_EVER = -1
+local every_start = {}
+
+local function region(area) return { Type = 2, Position = { area[1], area[2] }, Size = { area[3], area[4] } } end
+
+local function name_hash(name)
+    local hash = 0
+    for i = 1, #name do hash = (hash * 65599 + name:lower():byte(i)) % 2 ^ 32 end
+    return hash < 2 ^ 31 and hash or hash - 2 ^ 32
+end
+
+local function effect_at(name, at, tags)
+    return { Type = "spawnFX", fx = name, Tags = tags, offset = at, visibleinfow = true, ignorefacing = true }
+end
+
+--- Runs the actions when the level starts and again after each restore, which forgets effects, fog and static lights.
+function script.at_every_start(list)
+    for _, action in ipairs(list) do table.insert(every_start, action) end
+end
+
+--- Runs the actions whenever a cinematic or "sendsimevent" sends this event.
+function script.on_event(name, list)
+    actions{ { Type = "spawntrigger", TriggerEvent = name_hash(name), TriggerCount = FOR_EVER, Actions = list,
+               Condition = { type = 18, val = true } } }
+end
+
+--- An action that shows one of the texts of fx/words.fx.lua.
+function script.words(name, at) return effect_at("words", at, name) end
+
+--- Writes the text "hint_NAME" in the air.
+function script.hint(name, at) script.at_every_start{ script.words("hint_" .. name, at) } end
+
+--- Repeats a looping effect along the level at this height.
+function script.weather(effect, width, y)
+    for x = 600, width, 1200 do script.at_every_start{ effect_at(effect, { x, y }) } end
+end
+
+--- Uses a camera of levels/NAME/cameras.lua while the player is in the area. Keep checkpoints out of it.
+function script.camera_zone(id, area)
+    actions{ { Type = "spawnregiontrigger", Region = region(area), TriggerCount = FOR_EVER,
+               EnterActions = { { Type = "PushCamera", id = id } }, ExitActions = { { Type = "PopCamera", id = id } } } }
+end
+
+--- What is heard in the area. One with a reverb is indoors, and drowns the others.
+function script.ambience(sound, area, reverb)
+    actions{ { Type = "spawnambientregion", region = region(area), setsound = true, sound = sound, setreverb = true,
+               reverb = reverb or "Default", priority = reverb and 1 or 0 } }
+end
+
+--- { calm, suspicion, alarm }: the cue for each mood of the guards.
+function script.music(cues)
+    local function play(cue) return { { Type = "playmusic", action = "playactive", music = cue } } end
+    action_map{ name = "on_calm", actions = play(cues.calm) }
+    action_map{ name = "on_suspicion", actions = play(cues.suspicion) }
+    action_map{ name = "on_alarm", actions = play(cues.alarm) }
+    script.at_every_start(play(cues.calm))
+end
+
+function script.finish()
+    action_map{ name = "on_every_start", actions = every_start }
+    item{ type = "stagehand", at = { 0, 0 } }
+end
+
+return script

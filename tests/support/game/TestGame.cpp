@@ -1,0 +1,170 @@
+#include "support/game/TestGame.h"
+
+#include "animation/AnimationManager.h"
+#include "app/BootJob.h"
+#include "app/CinematicStage.h"
+#include "app/GameConfig.h"
+#include "app/GameEffectServices.h"
+#include "app/LevelLoadJob.h"
+#include "input/ControllerSource.h"
+#include "input/InputEvent.h"
+#include "input/KeyIds.h"
+#include "platform/audio/EventSystem.h"
+#include "presentation/cinematics/Choreographer.h"
+#include "presentation/scene/VendrillsRenderer.h"
+#include "resources/BitmapFontManager.h"
+#include "resources/TextureBankManager.h"
+#include "resources/TextureManager.h"
+#include "sim/core/GameItemRegistry.h"
+#include "sim/core/Simulation.h"
+#include "sim/game/SimManagers.h"
+#include "sim/output/ReplayPacket.h"
+#include "sound/FenkSound.h"
+#include "sound/SoundAssetManager.h"
+#include "support/Folders.h"
+#include "support/TestFiles.h"
+#include "support/gpu/TestGraphics.h"
+#include "util/FileSystem.h"
+#include "util/LocalizationManager.h"
+#include "util/ResourceReference.h"
+#include "util/ThreadManager.h"
+#include "util/Units.h"
+
+#include <optional>
+#include <stdexcept>
+
+namespace
+{
+
+constexpr Vect2 kViewport{1280.0f, 720.0f};
+
+struct sHeldController final : Input::ControllerSource
+{
+    Input::sControllerState ReadController(std::int32_t) override { return state; }
+
+    Input::sControllerState state;
+};
+
+struct sInstallation
+{
+    explicit sInstallation(TestGame::Graphics wanted)
+    {
+        Util::MountFS("/", BuiltDataFolder());
+        if (wanted == TestGame::Graphics::On)
+            graphics.emplace(files, sTestGraphicsOptions{"Bloom=1", false});
+    }
+
+    TestFiles files;
+    std::optional<TestGraphics> graphics;
+};
+
+} // namespace
+
+/// In the program's order of start-up.
+struct TestGame::sParts
+{
+    explicit sParts(Graphics graphics) : installation(graphics) {}
+
+    void Require(bool succeeded, const std::string& what) const
+    {
+        if (!succeeded)
+            throw std::runtime_error(what + " failed:\n" + log.Text());
+    }
+
+    sInstallation installation;
+    LogCapture log;
+    FenkSound sound{Audio::Output::Null};
+    Localizer::LocalizationManager localization;
+    AppMessageBus bus;
+    ThreadManager threads;
+    Rendering::TextureManager textures;
+    Rendering::TextureBankManager banks;
+    Animation::cAnimationManager animations;
+    BitmapFontManager fonts;
+    cGameEffectServices effects;
+    cSoundAssetManager soundAssets;
+    Sim::cSimManagers simManagers;
+    std::optional<Rendering::cVendrillsRenderer> renderer;
+    sGameConfig config;
+    BootJob boot{config};
+    sHeldController controller;
+
+    std::optional<Presentation::Choreographer> choreographer;
+    std::optional<LevelLoadJob> level;
+    std::optional<LocalGame> game;
+    std::optional<cCinematicStage> stage;
+};
+
+TestGame::TestGame(Graphics graphics) : parts(std::make_unique<sParts>(graphics))
+{
+    if (graphics == Graphics::On)
+        parts->renderer.emplace(parts->bus);
+    Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
+    parts->Require(parts->config.Load() && parts->boot.Run() == JobResult::Ok, "The boot");
+    Load();
+}
+
+TestGame::~TestGame()
+{
+    Unload();
+    Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr);
+}
+
+void TestGame::Load()
+{
+    const sLevelStartParams params = parts->config.MakeStartParams();
+    parts->choreographer.emplace();
+    parts->Require(parts->level.emplace(params).Run() == JobResult::Ok, "The level's load");
+    parts->sound.GetSystem().WaitForLoads(); // A line that waited for its data would end on another tick.
+    parts->game.emplace(*parts->level->GetLevel(), params, parts->controller);
+    parts->stage.emplace(*parts->choreographer, Game());
+    Simulation().SetViewport({{}, kViewport});
+    Game().Start();
+}
+
+void TestGame::Unload()
+{
+    parts->stage.reset();
+    parts->game.reset();
+    if (parts->renderer)
+        parts->renderer->ForgetLevel();
+    parts->effects.particles.ReleaseAllEmitters();
+    parts->level.reset();
+    parts->choreographer.reset();
+}
+
+void TestGame::Step(const Input::sControllerState& controller)
+{
+    parts->controller.state = controller;
+    Game().FrameStep(kTickSeconds);
+    parts->choreographer->Update(kTickSeconds);
+    parts->sound.Update(kTickSeconds, Game().GetCurrentPacket()->cameraRect.Bounds().GetCentre(), kViewport * 0.5f);
+}
+
+void TestGame::PressEscape()
+{
+    parts->stage->OnInputEvent({.kind = Input::EventKind::KeyPress, .key = std::uint32_t(Input::KeyId::Escape)});
+}
+
+void TestGame::Render()
+{
+    parts->renderer.value().PreloadTiles(*Game().GetCurrentPacket());
+    parts->renderer->Render(kTickSeconds, Game().GetCurrentPacket());
+}
+
+LocalGame& TestGame::Game() const
+{
+    return parts->game.value();
+}
+
+Sim::cGameItem& TestGame::Item(std::string_view name) const
+{
+    if (Sim::cGameItem* item = Simulation().GetRegistry().FindByTag(cHashedString(name)))
+        return *item;
+    throw std::runtime_error("There is no item named " + std::string(name));
+}
+
+LogCapture& TestGame::Log() const
+{
+    return parts->log;
+}

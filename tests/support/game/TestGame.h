@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/LocalGame.h"
+#include "input/ControllerState.h"
+#include "support/LogCapture.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Sim
+{
+class cGameItem;
+}
+
+/// The game's built data, played as the program plays it: with cameras, cinematics and the null sound device, at
+/// 1280 x 720 and in frames of one tick. Only the clock and the controller are the test's.
+class TestGame
+{
+public:
+    enum class Graphics
+    {
+        Off,
+        On,
+    };
+
+    /// Boots, and loads the configured level. Throws a std::runtime_error that holds the log if either fails.
+    explicit TestGame(Graphics graphics = Graphics::Off);
+    ~TestGame();
+
+    void Load();
+    void Unload();
+
+    void Step(const Input::sControllerState& controller = {});
+    /// Presses the key that skips a cinematic.
+    void PressEscape();
+    /// Draws the current frame, with all of its tiles.
+    void Render();
+
+    LocalGame& Game() const;
+    Sim::cSimulation& Simulation() const { return Game().GetSimulation(); }
+    Sim::cGameItem& Item(std::string_view name) const;
+    LogCapture& Log() const;
+
+private:
+    struct sParts;
+    std::unique_ptr<sParts> parts;
+};
