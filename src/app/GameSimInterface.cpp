@@ -130,5 +130,5 @@ void GameSimInterface::HandleExternalEvent(const Sim::cSimExternalEvent& event)
     else if (const auto* cinematic = event.As<Sim::cCinematicEvent>())
         PlayCinematic(*cinematic);
     cameras.HandleExternalEvent(event);
-    sound.HandleExternalEvent(event);
+    sound.HandleExternalEvent(event, enableMask);
 }

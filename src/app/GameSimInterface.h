@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SoundBridge.h"
 #include "fx/peg/PEGInstanceLists.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/view/AttachedEffectList.h"
@@ -8,7 +9,6 @@
 #include "presentation/view/PropertyRegionView.h"
 #include "sim/core/Fwd.h"
 #include "sim/output/SimExternalInterface.h"
-#include "app/SoundBridge.h"
 
 #include <functional>
 
@@ -65,7 +65,7 @@ public:
 
     static constexpr std::uint32_t kEndlessPegEffects = 1 << 2;
     static constexpr std::uint32_t kFinitePegEffects = 1 << 3;
-    /// Which kinds of effect are played: those two bits, and `cAttachedEffectList::EnableBits`.
+    /// Which kinds of effect are played: those two bits, and the `EnableBits` of the effect list and the sound bridge.
     std::uint32_t enableMask = ~0u;
 
 private:

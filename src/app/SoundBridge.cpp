@@ -28,6 +28,13 @@ std::int32_t ToWholeDelay(float delay)
     return delay > 0.0f ? std::int32_t(std::min(delay, kLongest)) : 0;
 }
 
+bool IsEnabled(SoundCommand command, std::uint32_t enableMask)
+{
+    if (command == SoundCommand::PlaySound || command == SoundCommand::PlaySpeech)
+        return (enableMask & cSoundBridge::kSoundsAndSpeech) != 0;
+    return command != SoundCommand::StartLooping || (enableMask & cSoundBridge::kLoopingSounds) != 0;
+}
+
 } // namespace
 
 cSoundBridge::cSoundBridge(Sim::cSimulation& played)
@@ -82,7 +89,7 @@ void cSoundBridge::SetPaused(bool paused)
         sound->PopMix(kPauseMix);
 }
 
-void cSoundBridge::HandleExternalEvent(const Sim::cSimExternalEvent& event)
+void cSoundBridge::HandleExternalEvent(const Sim::cSimExternalEvent& event, std::uint32_t enableMask)
 {
     const sStartupOptions& options = StartupOptions();
     if (!sound)
@@ -90,7 +97,10 @@ void cSoundBridge::HandleExternalEvent(const Sim::cSimExternalEvent& event)
     if (const auto* music = event.As<Sim::cMusicEvent>(); music && !options.noMusic)
         Dispatch(*music);
     else if (const auto* effect = event.As<Sim::cSoundEvent>(); effect && !options.noSound)
-        Dispatch(*effect);
+    {
+        if (IsEnabled(effect->command, enableMask))
+            Dispatch(*effect);
+    }
     else if (const auto* region = event.As<Sim::cRegionSoundEvent>(); region && !options.noSound)
         Dispatch(*region);
 }

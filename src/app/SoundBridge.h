@@ -17,6 +17,12 @@ struct cSoundEvent;
 class cSoundBridge
 {
 public:
+    enum EnableBits : std::uint32_t
+    {
+        kLoopingSounds = 1 << 4,
+        kSoundsAndSpeech = 1 << 5,
+    };
+
     explicit cSoundBridge(Sim::cSimulation& simulation);
     cSoundBridge(const cSoundBridge&) = delete;
     cSoundBridge& operator=(const cSoundBridge&) = delete;
@@ -25,7 +31,7 @@ public:
     /// Ends the loops, speech, reverb and mixes of the world that was there before.
     void StartLevel();
     void SetPaused(bool paused);
-    void HandleExternalEvent(const Sim::cSimExternalEvent& event);
+    void HandleExternalEvent(const Sim::cSimExternalEvent& event, std::uint32_t enableMask);
 
 private:
     void ResetMixer();
