@@ -109,6 +109,9 @@ void SoundManager::AddLoop(ItemId itemId, cHashedString bone, float losRange)
 {
     sEmitter& emitter = emitters[itemId];
     ++emitter.loopCount;
+    // The new loop plays even if the others are paused, so the next evaluation must speak up either way.
+    if (emitter.audible == false)
+        emitter.audible.reset();
     if (bone)
     {
         emitter.bone = bone;
@@ -128,8 +131,6 @@ void SoundManager::EvaluateEmitterNow(ItemId itemId)
     const cGameItem* item = GetSimulation().FindGameItem(itemId);
     if (found == emitters.end() || !item || !GetSimulation().GetPlayerItem())
         return;
-    if (found->second.audible == false)
-        found->second.audible.reset();
     EvaluateEmitter(*item, found->second);
 }
 

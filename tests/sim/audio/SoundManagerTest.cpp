@@ -71,6 +71,21 @@ TEST(SoundManager, ALoopIsHeardInPlainSightAndPausedOnceBehindAWall)
     EXPECT_EQ(Raised(level, SoundCommand::StopAllLoopingSounds).at(0)->itemId, retired);
 }
 
+TEST(SoundManager, ALoopAddedDuringAMomentInEarshotIsPausedWithTheOthers)
+{
+    TestLevel level(std::string(kStage) + R"(
+        wall{ x = 300, faces = "left" }
+        item{ type = "radio", name = "hidden", at = { 100, 500 } }
+    )");
+    level.Run(kStartLoop, "hidden");
+    level.Player().PlaceInState({200.0f, 500.0f}, {});
+    level.Run(R"({ { Type = "playsound", action = "startlooping", sound = "crackle" } })", "hidden");
+    level.Player().PlaceInState({500.0f, 500.0f}, {});
+    level.ClearEvents();
+    level.Step(130);
+    EXPECT_EQ(Raised(level, SoundCommand::PauseItemSounds).size(), 1u);
+}
+
 TEST(SoundManager, AOneShotOutOfItsOwnRangeIsNotRaised)
 {
     TestLevel level(std::string(kStage) + R"(
