@@ -3,7 +3,6 @@ reach = 500
 
 local function words(name, keys)
     keys[1], keys.tags, keys.text, keys.font = "text", name, "#" .. name, "uifont"
-    keys.box, keys.align = { 560, 90 }, "centre"
     return keys
 end
 

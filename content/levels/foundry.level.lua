@@ -35,7 +35,7 @@ place.street_lamp{ name = "street_lamp", at = { 1460, STREET } }
 place.guard{ name = "watchman", at = { 2000, STREET }, facing = "left", patrol = { 2000, 1000 }, pause = 3 }
 script.hint("move", { 430, STREET + 290 })
 script.hint("hide", { 960, STREET + 330 })
-script.hint("climb", { 2280, STREET + 480 })
+script.hint("climb", { 2290, STREET + 130 })
 
 -- The roofs: a wall, a ladder, a zip line over the yard and a swing over the alley.
 building(2500, 2940, GATEHOUSE)
@@ -62,6 +62,8 @@ script.camera_zone("roofs", { 3240, ROOFS, 2700, 900 })
 building(5760, 9300, ROOFS, smooth())
 block(6200, 6600, ROOFS + 64, CEILING, smooth())
 block(6200, 9040, CEILING, HEIGHT, { side_tags = "noclimb", bottom_tags = "climbable" })
+dusk.windows(6200, 9040, CEILING + 60, HEIGHT)
+dusk.duct(6200, 6600, ROOFS)
 dusk.hall(6600, 9040, ROOFS, CEILING - ROOFS)
 place.vent{ from = { 6200, ROOFS }, to = { 6600, ROOFS } }
 place.checkpoint{ name = "workshop", at = { 6720, ROOFS } }
@@ -77,8 +79,8 @@ block(7960, 8080, ROOFS, ROOFS + 140)
 place.lamp{ at = { 8400, CEILING - 24 } }
 place.guard{ name = "keeper", at = { 8560, ROOFS }, facing = "left" }
 place.objective{ name = "seal", at = { 8850, ROOFS }, description = "#objective_seal" }
-script.hint("takedown", { 7400, ROOFS - 40 })
-script.hint("throw", { 8020, ROOFS - 40 })
+script.hint("takedown", { 7390, ROOFS + 385 })
+script.hint("throw", { 7930, ROOFS + 385 })
 
 -- The cranes: a hoist, a cable and two perches up to the gate. Whoever falls climbs back by the ladder.
 place.ladder{ at = { 9340, STREET }, height = ROOFS - STREET }
@@ -94,7 +96,7 @@ dusk.rod({ 9860, ROOFS + 270 }, { 9860, LOFT + 150 })
 dusk.rod({ 10640, ROOFS + 390 }, { 10640, LOFT + 150 })
 building(11000, WIDTH - 120, LOFT, smooth())
 place.exit{ at = { 11330, LOFT } }
-script.hint("grapple", { 10130, ROOFS + 440 })
+script.hint("grapple", { 10120, ROOFS + 340 })
 
 dusk.paint(WIDTH)
 
@@ -102,13 +104,14 @@ script.ambience("ambience/wind", { 0, 0, WIDTH, HEIGHT })
 script.ambience("ambience/machines", { 6200, ROOFS, 400, 64 }, "duct")
 script.ambience("ambience/machines", { 6600, ROOFS, 2420, CEILING - ROOFS }, "hall")
 script.music{ calm = "calm", suspicion = "suspicion", alarm = "alarm" }
-script.at_every_start{ { Type = "togglefow", val = true, desaturation = 0.35 } }
+local function fog(on) return { Type = "togglefow", val = on, desaturation = 0.35 } end
+script.at_every_start{ fog(true) }
 script.weather("embers", WIDTH, ROOFS)
 
 -- The opening shows the seal, and then the thief.
-script.on_event("opening_begins", { { Type = "disablecontrol" }, { Type = "PushCamera", id = "seal" },
-                                    script.words("title", { 8620, ROOFS - 50 }) })
-script.on_event("opening_ends", { { Type = "disablecontrol", disable = false },
+script.on_event("opening_begins", { { Type = "disablecontrol" }, { Type = "PushCamera", id = "seal" }, fog(false),
+                                    script.words("title", { 8620, CEILING + 62 }) })
+script.on_event("opening_ends", { { Type = "disablecontrol", disable = false }, fog(true),
                                   { Type = "PopCamera", id = "seal", useease = true, ease_predefined = "cut" } })
 actions{ { Type = "playcinematic", Name = "opening", CanSkip = true } }
 script.finish()

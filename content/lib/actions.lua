@@ -25,7 +25,7 @@ function act.say(line)
                     caption = { { caption = "#" .. text, duration = 2.5 } } }
     local hush = { Type = "despawnFX", FX = "words", despawn = true }
     local write = { Type = "spawnFX", fx = "words", Tags = text, offset = { 0, 150 }, follow = true, inheritlayer = false,
-                    ignorefacing = true, ignorerotation = true, visibleinfow = true }
+                    ignorexform = true, visibleinfow = true }
     return { Type = "conditionblock", elements = { { actions = { speak, hush, write } } } }
 end
 

@@ -3,7 +3,7 @@
 -- Add walls and trimmings where they belong, then call dusk.paint once.
 local dusk = {}
 
-local INK, RIM, IRON, WINDOW = "#0a0812", "#7d6a9c", "#141020", "#ffc46b"
+local INK, RIM, IRON, WINDOW = "#0e0b18", "#7d6a9c", "#141020", "#ffc46b"
 local walls, trimmings, faces = {}, {}, {}
 
 -- The same town on every build.
@@ -58,6 +58,12 @@ function dusk.hall(left, right, floor, height)
         add(walls, { rect = { x - 14, floor, 28, height }, fill = "#5c4e4a" },
             window(x + 105, floor + 150, 90, 170, "#d8c8ff"))
     end
+end
+
+--- The inside of a vent.
+function dusk.duct(left, right, floor)
+    add(walls, { line = { { left, floor + 32 }, { right, floor + 32 } }, stroke = "#8a7868", width = 66 },
+        { line = { { left, floor + 32 }, { right, floor + 32 } }, stroke = "#5c4e4a", width = 66, dashes = { 6, 44 } })
 end
 
 --- Lattice ironwork that is only seen: the mast or the jib of a crane.
@@ -133,8 +139,8 @@ function dusk.paint(width)
     add(trimmings, { solids = true, fill = INK, rim = RIM, rim_width = 3 }, unpack(faces))
     layer{ depth = 0, unpack(trimmings) }
     layer{ depth = 2, speed = 1.3,
-           { svg = [[<path d="M0 430H420M0 380H420" stroke="#040309" stroke-width="7"/>
-                     <path d="M0 380H420" stroke="#040309" stroke-width="150" stroke-dasharray="6 28.5"/>]], every = 1500 } }
+           { svg = [[<path d="M0 470H420M0 420H420" stroke="#030207" stroke-width="7"/>
+                     <path d="M0 250H420" stroke="#030207" stroke-width="490" stroke-dasharray="6 28.5"/>]], every = 1500 } }
 end
 
 return dusk

@@ -17,9 +17,9 @@ Strings = {
     objective_seal = "Take the founder's seal",
     hint_move = "A and D walk. Space jumps.\nShift runs, and is heard.",
     hint_hide = "Light gives you away.\nE hides.",
-    hint_climb = "Walk into a wall to climb it.",
+    hint_climb = "Walk into a wall to climb it.\nW climbs a ladder.",
     hint_swing = "Run, jump,\nand jump again to let go.",
-    hint_takedown = "Click to strike from behind.\nE drags the body.",
+    hint_takedown = "Click to strike from\nbehind. E drags him.",
     hint_throw = "F throws: 1 a dart, 2 a noise maker.\nOr jump to the ceiling.",
     hint_grapple = "Jump to the cable. Q grapples.",
 }

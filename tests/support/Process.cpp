@@ -13,6 +13,19 @@
 #include <unistd.h>
 #include <utility>
 
+namespace
+{
+
+std::vector<std::string> ServerCommand(const std::filesystem::path& screenFolder)
+{
+    std::vector<std::string> command{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24"};
+    if (!screenFolder.empty())
+        command.insert(command.end(), {"-fbdir", screenFolder});
+    return command;
+}
+
+} // namespace
+
 Process::Process(const std::vector<std::string>& command, const std::filesystem::path& workingFolder)
     : outputFile(memfd_create("output", MFD_CLOEXEC))
 {
@@ -57,6 +70,12 @@ void Process::Terminate()
         kill(id, SIGTERM);
 }
 
+bool Process::HasEnded() const
+{
+    siginfo_t info{};
+    return id == 0 || (waitid(P_PID, id_t(id), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0);
+}
+
 int Process::Wait()
 {
     if (int status = 0; id > 0 && waitpid(std::exchange(id, 0), &status, 0) > 0 && WIFEXITED(status))
@@ -64,7 +83,7 @@ int Process::Wait()
     return exitCode;
 }
 
-VirtualDisplay::VirtualDisplay() : server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24"})
+VirtualDisplay::VirtualDisplay(const std::filesystem::path& screenFolder) : server(ServerCommand(screenFolder))
 {
     // Once it is ready, the server prints the free number that it took on a line of its own.
     std::string number;

@@ -20,6 +20,8 @@ public:
     /// Asks it to end, as closing its window does.
     void Terminate();
 
+    bool HasEnded() const;
+
     /// Its exit code; -1 when a signal ended it.
     int Wait();
 
@@ -33,7 +35,8 @@ private:
 class VirtualDisplay
 {
 public:
-    VirtualDisplay();
+    /// With a folder, the server keeps its screen there, in the file "Xvfb_screen0".
+    explicit VirtualDisplay(const std::filesystem::path& screenFolder = {});
     ~VirtualDisplay();
 
 private:

@@ -1,8 +1,8 @@
 local function node(x, y, zoom, ...) return { position = { x, y }, zoom = zoom, pushfacing = 0.1, adjacentEdges = { ... } } end
 
 Cameras = {
-    { Type = "PositionalCameraDefinition", Parameters = { id = "seal", ease_predefined = "cut" }, target = { 8620, 1080 },
-      zoom = 1.15 },
+    { Type = "PositionalCameraDefinition", Parameters = { id = "seal", ease_predefined = "cut" }, target = { 8620, 1160 },
+      zoom = 1.25 },
     -- Draws back to show the yard beneath the zip line, and all of the swing.
     {
         Type = "RailCameraDefinition", Parameters = { id = "roofs", ease_predefined = "smooth" },

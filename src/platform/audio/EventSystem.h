@@ -59,6 +59,8 @@ public:
     void SetFinishedNotice(EventId id, FinishedNotice notice);
     /// The running events and cues of that name, oldest first, until the next call that changes anything.
     std::vector<const Event*> FindRunning(std::string_view name) const;
+    /// How many events are held or still sounding.
+    std::size_t GetEventCount() const { return events.size(); }
 
     Category& GetMaster() { return library.GetMaster(); }
     /// Without fades.

@@ -74,6 +74,7 @@ void TileBinManager::Clear()
     CancelJobs();
     for (PoolElement& element : pool)
         element.wantedId = element.loadedId = element.lastUseFrame = 0;
+    pool.reverse(); // A texture takes its memory when first filled, so the next level starts on those that have.
     buckets.fill(nullptr);
     failedPaths.clear();
 }

@@ -22,6 +22,7 @@
 #include "sound/FenkSound.h"
 #include "sound/SoundAssetManager.h"
 #include "support/Folders.h"
+#include "support/LogCapture.h"
 #include "support/TestFiles.h"
 #include "support/gpu/TestGraphics.h"
 #include "util/FileSystem.h"
@@ -59,6 +60,11 @@ struct sInstallation
 };
 
 } // namespace
+
+bool IsProgressReport(std::string_view line)
+{
+    return line.find("** GENERATING NAVMESH **") != line.npos || line.find("** NAVMESH COMPLETE **") != line.npos;
+}
 
 /// In the program's order of start-up.
 struct TestGame::sParts
@@ -164,7 +170,9 @@ Sim::cGameItem& TestGame::Item(std::string_view name) const
     throw std::runtime_error("There is no item named " + std::string(name));
 }
 
-LogCapture& TestGame::Log() const
+std::vector<std::string> TestGame::Errors() const
 {
-    return parts->log;
+    std::vector<std::string> errors = parts->log.errors;
+    std::erase_if(errors, IsProgressReport);
+    return errors;
 }

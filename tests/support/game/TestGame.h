@@ -2,16 +2,19 @@
 
 #include "app/LocalGame.h"
 #include "input/ControllerState.h"
-#include "support/LogCapture.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Sim
 {
 class cGameItem;
 }
+
+/// The navigation graph reports its progress at the error level, so that it always shows.
+bool IsProgressReport(std::string_view line);
 
 /// The game's built data, played as the program plays it: with cameras, cinematics and the null sound device, at
 /// 1280 x 720 and in frames of one tick. Only the clock and the controller are the test's.
@@ -40,7 +43,8 @@ public:
     LocalGame& Game() const;
     Sim::cSimulation& Simulation() const { return Game().GetSimulation(); }
     Sim::cGameItem& Item(std::string_view name) const;
-    LogCapture& Log() const;
+    /// The lines that were logged as errors.
+    std::vector<std::string> Errors() const;
 
 private:
     struct sParts;

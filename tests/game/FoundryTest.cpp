@@ -1,0 +1,117 @@
+#include "game/Playthrough.h"
+#include "sim/core/GameItem.h"
+#include "sim/core/Simulation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+namespace
+{
+
+using enum Input::GameControl;
+using Hashes = std::vector<std::uint64_t>;
+using Texts = std::vector<std::string>;
+
+constexpr cHashedString kObjectiveCompleted{0x5F04A293u};
+
+void ExpectWon(Playthrough& run)
+{
+    EXPECT_EQ(run.game.Game().GetEndCode(), 0);
+    EXPECT_EQ(run.Count(kObjectiveCompleted), 1);
+    EXPECT_EQ(run.game.Errors(), Texts());
+}
+
+void PlayCarefully(Playthrough& run)
+{
+    run.SkipTheOpening();
+    run.ReachTheTower();
+    run.ReachTheWorkshop();
+    run.OpenTheInnerDoor();
+    run.TakeTheSeal();
+    run.LeaveByTheCranes();
+    EXPECT_EQ(run.Count("onnewtarget"_hash), 0) << "nobody saw him";
+    EXPECT_EQ(run.Count("onhit"_hash) + run.Count("onshot"_hash), 0);
+    EXPECT_EQ(run.cues, Texts{"calm"});
+    ExpectWon(run);
+}
+
+void RunAtTheSentryAndDie(Playthrough& run)
+{
+    Pilot& pilot = run.pilot;
+    const float post = run.game.Item("sentry").GetPosition().x;
+    pilot.Hold(Right, Run).UntilX(7500).Release().Until([&] { return run.IsAlarmRaised(); });
+    pilot.Hold(Left, Run).UntilX(7080).Release();
+    pilot.Until([&] { return run.game.Item("sentry").GetPosition().x < post - 100.0f; });
+    pilot.WalkTo(7420).Until([&] { return pilot.Player().IsDead(); });
+    EXPECT_GT(run.Count("onnewtarget"_hash), 0);
+    EXPECT_GT(std::ranges::count(run.lines, "guard/spotted"), 0);
+    EXPECT_EQ(run.cues.back(), "alarm");
+}
+
+void PlayRashly(Playthrough& run)
+{
+    run.SkipTheOpening();
+    run.ReachTheTower();
+    run.ReachTheWorkshop();
+    run.OpenTheInnerDoor();
+    RunAtTheSentryAndDie(run);
+
+    run.pilot.Until([&] { return !run.pilot.Player().IsDead(); }, LocalGame::kTicksBeforeRestore).Wait(30);
+    EXPECT_NEAR(run.pilot.Position().x, 6720.0f, 100.0f) << "back at the workshop's checkpoint";
+    EXPECT_FALSE(run.IsAlarmRaised());
+    EXPECT_EQ(run.cues.back(), "calm");
+
+    run.OpenTheInnerDoor();
+    run.TakeTheSeal();
+    run.LeaveByTheCranes();
+    ExpectWon(run);
+}
+
+Hashes Play(void (*script)(Playthrough&), TestGame::Graphics graphics)
+{
+    Playthrough run(graphics);
+    script(run);
+    return run.hashes;
+}
+
+/// The hashes are left in the folder VANTOREL_HASHES, if that is set, to be compared with those of another build.
+void PlayUndrawnAndDrawn(void (*script)(Playthrough&), const std::string& name)
+{
+    const Hashes undrawn = Play(script, TestGame::Graphics::Off);
+    const Hashes drawn = Play(script, TestGame::Graphics::On);
+    EXPECT_TRUE(undrawn == drawn) << "from tick " << std::ranges::mismatch(undrawn, drawn).in1 - undrawn.begin();
+
+    if (const char* folder = std::getenv("VANTOREL_HASHES"))
+    {
+        std::ofstream file(std::string(folder) + "/" + name + ".txt");
+        for (const std::uint64_t hash : undrawn)
+            file << hash << '\n';
+    }
+}
+
+TEST(Foundry, IsWonUnseen)
+{
+    PlayUndrawnAndDrawn(PlayCarefully, "careful");
+}
+
+TEST(Foundry, IsWonAfterBeingSeenChasedKilledAndRestored)
+{
+    PlayUndrawnAndDrawn(PlayRashly, "rash");
+}
+
+TEST(Foundry, OpeningHoldsThePlayerUntilItEndsAndNotAgainAfterADeath)
+{
+    Playthrough run;
+    Pilot& pilot = run.pilot;
+    const float start = pilot.Wait(5).Position().x;
+    EXPECT_EQ(pilot.Hold(Right).Wait(180).Position().x, start);
+    pilot.UntilX(1500).Release().Until([&] { return pilot.Player().IsDead(); }, 2000);
+    pilot.Until([&] { return !pilot.Player().IsDead(); });
+    EXPECT_NEAR(pilot.Position().x, start, 1.0f);
+    pilot.Hold(Right).UntilX(start + 100.0f, 60);
+}
+
+} // namespace
