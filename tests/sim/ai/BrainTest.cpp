@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <algorithm>
+
 namespace
 {
 /// A guard who never moves, at the origin and facing right.
@@ -161,11 +163,15 @@ TEST(Interests, AgeAwayAndTakeTheirMarkerWithThem)
     GuardLevel level(Sentry("ai.forgetinterest = { time = 10, random = 2 } ai.interestmarkereffect = 'query'"));
     level.Run("{ { Type = 'addinterest', position = { 300, 0 }, positionisrelative = true } }", "sentry");
     level.Step(kInterestUpdateTicks);
-    ASSERT_EQ(level.External().effects.size(), 1u);
-    EXPECT_EQ(level.External().effects[0].params.attachment.GetTranslation().x, 300.0f);
+    ASSERT_EQ(level.External().CountSpawned("query"_hash), 1);
+    const auto marker = [&] {
+        return *std::ranges::find(level.External().effects, "query"_hash,
+                                  [](const auto& effect) { return effect.params.effect; });
+    };
+    EXPECT_EQ(marker().params.attachment.GetTranslation().x, 300.0f);
 
     EXPECT_NEAR(level.StepUntilEvent("sentry", "onforgotinterest"_hash, 800), 600, 140);
-    EXPECT_FALSE(level.External().effects[0].alive);
+    EXPECT_FALSE(marker().alive);
 }
 
 TEST(Interests, OnlyUrgentOnesDistractFromATargetAndOnlyForASecond)
