@@ -11,8 +11,8 @@
 #include "resources/BitmapFontManager.h"
 #include "sim/core/LevelStartParams.h"
 #include "sim/game/SimManagers.h"
-#include "util/LocalizationManager.h"
 #include "sound/SoundAssetManager.h"
+#include "util/LocalizationManager.h"
 
 #include <chrono>
 #include <memory>

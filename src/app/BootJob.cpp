@@ -3,8 +3,8 @@
 #include "app/GameConfig.h"
 #include "resources/BitmapFontManager.h"
 #include "resources/TextureBankManager.h"
-#include "util/StartupOptions.h"
 #include "sound/FenkSound.h"
+#include "util/StartupOptions.h"
 
 namespace
 {

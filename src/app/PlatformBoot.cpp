@@ -4,9 +4,9 @@
 #include "app/GameConfig.h"
 #include "platform/System.h"
 #include "rendering/device/Graphics.h"
+#include "sound/FenkSound.h"
 #include "util/FileSystem.h"
 #include "util/StartupOptions.h"
-#include "sound/FenkSound.h"
 
 #include <chrono>
 #include <filesystem>

@@ -2,6 +2,8 @@
 
 #include "sim/core/Fwd.h"
 
+#include <cstdint>
+
 class FenkSound;
 
 namespace Sim

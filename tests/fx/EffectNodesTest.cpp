@@ -1,8 +1,10 @@
 #include "contentbuild/animation/RigCompiler.h"
 #include "contentbuild/core/BuildJob.h"
 #include "contentbuild/core/ContentError.h"
+#include "fx/FXProperty.h"
 #include "fx/FXRenderContext.h"
 #include "fx/nodes/BeamShapes.h"
+#include "fx/nodes/FXNode.h"
 #include "support/Corruption.h"
 #include "support/Printers.h"
 #include "support/gpu/BlockFont.h"
@@ -33,6 +35,19 @@ protected:
         instance.data.points.assign(points.begin(), points.end());
         EXPECT_EQ(DrawFrame(instance, age), 1) << holders;
         return bounds.GetCentre();
+    }
+
+    /// The canim "hand": a white square that moves 100 to the right in half a second.
+    void InstallHand()
+    {
+        files.Write("hand.rig.lua", R"(
+        sprite{ name = "tip", box = { -10, -10, 10, 10 }, svg = '<rect x="-10" y="-10" width="20" height="20" fill="#fff"/>' }
+        rig{ joints = { { name = "tip" } }, labels = { { name = "go", frames = 60,
+             keys = { { frame = 0 }, { frame = 30, tip = { move = { 100, 0 } } } } } } })");
+        ContentBuild::cBuildJob job(files.DataFolder(), "hand.rig.lua", ".rig.lua");
+        ContentBuild::CompileRig(job);
+        for (const auto& [path, bytes] : job.Outputs())
+            files.Write(path, bytes);
     }
 };
 
@@ -144,15 +159,7 @@ TEST_F(Effects, ABeamCurvesTapersAndShowsOnlyItsWindow)
 TEST_F(Effects, TextIsCentredUnderItsNodeAndAnAnimationPlaysOverItsDuration)
 {
     sBlockFont{.name = "block"}.Write(files);
-    files.Write("hand.rig.lua", R"(
-        sprite{ name = "tip", box = { -10, -10, 10, 10 }, svg = '<rect x="-10" y="-10" width="20" height="20" fill="#fff"/>' }
-        rig{ joints = { { name = "tip" } }, labels = { { name = "go", frames = 60,
-             keys = { { frame = 0 }, { frame = 30, tip = { move = { 100, 0 } } } } } } })");
-    ContentBuild::cBuildJob job(files.DataFolder(), "hand.rig.lua", ".rig.lua");
-    ContentBuild::CompileRig(job);
-    for (const auto& [path, bytes] : job.Outputs())
-        files.Write(path, bytes);
-
+    InstallHand();
     FX::FXInstance sign = Make(R"(
         node{ "move", y = -100, { "text", font = "block", size = 32, text = "aa", colour = "#ff0000" } }
         node{ "anim", canim = "hand", duration = 2, scale = 2, colour = "#ff0000" }
@@ -177,6 +184,67 @@ TEST_F(Effects, AReferenceDrawsAnotherEffectButNeverItself)
     services.effects.Release("loop"_hash);
     EXPECT_FALSE(services.effects.GetById("dot"_hash));
     EXPECT_EQ(DrawFrame(instance, 0.5f), 0);
+}
+
+/// The compiler writes neither old versions nor animated textures, so this file is put together by hand.
+BinaryWriter WriteBillboardOfHand(std::int32_t version)
+{
+    using FX::PropertyKind;
+    BinaryWriter file;
+    const auto beginNode = [&](std::string_view tag) {
+        file.WriteMagic(tag);
+        file.Write(FX::LifetimeMode::Looping);
+        file.Write(std::array{0.0f, 1.0f});
+        file.WriteCount(0); // Tags.
+    };
+    file.WriteMagic(FX::kFileMagic);
+    file.WriteI32(version);
+    file.WriteString("old");
+    if (version >= 6)
+        file.Write(AABB{{-50.0f, -50.0f}, {50.0f, 50.0f}});
+    file.Write(std::array{0.0f, 0.0f}); // The trail's interval and window.
+    file.WriteBool(false);              // No texture bank.
+
+    beginNode("ROOT");
+    file.WriteI32(-1);
+    beginNode("BILL");
+    file.WriteString(FX::kDefaultShader);
+    if (version >= 7)
+        file.WriteI32(0);
+    FX::ColourProperty{PropertyKind::Constant, {255, 0, 0, 255}}.Pack(file);
+    file.Write(std::array{PropertyKind::Absent, PropertyKind::Absent, PropertyKind{4}});
+    file.Write(FX::BlendMode::Alpha);
+    file.WriteCount(0); // Depth keys.
+    file.WriteCount(1);
+    for (const std::string_view name : {FX::kAnimatedTextureKind, std::string_view("hand"), std::string_view("tip")})
+        file.WriteString(name);
+    file.WriteU32(0); // The frame.
+    file.WriteU32(4); // It lies in the node's plane.
+    for (int size = 0; size < 4; ++size)
+        FX::FloatProperty{PropertyKind::Constant, 80.0f}.Pack(file);
+    return file;
+}
+
+TEST_F(Effects, OlderVersionsWithAnAnimatedTexturePlayAndANewerOneIsRefused)
+{
+    InstallHand();
+    for (const std::int32_t version : {5, 6, 7, 8})
+    {
+        SCOPED_TRACE(version);
+        files.Write("fx/old.fx", WriteBillboardOfHand(version).TakeBytes());
+        ASSERT_TRUE(services.effects.Load("old")) << log.Text();
+        FX::FXInstance old = services.effects.CreateInstance("old"_hash);
+        EXPECT_EQ(old.GetBounds().max.x, version == 5 ? 3200.0f : 50.0f);
+        DrawFrame(old, 0.4f); // The first use only looks the sprite's images up.
+        EXPECT_EQ(DrawFrame(old, 0.5f), 1);
+        EXPECT_EQ(Differs(10, 10, kRed) + Differs(45, 0, kNothing), "");
+        services.effects.Release("old"_hash);
+        EXPECT_FALSE(animations.GetById("hand"_hash));
+    }
+
+    files.Write("fx/old.fx", WriteBillboardOfHand(9).TakeBytes());
+    EXPECT_FALSE(services.effects.Load("old"));
+    EXPECT_EQ(log.Count("incorrect version 9, expecting version 8."), 1);
 }
 
 TEST_F(Effects, MistakesInTheSourceAndDeepNestingAreRefused)

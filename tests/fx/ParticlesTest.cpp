@@ -95,6 +95,22 @@ TEST_F(Particles, AnEmitterIsOneDrawCallWhoseDeadShowNothing)
     EXPECT_EQ(PixelAt(0, 0), Colour32{});
 }
 
+TEST_F(Particles, AnErodingParticleLosesItsFaintTexelsAsItsAlphaFalls)
+{
+    for (const auto& [colour, faintHalfShows] : {std::pair{"#ff0000ff", true}, {"#ff000060", false}})
+    {
+        FX::FXInstance ash = Make(std::string(R"(
+            image{ name = "ash", size = { 8, 8 },
+                   svg = '<rect width="8" height="4" fill="#fff"/><rect y="4" width="8" height="4" fill="#fff" opacity="0.5"/>' }
+            node{ "particles", image = "ash", shader = "particle_erode", life = 9, size = 80, colour = ")") +
+                                  colour + "\" }");
+        DrawFrame(ash, 0.0f);
+        DrawFrame(ash, 0.1f);
+        EXPECT_GT(PixelAt(0, 30).r, 0) << colour;
+        EXPECT_EQ(PixelAt(0, -30).r > 0, faintHalfShows) << colour;
+    }
+}
+
 TEST_F(Particles, WhatFindsNoRoomIsFreedAndSoIsWhatNobodyDraws)
 {
     Submit(1, 8192);

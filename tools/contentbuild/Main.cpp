@@ -6,9 +6,9 @@
 #include "contentbuild/fonts/FontCompiler.h"
 #include "contentbuild/level/LevelCompiler.h"
 #include "contentbuild/shaders/EffectCompiler.h"
+#include "contentbuild/sound/SoundCompiler.h"
 #include "contentbuild/strings/StringTableCompiler.h"
 #include "contentbuild/textures/TextureCompilers.h"
-#include "contentbuild/sound/SoundCompiler.h"
 
 #include <cstdio>
 #include <cstdlib>

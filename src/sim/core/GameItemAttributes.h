@@ -1,10 +1,10 @@
 #pragma once
 
 #include "sim/core/Fwd.h"
+#include "sim/core/ResourceHandle.h"
 #include "util/HashedString.h"
 #include "util/TagSet.h"
 #include "util/Vect2.h"
-#include "sim/core/ResourceHandle.h"
 
 #include <cstdint>
 #include <memory>

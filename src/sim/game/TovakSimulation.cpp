@@ -8,6 +8,7 @@
 #include "sim/ai/navigation/Pathfinder.h"
 #include "sim/ai/spawning/SpawnGroupManager.h"
 #include "sim/ai/spawning/SpawnerComponent.h"
+#include "sim/audio/SoundManager.h"
 #include "sim/combat/AreaEffectManager.h"
 #include "sim/combat/CombatComponent.h"
 #include "sim/combat/CombatManager.h"
@@ -38,7 +39,6 @@
 #include "sim/scripting/ObjectiveManager.h"
 #include "sim/scripting/TriggerManager.h"
 #include "sim/stategraph/StateGraphInstanceState.h"
-#include "sim/audio/SoundManager.h"
 
 namespace Sim
 {

@@ -1,5 +1,6 @@
 #include "sim/scripting/Checkpoint.h"
 
+#include "sim/audio/SoundManager.h"
 #include "sim/core/Context.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/LevelData.h"
@@ -12,7 +13,6 @@
 #include "util/Log.h"
 #include "util/LuaObject.h"
 #include "util/StringUtil.h"
-#include "sim/audio/SoundManager.h"
 
 #include <utility>
 

@@ -1,3 +1,4 @@
+#include "sim/audio/SoundManager.h"
 #include "sim/combat/CombatComponent.h"
 #include "sim/core/GameItemRegistry.h"
 #include "sim/core/LevelStartParams.h"
@@ -11,7 +12,6 @@
 #include "sim/scripting/actions/ExternalEventAction.h"
 #include "sim/scripting/actions/ItemSearch.h"
 #include "util/CurveLua.h"
-#include "sim/audio/SoundManager.h"
 
 #include <atomic>
 

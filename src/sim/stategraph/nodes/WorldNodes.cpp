@@ -1,4 +1,5 @@
 #include "sim/ai/TokenHolder.h"
+#include "sim/audio/SoundManager.h"
 #include "sim/core/Context.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/LevelData.h"
@@ -10,7 +11,6 @@
 #include "sim/stategraph/ProbeDef.h"
 #include "sim/stategraph/nodes/NodeRegistries.h"
 #include "util/LuaObject.h"
-#include "sim/audio/SoundManager.h"
 
 namespace Sim
 {
