@@ -161,7 +161,7 @@ void SquadManager::SendEventToSquad(const sSquad& squad, cHashedString event) co
 
 void SquadManager::ShareInterestWithSquad(const sSquad& squad, const Interest& interest) const
 {
-    // A copy, since the original may lie in one of the lists that are about to grow.
+    // A copy, since the argument may lie in one of the lists that are about to grow.
     const Interest shared = interest;
     for (const auto& [memberId, role] : squad.members)
     {
