@@ -13,8 +13,6 @@ namespace Sim
 namespace
 {
 
-using BodyAction = ComponentAction<&cGameItem::GetPhysics>;
-
 /// Takes the body round a lip: out, up and back in; or down, then in.
 struct JumpOverhangAction final : BodyAction
 {

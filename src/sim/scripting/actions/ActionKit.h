@@ -63,4 +63,15 @@ protected:
     virtual void DoTo(Manager& manager, const Context& context) const = 0;
 };
 
+// One name for each of the actions that several files need.
+using BodyAction = ComponentAction<&cGameItem::GetPhysics>;
+using BrainAction = ComponentAction<&cGameItem::GetBrain>;
+using CombatAction = ComponentAction<&cGameItem::GetCombat>;
+using InventoryAction = ComponentAction<&cGameItem::GetInventory>;
+using StealthAction = ComponentAction<&cGameItem::GetStealth>;
+using UsableAction = ComponentAction<&cGameItem::GetUsable>;
+using LightManagerAction = ManagerAction<&cSimulation::GetLightManager>;
+using PresentationAction = ManagerAction<&cSimulation::GetExternalInterface>;
+using SoundAction = ManagerAction<&cSimulation::GetSoundManager>;
+
 } // namespace Sim

@@ -46,7 +46,7 @@ struct cUpdateAimersAction final : SubjectAction
     void DoTo(cGameItem& subject, const Context&) const override { subject.UpdateAimers(); }
 };
 
-struct cSetAimTargetAction final : ComponentAction<&cGameItem::GetCombat>
+struct cSetAimTargetAction final : CombatAction
 {
     enum class Operation
     {

@@ -14,8 +14,6 @@ namespace Sim
 namespace
 {
 
-using BrainAction = ComponentAction<&cGameItem::GetBrain>;
-
 /// Who may answer a call for help.
 struct sCallRange
 {

@@ -143,7 +143,7 @@ struct OverridePaletteAction final : SimAction
     }
 };
 
-struct CreateShadowAction final : ComponentAction<&cGameItem::GetStealth>
+struct CreateShadowAction final : StealthAction
 {
     Colour32 colour{255, 255, 255, 255};
     float fadeSeconds = 1.0f;

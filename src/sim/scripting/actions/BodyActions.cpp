@@ -10,8 +10,6 @@ namespace Sim
 namespace
 {
 
-using BodyAction = ComponentAction<&cGameItem::GetPhysics>;
-
 struct cSetOnGroundAction final : BodyAction
 {
     Vect2 offset;

@@ -56,7 +56,7 @@ struct UpdateActiveTagsAction final : SimAction
 };
 
 /// Hands the subject over to whoever hit it last.
-struct cReParentAction final : ComponentAction<&cGameItem::GetCombat>
+struct cReParentAction final : CombatAction
 {
     bool changeTeam = false;
     bool changeRootOwner = false;

@@ -8,8 +8,6 @@ namespace Sim
 namespace
 {
 
-using BrainAction = ComponentAction<&cGameItem::GetBrain>;
-
 struct AddInterestAction final : BrainAction
 {
     AI::Interest interest;

@@ -11,7 +11,6 @@ namespace Sim
 namespace
 {
 
-using CombatAction = ComponentAction<&cGameItem::GetCombat>;
 using GrappleAction = ComponentAction<&cGameItem::GetGrapple>;
 
 struct cAuraAction final : CombatAction

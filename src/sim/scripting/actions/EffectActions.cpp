@@ -12,8 +12,6 @@ namespace Sim
 namespace
 {
 
-using PresentationAction = ManagerAction<&cSimulation::GetExternalInterface>;
-
 constexpr std::pair<const char*, EffectFlags> kFlagKeys[] = {
     {"ignorefacing", kEffectIgnoreFacing},     {"matchsimrate", kEffectMatchSimRate},
     {"ignorerotation", kEffectIgnoreRotation}, {"ignorexform", kEffectIgnoreTransform},

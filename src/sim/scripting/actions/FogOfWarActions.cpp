@@ -12,7 +12,7 @@ namespace
 
 using FogAction = ComponentAction<&cGameItem::GetFogOfWar>;
 
-struct SetFOWAction final : ManagerAction<&cSimulation::GetExternalInterface>
+struct SetFOWAction final : PresentationAction
 {
     bool enabled = false;
     float desaturation = 1.0f;

@@ -48,7 +48,7 @@ bool CanWalkToProp(const cPhysicsComponent& walker, const cPhysicsComponent* pro
 }
 
 /// Slides the subject along its surface into the place that an animation expects.
-struct cDoGroundWarpAction final : ComponentAction<&cGameItem::GetPhysics>
+struct cDoGroundWarpAction final : BodyAction
 {
     float maxDistance = 0.0f;
     float targetDistance = 0.0f; ///< For `PointOnEdge`, the fraction of the edge.

@@ -14,8 +14,6 @@ namespace Sim
 namespace
 {
 
-using BrainAction = ComponentAction<&cGameItem::GetBrain>;
-
 struct cSendBehaviourEventAction final : BrainAction
 {
     cHashedString event;

@@ -7,8 +7,6 @@ namespace Sim
 namespace
 {
 
-using CombatAction = ComponentAction<&cGameItem::GetCombat>;
-
 struct cSpawnActionRegionAction final : CombatAction
 {
     sActionRegionDef region;

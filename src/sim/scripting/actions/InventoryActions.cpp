@@ -8,7 +8,6 @@ namespace
 {
 
 using Inventory = cPlayerInventoryComponent;
-using SubjectInventoryAction = ComponentAction<&cGameItem::GetInventory>;
 
 Inventory* GetPlayerInventory(const cSimulation& simulation)
 {
@@ -22,7 +21,7 @@ void Purchase(Inventory& inventory, cHashedString unlock)
     inventory.PurchaseItem(unlock);
 }
 
-struct InventoryAction final : SubjectInventoryAction
+struct ItemCountAction final : InventoryAction
 {
     cHashedString name;
     std::uint32_t value = 0;
@@ -46,7 +45,7 @@ struct InventoryAction final : SubjectInventoryAction
     }
 };
 
-struct EnergyAction final : SubjectInventoryAction
+struct EnergyAction final : InventoryAction
 {
     enum class Operation : std::uint32_t
     {
@@ -113,7 +112,7 @@ struct EquipItemAction final : UnlockAction
     }
 };
 
-struct UnlockUsableAction final : ComponentAction<&cGameItem::GetUsable>
+struct UnlockUsableAction final : UsableAction
 {
     void DoTo(UsableComponent& usable, const Context&) const override
     {
@@ -126,7 +125,7 @@ struct UnlockUsableAction final : ComponentAction<&cGameItem::GetUsable>
 
 void RegisterInventoryActions(SimActionFactory& factory)
 {
-    factory.Add<InventoryAction>("inventoryaction");
+    factory.Add<ItemCountAction>("inventoryaction");
     factory.Add<EnergyAction>("energyaction");
     factory.Add<UnlockItemAction>("unlockitem");
     factory.Add<PurchaseItemAction>("purchaseitem");

@@ -17,8 +17,6 @@ namespace Sim
 namespace
 {
 
-using LeapAction = ComponentAction<&cGameItem::GetPhysics>;
-
 constexpr float kLeapReach = 640.0f;
 
 /// Centred for an item without controls.
@@ -33,7 +31,7 @@ bool IsOpposingCharacter(const cGameItem& item, const cGameItem& other)
 }
 
 /// Vaults over a character, to land `offset` beyond it.
-struct JumpToCharacterAction final : LeapAction
+struct JumpToCharacterAction final : BodyAction
 {
     enum class Character
     {
@@ -106,7 +104,7 @@ struct JumpToCharacterAction final : LeapAction
 };
 
 /// Dives at the prey that lies most nearly where the stick points.
-struct cPounceAction final : LeapAction
+struct cPounceAction final : BodyAction
 {
     float speed = 0.0f;
     float minAngle = 0.0f;

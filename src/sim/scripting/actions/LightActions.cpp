@@ -7,7 +7,6 @@ namespace Sim
 namespace
 {
 
-using LightManagerAction = ManagerAction<&cSimulation::GetLightManager>;
 using LightingAction = ComponentAction<&cGameItem::GetLighting>;
 
 LightingComponent* GetCarrier(const Context& context)

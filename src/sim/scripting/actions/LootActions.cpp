@@ -110,7 +110,7 @@ struct cSpawnLootAction final : SubjectAction
     }
 };
 
-struct cPickupAction final : ComponentAction<&cGameItem::GetInventory>
+struct cPickupAction final : InventoryAction
 {
     enum class Operation
     {

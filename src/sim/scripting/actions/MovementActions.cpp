@@ -16,8 +16,6 @@ namespace Sim
 namespace
 {
 
-using BodyAction = ComponentAction<&cGameItem::GetPhysics>;
-
 /// Nothing for an item without controls.
 std::optional<Vect2> AlongAim(const cPhysicsComponent& physics, float length)
 {

@@ -12,8 +12,6 @@ namespace Sim
 namespace
 {
 
-using SoundAction = ManagerAction<&cSimulation::GetSoundManager>;
-
 /// Keeps a sound's data loaded, if there is a sound.
 cResourceHandle Preload(const std::string& sound)
 {

@@ -17,7 +17,6 @@ namespace
 
 using Physics::cGeo;
 using Physics::cGeoManager;
-using LightManagerAction = ManagerAction<&cSimulation::GetLightManager>;
 
 /// Keeps the geometries' names apart, across levels too.
 std::atomic<std::uint32_t> nextOccluderNumber = 1;

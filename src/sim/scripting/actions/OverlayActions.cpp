@@ -37,7 +37,7 @@ std::int32_t OwnerIdFromText(std::string_view text, PEGCategory category)
     return layer;
 }
 
-struct cPEGEffectAction final : ManagerAction<&cSimulation::GetExternalInterface>
+struct cPEGEffectAction final : PresentationAction
 {
     cResourceHandle effect;
     PEGCategory category = PEGCategory::Screen;

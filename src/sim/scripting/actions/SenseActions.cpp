@@ -13,7 +13,7 @@ namespace
 
 using StimulusAction = ManagerAction<&cSimulation::GetSensoryManager>;
 
-struct cSensoryModelAction final : ComponentAction<&cGameItem::GetBrain>
+struct cSensoryModelAction final : BrainAction
 {
     enum class Operation : std::uint32_t
     {

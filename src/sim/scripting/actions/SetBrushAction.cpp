@@ -11,7 +11,7 @@ namespace
 {
 
 /// Gives the subject a ledge or a block for others to stand on, or takes it away.
-struct cSetBrushAction final : ComponentAction<&cGameItem::GetPhysics>
+struct cSetBrushAction final : BodyAction
 {
     enum class Shape
     {

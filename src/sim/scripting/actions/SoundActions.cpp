@@ -13,8 +13,6 @@ namespace Sim
 namespace
 {
 
-using SoundAction = ManagerAction<&cSimulation::GetSoundManager>;
-
 /// "vo/<voice>/Alert" becomes "vo/Guard1/Agitated/Alert_AGT".
 std::string ResolveName(const std::string& name, const cGameItem& speaker, bool useVoice, bool useAlertLevel)
 {

@@ -12,8 +12,6 @@ namespace Sim
 namespace
 {
 
-using StealthAction = ComponentAction<&cGameItem::GetStealth>;
-
 /// Standing, climbing or hanging: anything but in free flight.
 bool HasFooting(const cGameItem& killer)
 {

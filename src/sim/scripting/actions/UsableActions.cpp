@@ -8,8 +8,6 @@ namespace Sim
 namespace
 {
 
-using UsableAction = ComponentAction<&cGameItem::GetUsable>;
-
 cGameItem* GetGrapplee(const cGameItem& holder, std::uint32_t slot)
 {
     return holder.GetGrapple() ? holder.GetGrapple()->GetAttachedItem(slot) : nullptr;
