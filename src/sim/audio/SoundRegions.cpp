@@ -17,28 +17,27 @@ float FractionOf(float offset, float size)
 
 } // namespace
 
+template <class Visit>
+void sAmbientRegion::VisitFields(Visit visit)
+{
+    visit("setsound", setSound);
+    visit("setreverb", setReverb);
+    visit("setdefault", setDefault);
+    visit("sound", sound);
+    visit("reverb", reverb);
+    visit("priority", priority);
+    visit("tags", tags);
+    visit("region", region);
+}
+
 void sAmbientRegion::Load(const LuaObject& lua)
 {
-    lua.Get("setsound", setSound);
-    lua.Get("setreverb", setReverb);
-    lua.Get("setdefault", setDefault);
-    lua.Get("sound", sound);
-    lua.Get("reverb", reverb);
-    lua.Get("priority", priority);
-    lua.Get("tags", tags);
-    lua.Get("region", region);
+    VisitFields([&lua](const char* name, auto& field) { lua.Get(name, field); });
 }
 
 void sAmbientRegion::Serialize(cSerializer& serializer)
 {
-    serializer.Serialize("setsound", setSound);
-    serializer.Serialize("setreverb", setReverb);
-    serializer.Serialize("setdefault", setDefault);
-    serializer.Serialize("sound", sound);
-    serializer.Serialize("reverb", reverb);
-    serializer.Serialize("priority", priority);
-    serializer.Serialize("tags", tags);
-    serializer.Serialize("region", region);
+    VisitFields([&serializer](const char* name, auto& field) { serializer.Serialize(name, field); });
 }
 
 void sAmbientRegion::Overlay(const sAmbientRegion& above)
@@ -52,30 +51,30 @@ void sAmbientRegion::Overlay(const sAmbientRegion& above)
     tags.AddAll(above.tags);
 }
 
+template <class Visit>
+void sSoundRegion::VisitFields(Visit visit)
+{
+    visit("endsound", endSound);
+    visit("region", region);
+    visit("tags", tags);
+    visit("voltl", volumeTopLeft);
+    visit("voltr", volumeTopRight);
+    visit("volbl", volumeBottomLeft);
+    visit("volbr", volumeBottomRight);
+}
+
 void sSoundRegion::Load(const LuaObject& lua)
 {
     lua.Get("sound", sound);
     key = cHashedString("SoundRegion." + sound);
-    lua.Get("endsound", endSound);
-    lua.Get("region", region);
-    lua.Get("tags", tags);
-    lua.Get("voltl", volumeTopLeft);
-    lua.Get("voltr", volumeTopRight);
-    lua.Get("volbl", volumeBottomLeft);
-    lua.Get("volbr", volumeBottomRight);
+    VisitFields([&lua](const char* name, auto& field) { lua.Get(name, field); });
 }
 
 void sSoundRegion::Serialize(cSerializer& serializer)
 {
     serializer.Serialize("sound", sound);
     serializer.Serialize("key", key);
-    serializer.Serialize("endsound", endSound);
-    serializer.Serialize("region", region);
-    serializer.Serialize("tags", tags);
-    serializer.Serialize("voltl", volumeTopLeft);
-    serializer.Serialize("voltr", volumeTopRight);
-    serializer.Serialize("volbl", volumeBottomLeft);
-    serializer.Serialize("volbr", volumeBottomRight);
+    VisitFields([&serializer](const char* name, auto& field) { serializer.Serialize(name, field); });
 }
 
 /// A circle's size is its radius, so it has its top-right volume from the centre on.

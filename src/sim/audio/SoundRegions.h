@@ -28,6 +28,11 @@ struct sAmbientRegion
     std::uint32_t priority = 0;
     cTagSet tags;
     SimRegion region;
+
+private:
+    /// Its fields as level data and saved games name them, in the order that a save keeps.
+    template <class Visit>
+    void VisitFields(Visit visit);
 };
 
 /// A loop that plays while the listener is inside, as loud as the corners say.
@@ -46,6 +51,11 @@ struct sSoundRegion
     float volumeTopRight = 1.0f;
     float volumeBottomLeft = 1.0f;
     float volumeBottomRight = 1.0f;
+
+private:
+    /// The fields that level data sets as they are, which a save keeps after the sound and its key.
+    template <class Visit>
+    void VisitFields(Visit visit);
 };
 
 } // namespace Sim
