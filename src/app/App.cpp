@@ -99,8 +99,8 @@ bool cApp::Update()
     ShareViewport();
     const float dt = TakeFrameTime();
     TickState(dt);
-    Render(dt);
     UpdateSound(dt);
+    Render(dt);
     return !quitting;
 }
 
@@ -219,9 +219,9 @@ void cApp::OnMessage(const sMessage& message)
 
 void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
 {
+    // The event names the player, and every pad is the one player's.
     if (const auto* rumble = event.As<Sim::cRumbleEvent>())
-        services.input.AddRumble({rumble->duration, rumble->envelope, rumble->looping}, rumble->rumbleId,
-                                 rumble->controllerIndex);
+        services.input.AddRumble({rumble->duration, rumble->envelope, rumble->looping}, rumble->rumbleId);
 }
 
 void cApp::BootTick()

@@ -3,26 +3,16 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/FatalError.h"
+#include "app/FramePacer.h"
 #include "app/PlatformBoot.h"
 #include "platform/System.h"
-#include "rendering/device/Display.h"
 #include "util/Log.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace
 {
-
-/// Where presenting does not wait for the display, such as under a hidden window, this waits instead. Its period is
-/// a little short, so that it never makes a frame miss a refresh.
-std::chrono::duration<float> ShortestFrame()
-{
-    constexpr float kShareOfRefresh = 0.9f;
-    return std::chrono::duration<float>(kShareOfRefresh / FGraphics::GetMonitorRefreshRate());
-}
 
 [[noreturn]] void QuitAtOnce()
 {
@@ -34,10 +24,9 @@ void Run(const cCommandLine& commandLine)
 {
     const cPlatformBoot platform;
     cApp app(commandLine);
-    for (auto frameStart = std::chrono::steady_clock::now(); app.Update();
-         frameStart = std::chrono::steady_clock::now())
+    for (cFramePacer pacer; app.Update();)
     {
-        std::this_thread::sleep_for(ShortestFrame() - (std::chrono::steady_clock::now() - frameStart));
+        pacer.WaitForNextFrame();
         if (!Platform::PumpEvents(app.GetInput()))
             QuitAtOnce();
     }

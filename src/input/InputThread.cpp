@@ -69,12 +69,12 @@ bool cInputThreadPC::IsKeyboardOnly() const
     return std::ranges::none_of(pads, &sPadSlot::connected);
 }
 
-void cInputThreadPC::AddRumble(const sRumble& rumble, std::uint32_t id, std::optional<std::uint32_t> slot)
+void cInputThreadPC::AddRumble(const sRumble& rumble, std::uint32_t id)
 {
     const std::scoped_lock lock(mutex);
-    for (std::uint32_t i = 0; i < pads.size(); ++i)
-        if (rumbleAllowed && pads[i].connected && slot.value_or(i) == i)
-            pads[i].rumbles.Add(rumble, id);
+    for (sPadSlot& pad : pads)
+        if (rumbleAllowed && pad.connected)
+            pad.rumbles.Add(rumble, id);
 }
 
 void cInputThreadPC::StopAllRumble()

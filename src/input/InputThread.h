@@ -40,8 +40,8 @@ public:
     /// True while no pad is plugged in.
     bool IsKeyboardOnly() const;
 
-    /// For one slot's pad, or for all of them.
-    void AddRumble(const sRumble& rumble, std::uint32_t id, std::optional<std::uint32_t> slot = {});
+    /// On every pad, since all of them are the one player's.
+    void AddRumble(const sRumble& rumble, std::uint32_t id);
     void StopAllRumble();
     void SetRumblePaused(bool paused);
 
