@@ -20,7 +20,14 @@ void cAnimationVisitor::ComposeKeyframeTransform(const sAnimParams& params, sAni
     child.transform = Matrix23::Multiply(local, params.transform);
 }
 
-void cAnimationVisitor::ComposeKeyframeColour(sAnimParams& child, const sTween& tween) const
+bool cAnimDrawingVisitor::VisitKeyframe(const sAnimParams& params, sAnimParams& child, const sTween& tween)
+{
+    ComposeKeyframeTransform(params, child, tween);
+    ComposeKeyframeColour(child, tween);
+    return true;
+}
+
+void cAnimDrawingVisitor::ComposeKeyframeColour(sAnimParams& child, const sTween& tween) const
 {
     const sKeyframe& from = tween.keyframe;
     const sKeyframe& to = tween.next ? *tween.next : from;

@@ -38,9 +38,6 @@ public:
 protected:
     void ComposeKeyframeTransform(const sAnimParams& params, sAnimParams& child, const sTween& tween);
 
-    /// For the visitors that draw: adds the keyframe's colour, bloom and to-white.
-    void ComposeKeyframeColour(sAnimParams& child, const sTween& tween) const;
-
 private:
     friend class cRefAnim;
 
@@ -50,6 +47,18 @@ private:
     sItemAnimSet animSet;
     std::array<const cAnimation*, 64> beingWalked;
     std::size_t depth = 0;
+};
+
+/// Base of the visitors that draw: a placed symbol also takes the keyframe's colour, bloom and to-white.
+class cAnimDrawingVisitor : public cAnimationVisitor
+{
+public:
+    using cAnimationVisitor::cAnimationVisitor;
+
+    bool VisitKeyframe(const sAnimParams& params, sAnimParams& child, const sTween& tween) override;
+
+private:
+    void ComposeKeyframeColour(sAnimParams& child, const sTween& tween) const;
 };
 
 } // namespace Animation

@@ -21,11 +21,4 @@ bool cAnimFXRenderer::VisitSprite(const sAnimParams& params, const cSpriteAnim& 
     return true;
 }
 
-bool cAnimFXRenderer::VisitKeyframe(const sAnimParams& params, sAnimParams& child, const sTween& tween)
-{
-    ComposeKeyframeTransform(params, child, tween);
-    ComposeKeyframeColour(child, tween);
-    return true;
-}
-
 } // namespace Animation

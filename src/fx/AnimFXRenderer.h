@@ -6,13 +6,12 @@ namespace Animation
 {
 
 /// Draws one frame of an animation as the quads of an effect.
-class cAnimFXRenderer final : public cAnimationVisitor
+class cAnimFXRenderer final : public cAnimDrawingVisitor
 {
 public:
-    cAnimFXRenderer(const sItemAnimSet& animSet, int technique) : cAnimationVisitor(animSet), technique(technique) {}
+    cAnimFXRenderer(const sItemAnimSet& animSet, int technique) : cAnimDrawingVisitor(animSet), technique(technique) {}
 
     bool VisitSprite(const sAnimParams& params, const cSpriteAnim& sprite, const sSpriteCell& cell) override;
-    bool VisitKeyframe(const sAnimParams& params, sAnimParams& child, const sTween& tween) override;
 
 private:
     int technique;

@@ -93,13 +93,6 @@ bool cAnimCharacterRenderer::VisitSprite(const sAnimParams& params, const cSprit
     return true;
 }
 
-bool cAnimCharacterRenderer::VisitKeyframe(const sAnimParams& params, sAnimParams& child, const sTween& tween)
-{
-    ComposeKeyframeTransform(params, child, tween);
-    ComposeKeyframeColour(child, tween);
-    return true;
-}
-
 bool cAnimCharacterRenderer::AcceptLayer(const cAnimation& animation, const sAnimLayer& layer)
 {
     if (animation.GetNameHash() != kDefaultRootNode)

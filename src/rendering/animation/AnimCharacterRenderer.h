@@ -47,12 +47,12 @@ struct sRecordedDraw
 };
 
 /// Draws one frame of an item. The layers of its root animation choose among three materials.
-class cAnimCharacterRenderer final : public cAnimationVisitor
+class cAnimCharacterRenderer final : public cAnimDrawingVisitor
 {
 public:
     static constexpr std::uint8_t kExtraMaterialCount = 2;
 
-    cAnimCharacterRenderer() : cAnimationVisitor({}) {}
+    cAnimCharacterRenderer() : cAnimDrawingVisitor(sItemAnimSet{}) {}
     cAnimCharacterRenderer(const cAnimCharacterRenderer&) = delete;
     cAnimCharacterRenderer& operator=(const cAnimCharacterRenderer&) = delete;
 
@@ -68,7 +68,6 @@ public:
     void DrawRecorded(const sColourTransform* colour, Vect2 offset) const;
 
     bool VisitSprite(const sAnimParams& params, const cSpriteAnim& sprite, const sSpriteCell& cell) override;
-    bool VisitKeyframe(const sAnimParams& params, sAnimParams& child, const sTween& tween) override;
     bool AcceptLayer(const cAnimation& animation, const sAnimLayer& layer) override;
     const sItemAnimSet& GetAnimSet() const override { return materials[currentEntry].animSet; }
 

@@ -29,11 +29,4 @@ bool cAnimUIRenderer::VisitSprite(const sAnimParams& params, const cSpriteAnim& 
     return true;
 }
 
-bool cAnimUIRenderer::VisitKeyframe(const sAnimParams& params, sAnimParams& child, const sTween& tween)
-{
-    ComposeKeyframeTransform(params, child, tween);
-    ComposeKeyframeColour(child, tween);
-    return true;
-}
-
 } // namespace Animation
