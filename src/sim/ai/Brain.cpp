@@ -10,6 +10,7 @@
 #include "sim/core/GameItemAttributes.h"
 #include "sim/core/GameItemRegistry.h"
 #include "sim/core/Simulation.h"
+#include "sim/perception/LightVolume.h"
 #include "sim/physics/PhysicsComponent.h"
 #include "sim/physics/PhysicsWorld.h"
 #include "sim/stategraph/StateGraphInstanceState.h"
@@ -30,7 +31,8 @@ constexpr float kWaypointDropDistance = 1024.0f;
 
 cBrain::cBrain(Sim::cGameItem& item)
     : cGameItemComponent(item), pathFollower(std::make_unique<cPathfindingBehaviour>(item)),
-      graph(std::make_unique<cBehaviourGraphInstanceState>(item, GetAIAttributes().behaviourGraph))
+      graph(std::make_unique<cBehaviourGraphInstanceState>(item, GetAIAttributes().behaviourGraph)),
+      coneVolume(std::make_unique<Sim::cLightVolume>())
 {
     senses.owner = &item;
     ApplySenseRanges();

@@ -14,8 +14,9 @@
 
 namespace Sim
 {
+class cLightVolume;
 struct sAIAttributes;
-}
+} // namespace Sim
 
 namespace AI
 {
@@ -203,5 +204,6 @@ private:
     std::vector<Sim::cGameItem*> visionCandidates;
     std::unique_ptr<cPathfindingBehaviour> pathFollower;
     std::unique_ptr<cBehaviourGraphInstanceState> graph;
+    std::unique_ptr<Sim::cLightVolume> coneVolume; ///< Kept only for its storage.
 };
 } // namespace AI

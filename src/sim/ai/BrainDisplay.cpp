@@ -5,7 +5,7 @@
 #include "sim/core/GameItem.h"
 #include "sim/core/Simulation.h"
 #include "sim/output/ReplayPacket.h"
-#include "sim/perception/LightCone.h"
+#include "sim/perception/LightVolume.h"
 #include "util/Math.h"
 #include "util/StringUtil.h"
 #include "util/Units.h"
@@ -16,8 +16,6 @@ namespace AI
 {
 namespace
 {
-constexpr int kConeTriangles = 4;
-
 void AppendBearing(cStringBuilder& text, float angle, float distance)
 {
     text.AppendFloat(Math::Degrees(angle)).Append(" Dist: ").AppendFloat(distance / kUnitsPerCell).Append(" tiles");
@@ -65,13 +63,14 @@ void cBrain::AddRenderPackets(Replay::sReplayPacket& frame, Replay::sGameItemRep
 {
     if (GetSimulation().IsLevelModeSet())
         return;
-    // Each cone is copied: drawing must not move the one that the senses use.
+    // Each cone is copied: drawing must not move the one that the senses use. A drawn cone stops at walls and floors
+    // as lamplight does, so that the picture shows only what the guard can see.
     for (sSenseCone cone : senses.cones)
     {
         if (!cone.rendered || cone.shape != ConeShape::Arc)
             continue;
         cone.GetFrame(GetItem());
-        Sim::BuildLightFan(cone.MakeRenderCone(), kConeTriangles, frame.visionCones);
+        coneVolume->Build(cone.MakeRenderCone(), GetSimulation(), frame.visionCones);
     }
 }
 

@@ -207,10 +207,27 @@ TEST(Brain, ShowsItsConeAndItsThoughts)
     Replay::sReplayPacket frame;
     Replay::sGameItemReplayPacket entry;
     level.Brain("sentry").AddRenderPackets(frame, entry);
-    EXPECT_EQ(frame.visionCones.size(), 2u * 4u * 3u) << "two cones of four triangles";
+    EXPECT_FALSE(frame.visionCones.empty());
 
     cStringBuilder debug;
     level.Brain("sentry").AppendDebugText(debug);
     EXPECT_NE(debug.text.find("NULL - no thoughts"), std::string::npos) << debug.text;
+}
+
+TEST(Brain, DrawsItsConeOnlyWhereItCanSee)
+{
+    GuardLevel level(Sentry() + "wall{ x = 300, faces = 'left' }");
+    level.Step();
+    Replay::sReplayPacket frame;
+    Replay::sGameItemReplayPacket entry;
+    level.Brain("sentry").AddRenderPackets(frame, entry);
+    ASSERT_FALSE(frame.visionCones.empty());
+    // Light is cut back to within a few units of what stops it.
+    constexpr float kSnap = 4.0f;
+    for (const Sim::sLightVertex& vertex : frame.visionCones)
+    {
+        EXPECT_LE(vertex.position.x, 300.0f + kSnap) << "beyond the wall";
+        EXPECT_GE(vertex.position.y, -kSnap) << "under the floor";
+    }
 }
 } // namespace
