@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,11 +42,39 @@ constexpr const char* kFactory = R"(
         actions{ { Type = "spawnregiontrigger", TriggerCount = -1, Region = { Type = 3, Position = { x, y }, Radius = 90 } } }
     end))";
 
+/// The process's peak resident size, in MB, since the last call to ForgetPeakResidentSize.
+double PeakResidentSize()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string field; status >> field;)
+        if (field == "VmHWM:")
+        {
+            double kibibytes = 0.0;
+            status >> kibibytes;
+            return kibibytes * 1024.0 / 1e6;
+        }
+    return 0.0;
+}
+
+/// Lowers the peak to what is resident now, so that a benchmark is not charged with an earlier one's.
+void ForgetPeakResidentSize()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void Tick(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     constexpr int kTicksEachWay = 45;
 
+    ForgetPeakResidentSize();
     TestLevel level("SIZE = " + std::to_string(state.range(0)) + kFactory, {.gameContent = true});
     level.Step(600);
     std::vector<Clock::duration> times;
@@ -58,6 +88,7 @@ void Tick(benchmark::State& state)
         pilot.Hold(times.size() / kTicksEachWay % 2 == 0 ? Pilot::Control::Right : Pilot::Control::Left).Wait(1);
     std::ranges::sort(times);
     state.counters["p99_us"] = std::chrono::duration<double, std::micro>(times[times.size() * 99 / 100]).count();
+    state.counters["peak_MB"] = PeakResidentSize();
 }
 BENCHMARK(Tick)->Name("game/tick")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -74,8 +105,11 @@ void Frame(benchmark::State& state)
     };
     for (int settling = 0; settling < 60; ++settling)
         frame();
+    const double start = ThreadSeconds();
     for ([[maybe_unused]] auto iteration : state)
         frame();
+    state.counters["main_thread_ms"] =
+        benchmark::Counter((ThreadSeconds() - start) * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["draw_calls"] = FGraphics::GetDrawCallCount();
 }
 BENCHMARK(Frame)->Name("game/frame")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
