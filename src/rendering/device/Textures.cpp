@@ -1,5 +1,6 @@
 #include "rendering/device/Textures.h"
 
+#include "platform/gpu/Pipeline.h"
 #include "rendering/device/Device.h"
 #include "resources/DxtDecoder.h"
 #include "resources/TextureBankManager.h"
@@ -151,7 +152,11 @@ std::unique_ptr<HWTexture> CreateRenderTexture(int width, int height)
     std::unique_ptr<Gpu::Texture> target = Gpu::Texture::CreateTarget(Gpu::Format::Bgra8, width, height);
     if (!target)
     {
-        LogError(LogChannel::Crash, "Unable to create texture %ux%u", width, height);
+        // The driver refuses a target of a size that it takes only for want of memory.
+        if (std::min(width, height) >= 1 && std::max(width, height) <= Gpu::GetLargestTextureSide())
+            LogError(LogChannel::Crash, "Unable to create texture. Not enough memory.");
+        else
+            LogError(LogChannel::Crash, "Unable to create texture %ux%u", width, height);
         return nullptr;
     }
 

@@ -1,4 +1,5 @@
 #include "contentbuild/textures/BankWriter.h"
+#include "platform/gpu/Pipeline.h"
 #include "platform/gpu/Texture.h"
 #include "rendering/RenderingFixture.h"
 #include "rendering/device/ActorShading.h"
@@ -6,6 +7,7 @@
 #include "rendering/device/EffectManager.h"
 #include "rendering/device/PostEffects.h"
 #include "rendering/device/RenderTargets.h"
+#include "rendering/device/Textures.h"
 #include "rendering/device/VertexBuffer.h"
 #include "resources/DxtDecoder.h"
 #include "resources/TextureBankManager.h"
@@ -206,6 +208,15 @@ TEST_F(Drawing, EveryMipLevelIsUploadedAndOddTexturesDoNoHarm)
         SetWhiteTexture();
     }
     EXPECT_EQ(log.Count("CreateTexture FAILED: 'unknown.tex'"), 1);
+}
+
+TEST_F(Drawing, ATargetLargerThanTheDriverTakesIsRefusedForItsSize)
+{
+    const LogCapture log;
+    const int side = Gpu::GetLargestTextureSide() + 1;
+    EXPECT_EQ(CreateRenderTexture(side, 4), nullptr);
+    EXPECT_EQ(log.Count(Util::Format("Unable to create texture %dx4", side)), 1) << log.Text();
+    EXPECT_EQ(log.Count("Not enough memory"), 0);
 }
 
 TEST_F(Drawing, ATextureCanBeRefilledOrDeletedUnderPendingSprites)
