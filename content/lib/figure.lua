@@ -67,14 +67,10 @@ local function reach(x, y, bone, side)
     return math.deg(math.atan2(x, -y)) + bend, -2 * bend
 end
 
---- Makes a figure from its measures: `radius` (of the item's body, whose centre is the rig's origin), `leg` and `arm`
---- (the length of each of their two bones), `shoulder` and `neck` (above the hip), `trail_at` and `rest`.
---- It is drawn with the parts thigh, shin, foot, torso, head, trail, arm, forearm, near_arm and near_forearm.
-function figure.new(size)
-    local self = {}
+-- The joints, back to front. The far limbs are shaded, and every part but the bare joints has a rim.
+local function joints_of(size)
     local shade = { 0.68, 0.68, 0.74 }
-
-    self.joints = {
+    local joints = {
         { name = "root" },
         { name = "hip", parent = "root" },
         { name = "far_arm", sprite = "arm", parent = "torso", at = { 0, size.shoulder }, tint = shade },
@@ -95,40 +91,52 @@ function figure.new(size)
     }
 
     -- All the rims lie behind all the parts, so that the figure has one outline.
-    for _, joint in ipairs({ unpack(self.joints) }) do
+    for _, joint in ipairs({ unpack(joints) }) do
         if not BARE[joint.name] then
             local rim = (joint.sprite or joint.name) .. "_rim"
-            table.insert(self.joints, 1, { name = joint.name .. "_rim", sprite = rim, parent = joint.name })
+            table.insert(joints, 1, { name = joint.name .. "_rim", sprite = rim, parent = joint.name })
         end
     end
+    return joints
+end
 
-    local function to_key(pose)
-        local key = {
-            root = { scale = { 1, pose.upside_down and -1 or 1 }, alpha = pose.alpha },
-            hip = { move = { pose.hip[1], pose.hip[2] - size.radius } },
-            torso = -pose.lean,
-            head = -pose.nod,
-            trail = pose.lean - pose.trail,
-        }
-        for _, side in ipairs({ "", "far_" }) do
-            local foot, hand = pose[side .. "foot"], pose[side .. "hand"]
-            local thigh, shin = reach(foot[1] - pose.hip[1], foot[2] - pose.hip[2], size.leg, 1)
-            key[side .. "thigh"], key[side .. "shin"] = thigh, shin
-            key[side .. "foot"] = -thigh - shin - pose[side .. "toe"]
+-- The key of one frame: where the hip is, and the angle of every joint that puts the hands and feet where the pose
+-- has them.
+local function key_of(pose, size)
+    local key = {
+        root = { scale = { 1, pose.upside_down and -1 or 1 }, alpha = pose.alpha },
+        hip = { move = { pose.hip[1], pose.hip[2] - size.radius } },
+        torso = -pose.lean,
+        head = -pose.nod,
+        trail = pose.lean - pose.trail,
+    }
+    for _, side in ipairs({ "", "far_" }) do
+        local foot, hand = pose[side .. "foot"], pose[side .. "hand"]
+        local thigh, shin = reach(foot[1] - pose.hip[1], foot[2] - pose.hip[2], size.leg, 1)
+        key[side .. "thigh"], key[side .. "shin"] = thigh, shin
+        key[side .. "foot"] = -thigh - shin - pose[side .. "toe"]
 
-            local arm, forearm = reach(hand[1], hand[2], size.arm, -1)
-            local prefix = side == "" and "near_" or side
-            key[prefix .. "arm"], key[prefix .. "forearm"] = arm + pose.lean, forearm
-        end
-        return key
+        local arm, forearm = reach(hand[1], hand[2], size.arm, -1)
+        local prefix = side == "" and "near_" or side
+        key[prefix .. "arm"], key[prefix .. "forearm"] = arm + pose.lean, forearm
     end
+    return key
+end
+
+--- Makes a figure from its measures: `radius` (of the item's body, whose centre is the rig's origin), `leg` and `arm`
+--- (the length of each of their two bones), `shoulder` and `neck` (above the hip), `trail_at` and `rest`.
+--- It is drawn with the parts thigh, shin, foot, torso, head, trail, arm, forearm, near_arm and near_forearm.
+function figure.new(size)
+    local self = {}
+    self.joints = joints_of(size)
 
     local rest = figure.with({ lean = 0, nod = 0, toe = 0, far_toe = 0, trail = 0, alpha = 1 }, size.rest)
 
     local function label(name, seconds, loop, pose_at)
         local frames, keys = math.max(math.floor(seconds * figure.fps + 0.5), 1), {}
         for frame = 0, frames - 1 do
-            keys[frame + 1] = to_key(figure.with(rest, pose_at(frame / (loop and frames or math.max(frames - 1, 1)))))
+            local pose = figure.with(rest, pose_at(frame / (loop and frames or math.max(frames - 1, 1))))
+            keys[frame + 1] = key_of(pose, size)
         end
         return { name = name, frames = frames, loop = loop, keys = keys }
     end
