@@ -22,6 +22,7 @@ void ExpectWon(Playthrough& run)
     EXPECT_EQ(run.game.Game().GetEndCode(), 0);
     EXPECT_EQ(run.Count(kObjectiveCompleted), 1);
     EXPECT_EQ(run.game.Errors(), Texts());
+    EXPECT_EQ(run.game.Missing(), Texts());
 }
 
 void PlayCarefully(Playthrough& run)

@@ -19,11 +19,27 @@ namespace
 
 namespace fs = std::filesystem;
 
+constexpr const char* kNoDevice = "FMOD error! (1) No sound device could be opened.";
+
 std::string ReadHostFile(const fs::path& path)
 {
     std::ostringstream text;
     text << std::ifstream(path, std::ios::binary).rdbuf();
     return text.str();
+}
+
+struct sInstallation
+{
+    fs::path program;
+    fs::path data;
+};
+
+/// The installation that VANTOREL_INSTALLED names (such as dist/), or else the build's own program and data.
+sInstallation FindInstallation()
+{
+    if (const char* installed = std::getenv("VANTOREL_INSTALLED"))
+        return {fs::path(installed) / "bin/vantorel", fs::path(installed) / "data"};
+    return {ProgramFolder() + "/vantorel", BuiltDataFolder()};
 }
 
 /// The real program and its data on a display of its own, played with real key presses.
@@ -33,7 +49,7 @@ protected:
     Keyboard()
     {
         fs::remove_all(files.DataFolder());
-        fs::create_directory_symlink(BuiltDataFolder(), files.DataFolder());
+        fs::create_directory_symlink(installation.data, files.DataFolder());
         fs::create_directory(files.Root() / "bin");
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     }
@@ -41,7 +57,7 @@ protected:
     Process Start(const std::string& environment, const std::string& options) const
     {
         return Process({"sh", "-c", environment + " exec \"$0\" -windowed -enablelog " + options + " 2>../errors",
-                        ProgramFolder() + "/vantorel"},
+                        installation.program.string()},
                        files.Root() / "bin");
     }
 
@@ -69,6 +85,15 @@ protected:
         return errors;
     }
 
+    std::vector<std::string> Missing() const
+    {
+        std::vector<std::string> missing;
+        for (const std::string_view line : Util::Split(Log(), "\r\n"))
+            if (ReportsSomethingMissing(line))
+                missing.emplace_back(line);
+        return missing;
+    }
+
     /// One pixel in every hundred or so, from the lower nine tenths of the screen's file, which are past its header.
     std::vector<std::string> SampleScreen() const
     {
@@ -85,6 +110,7 @@ protected:
         return std::set(pixels.begin(), pixels.end()).size() > 200;
     }
 
+    const sInstallation installation = FindInstallation();
     TestFiles files;
     VirtualDisplay display{files.Root()};
 };
@@ -106,6 +132,7 @@ TEST_F(Keyboard, TheFoundryShowsAndMovesWithoutAnError)
     game.Terminate();
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_EQ(Errors(), std::vector<std::string>());
+    EXPECT_EQ(Missing(), std::vector<std::string>());
 }
 
 TEST_F(Keyboard, WalkingIntoTheExitEndsTheProgramWithOrWithoutSound)
@@ -122,7 +149,9 @@ TEST_F(Keyboard, WalkingIntoTheExitEndsTheProgramWithOrWithoutSound)
         Process game = hasNoDevice ? Start("ALSOFT_DRIVERS=none", "-level porch") : Start("", "-level porch -nosound");
         ASSERT_TRUE(HoldUntil("d", [&] { return game.HasEnded(); })) << Log();
         EXPECT_EQ(game.Wait(), 0) << Log();
-        EXPECT_EQ(Errors().size(), hasNoDevice ? 1u : 0u) << Log();
+        const std::vector<std::string> errors = Errors();
+        ASSERT_EQ(errors.size(), hasNoDevice ? 1u : 0u) << Log();
+        EXPECT_TRUE(errors.empty() || errors[0].ends_with(kNoDevice)) << errors[0];
     }
 }
 

@@ -28,9 +28,12 @@
 #include "util/FileSystem.h"
 #include "util/LocalizationManager.h"
 #include "util/ResourceReference.h"
+#include "util/StringUtil.h"
 #include "util/ThreadManager.h"
 #include "util/Units.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -64,6 +67,16 @@ struct sInstallation
 bool IsProgressReport(std::string_view line)
 {
     return line.find("** GENERATING NAVMESH **") != line.npos || line.find("** NAVMESH COMPLETE **") != line.npos;
+}
+
+bool ReportsSomethingMissing(std::string_view line)
+{
+    // Most of these are logged at the information level only, as a game in the players' hands goes on without them.
+    constexpr std::string_view kFragments[] = {"missing", "could not",  "not found",      "does not exist",
+                                               "unknown", "fmod error", "failed to load", "cannot be"};
+    const std::string lower = Util::ToLowerCopy(line);
+    return std::ranges::any_of(kFragments,
+                               [&](std::string_view fragment) { return lower.find(fragment) != lower.npos; });
 }
 
 /// In the program's order of start-up.
@@ -175,4 +188,11 @@ std::vector<std::string> TestGame::Errors() const
     std::vector<std::string> errors = parts->log.errors;
     std::erase_if(errors, IsProgressReport);
     return errors;
+}
+
+std::vector<std::string> TestGame::Missing() const
+{
+    std::vector<std::string> missing;
+    std::ranges::copy_if(parts->log.lines, std::back_inserter(missing), ReportsSomethingMissing);
+    return missing;
 }

@@ -15,6 +15,8 @@ class cGameItem;
 
 /// The navigation graph reports its progress at the error level, so that it always shows.
 bool IsProgressReport(std::string_view line);
+/// Lines such as "Could not play ..." or "cRenderer -- missing ...": the data names something that is not there.
+bool ReportsSomethingMissing(std::string_view line);
 
 /// The game's built data, played as the program plays it: with cameras, cinematics and the null sound device, at
 /// 1280 x 720 and in frames of one tick. Only the clock and the controller are the test's.
@@ -45,6 +47,8 @@ public:
     Sim::cGameItem& Item(std::string_view name) const;
     /// The lines that were logged as errors.
     std::vector<std::string> Errors() const;
+    /// The lines, at any level, that report something missing.
+    std::vector<std::string> Missing() const;
 
 private:
     struct sParts;
