@@ -32,8 +32,7 @@ std::unique_ptr<MetaPropertyBase> MakeProperty(MetaKind kind)
 cTagSet ReadTags(BinaryReader& reader)
 {
     cTagSet tags;
-    for (std::uint32_t left = reader.ReadCount(sizeof(cHashedString)); left > 0; --left)
-        tags.Add(reader.Read<cHashedString>());
+    tags.Read(reader);
     return tags;
 }
 

@@ -1,5 +1,6 @@
 #include "util/TagSet.h"
 
+#include "util/BinaryReader.h"
 #include "util/StringUtil.h"
 
 #include <algorithm>
@@ -44,6 +45,19 @@ void cTagSet::FromString(std::string_view text)
 {
     for (const std::string_view word : Util::Split(text, ", \t\r\n"))
         Add(cHashedString(word));
+}
+
+bool cTagSet::Read(BinaryReader& reader)
+{
+    Clear();
+    return ReadAppend(reader);
+}
+
+bool cTagSet::ReadAppend(BinaryReader& reader)
+{
+    for (std::uint32_t left = reader.ReadCount(sizeof(cHashedString)); left > 0; --left)
+        Add(reader.Read<cHashedString>());
+    return reader.Ok();
 }
 
 bool cTagSet::ContainsAny(const cTagSet& other) const

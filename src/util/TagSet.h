@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class BinaryReader;
+
 /// A small set of names, kept in the order in which they were added.
 class cTagSet
 {
@@ -26,6 +28,10 @@ public:
 
     /// Adds every word of a text split at commas and white space.
     void FromString(std::string_view text);
+
+    /// A u32 count and the hashes, of which the set keeps one each. `Read` empties the set first.
+    bool Read(BinaryReader& reader);
+    bool ReadAppend(BinaryReader& reader);
 
     bool Contains(cHashedString tag) const
     {

@@ -1,5 +1,7 @@
 #include "support/Printers.h"
 #include "util/AABB.h"
+#include "util/BinaryReader.h"
+#include "util/BinaryWriter.h"
 #include "util/Colour.h"
 #include "util/Matrix4.h"
 #include "util/Random.h"
@@ -31,6 +33,25 @@ TEST(TagSet, KeepsFirstOccurrencesInOrderBeyondItsInlineRoom)
     EXPECT_TRUE(cTagSet({"n"_hash, "a"_hash}).ContainsAll(tags));
     EXPECT_FALSE(tags.ContainsAll({"a"_hash}));
     EXPECT_FALSE(tags.ContainsAny({"b"_hash}));
+}
+
+TEST(TagSet, ReadsOneOfEachStoredHashAndOnlyReadAppendKeepsWhatItHeld)
+{
+    BinaryWriter writer;
+    writer.WriteCount(3);
+    for (const cHashedString tag : {"a"_hash, "b"_hash, "a"_hash})
+        writer.Write(tag);
+
+    cTagSet tags{"c"_hash};
+    BinaryReader appended(writer.Bytes());
+    ASSERT_TRUE(tags.ReadAppend(appended));
+    EXPECT_EQ(tags, cTagSet({"c"_hash, "a"_hash, "b"_hash}));
+    BinaryReader replaced(writer.Bytes());
+    ASSERT_TRUE(tags.Read(replaced));
+    EXPECT_EQ(tags, cTagSet({"a"_hash, "b"_hash}));
+
+    BinaryReader cut(std::span(writer.Bytes()).first(9));
+    EXPECT_FALSE(tags.Read(cut));
 }
 
 TEST(Random, FollowsItsSequenceAndNeverIndexesPastTheEnd)

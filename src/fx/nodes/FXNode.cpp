@@ -26,8 +26,7 @@ void FXNode::LoadHeader(FXLoadContext& context)
     lifetimeMode = reader.Read<LifetimeMode>();
     start = reader.ReadF32();
     duration = reader.ReadF32();
-    for (std::uint32_t left = reader.ReadCount(sizeof(cHashedString)); left > 0; --left)
-        tags.Add(reader.Read<cHashedString>());
+    tags.ReadAppend(reader);
 }
 
 bool FXNode::HasEndlessLifetime() const

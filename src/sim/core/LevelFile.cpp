@@ -19,8 +19,7 @@ cHashedString ReadName(BinaryReader& reader)
 cTagSet ReadTags(BinaryReader& reader)
 {
     cTagSet tags;
-    for (const cHashedString tag : ReadLevelList(reader, ReadName))
-        tags.Add(tag);
+    tags.Read(reader);
     return tags;
 }
 
