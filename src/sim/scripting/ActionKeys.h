@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace Sim
@@ -60,6 +61,20 @@ public:
         const cHashedString given = lua.GetHash(key);
         for (const auto& [word, meaning] : words)
             if (cHashedString(word) == given)
+            {
+                field = meaning;
+                return true;
+            }
+        return false;
+    }
+
+    /// The same for words that must match letter for letter, case and all.
+    template <class T>
+    bool ReadExactWord(sLuaKey key, T& field, std::initializer_list<std::pair<const char*, T>> words)
+    {
+        const std::string given = lua.GetString(key);
+        for (const auto& [word, meaning] : words)
+            if (given == word)
             {
                 field = meaning;
                 return true;

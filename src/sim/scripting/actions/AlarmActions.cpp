@@ -116,11 +116,7 @@ struct SetAlarmStateAction final : SimAction
 
     void Load(ActionKeys& keys) override
     {
-        const std::string word = keys.lua.GetString("state");
-        if (word == "raised")
-            state = AlarmState::Raised;
-        else if (word == "cooling")
-            state = AlarmState::Cooling;
+        keys.ReadExactWord("state", state, {{"raised", AlarmState::Raised}, {"cooling", AlarmState::Cooling}});
         keys.Read("message", message);
         keys.Read("cooldowntime", cooldownTime);
     }

@@ -21,24 +21,6 @@ cResourceHandle Preload(const std::string& sound)
     return data;
 }
 
-/// Unlike most words in data, these are case-sensitive.
-MusicCommand CommandFromWord(std::string_view text)
-{
-    constexpr std::pair<std::string_view, MusicCommand> kWords[] = {
-        {"playactive", MusicCommand::Play},
-        {"stopactive", MusicCommand::Stop},
-        {"setambient", MusicCommand::SetAmbient},
-        {"playambient", MusicCommand::PlayAmbient},
-        {"stopambient", MusicCommand::StopAmbient},
-        {"setparameter", MusicCommand::SetParameter},
-        {"resettodefault", MusicCommand::ResetToDefault},
-    };
-    for (const auto& [word, command] : kWords)
-        if (word == text)
-            return command;
-    return MusicCommand::None;
-}
-
 struct PlayMusicAction final : SoundAction
 {
     MusicCommand command = MusicCommand::None;
@@ -50,7 +32,14 @@ struct PlayMusicAction final : SoundAction
 
     void Load(ActionKeys& keys) override
     {
-        command = CommandFromWord(keys.lua.GetString("action"));
+        keys.ReadExactWord("action", command,
+                           {{"playactive", MusicCommand::Play},
+                            {"stopactive", MusicCommand::Stop},
+                            {"setambient", MusicCommand::SetAmbient},
+                            {"playambient", MusicCommand::PlayAmbient},
+                            {"stopambient", MusicCommand::StopAmbient},
+                            {"setparameter", MusicCommand::SetParameter},
+                            {"resettodefault", MusicCommand::ResetToDefault}});
         keys.Read("default", isDefault);
         keys.Read("music", name);
         keys.Read("paramname", parameter);

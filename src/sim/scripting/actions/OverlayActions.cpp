@@ -12,21 +12,6 @@ namespace Sim
 namespace
 {
 
-/// Unlike most words in data, these are case-sensitive.
-PEGCategory CategoryFromName(std::string_view name)
-{
-    constexpr std::pair<std::string_view, PEGCategory> kCategories[] = {
-        {"geometry", PEGCategory::Geometry},
-        {"gameobject", PEGCategory::Item},
-        {"levellayer", PEGCategory::Layer},
-        {"ui", PEGCategory::UI},
-    };
-    for (const auto& [word, category] : kCategories)
-        if (word == name)
-            return category;
-    return PEGCategory::Screen;
-}
-
 /// Layers go by number, everything else by name.
 std::int32_t OwnerIdFromText(std::string_view text, PEGCategory category)
 {
@@ -51,7 +36,11 @@ struct cPEGEffectAction final : PresentationAction
         const std::string file = keys.lua.GetString("filename");
         if (file.empty() || !effect.Set(ResourceKind::PegEffect, file))
             keys.Fail("pegeffectaction -- cannot load the filename '%s'", file.c_str());
-        category = CategoryFromName(keys.lua.GetString("category"));
+        keys.ReadExactWord("category", category,
+                           {{"geometry", PEGCategory::Geometry},
+                            {"gameobject", PEGCategory::Item},
+                            {"levellayer", PEGCategory::Layer},
+                            {"ui", PEGCategory::UI}});
         if (keys.Read("maxdistance", maxDistance))
             keys.Read("origin", origin);
         request.ownerId = OwnerIdFromText(keys.lua.GetString("id"), category);
