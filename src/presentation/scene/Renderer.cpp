@@ -128,10 +128,7 @@ void cRenderer::DrawWithoutLevel(const sRenderContext& context)
     BeforeItems();
     state->fog.SetFogOfWar(FogMode::OnWithoutLightMap, packet.fogValue);
     DrawItemList(context, Sim::DrawLayer::Middle, 0, kDepthStepsWithoutLevel);
-    cFogOfWar::UnbindFogTextures();
-    SetDepthWrite(false);
-    SetDepthFunction(DepthFunction::Always);
-    EndSceneTargets();
+    EndSceneDrawing();
     DrawDisplacements();
 }
 

@@ -41,6 +41,14 @@ void DrawItemList(const sRenderContext& context, DrawLayer list, std::size_t dra
     SetGlobalTint(kWhite);
 }
 
+void EndSceneDrawing()
+{
+    cFogOfWar::UnbindFogTextures();
+    SetDepthWrite(false);
+    SetDepthFunction(DepthFunction::Always);
+    EndSceneTargets();
+}
+
 void cScenePass::Draw(const sRenderContext& context, cFogOfWar& fog, const std::optional<sGaussianBlur>& blurOverride)
 {
     const Replay::sReplayPacket& frame = context.frame;
@@ -52,10 +60,7 @@ void cScenePass::Draw(const sRenderContext& context, cFogOfWar& fog, const std::
     DrawDepthPrepass(context);
     fog.SetFogOfWar(frame.fogEnabled ? FogMode::On : FogMode::Off, frame.fogValue);
     DrawMainPass(context);
-    cFogOfWar::UnbindFogTextures();
-    SetDepthWrite(false);
-    SetDepthFunction(DepthFunction::Always);
-    EndSceneTargets();
+    EndSceneDrawing();
 
     DrawRadialBlurPass(context);
     fog.BlendFogOfWar(blurOverride);

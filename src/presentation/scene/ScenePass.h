@@ -14,6 +14,9 @@ namespace Rendering
 /// Draws the packets of an item list, each nearer than the last. `drawn` of `total` things lie behind the list.
 void DrawItemList(const sRenderContext& context, Sim::DrawLayer list, std::size_t drawn, std::size_t total);
 
+/// Unbinds the fog and ends the scene's targets. What is drawn over the composed frame neither writes nor tests depth.
+void EndSceneDrawing();
+
 /// Draws the frames of one level: its layers and the item lists between them, with light and fog.
 class cScenePass
 {
