@@ -5,9 +5,7 @@
 #include "util/StringUtil.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <epoxy/gl.h>
-#include <link.h>
 
 namespace Gpu
 {
@@ -31,22 +29,6 @@ void WatchForErrors()
     glDebugMessageCallback(OnDebugMessage, nullptr);
 }
 
-/// Mesa's driver keeps a few allocations in its globals for good. Were it unloaded with the window, they would be
-/// lost, and a leak checker could not even tell whose they had been.
-void KeepDriverLoaded()
-{
-    const auto note = [](dl_phdr_info* library, std::size_t, void* found) {
-        const std::string_view path = library->dlpi_name;
-        if (path.ends_with("_dri.so") || path.find("libgallium") != std::string_view::npos)
-            *static_cast<std::string*>(found) = path;
-        return 0;
-    };
-    std::string driver;
-    dl_iterate_phdr(note, &driver);
-    if (!driver.empty())
-        dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
-
 } // namespace
 
 std::unique_ptr<Context> Context::Create(Platform::Window& window, std::string& error)
@@ -67,7 +49,7 @@ void Context::SetErrorHandler(ErrorHandler handler)
 
 Context::Context(void* handle) : handle(handle), software(DescribeDriver().starts_with("llvmpipe"))
 {
-    KeepDriverLoaded();
+    Platform::KeepGraphicsDriverLoaded();
     WatchForErrors();
     SDL_GL_SetSwapInterval(1);
     glEnable(GL_DEPTH_CLAMP);

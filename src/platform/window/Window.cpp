@@ -1,9 +1,26 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+#include <string_view>
 
 namespace Platform
 {
+
+void KeepGraphicsDriverLoaded()
+{
+    const auto note = [](dl_phdr_info* library, std::size_t, void* found) {
+        const std::string_view path = library->dlpi_name;
+        if (path.ends_with("_dri.so") || path.find("libgallium") != std::string_view::npos)
+            *static_cast<std::string*>(found) = path;
+        return 0;
+    };
+    std::string driver;
+    dl_iterate_phdr(note, &driver);
+    if (!driver.empty())
+        dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 std::unique_ptr<Window> Window::Create(const char* title, const sPlacement& placement, std::string& error)
 {
@@ -21,6 +38,7 @@ std::unique_ptr<Window> Window::Create(const char* title, const sPlacement& plac
     }
 
     SDL_StopTextInput(); // An input method would swallow the keys.
+    KeepGraphicsDriverLoaded();
     return std::unique_ptr<Window>(new Window(handle));
 }
 

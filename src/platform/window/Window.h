@@ -10,6 +10,10 @@ struct SDL_Window;
 namespace Platform
 {
 
+/// Mesa's driver keeps a few allocations in its globals for good, and is loaded as soon as a window can be drawn to.
+/// Were it unloaded with the window, they would be lost, and a leak checker could not even tell whose they had been.
+void KeepGraphicsDriverLoaded();
+
 struct sPlacement
 {
     int monitor = 0;
