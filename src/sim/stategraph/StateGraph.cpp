@@ -36,6 +36,24 @@ bool LoadSubStates(cState& state, const LuaObject& table, sGraphLoader& loader)
     return true;
 }
 
+/// Reads a section of named sets, each from the table under `key` of its entry; an entry without one fails the graph.
+template <class Set>
+bool LoadNamedSets(std::map<cHashedString, Set>& sets, const LuaObject& section, const char* key, const char* missing,
+                   bool (*loadSet)(Set&, const LuaObject&, sGraphLoader&), sGraphLoader& loader)
+{
+    for (const LuaObject& entry : section.Values())
+    {
+        const LuaObject table = entry.Table(key);
+        if (!table)
+            return FailLoad("%s", missing);
+        Set set;
+        if (!loadSet(set, table, loader))
+            return false;
+        sets[entry.GetHash("name")] = std::move(set);
+    }
+    return true;
+}
+
 } // namespace
 
 bool cState::LoadFromLua(const LuaObject& table, sGraphLoader& loader)
@@ -63,8 +81,10 @@ bool cStateGraph::LoadFromLua(const LuaObject& file, const StateGraphLoadContext
     table.Table("InactiveEvents").As(inactiveEvents);
     if (!LoadStates(table.Table("States"), loader) ||
         !LoadEventHandlerList(defaultEvents, table.Table("DefaultEvents"), loader) ||
-        !LoadCommonEvents(table.Table("CommonEvents"), loader) ||
-        !LoadCommonTransitions(table.Table("CommonTransitions"), loader) ||
+        !LoadNamedSets(commonEvents, table.Table("CommonEvents"), "events",
+                       "Couldn't find events table in commonevents", LoadEventHandlerList, loader) ||
+        !LoadNamedSets(commonTransitions, table.Table("CommonTransitions"), "transitions",
+                       "Could not find transition table in commontransition UNK", LoadTransitionList, loader) ||
         !LoadCommonActions(table.Table("CommonActions"), loader))
         return false;
     ReportMissingStates(loader);
@@ -84,36 +104,6 @@ bool cStateGraph::LoadStates(const LuaObject& list, sGraphLoader& loader)
             LogInfo(LogChannel::Game, "Duplicate state %s found in %s, overriding", "UNK", name.c_str());
         const cHashedString id = state.id;
         states[id] = std::move(state);
-    }
-    return true;
-}
-
-bool cStateGraph::LoadCommonEvents(const LuaObject& list, sGraphLoader& loader)
-{
-    for (const LuaObject& entry : list.Values())
-    {
-        const LuaObject events = entry.Table("events");
-        if (!events)
-            return FailLoad("Couldn't find events table in commonevents");
-        cEventHandlerList set;
-        if (!LoadEventHandlerList(set, events, loader))
-            return false;
-        commonEvents[entry.GetHash("name")] = std::move(set);
-    }
-    return true;
-}
-
-bool cStateGraph::LoadCommonTransitions(const LuaObject& list, sGraphLoader& loader)
-{
-    for (const LuaObject& entry : list.Values())
-    {
-        const LuaObject transitions = entry.Table("transitions");
-        if (!transitions)
-            return FailLoad("Could not find transition table in commontransition %s", "UNK");
-        TransitionList set;
-        if (!LoadTransitionList(set, transitions, loader))
-            return false;
-        commonTransitions[entry.GetHash("name")] = std::move(set);
     }
     return true;
 }

@@ -51,8 +51,6 @@ public:
 
 private:
     bool LoadStates(const LuaObject& list, sGraphLoader& loader);
-    bool LoadCommonEvents(const LuaObject& list, sGraphLoader& loader);
-    bool LoadCommonTransitions(const LuaObject& list, sGraphLoader& loader);
     bool LoadCommonActions(const LuaObject& list, sGraphLoader& loader);
     void ReportMissingStates(const sGraphLoader& loader) const;
 
