@@ -172,41 +172,30 @@ const cPlayerInventoryComponent* FirstPlayersInventory(const Context& context)
     return player ? player->GetInventory() : nullptr;
 }
 
-class IsUnlocked_ParseNode final : public ParseNode<bool>
+/// Asks the first player's inventory about an unlock.
+template <auto kQuestion, const char* kMissingField>
+class Unlock_ParseNode final : public ParseNode<bool>
 {
 public:
     bool LoadFromLua(const LuaObject& table) override
     {
-        return RequireField(table.Get("unlock", unlock), "isunlocked node needs unlock field");
+        return RequireField(table.Get("unlock", unlock), kMissingField);
     }
 
     bool Evaluate(const Context& context) const override
     {
         const cPlayerInventoryComponent* inventory = FirstPlayersInventory(context);
-        return inventory && inventory->IsUnlocked(unlock);
+        return inventory && (inventory->*kQuestion)(unlock);
     }
 
 private:
     cHashedString unlock;
 };
 
-class IsPurchased_ParseNode final : public ParseNode<bool>
-{
-public:
-    bool LoadFromLua(const LuaObject& table) override
-    {
-        return RequireField(table.Get("unlock", unlock), "ispurchased node needs unlock field");
-    }
-
-    bool Evaluate(const Context& context) const override
-    {
-        const cPlayerInventoryComponent* inventory = FirstPlayersInventory(context);
-        return inventory && inventory->IsPurchased(unlock);
-    }
-
-private:
-    cHashedString unlock;
-};
+constexpr char kIsUnlockedMissingField[] = "isunlocked node needs unlock field";
+constexpr char kIsPurchasedMissingField[] = "ispurchased node needs unlock field";
+using IsUnlocked_ParseNode = Unlock_ParseNode<&cPlayerInventoryComponent::IsUnlocked, kIsUnlockedMissingField>;
+using IsPurchased_ParseNode = Unlock_ParseNode<&cPlayerInventoryComponent::IsPurchased, kIsPurchasedMissingField>;
 
 /// Asks the subject's inventory about a named consumable, or else the selected one.
 template <class T, auto kQuestion>
