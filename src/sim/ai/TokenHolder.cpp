@@ -2,7 +2,6 @@
 
 #include "sim/core/GameItem.h"
 #include "sim/core/Simulation.h"
-#include "sim/movement/GrappleComponent.h"
 
 #include <iterator>
 
@@ -42,6 +41,6 @@ void cTokenHolder::Update(float dt)
 bool cTokenHolder::IsStillHeld(const sToken& token) const
 {
     const cGameItem* holder = GetSimulation().FindGameItem(token.holder);
-    return holder && holder->HasStateTag(token.watchTag) && !(holder->GetGrapple() && holder->GetGrapple()->IsHeld());
+    return holder && holder->HasStateTag(token.watchTag) && !holder->IsHeld();
 }
 } // namespace Sim

@@ -145,7 +145,7 @@ bool cActionRegion::OwnerMayHit(const cGameItem& owner, const cGameItem& victim)
 {
     if (HasOwnerLeftState(owner) || victim.GetId() == owner.State().parentId)
         return false;
-    if (IsSameTeam(owner, victim) ? !def.canHitOwnTeam && !IsHeld(victim) : !def.canHitOtherTeam)
+    if (IsSameTeam(owner, victim) ? !def.canHitOwnTeam && !victim.IsHeld() : !def.canHitOtherTeam)
         return false;
     if (def.onlyHitPreferredTarget && owner.GetCombat())
     {

@@ -26,7 +26,7 @@ constexpr float kImpactLift = 0.25f * kUnitsPerCell;
 
 bool WouldHear(const cGameItem& item, Vect2 centre, float radius)
 {
-    if (!item.GetBrain() || item.IsProp() || item.IsDead() || IsHeld(item) ||
+    if (!item.GetBrain() || item.IsProp() || item.IsDead() || item.IsHeld() ||
         (item.GetCombat() && item.GetCombat()->IsUnconscious()))
         return false;
     return AI::CanHear(item.GetBrain()->GetSenses(), centre, radius, 2.0f * radius);

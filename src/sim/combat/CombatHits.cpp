@@ -292,7 +292,8 @@ void cCombatComponent::TurnToAttacker(const cGameItem& attacker, const sHitParam
     const cGameItem& self = GetItem();
     if (!GetAttributes().turnsOnHit && !self.HasStateTag("turnonhit"_hash))
         return;
-    if (hit.unnoticeable || hit.tags.Contains("keepfacing"_hash) || self.HasStateTag("keepfacing"_hash) || IsHeld(self))
+    if (hit.unnoticeable || hit.tags.Contains("keepfacing"_hash) || self.HasStateTag("keepfacing"_hash) ||
+        self.IsHeld())
         return;
     if (IsOnGround(self) || IsInAir(self))
         self.GetPhysics()->FacePoint(attacker.GetPosition());

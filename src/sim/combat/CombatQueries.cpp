@@ -46,11 +46,6 @@ float GetBodyRadius(const cGameItem& item)
     return body ? body->radius : sPhysicsBodyDef().radius;
 }
 
-bool IsHeld(const cGameItem& item)
-{
-    return item.GetGrapple() && item.GetGrapple()->IsHeld();
-}
-
 cGameItem* GetHolder(const cGameItem& item)
 {
     return item.GetGrapple() ? item.GetGrapple()->GetHolder() : nullptr;

@@ -29,8 +29,6 @@ bool IsOnGround(const cGameItem& item);
 bool IsInAir(const cGameItem& item);
 bool IsFacing(const cGameItem& item, Vect2 point);
 float GetBodyRadius(const cGameItem& item);
-/// In another item's grapple.
-bool IsHeld(const cGameItem& item);
 cGameItem* GetHolder(const cGameItem& item);
 bool IsSameTeam(const cGameItem& first, const cGameItem& second);
 bool HasTypeTag(const cGameItem* item, cHashedString tag);

@@ -76,7 +76,7 @@ Vect2 TargetingComponent::GetAimOrigin() const
 
 bool TargetingComponent::IsRestrained() const
 {
-    return Combat::IsHeld(GetItem()) || GetItem().HasStateTag("no_reactions"_hash);
+    return GetItem().IsHeld() || GetItem().HasStateTag("no_reactions"_hash);
 }
 
 bool TargetingComponent::IsDisabled() const

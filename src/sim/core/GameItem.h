@@ -135,6 +135,8 @@ public:
     void CancelComponentStates();
     /// False for an item without a combat component.
     bool IsDead() const;
+    /// In another item's grapple.
+    bool IsHeld() const;
 
     /// The group that one of the item's links names.
     std::optional<std::uint32_t> FindLinkedGroup(cHashedString link) const;

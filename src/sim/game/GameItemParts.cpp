@@ -10,6 +10,7 @@
 #include "sim/core/SpawnRecord.h"
 #include "sim/core/VizAttributes.h"
 #include "sim/game/FogOfWarComponent.h"
+#include "sim/movement/GrappleComponent.h"
 #include "sim/output/RenderPackets.h"
 #include "sim/perception/StealthComponent.h"
 #include "sim/physics/PathFollowingController.h"
@@ -155,6 +156,11 @@ void cGameItem::CancelComponentStates()
 bool cGameItem::IsDead() const
 {
     return typed.combat && typed.combat->IsDead();
+}
+
+bool cGameItem::IsHeld() const
+{
+    return typed.grapple && typed.grapple->IsHeld();
 }
 
 const Animation::cAnimation* cGameItem::GetCurrentAnim() const

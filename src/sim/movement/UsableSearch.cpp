@@ -101,7 +101,7 @@ private:
             candidate.attributes.useDistance != 0.0f ? candidate.attributes.useDistance : attributes.useDistance;
         const cGameItem& item = candidate.item;
         if (candidate.distanceSq > reach * reach || !IsReady(candidate) || item.IsFrozen() ||
-            item.HasStateTag(kOutOfUseTag) || (item.GetGrapple() && item.GetGrapple()->IsHeld()))
+            item.HasStateTag(kOutOfUseTag) || item.IsHeld())
             return false;
         if ((attributes.mustBeFacing || candidate.attributes.mustBeFacing) && !IsOnRightSide(candidate))
             return false;

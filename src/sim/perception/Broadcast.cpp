@@ -8,7 +8,6 @@
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemRegistry.h"
 #include "sim/core/Simulation.h"
-#include "sim/movement/GrappleComponent.h"
 #include "sim/perception/InterestSource.h"
 #include "sim/perception/Senses.h"
 #include "util/Log.h"
@@ -35,8 +34,7 @@ ItemList CollectListeners(const cSimulation& simulation, const sInterestSource& 
 {
     ItemList listeners;
     simulation.GetRegistry().ForEachItemInRadius(source.position, source.radius, [&](cGameItem* item) {
-        const bool held = item->GetGrapple() && item->GetGrapple()->IsHeld();
-        if (HasWorkingBrain(*item) && !item->IsProp() && !held &&
+        if (HasWorkingBrain(*item) && !item->IsProp() && !item->IsHeld() &&
             AI::IsInEarshot(item->GetBrain()->GetSenses(), source.position, source.radius))
             listeners.push_back(item);
         return true;

@@ -6,7 +6,6 @@
 #include "sim/core/SimEvents.h"
 #include "sim/core/Simulation.h"
 #include "sim/core/Snapshot.h"
-#include "sim/movement/GrappleComponent.h"
 #include "sim/physics/Geo.h"
 #include "sim/physics/PathFollowingController.h"
 #include "sim/physics/PhysicsWorld.h"
@@ -189,7 +188,7 @@ void cPhysicsComponent::SetTether(const cGameItem* other, float range)
 void cPhysicsComponent::Update(float dt)
 {
     lastDt = dt;
-    if (const cGrappleComponent* grapple = GetItem().GetGrapple(); grapple && grapple->IsHeld())
+    if (GetItem().IsHeld())
     {
         body->def.collides = false;
         return;

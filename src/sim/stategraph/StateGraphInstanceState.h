@@ -141,7 +141,6 @@ private:
     sAnchor TakeAnchor() const;
     void ReturnToAnchor(const sAnchor& anchor);
 
-    bool IsHeld() const;
     bool MustStepEveryTick() const;
     void Advance(float dt);
     void AdvanceHeldItems(float dt);

@@ -60,7 +60,7 @@ void WalkOnce(std::vector<Record>& records, IsDone isDone)
 void cStateGraphInstanceState::Update(float dt)
 {
     SendHeartbeats();
-    if (IsHeld())
+    if (GetItem().IsHeld())
         return;
 
     wakeTime -= dt;
@@ -78,12 +78,6 @@ void cStateGraphInstanceState::SendHeartbeats()
             PushEvent(heartbeat.event);
 }
 
-bool cStateGraphInstanceState::IsHeld() const
-{
-    const Sim::cGrappleComponent* grapple = GetItem().GetGrapple();
-    return grapple && grapple->IsHeld();
-}
-
 bool cStateGraphInstanceState::MustStepEveryTick() const
 {
     const Sim::cGrappleComponent* grapple = GetItem().GetGrapple();
@@ -94,7 +88,7 @@ void cStateGraphInstanceState::Advance(float dt)
 {
     symbolCache.clear();
     AdvanceHeldItems(dt);
-    const bool settled = !IsHeld() && StepUntilSettled(dt);
+    const bool settled = !GetItem().IsHeld() && StepUntilSettled(dt);
     pendingTime = 0.0f;
     wakeTime = settled ? GetTimeToNextWake() : 0.0f;
 }

@@ -7,7 +7,6 @@
 #include "sim/core/GameItemRegistry.h"
 #include "sim/core/ParamTable.h"
 #include "sim/core/Simulation.h"
-#include "sim/movement/GrappleComponent.h"
 #include "sim/physics/PhysicsComponent.h"
 
 #include <algorithm>
@@ -183,7 +182,7 @@ bool cBehaviour::IsInSingleFileWith(const Sim::cGameItem& other) const
     const Sim::cPhysicsComponent* otherBody = other.GetPhysics();
     if (!other.GetBrain() || !otherBody || other.State().team != Item().State().team || other.IsDead())
         return false;
-    if (other.GetGrapple() && other.GetGrapple()->IsHeld())
+    if (other.IsHeld())
         return false;
     return Faces(other.GetPosition()) && other.IsFacingRight() == Item().IsFacingRight() && Body().IsSupported() &&
            otherBody->IsSupported() &&
