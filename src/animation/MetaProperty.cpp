@@ -29,13 +29,6 @@ std::unique_ptr<MetaPropertyBase> MakeProperty(MetaKind kind)
     }
 }
 
-cTagSet ReadTags(BinaryReader& reader)
-{
-    cTagSet tags;
-    tags.Read(reader);
-    return tags;
-}
-
 } // namespace
 
 bool MetaPropertyBase::Meets(float from, float to) const
@@ -51,13 +44,13 @@ void MetaPropertyActions::Read(BinaryReader& reader)
 
 void MetaPropertyTags::Read(BinaryReader& reader)
 {
-    tags = ReadTags(reader);
+    tags.Read(reader);
 }
 
 void MetaPropertyHitRegion::Read(BinaryReader& reader)
 {
     ReadKeyedPolygons(reader, polygons);
-    tags = ReadTags(reader);
+    tags.Read(reader);
     for (const sKeyedPolygon& polygon : polygons)
         if (polygon.points.size() != polygons.front().points.size())
             reader.Fail("the polygons of a hit region differ in their number of points");
@@ -73,7 +66,12 @@ void MetaPropertyCollisionRegion::Read(BinaryReader& reader)
         shape.progress = reader.ReadF32();
         shape.edges.resize(reader.ReadCount(kSmallestEdgeBytes));
         for (sEdge& edge : shape.edges)
-            edge = {reader.ReadFiniteVect2(), reader.ReadFiniteVect2(), reader.ReadBool(), ReadTags(reader)};
+        {
+            edge.from = reader.ReadFiniteVect2();
+            edge.to = reader.ReadFiniteVect2();
+            edge.passable = reader.ReadBool();
+            edge.tags.Read(reader);
+        }
     }
     symbol = reader.Read<cHashedString>();
 }
