@@ -81,7 +81,8 @@ void ShadowVolume(benchmark::State& state)
         vertices.clear();
         volume.Build(cone, level.Simulation(), vertices);
     }
-    state.counters["triangles"] = double(vertices.size() / 3);
+    const std::size_t triangles = vertices.size() / 3;
+    state.counters["triangles"] = double(triangles);
 }
 
 } // namespace

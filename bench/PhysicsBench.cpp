@@ -26,7 +26,9 @@ std::unique_ptr<Physics::cGeo> BuildPlatforms(std::int64_t edgeCount)
     auto geo = std::make_unique<Physics::cGeo>("platforms");
     for (int i = 0; i < platforms; ++i)
     {
-        const Vect2 low = kPitch.MultiplyComponents({static_cast<float>(i % columns), static_cast<float>(i / columns)});
+        const int column = i % columns;
+        const int row = i / columns;
+        const Vect2 low = kPitch.MultiplyComponents({static_cast<float>(column), static_cast<float>(row)});
         const Vect2 high = low + kPlatformSize;
         const Vect2 corners[] = {{low.x, high.y}, high, {high.x, low.y}, low};
         for (int side = 0; side < 4; ++side)

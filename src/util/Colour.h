@@ -17,7 +17,10 @@ struct Colour32
     static constexpr Colour32 Lerp(Colour32 from, Colour32 to, float t)
     {
         t = t > 0.0f ? std::min(t, 1.0f) : 0.0f;
-        const auto blend = [t](float a, float b) { return std::uint8_t((1.0f - t) * a + t * b + 0.5f); };
+        // A blend of bytes is never negative, so adding a half and truncating rounds to nearest (and stays constexpr).
+        const auto blend = [t](float a, float b) {
+            return std::uint8_t((1.0f - t) * a + t * b + 0.5f); // NOLINT(bugprone-incorrect-roundings)
+        };
         return {blend(from.r, to.r), blend(from.g, to.g), blend(from.b, to.b), blend(from.a, to.a)};
     }
 };

@@ -118,8 +118,12 @@ bool Event::Advance(float dt)
         return true;
 
     elapsed += dt;
-    if (fadeLeft && (*fadeLeft -= dt) <= kClockSlack)
-        return false;
+    if (fadeLeft)
+    {
+        *fadeLeft -= dt;
+        if (*fadeLeft <= kClockSlack)
+            return false;
+    }
     if (voice)
         return !voice->HasEnded();
     return sound.GetDefinition().loop || elapsed + kClockSlack < sound.GetSeconds();

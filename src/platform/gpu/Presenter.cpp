@@ -56,8 +56,13 @@ void Presenter::SetGammaRamp(const GammaRamp& ramp)
     if (IsStraight(ramp))
         return;
 
-    if (std::string error; !rampProgram && !(rampProgram = Program::Create(kRampVertexShader, kRampPixelShader, error)))
-        return LogError(LogChannel::Render, "The gamma shader does not compile: %s", error.c_str());
+    if (!rampProgram)
+    {
+        std::string error;
+        rampProgram = Program::Create(kRampVertexShader, kRampPixelShader, error);
+        if (!rampProgram)
+            return LogError(LogChannel::Render, "The gamma shader does not compile: %s", error.c_str());
+    }
     noVertices = std::make_unique<VertexArray>(std::span<const sAttribute>(), 0);
     rampTexture = Texture::Create(Format::Alpha8, int(ramp.size()), 1);
     rampTexture->SetLevel(0, ramp);

@@ -126,9 +126,8 @@ void TileBinManager::FinishLoading()
 std::size_t TileBinManager::BucketOf(const sRequest& request)
 {
     constexpr auto kSide = static_cast<std::int32_t>(kBucketsPerAxis);
-    const auto wrap = [](std::int32_t number) { return (number % kSide + kSide) % kSide; };
-    return static_cast<std::size_t>((wrap(request.layer) * kSide + wrap(request.bin->x)) * kSide +
-                                    wrap(request.bin->y));
+    const auto wrap = [](std::int32_t number) { return static_cast<std::size_t>((number % kSide + kSide) % kSide); };
+    return (wrap(request.layer) * kBucketsPerAxis + wrap(request.bin->x)) * kBucketsPerAxis + wrap(request.bin->y);
 }
 
 HWTexture* TileBinManager::Request(const sRequest& request)

@@ -37,7 +37,7 @@ std::pair<std::int32_t, std::int32_t> CoverAxis(float length, float cellSize, st
 void cTileWindow::Reset(const Replay::sCellRange& newRange)
 {
     range = newRange;
-    cells.assign(static_cast<std::size_t>(range.columns * range.rows), kUndecided);
+    cells.assign(static_cast<std::size_t>(range.columns) * static_cast<std::size_t>(range.rows), kUndecided);
 }
 
 std::int32_t cTileWindow::At(std::int32_t column, std::int32_t row) const
@@ -177,7 +177,10 @@ std::int32_t cLayerTiler::ChooseTile(std::int32_t column, std::int32_t row)
     // The extra 1 favours the first candidate. Levels' patterns depend on it.
     auto left = static_cast<std::int64_t>(random.Next() * double(totalWeight + 1));
     for (const std::int32_t candidate : candidates)
-        if ((left -= layer->tileSet[candidate].weight) <= 0)
+    {
+        left -= layer->tileSet[candidate].weight;
+        if (left <= 0)
             return candidate;
+    }
     return candidates.empty() ? cTileWindow::kEmpty : candidates.back();
 }

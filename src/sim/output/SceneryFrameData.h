@@ -31,7 +31,8 @@ struct sCellRange
     }
     std::size_t IndexOf(std::int32_t column, std::int32_t row) const
     {
-        return static_cast<std::size_t>((row - firstRow) * columns + (column - firstColumn));
+        return static_cast<std::size_t>(row - firstRow) * static_cast<std::size_t>(columns) +
+               static_cast<std::size_t>(column - firstColumn);
     }
 
     std::int32_t firstColumn = 0;

@@ -107,7 +107,7 @@ TEST(FogOfWar, WhatIsNotSeenIsGreyFromTheFirstFrameAndLiftsSmoothly)
 
     scene.Item("eye").GetPhysics()->SetPosition({200.0f, 560.0f}, false);
     scene.Step();
-    EXPECT_NEAR(scene.Draw().At(640, 360).r, (255 + 76) / 2, 4);
+    EXPECT_NEAR(scene.Draw().At(640, 360).r, (255 + 76) / 2.0f, 4);
     const Picture moved = scene.Draw(12);
     EXPECT_PIXEL(moved, 300, 200, kRedPixel);
     EXPECT_PIXEL(moved, 300, 520, kGreyOfRed);

@@ -48,7 +48,9 @@ Colour32 NextFrame(TestScene& scene)
 
 void ResetDevice()
 {
-    const FGraphics::sDisplaySettings settings = FGraphics::GetDisplaySettings();
+    // A copy, since the first change rewrites the device's own settings.
+    const FGraphics::sDisplaySettings settings = // NOLINT(performance-unnecessary-copy-initialization)
+        FGraphics::GetDisplaySettings();
     ASSERT_TRUE(FGraphics::ChangeDisplayMode(settings.aspect, settings.adapter, {1024, 576}, false));
     ASSERT_TRUE(FGraphics::ChangeDisplayMode(settings.aspect, settings.adapter, settings.mode, false));
 }

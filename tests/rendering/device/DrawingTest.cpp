@@ -256,7 +256,11 @@ TEST_F(Drawing, LongListsAreDrawnWholeInFewCalls)
     {
         std::vector<SpriteQuad> quads;
         for (int i = 0; i < count; ++i)
-            quads.push_back(Square({float(i % 100 * 2), float(i / 100 * 2)}, 1));
+        {
+            const int column = i % 100;
+            const int row = i / 100;
+            quads.push_back(Square({float(column * 2), float(row * 2)}, 1));
+        }
         BeginPixelFrame();
         SetWhiteTexture();
         DrawQuads(EffectKind::Default, 0, quads);
@@ -367,12 +371,13 @@ TEST_F(Drawing, WhatAWorkerLoadedDrawsAndOutlivesItsReleaseByAFrame)
     const Vect2 points[] = {{-1, -1}, {3, -1}, {-1, 3}};
     cHashedString key;
     VertexBufferHandle buffer = kNoVertexBuffer;
-    std::jthread([&] {
+    std::jthread loader([&] {
         key = effects.Load("Shaders/Own.fxc");
         buffer = RegisterVertexBuffer(
             std::make_unique<VertexBuffer>(VertexFormat::Position, std::as_bytes(std::span(points))));
         ReleaseVertexBuffer(buffer);
     });
+    loader.join();
     EXPECT_EQ(effects.Load("shaders/own.fxc"), key);
     EXPECT_FALSE(effects.Load("shaders/absent.fxc"));
     effects.Release(key);

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-using Sim::MusicCommand;
 using Sim::SoundCommand;
 
 namespace

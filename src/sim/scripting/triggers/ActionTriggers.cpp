@@ -39,7 +39,8 @@ TimedActionTrigger::TimedActionTrigger(cSimulation& owningSimulation, const cTim
 
 bool TimedActionTrigger::ShouldFire(const Context& context)
 {
-    if (!TimedTrigger::Test(context))
+    // The timer's own test: OwnedTrigger's would ask this function again.
+    if (!TimedTrigger::Test(context)) // NOLINT(bugprone-parent-virtual-call)
         return false;
     dueTick += period;
     return true;
