@@ -2,6 +2,7 @@
 #include "sim/ai/Brain.h"
 #include "sim/ai/SurfaceQueries.h"
 #include "sim/combat/CombatComponent.h"
+#include "sim/combat/CombatQueries.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemAttributes.h"
 #include "sim/core/GameItemRegistry.h"
@@ -16,11 +17,6 @@ namespace AI
 {
 namespace
 {
-Vect2 TargetPointOf(const Sim::cGameItem& item)
-{
-    return item.GetCombat() ? item.GetCombat()->GetTargetPoint() : item.GetPosition();
-}
-
 bool IsLit(const Sim::cGameItem& item)
 {
     return item.GetLighting() && item.GetLighting()->IsLit();
@@ -101,7 +97,7 @@ void cBrain::StartWatching(Sim::cGameItem& item)
 
 void cBrain::NoteWhereabouts(const Sim::cGameItem& item)
 {
-    target.lastKnownPosition = TargetPointOf(item);
+    target.lastKnownPosition = Sim::Combat::GetTargetPoint(item);
     target.lastGroundEdge = GroundEdgeOf(item);
 }
 
@@ -232,7 +228,7 @@ Vect2 cBrain::GetTargetPosition() const
     const Sim::cGameItem* item = GetTarget();
     if (!item)
         return GetItem().GetPosition();
-    return target.lost ? target.lastKnownPosition : TargetPointOf(*item);
+    return target.lost ? target.lastKnownPosition : Sim::Combat::GetTargetPoint(*item);
 }
 
 Physics::sEdgeRef cBrain::GetTargetGroundEdge() const
@@ -273,7 +269,7 @@ bool cBrain::HasLineOfSight(const Sim::cGameItem& other) const
 
     const float range = IsLit(other) ? GetAIAttributes().lineOfSightRange : GetAIAttributes().lineOfSightRangeUnlit;
     const Vect2 eye = GetItem().GetPhysics()->GetSensePoint();
-    const Vect2 targetPoint = TargetPointOf(other);
+    const Vect2 targetPoint = Sim::Combat::GetTargetPoint(other);
     if (eye.DistanceSq(targetPoint) > range * range)
         return false;
 

@@ -19,13 +19,6 @@ constexpr cHashedString kMeleeTargetHasTag{0x03A65677};
 constexpr cHashedString kLastVictimHasTag{0x8481D0C5};
 constexpr cHashedString kBlockedAttackerHasTag{0xB8F8B35D};
 
-template <class T>
-bool Answer(sValue& out, T value)
-{
-    out = sValue(value);
-    return true;
-}
-
 } // namespace
 
 bool cCombatComponent::QueryBool(cHashedString key, cHashedString tag, bool& out) const

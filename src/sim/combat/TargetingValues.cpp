@@ -95,26 +95,19 @@ bool TargetingComponent::GetValue(cHashedString key, sValue& out) const
     switch (key.value)
     {
     case ("isaiming"_hash).value:
-        out = sValue(aiming);
-        return true;
+        return Answer(out, aiming);
     case kHasActiveFlight.value:
-        out = sValue(HasActiveFlight());
-        return true;
+        return Answer(out, HasActiveFlight());
     case kTaggedConsumableCount.value:
-        out = sValue(CountTaggedConsumables(flights));
-        return true;
+        return Answer(out, CountTaggedConsumables(flights));
     case kAimedSwingPointIsOnWall.value:
-        out = sValue(IsOnWall(GetAimedSwingPoint()));
-        return true;
+        return Answer(out, IsOnWall(GetAimedSwingPoint()));
     case kAimedSwingPointIsVacant.value:
-        out = sValue(IsVacant(GetAimedSwingPoint()));
-        return true;
+        return Answer(out, IsVacant(GetAimedSwingPoint()));
     case kTaggedSwingPointIsOnWall.value:
-        out = sValue(AnyTaggedSwingPoint(*this, IsOnWall));
-        return true;
+        return Answer(out, AnyTaggedSwingPoint(*this, IsOnWall));
     case kTaggedSwingPointIsVacant.value:
-        out = sValue(AnyTaggedSwingPoint(*this, IsVacant));
-        return true;
+        return Answer(out, AnyTaggedSwingPoint(*this, IsVacant));
     case kIsFacingNewestTarget.value:
         if (!flights.empty())
             out = sValue(IsFacing(GetItem(), flights.back().targetPoint));

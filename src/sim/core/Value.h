@@ -40,3 +40,11 @@ struct sValue
     std::uint32_t word = 0;
     ValueType type = ValueType::None;
 };
+
+/// For a GetValue that knows the key: `return Answer(out, health);`.
+template <class T>
+bool Answer(sValue& out, T value)
+{
+    out = sValue(value);
+    return true;
+}

@@ -1,7 +1,7 @@
 #include "sim/perception/SenseCone.h"
 
 #include "sim/ai/AIAttributes.h"
-#include "sim/combat/CombatComponent.h"
+#include "sim/combat/CombatQueries.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemAttributes.h"
 #include "sim/perception/LightCone.h"
@@ -55,7 +55,7 @@ sArc PlaceArc(const sSenseCone& cone)
 struct sTargetPoints
 {
     explicit sTargetPoints(const cGameItem& item)
-        : body(item.GetPosition()), aim(item.GetCombat() ? item.GetCombat()->GetTargetPoint() : body),
+        : body(item.GetPosition()), aim(Sim::Combat::GetTargetPoint(item)),
           sense(item.GetPhysics() ? item.GetPhysics()->GetSensePoint() : body)
     {
     }

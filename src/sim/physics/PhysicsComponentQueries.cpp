@@ -26,13 +26,6 @@ constexpr Physics::sSurfaceKind kClimbableCeiling{kWallLimit, Math::kTwoPi, Phys
 /// The highest step that does not break a walkable surface.
 constexpr float kMaxStep = 64.0f;
 
-template <typename Value>
-bool Answer(sValue& out, Value value)
-{
-    out = sValue(value);
-    return true;
-}
-
 bool IsGround(const Physics::sContact& contact)
 {
     return Physics::SlopeAngle(contact.normal) < kGroundLimit;
