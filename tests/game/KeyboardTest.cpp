@@ -88,7 +88,8 @@ protected:
     std::vector<std::string> Missing() const
     {
         std::vector<std::string> missing;
-        for (const std::string_view line : Util::Split(Log(), "\r\n"))
+        const std::string log = Log();
+        for (const std::string_view line : Util::Split(log, "\r\n"))
             if (ReportsSomethingMissing(line))
                 missing.emplace_back(line);
         return missing;
