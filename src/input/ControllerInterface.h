@@ -12,7 +12,7 @@ namespace Input
 class ControllerInterface
 {
 public:
-    explicit ControllerInterface(const ControlBindings& defaults) : defaults(defaults), bindings(defaults) {}
+    explicit ControllerInterface(const ControlBindings& defaults) : bindings(defaults) {}
     virtual ~ControllerInterface() = default;
 
     virtual bool IsKeyboardAndMouse() const = 0;
@@ -23,10 +23,8 @@ public:
     /// The bindings belong to the main thread.
     const ControlBindings& GetBindings() const { return bindings; }
     void SetBindings(const ControlBindings& newBindings) { bindings = newBindings; }
-    void ResetBindings() { bindings = defaults; }
 
 private:
-    ControlBindings defaults;
     ControlBindings bindings;
 };
 

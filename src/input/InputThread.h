@@ -35,7 +35,6 @@ public:
 
     /// The device that the player last pressed something on.
     const ControllerInterface& GetCurrentController() const;
-    KeyboardInputController& GetKeyboardController() { return keyboard; }
 
     /// True while no pad is plugged in.
     bool IsKeyboardOnly() const;
@@ -43,7 +42,6 @@ public:
     /// On every pad, since all of them are the one player's.
     void AddRumble(const sRumble& rumble, std::uint32_t id);
     void StopAllRumble();
-    void SetRumblePaused(bool paused);
 
     void OnKey(Platform::KeyCode key, bool down, bool repeat) override;
     void OnMouseButton(Platform::MouseButton button, bool down) override;
@@ -76,11 +74,10 @@ private:
     std::optional<Vect2> pointer;
     AABB viewport{{}, {kReferenceWidth, kReferenceHeight}};
 
-    mutable std::mutex mutex; ///< Guards the members from here to `rumblePaused`.
+    mutable std::mutex mutex; ///< Guards the members from here to `windowInFront`.
     std::array<sPadSlot, Platform::Gamepads::kSlots> pads;
     std::uint32_t currentSlot = kKeyboardSlot;
     bool windowInFront = true;
-    bool rumblePaused = false;
 
     std::optional<Platform::Gamepads> gamepads;
     std::optional<cThread> thread;

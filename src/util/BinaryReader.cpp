@@ -119,14 +119,6 @@ bool BinaryReader::ReadStringInto(std::string& text)
     return Ok();
 }
 
-bool BinaryReader::ReadByteVector(std::vector<std::uint8_t>& values)
-{
-    const auto stored = Take(ReadCount());
-    if (Ok())
-        values.assign(stored.begin(), stored.end());
-    return Ok();
-}
-
 bool BinaryReader::ReadU32Vector(std::vector<std::uint32_t>& values)
 {
     const std::uint32_t count = ReadCount(sizeof(std::uint32_t));

@@ -88,7 +88,6 @@ public:
     std::string ReadStringU32() { return std::string(TakeText(ReadU32())); }
 
     /// Each of these is a u32 count and the elements; they replace what the container held.
-    bool ReadByteVector(std::vector<std::uint8_t>& values);
     bool ReadU32Vector(std::vector<std::uint32_t>& values);
     bool ReadU32Set(std::set<std::uint32_t>& values);
 

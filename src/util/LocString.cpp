@@ -92,11 +92,6 @@ LocString LocString::FromInt(std::int32_t value)
     return FromWide(std::to_wstring(value));
 }
 
-LocString LocString::FromUnsigned(std::uint32_t value)
-{
-    return FromWide(std::to_wstring(value));
-}
-
 LocString LocString::FromUnsigned64(std::uint64_t value)
 {
     return FromWide(std::to_wstring(value));

@@ -45,7 +45,6 @@ public:
     static LocString FromText(const char* text);
     static LocString FromWide(std::wstring text);
     static LocString FromInt(std::int32_t value);
-    static LocString FromUnsigned(std::uint32_t value);
     static LocString FromUnsigned64(std::uint64_t value);
 
     /// Like printf, but a conversion that does not fit its argument is printed as it stands.

@@ -47,11 +47,6 @@ void LocalizationManager::SetLocale(Locale value)
     tables.swap(loaded);
 }
 
-std::string LocalizationManager::GetLocaleName(Locale value)
-{
-    return std::string("#locale_").append(kLocaleKeys[LocaleIndex(value)]);
-}
-
 void LocalizationManager::AddFolder(std::string_view folder)
 {
     const std::string path = Util::ToVirtualPath(folder);

@@ -21,10 +21,7 @@ public:
     /// Starts in English, with the folder "localization" and the variants of "resmap.lua".
     LocalizationManager();
 
-    Locale GetLocale() const { return locale; }
     void SetLocale(Locale value);
-    /// The id of the text that names a language to the player.
-    static std::string GetLocaleName(Locale value);
 
     /// Loads "<folder>/<language>.strings", once. Its texts hide those of earlier folders.
     void AddFolder(std::string_view folder);
