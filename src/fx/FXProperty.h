@@ -3,7 +3,6 @@
 #include "fx/FXFormat.h"
 
 #include <cstdint>
-#include <type_traits>
 
 namespace FX
 {
@@ -29,10 +28,7 @@ struct FXProperty
             value = from;
             return true;
         case PropertyKind::Lerp:
-            if constexpr (std::is_same_v<T, float>)
-                value = Math::Lerp(from, to, time);
-            else
-                value = T::Lerp(from, to, time);
+            value = Math::Lerp(from, to, time);
             return true;
         case PropertyKind::Keyframed:
             return curve.Evaluate(time, value);

@@ -4,7 +4,6 @@
 #include "util/Vect2.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <vector>
 
 /// A value over time, linear between keys. `T` is float or has a static `Lerp`.
@@ -31,10 +30,7 @@ struct Curve
         }
         const sKey& before = *(after - 1);
         const float fraction = (time - before.time) / (after->time - before.time);
-        if constexpr (std::is_same_v<T, float>)
-            value = Math::Lerp(before.value, after->value, fraction);
-        else
-            value = T::Lerp(before.value, after->value, fraction);
+        value = Math::Lerp(before.value, after->value, fraction);
         return true;
     }
 

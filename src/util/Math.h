@@ -45,6 +45,17 @@ constexpr float Lerp(float from, float to, float t)
     return from * (1.0f - t) + to * t;
 }
 
+/// Blends any value type that has a static `Lerp` of its own, such as a vector or a colour.
+template <typename T>
+requires requires(const T& value, float t)
+{
+    T::Lerp(value, value, t);
+}
+constexpr T Lerp(const T& from, const T& to, float t)
+{
+    return T::Lerp(from, to, t);
+}
+
 /// Blends two angles the short way round.
 float LerpAngle(float from, float to, float t);
 
