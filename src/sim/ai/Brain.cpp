@@ -252,11 +252,6 @@ Sim::cGameItem* cBrain::GetFollowTarget() const
     return GetSimulation().FindGameItem(followTargetId);
 }
 
-bool cBrain::Faces(Vect2 point) const
-{
-    return GetItem().GetPhysics() && GetItem().GetPhysics()->IsFacingPoint(point);
-}
-
 float cBrain::GetAngleTo(Vect2 point) const
 {
     return GetItem().GetCombat() ? GetItem().GetCombat()->GetAngleToPoint(point) : 0.0f;

@@ -157,7 +157,6 @@ private:
         bool sensors = false;
     };
 
-    bool Faces(Vect2 point) const;
     float GetAngleTo(Vect2 point) const;
     bool HasReasonToWake() const;
     bool IsAsleep() const;

@@ -120,7 +120,7 @@ void cBrain::ShowInterestMarker(bool show)
 
 bool cBrain::IsFacingCurrentInterest() const
 {
-    return GetCurrentInterest() && Faces(GetCurrentInterest()->position);
+    return GetCurrentInterest() && GetItem().IsFacing(GetCurrentInterest()->position);
 }
 
 bool cBrain::CanSeeInterestSource() const

@@ -66,9 +66,9 @@ sValue cBrain::GetTargetValue(cHashedString key) const
     case ("targetishiding"_hash).value:
         return sValue(item && item->GetStealth() && item->GetStealth()->IsHidden());
     case ("facingtarget"_hash).value:
-        return sValue(item && Faces(target.lost ? target.lastKnownPosition : item->GetPosition()));
+        return sValue(item && GetItem().IsFacing(target.lost ? target.lastKnownPosition : item->GetPosition()));
     case ("targetfacingme"_hash).value:
-        return sValue(item && item->GetPhysics() && item->GetPhysics()->IsFacingPoint(GetItem().GetPosition()));
+        return sValue(item && item->IsFacing(GetItem().GetPosition()));
     case ("distancetotarget"_hash).value:
         return sValue(GetDistanceToTarget());
     case ("angletotarget"_hash).value:
@@ -119,7 +119,7 @@ sValue cBrain::GetFocusValue(cHashedString key) const
     case ("angletofocus"_hash).value:
         return sValue(GetAngleToFocus());
     case ("facingfocus"_hash).value:
-        return sValue(HasFocus() && Faces(GetFocusPosition()));
+        return sValue(HasFocus() && GetItem().IsFacing(GetFocusPosition()));
     case ("haslineofsighttofocus"_hash).value:
         return sValue((GetTarget() && target.unseenTime == 0.0f) ||
                       (GetCurrentInterest() && IsPointVisible(GetCurrentInterest()->position)));

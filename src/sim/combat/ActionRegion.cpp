@@ -43,7 +43,7 @@ bool IsSparedByHolder(const cGameItem& victim, const cGameItem* attacker)
 bool IsBehindShield(const cGameItem& victim, const cGameItem& attacker)
 {
     return victim.HasStateTag("blocking"_hash) && victim.HasStateTag("grapple"_hash) &&
-           IsFacing(victim, attacker.GetPosition());
+           victim.IsFacing(attacker.GetPosition());
 }
 
 } // namespace

@@ -58,7 +58,7 @@ std::optional<Bearing> GetUnwantedBearing(const cGameItem& thrower)
 {
     const cCharacterControlValues* controls = thrower.GetControls();
     if (controls && controls->IsPointerValid())
-        return IsFacing(thrower, controls->GetPointerPosition()) ? Bearing::Behind : Bearing::Ahead;
+        return thrower.IsFacing(controls->GetPointerPosition()) ? Bearing::Behind : Bearing::Ahead;
     if (controls && controls->GetStick(Stick::Left).level > 1)
         return Bearing::Behind;
     return std::nullopt;

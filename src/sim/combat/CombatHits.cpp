@@ -177,7 +177,7 @@ bool cCombatComponent::Blocks(const cGameItem& attacker, const sHitParams& hit) 
     const cGameItem& self = GetItem();
     if (hit.tags.Contains("unblockable"_hash) && !self.HasStateTag("superblocking"_hash))
         return false;
-    return IsFacing(self, attacker.GetPosition()) ? IsBlocking() : self.HasStateTag("blockingback"_hash);
+    return self.IsFacing(attacker.GetPosition()) ? IsBlocking() : self.HasStateTag("blockingback"_hash);
 }
 
 void cCombatComponent::BlockAttack(cGameItem& attacker, const sHitParams& hit)
@@ -188,7 +188,7 @@ void cCombatComponent::BlockAttack(cGameItem& attacker, const sHitParams& hit)
         lastHitTags.Add("hitfromair"_hash);
     else if (IsOnGround(attacker))
         lastHitTags.Add("hitfromground"_hash);
-    if (!IsFacing(self, attacker.GetPosition()))
+    if (!self.IsFacing(attacker.GetPosition()))
         lastHitTags.Add("blockedback"_hash);
 
     lastBlockTime = GetSimulation().GetTime();

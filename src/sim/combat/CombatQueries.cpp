@@ -35,11 +35,6 @@ bool IsInAir(const cGameItem& item)
     return item.GetPhysics() && item.GetPhysics()->GetContactKind() == ContactKind::Air;
 }
 
-bool IsFacing(const cGameItem& item, Vect2 point)
-{
-    return item.GetPhysics() && item.GetPhysics()->IsFacingPoint(point);
-}
-
 float GetBodyRadius(const cGameItem& item)
 {
     const sPhysicsBodyDef* body = item.GetPhysicsAttributes();

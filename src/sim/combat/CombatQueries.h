@@ -27,7 +27,6 @@ void ForEachSwingPointNear(const cGameItem& item, float radius, Visitor&& visit)
 
 bool IsOnGround(const cGameItem& item);
 bool IsInAir(const cGameItem& item);
-bool IsFacing(const cGameItem& item, Vect2 point);
 float GetBodyRadius(const cGameItem& item);
 cGameItem* GetHolder(const cGameItem& item);
 bool IsSameTeam(const cGameItem& first, const cGameItem& second);

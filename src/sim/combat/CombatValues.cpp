@@ -96,9 +96,9 @@ bool cCombatComponent::GetMeleeValue(cHashedString key, sValue& out) const
     case ("distancetomeleetarget"_hash).value:
         return !target || Answer(out, self.GetPosition().Distance(target->GetPosition()));
     case ("facingmeleetarget"_hash).value:
-        return Answer(out, target && IsFacing(self, target->GetPosition()));
+        return Answer(out, target && self.IsFacing(target->GetPosition()));
     case ("meleetargetfacingme"_hash).value:
-        return Answer(out, target && IsFacing(*target, self.GetPosition()));
+        return Answer(out, target && target->IsFacing(self.GetPosition()));
     default:
         return false;
     }

@@ -81,7 +81,7 @@ const cGameItem* cCombatComponent::FindMeleeTarget() const
         if (!WantsToFight(*other, self) || !IsOpponent(*other) || !other->GetPhysics())
             return true;
         const sCandidate candidate{other, position.DistanceSq(other->GetPosition()),
-                                   Combat::IsFacing(self, other->GetPosition())};
+                                   self.IsFacing(other->GetPosition())};
         const float reach = candidate.faced ? attributes.frontDistance : attributes.backDistance;
         if (candidate.distanceSq < reach * reach && candidate.Replaces(best) &&
             self.IsSurfaceConnectedTo(*other->GetPhysics()))

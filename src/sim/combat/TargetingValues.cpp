@@ -110,7 +110,7 @@ bool TargetingComponent::GetValue(cHashedString key, sValue& out) const
         return Answer(out, AnyTaggedSwingPoint(*this, IsVacant));
     case kIsFacingNewestTarget.value:
         if (!flights.empty())
-            out = sValue(IsFacing(GetItem(), flights.back().targetPoint));
+            out = sValue(GetItem().IsFacing(flights.back().targetPoint));
         return true;
     default:
         return false;

@@ -121,6 +121,8 @@ public:
     Vect2 GetPosition() const;
     Matrix23 GetTransform() const;
     bool IsFacingRight() const;
+    /// False for an item without a body.
+    bool IsFacing(Vect2 point) const;
     /// Puts the item down at rest, sends it to the state (unless that is empty) and revives its components.
     void PlaceInState(Vect2 position, cHashedString stateName);
     /// Whether the other body can be reached along the ground.

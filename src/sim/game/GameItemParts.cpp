@@ -113,6 +113,11 @@ bool cGameItem::IsFacingRight() const
     return typed.physics ? typed.physics->IsFacingRight() : state.spawnFacingRight;
 }
 
+bool cGameItem::IsFacing(Vect2 point) const
+{
+    return typed.physics && typed.physics->IsFacingPoint(point);
+}
+
 void cGameItem::PlaceInState(Vect2 position, cHashedString stateName)
 {
     if (typed.physics)

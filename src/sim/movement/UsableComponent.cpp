@@ -37,7 +37,7 @@ float DistanceTo(const cGameItem& item, const cGameItem* other)
 
 bool Faces(const cGameItem& item, const cGameItem* other)
 {
-    return other && item.GetPhysics() && item.GetPhysics()->IsFacingPoint(other->GetPosition());
+    return other && item.IsFacing(other->GetPosition());
 }
 
 void TurnIfTagged(const cGameItem& item, cHashedString tag, const cGameItem& other)
