@@ -32,7 +32,7 @@ end
 --- An action that shows one of the texts of fx/words.fx.lua.
 function script.words(name, at) return effect_at("words", at, name) end
 
---- Writes the text "hint_NAME" in the air.
+--- Writes the text "hint_NAME" of the string table in the air. The name must be one of those in fx/words.fx.lua.
 function script.hint(name, at) script.at_every_start{ script.words("hint_" .. name, at) } end
 
 --- Repeats a looping effect along the level at this height.

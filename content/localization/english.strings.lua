@@ -15,11 +15,11 @@ Strings = {
 
     title = "Take the founder's seal, and leave unseen.",
     objective_seal = "Take the founder's seal",
-    hint_move = "A and D walk. Space jumps.\nShift runs, and is heard.",
-    hint_hide = "Light gives you away.\nE hides.",
-    hint_climb = "Walk into a wall to climb it.\nW climbs a ladder.",
+    hint_move = "|LH walks. |A jumps.\n|RT runs, and is heard.",
+    hint_hide = "Light gives you away.\n|B hides.",
+    hint_climb = "Walk into a wall to climb it.\n|LV climbs a ladder.",
     hint_swing = "Run, jump,\nand jump again to let go.",
-    hint_takedown = "Click to strike from\nbehind. E drags him.",
-    hint_throw = "F throws: 1 a dart, 2 a noise maker.\nOr jump to the ceiling.",
-    hint_grapple = "Jump to the cable. Q grapples.",
+    hint_takedown = "|X strikes from behind.\n|B drags him.",
+    hint_throw = "|Y throws: |DU a dart, |DD a noise maker.\nOr jump to the ceiling.",
+    hint_grapple = "Jump to the cable. |RB grapples.",
 }
