@@ -37,13 +37,6 @@ public:
     Pilot pilot{*this};
 
 private:
-    sValue Value(std::string_view item, cHashedString key) const
-    {
-        sValue value;
-        Item(item).GetValue(key, value);
-        return value;
-    }
-
     static constexpr const char* kBefore = "place = dofile('lib/props.lua') ground_ends = 4000 ";
     static constexpr const char* kAfter = R"(
         level{ min = { -2000, -1000 }, max = { 4000, 2000 }, mesh_cell_size = 1024 }

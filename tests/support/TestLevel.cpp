@@ -115,6 +115,19 @@ Sim::cGameItem& TestLevel::Item(std::string_view name) const
     return *item;
 }
 
+sValue TestLevel::Value(std::string_view name, cHashedString key) const
+{
+    sValue value;
+    Item(name).GetValue(key, value);
+    return value;
+}
+
+bool TestLevel::Ask(std::string_view name, cHashedString key, cHashedString argument) const
+{
+    bool answer = false;
+    return Item(name).QueryBool(key, argument, answer) && answer;
+}
+
 Sim::cGameItem& TestLevel::Spawn(std::string_view item)
 {
     const std::vector<Sim::cGameItem*>& pending = simulation->GetRegistry().GetPendingItems();

@@ -61,6 +61,10 @@ public:
     Sim::cGameItem& Item(std::string_view name) const;
     Sim::cGameItem& Player() const { return Item("player"); }
     Vect2 Position(std::string_view name) const { return Item(name).GetPosition(); }
+    /// The item's named value; one of no type when it has none.
+    sValue Value(std::string_view name, cHashedString key) const;
+    /// What the item answers to a condition's question; false when it cannot answer.
+    bool Ask(std::string_view name, cHashedString key, cHashedString argument) const;
 
     /// Adds an item now, from the table that `item` takes: `{ type = "crate", at = { 0, 100 } }`.
     Sim::cGameItem& Spawn(std::string_view item);

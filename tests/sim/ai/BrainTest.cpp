@@ -23,6 +23,15 @@ std::string Sentry(const std::string& attributes = "", const std::string& keys =
 
 constexpr int kInterestUpdateTicks = 13;
 
+/// The triangles of the sentry's vision cones, as a frame would draw them.
+std::vector<Sim::sLightVertex> DrawnCones(const GuardLevel& level)
+{
+    Replay::sReplayPacket frame;
+    Replay::sGameItemReplayPacket entry;
+    level.Brain("sentry").AddRenderPackets(frame, entry);
+    return frame.visionCones;
+}
+
 TEST(Brain, ThinksEveryEighthTickOrWhenWoken)
 {
     GuardLevel level(R"(
@@ -204,10 +213,7 @@ TEST(Brain, ShowsItsConeAndItsThoughts)
 {
     GuardLevel level(Sentry() + "intruder{ at = { 500, 16 } }");
     level.Step(10);
-    Replay::sReplayPacket frame;
-    Replay::sGameItemReplayPacket entry;
-    level.Brain("sentry").AddRenderPackets(frame, entry);
-    EXPECT_FALSE(frame.visionCones.empty());
+    EXPECT_FALSE(DrawnCones(level).empty());
 
     cStringBuilder debug;
     level.Brain("sentry").AppendDebugText(debug);
@@ -218,13 +224,11 @@ TEST(Brain, DrawsItsConeOnlyWhereItCanSee)
 {
     GuardLevel level(Sentry() + "wall{ x = 300, faces = 'left' }");
     level.Step();
-    Replay::sReplayPacket frame;
-    Replay::sGameItemReplayPacket entry;
-    level.Brain("sentry").AddRenderPackets(frame, entry);
-    ASSERT_FALSE(frame.visionCones.empty());
+    const std::vector<Sim::sLightVertex> triangles = DrawnCones(level);
+    ASSERT_FALSE(triangles.empty());
     // Light is cut back to within a few units of what stops it.
     constexpr float kSnap = 4.0f;
-    for (const Sim::sLightVertex& vertex : frame.visionCones)
+    for (const Sim::sLightVertex& vertex : triangles)
     {
         EXPECT_LE(vertex.position.x, 300.0f + kSnap) << "beyond the wall";
         EXPECT_GE(vertex.position.y, -kSnap) << "under the floor";

@@ -36,19 +36,6 @@ public:
     bool IsTold(std::string_view name, cHashedString tag) const { return Graph(name).GetBehaviourTags().Contains(tag); }
     AI::cPathfinder& Pathfinder() const { return *Simulation().GetPathfinder(); }
 
-    sValue Value(std::string_view name, cHashedString key) const
-    {
-        sValue value;
-        Item(name).GetValue(key, value);
-        return value;
-    }
-
-    bool Ask(std::string_view name, cHashedString key, cHashedString argument) const
-    {
-        bool answer = false;
-        return Item(name).QueryBool(key, argument, answer) && answer;
-    }
-
     void Move(std::string_view name, Vect2 to) const { Item(name).GetPhysics()->SetPosition(to, false); }
     void Kill(std::string_view name) const { Item(name).GetCombat()->SetDead(true); }
 

@@ -38,8 +38,8 @@ TEST(ActionRegion, DamageTakesBothCostumesAndTheTypesMultipliers)
     EXPECT_EQ(scene.Events("hero"), Names("onentercombat", "onhitother"));
     EXPECT_FALSE(scene.Item("guard").IsFacingRight());
     EXPECT_FALSE(scene.Value("guard", "washitfromfront"_hash).AsBool());
-    EXPECT_TRUE(scene.Query("guard", "lasthit"_hash, "cut"_hash));
-    EXPECT_FALSE(scene.Query("guard", "lasthit"_hash, "hitfromground"_hash));
+    EXPECT_TRUE(scene.Ask("guard", "lasthit"_hash, "cut"_hash));
+    EXPECT_FALSE(scene.Ask("guard", "lasthit"_hash, "hitfromground"_hash));
 
     EXPECT_EQ(scene.Combat("hero").GetComboCount(), 1u);
     scene.Step(120);
@@ -87,7 +87,7 @@ TEST(ActionRegion, StanceDecidesWhatGetsThrough)
             EXPECT_EQ(scene.CountEvents("guard", cHashedString(test.victimEvent)), 1);
         }
         EXPECT_EQ(scene.CountEvents("hero", "onwasblocked"_hash), blocked);
-        EXPECT_EQ(scene.Query("guard", "lasthit"_hash, "hitfromground"_hash), blocked);
+        EXPECT_EQ(scene.Ask("guard", "lasthit"_hash, "hitfromground"_hash), blocked);
         EXPECT_EQ(scene.Combat("hero").GetComboCount(), test.victimEvent && !blocked);
         scene.Step();
         EXPECT_FALSE(HasRegions(scene)) << "its one hit is spent";

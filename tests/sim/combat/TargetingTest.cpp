@@ -167,7 +167,7 @@ TEST(Tagging, IsLimitedByTheStockAndUntaggingFreesOneAfterTheTick)
     EXPECT_POINT_NEAR(flights[1].direction, 0.7071, 0.7071, 0.001f);
     EXPECT_EQ(scene.Effects("tag"_hash).size(), 2u);
     EXPECT_EQ(scene.CountEvents("c", "ontargettagged"_hash), 0);
-    EXPECT_TRUE(scene.Query("player", "taggedprojectiles"_hash, "sharp"_hash));
+    EXPECT_TRUE(scene.Ask("player", "taggedprojectiles"_hash, "sharp"_hash));
 
     scene.ThrowAt(0);
     EXPECT_EQ(scene.CountEvents("a", cHashedString{0xD9701F76}), 1);
@@ -257,7 +257,7 @@ TEST(AlwaysAiming, PrefersASwingPointAheadKeepsItsMarkAndClaimsItOnAThrow)
                   "swingpointaimingtags = { { tags = 'ready' } }");
     scene.Step(5);
     EXPECT_EQ(scene.Targeting().GetAlwaysAimingState().swingPointId, 2);
-    EXPECT_TRUE(scene.Query("player", "aimingswingpoint"_hash, "lamp"_hash));
+    EXPECT_TRUE(scene.Ask("player", "aimingswingpoint"_hash, "lamp"_hash));
     EXPECT_EQ(scene.External().CountSpawned("hook"_hash), 1);
     EXPECT_EQ(scene.Effects("hook"_hash).at(0).params.tags, (cTagSet{"ready"_hash, "gamepad"_hash}));
 

@@ -15,13 +15,6 @@ public:
 
     void Move(std::string_view name, Vect2 position) const { Item(name).PlaceInState(position, {}); }
 
-    sValue Value(std::string_view name, cHashedString key) const
-    {
-        sValue value;
-        Item(name).GetValue(key, value);
-        return value;
-    }
-
 private:
     static constexpr std::string_view kPrelude = R"(
         level{ min = { -4000, -1000 }, max = { 4000, 3000 }, mesh_cell_size = 1000 }

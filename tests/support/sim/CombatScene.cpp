@@ -73,19 +73,6 @@ CombatScene::CombatScene(std::string_view source, const sTestLevelOptions& optio
     ClearEvents();
 }
 
-sValue CombatScene::Value(std::string_view name, cHashedString key) const
-{
-    sValue value;
-    Item(name).GetValue(key, value);
-    return value;
-}
-
-bool CombatScene::Query(std::string_view name, cHashedString key, cHashedString tag) const
-{
-    bool answer = false;
-    return Item(name).QueryBool(key, tag, answer) && answer;
-}
-
 void CombatScene::Move(std::string_view name, Vect2 position) const
 {
     Item(name).GetPhysics()->SetPosition(position, false);

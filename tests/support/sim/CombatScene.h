@@ -21,8 +21,6 @@ public:
 
     Sim::cCombatComponent& Combat(std::string_view name) const { return *Item(name).GetCombat(); }
     float Health(std::string_view name) const { return Combat(name).GetHealth(); }
-    sValue Value(std::string_view name, cHashedString key) const;
-    bool Query(std::string_view name, cHashedString key, cHashedString tag) const;
     void Move(std::string_view name, Vect2 position) const;
     void Retire(std::string_view name) const;
 
