@@ -32,7 +32,7 @@ std::array<Vect2, 6> Triangulate(const AABB& box)
 /// A held item is a shield: it is hit only while its holder blocks with it, and never by the holder's own attacks.
 bool IsSparedByHolder(const cGameItem& victim, const cGameItem* attacker)
 {
-    const cGameItem* holder = GetHolder(victim);
+    const cGameItem* holder = victim.GetHolder();
     if (!holder)
         return false;
     if (attacker && (holder == attacker || holder->GetId() == attacker->State().parentId))

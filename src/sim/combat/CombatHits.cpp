@@ -93,7 +93,7 @@ void MakeContact(cGameItem& victim, cGameItem& attacker, const cActionRegion& re
     if (hit.setDistance && !region.HasHit(victim.GetId()) && CanBeWarped(victim))
         victim.GetPhysics()->StartMoveToItem(attacker, hit.targetDistance, hit.targetDistanceTime,
                                              hit.targetDistancePushOnly);
-    if (cGameItem* holder = GetHolder(victim); holder && holder != &attacker)
+    if (cGameItem* holder = victim.GetHolder(); holder && holder != &attacker)
         holder->SendStateGraphEvent("grappleehitbyother"_hash);
 }
 

@@ -41,11 +41,6 @@ float GetBodyRadius(const cGameItem& item)
     return body ? body->radius : sPhysicsBodyDef().radius;
 }
 
-cGameItem* GetHolder(const cGameItem& item)
-{
-    return item.GetGrapple() ? item.GetGrapple()->GetHolder() : nullptr;
-}
-
 bool IsSameTeam(const cGameItem& first, const cGameItem& second)
 {
     return first.State().team == second.State().team;

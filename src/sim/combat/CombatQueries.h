@@ -28,7 +28,6 @@ void ForEachSwingPointNear(const cGameItem& item, float radius, Visitor&& visit)
 bool IsOnGround(const cGameItem& item);
 bool IsInAir(const cGameItem& item);
 float GetBodyRadius(const cGameItem& item);
-cGameItem* GetHolder(const cGameItem& item);
 bool IsSameTeam(const cGameItem& first, const cGameItem& second);
 bool HasTypeTag(const cGameItem* item, cHashedString tag);
 /// Alive, and of a type that aim snaps to.

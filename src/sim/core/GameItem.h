@@ -139,6 +139,8 @@ public:
     bool IsDead() const;
     /// In another item's grapple.
     bool IsHeld() const;
+    /// The item whose grapple holds this one, or null.
+    cGameItem* GetHolder() const;
 
     /// The group that one of the item's links names.
     std::optional<std::uint32_t> FindLinkedGroup(cHashedString link) const;

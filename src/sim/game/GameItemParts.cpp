@@ -168,6 +168,11 @@ bool cGameItem::IsHeld() const
     return typed.grapple && typed.grapple->IsHeld();
 }
 
+cGameItem* cGameItem::GetHolder() const
+{
+    return typed.grapple ? typed.grapple->GetHolder() : nullptr;
+}
+
 const Animation::cAnimation* cGameItem::GetCurrentAnim() const
 {
     if (!attributes->viz)

@@ -30,8 +30,7 @@ void TeleporterComponent::SendGrapplee(std::uint32_t slot, float delay)
 
 void TeleporterComponent::SendHolder(float delay)
 {
-    const cGrappleComponent* grapple = GetItem().GetGrapple();
-    const cGameItem* traveller = grapple ? grapple->GetHolder() : nullptr;
+    const cGameItem* traveller = GetItem().GetHolder();
     if (!traveller || !FindDestination())
         return;
     const std::uint32_t slot = traveller->GetGrapple()->FindSlotOfItem(GetItem().GetId());

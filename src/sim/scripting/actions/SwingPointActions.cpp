@@ -2,7 +2,6 @@
 #include "sim/movement/AcrobaticsAttributes.h"
 #include "sim/movement/AcrobaticsComponent.h"
 #include "sim/movement/AcrobaticsManager.h"
-#include "sim/movement/GrappleComponent.h"
 #include "sim/movement/Holding.h"
 #include "sim/movement/MovementNames.h"
 #include "sim/movement/SwingPointControllers.h"
@@ -133,7 +132,7 @@ struct HangFromSwingPointAction final : AcrobaticsAction
     {
         if (source == Source::Parent)
             return item.GetSimulation().FindGameItem(item.State().parentId);
-        return source == Source::Holder && item.GetGrapple() ? item.GetGrapple()->GetHolder() : nullptr;
+        return source == Source::Holder ? item.GetHolder() : nullptr;
     }
 };
 

@@ -95,7 +95,7 @@ cGameItem* sValueSource::FindRelative(const cGameItem& subject) const
     case Selector::Grapplee:
         return subject.GetGrapple() ? subject.GetGrapple()->GetAttachedItem(guid) : nullptr;
     case Selector::Holder:
-        return subject.GetGrapple() ? subject.GetGrapple()->GetHolder() : nullptr;
+        return subject.GetHolder();
     case Selector::OnlyLinkedItem: {
         const std::vector<cGameItem*> others = FindLinkedItems(subject, link);
         return others.size() == 1 ? others.front() : nullptr;
