@@ -1,10 +1,7 @@
 #include "sim/ai/GroupTimerManager.h"
 
 #include "sim/core/Simulation.h"
-#include "sim/core/Snapshot.h"
-#include "util/BinaryReader.h"
-#include "util/BinaryWriter.h"
-#include "util/Serializer.h"
+#include "sim/core/SnapshotBlock.h"
 
 namespace Sim
 {
@@ -16,16 +13,12 @@ void sGroupTimer::Serialize(cSerializer& serializer)
 
 void GroupTimerManager::SaveState(QuickSave::sSnapshot& snapshot) const
 {
-    BinaryWriter writer;
-    auto saved = timers;
-    cSerializer(writer).Serialize("timers", saved);
-    snapshot.groupTimers = writer.TakeBytes();
+    snapshot.groupTimers = QuickSave::WriteBlock("timers", timers);
 }
 
 void GroupTimerManager::RestoreState(const QuickSave::sSnapshot& snapshot)
 {
-    BinaryReader reader(snapshot.groupTimers);
-    cSerializer(reader).Serialize("timers", timers);
+    QuickSave::ReadBlock(snapshot.groupTimers, "timers", timers, "group timers");
 }
 
 void GroupTimerManager::Update(float dt)

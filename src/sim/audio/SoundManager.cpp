@@ -5,15 +5,12 @@
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemAttributes.h"
 #include "sim/core/Simulation.h"
-#include "sim/core/Snapshot.h"
+#include "sim/core/SnapshotBlock.h"
 #include "sim/game/FogOfWarComponent.h"
 #include "sim/output/ReplayPacket.h"
 #include "sim/physics/GeoQuery.h"
 #include "sim/physics/PhysicsBodyDef.h"
 #include "sim/stategraph/StateGraphInstanceState.h"
-#include "util/BinaryReader.h"
-#include "util/BinaryWriter.h"
-#include "util/Log.h"
 #include "util/Serializer.h"
 
 #include <algorithm>
@@ -213,20 +210,14 @@ void SoundManager::AddRenderPackets(Replay::sReplayPacket& frame, const sViewRec
 
 void SoundManager::SaveState(QuickSave::sSnapshot& snapshot) const
 {
-    BinaryWriter writer;
-    sSavedSound saved{music, ambientRegions, soundRegions, defaultAmbience};
-    cSerializer(writer).Serialize("sound", saved);
-    snapshot.sound = writer.TakeBytes();
+    snapshot.sound = QuickSave::WriteBlock("sound", sSavedSound{music, ambientRegions, soundRegions, defaultAmbience});
 }
 
 void SoundManager::RestoreState(const QuickSave::sSnapshot& snapshot)
 {
-    BinaryReader reader(snapshot.sound);
     sSavedSound saved;
-    cSerializer(reader).Serialize("sound", saved);
-    if (!reader.Ok())
-        return LogError(LogChannel::Game, "Could not restore the sound: %s", reader.FailureReason());
-
+    if (!QuickSave::ReadBlock(snapshot.sound, "sound", saved, "sound"))
+        return;
     music = std::move(saved.music);
     ambientRegions = std::move(saved.ambientRegions);
     soundRegions = std::move(saved.soundRegions);

@@ -3,11 +3,8 @@
 #include "sim/core/GameItem.h"
 #include "sim/core/SimEvents.h"
 #include "sim/core/Simulation.h"
-#include "sim/core/Snapshot.h"
+#include "sim/core/SnapshotBlock.h"
 #include "sim/output/GameEvents.h"
-#include "util/BinaryReader.h"
-#include "util/BinaryWriter.h"
-#include "util/Log.h"
 #include "util/Serializer.h"
 
 #include <algorithm>
@@ -234,23 +231,13 @@ void cObjectiveManager::sLists::Serialize(cSerializer& serializer)
 
 void cObjectiveManager::SaveState(QuickSave::sSnapshot& snapshot) const
 {
-    BinaryWriter writer;
-    sLists saved = lists;
-    cSerializer(writer).Serialize("lists", saved);
-    snapshot.objectives = writer.TakeBytes();
+    snapshot.objectives = QuickSave::WriteBlock("lists", lists);
 }
 
 void cObjectiveManager::RestoreState(const QuickSave::sSnapshot& snapshot)
 {
-    BinaryReader reader(snapshot.objectives);
-    sLists saved;
-    cSerializer(reader).Serialize("lists", saved);
-    if (!reader.Ok())
-    {
-        LogError(LogChannel::Game, "Could not restore the objectives: %s", reader.FailureReason());
+    if (!QuickSave::ReadBlock(snapshot.objectives, "lists", lists, "objectives"))
         return;
-    }
-    lists = std::move(saved);
     for (sObjective& objective : lists.objectives)
         CompleteIfCollected(objective);
 }

@@ -3,6 +3,8 @@
 #include "sim/ai/GroupTimerManager.h"
 #include "sim/ai/SquadManager.h"
 #include "sim/ai/TokenHolder.h"
+#include "sim/core/Snapshot.h"
+#include "support/Corruption.h"
 
 #include <set>
 
@@ -108,5 +110,28 @@ TEST(GroupTimers, StandStillWhenStoppedAndComeBackWithAQuickSave)
     level.Step(60);
     EXPECT_NEAR(timer("lifts"_hash).elapsed, 2.0f, 0.001f);
     EXPECT_EQ(timer("gates"_hash).elapsed, 0.0f);
+}
+
+TEST(GroupTimers, DamagedBlockLeavesThemAsTheyWere)
+{
+    GuardLevel level("floor{}");
+    Sim::GroupTimerManager& timers = *level.Simulation().GetGroupTimerManager();
+    timers.GetTimer("lifts"_hash).elapsed = 2.5f;
+    timers.GetTimer("gates"_hash).running = false;
+    QuickSave::sSnapshot snapshot;
+    timers.SaveState(snapshot);
+    const QuickSave::Block whole = snapshot.groupTimers;
+
+    ExpectSurvivesCorruption(whole, [&](std::span<const std::uint8_t> bytes) {
+        QuickSave::sSnapshot before, after;
+        timers.SaveState(before);
+        level.Log().Clear();
+        snapshot.groupTimers.assign(bytes.begin(), bytes.end());
+        timers.RestoreState(snapshot);
+        timers.SaveState(after);
+        const bool refused = level.Log().Count("Could not restore the group timers") == 1;
+        EXPECT_TRUE(!refused || before.groupTimers == after.groupTimers);
+        return !refused;
+    });
 }
 } // namespace
