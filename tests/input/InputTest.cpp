@@ -83,19 +83,23 @@ TEST_F(Devices, RealKeysAndMouseButtonsReachTheRecord)
     EXPECT_EQ(Read().pointerOffset, (Vect2{0.5f, 0.5f}));
 }
 
-TEST_F(Devices, APadIsPluggedInMergedRumbledAndPulledOut)
+TEST_F(Devices, PadsArePluggedInMergedRumbledAndPulledOut)
 {
-    std::atomic<Uint16> motor = 0;
-    SDL_VirtualJoystickDesc description{SDL_VIRTUAL_JOYSTICK_DESC_VERSION, SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                        SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX};
-    description.userdata = &motor;
-    description.Rumble = [](void* target, Uint16 speed, Uint16) {
-        *static_cast<std::atomic<Uint16>*>(target) = speed;
-        return 0;
-    };
-    const int device = SDL_JoystickAttachVirtualEx(&description);
-    ASSERT_GE(device, 0) << SDL_GetError();
-    SDL_Joystick* pad = SDL_JoystickOpen(device);
+    std::array<std::atomic<Uint16>, 2> motors{};
+    std::vector<int> devices;
+    for (std::atomic<Uint16>& motor : motors)
+    {
+        SDL_VirtualJoystickDesc description{SDL_VIRTUAL_JOYSTICK_DESC_VERSION, SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                            SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX};
+        description.userdata = &motor;
+        description.Rumble = [](void* target, Uint16 speed, Uint16) {
+            *static_cast<std::atomic<Uint16>*>(target) = speed;
+            return 0;
+        };
+        devices.push_back(SDL_JoystickAttachVirtualEx(&description));
+        ASSERT_GE(devices.back(), 0) << SDL_GetError();
+    }
+    SDL_Joystick* pad = SDL_JoystickOpen(devices.front());
     ASSERT_TRUE(Eventually([&] { return !input->IsKeyboardOnly(); }));
 
     input->OnKey(KeyCode::Shift, true, false);
@@ -106,15 +110,17 @@ TEST_F(Devices, APadIsPluggedInMergedRumbledAndPulledOut)
     EXPECT_FLOAT_EQ(Read().leftAngle, Math::kPi / 2);
     EXPECT_FALSE(input->GetCurrentController().IsKeyboardAndMouse());
 
+    // Both pads are the one player's, whichever slot each has.
     sRumble rumble{.duration = 0.1f, .looping = true};
     rumble.envelope.AddKey(0.0f, 1.0f);
     input->AddRumble(rumble, 1);
-    EXPECT_TRUE(Eventually([&] { return motor == SDL_MAX_UINT16; }));
+    EXPECT_TRUE(Eventually([&] { return motors[0] == SDL_MAX_UINT16 && motors[1] == SDL_MAX_UINT16; }));
     input->StopAllRumble();
-    EXPECT_TRUE(Eventually([&] { return motor == 0; }));
+    EXPECT_TRUE(Eventually([&] { return motors[0] == 0 && motors[1] == 0; }));
 
     SDL_JoystickClose(pad);
-    SDL_JoystickDetachVirtual(device);
+    for (auto device = devices.rbegin(); device != devices.rend(); ++device)
+        SDL_JoystickDetachVirtual(*device); // The later devices move down as an earlier one goes.
     ASSERT_TRUE(Eventually([&] { return input->IsKeyboardOnly(); }));
     EXPECT_FALSE(Read().IsDown(GameControl::Jump));
     input.reset();
