@@ -82,44 +82,40 @@ bool cAcrobaticsComponent::QueryBool(cHashedString key, cHashedString tag, bool&
 
 bool cAcrobaticsComponent::GetValue(cHashedString key, sValue& out) const
 {
-    const auto answer = [&out](auto value) {
-        out = sValue(value);
-        return true;
-    };
     switch (key.value)
     {
     case ("isshimmying"_hash).value:
-        return answer(IsShimmying());
+        return Answer(out, IsShimmying());
     case ("onverticalshimmy"_hash).value:
-        return answer(GetShimmyNode() && GetShimmyNode()->IsVertical());
+        return Answer(out, GetShimmyNode() && GetShimmyNode()->IsVertical());
     case kAtLadderTop.value:
-        return answer(IsAtLadderEnd(true));
+        return Answer(out, IsAtLadderEnd(true));
     case kAtLadderBottom.value:
-        return answer(IsAtLadderEnd(false));
+        return Answer(out, IsAtLadderEnd(false));
     case ("canshimmyforward"_hash).value:
-        return answer(CanMoveAlongShimmy());
+        return Answer(out, CanMoveAlongShimmy());
     case ("getshimmyangle"_hash).value:
-        return answer(GetShimmyAngle());
+        return Answer(out, GetShimmyAngle());
     case ("isswinging"_hash).value:
-        return answer(IsSwinging());
+        return Answer(out, IsSwinging());
     case ("swingpointonwall"_hash).value:
-        return answer(GetSwingPoint() && GetSwingPoint()->onWall);
+        return Answer(out, GetSwingPoint() && GetSwingPoint()->onWall);
     case kCanDangle.value:
-        return answer(CanDangle());
+        return Answer(out, CanDangle());
     case ("hastargetswingpoint"_hash).value:
-        return answer(GetTargetSwingPoint() != nullptr);
+        return Answer(out, GetTargetSwingPoint() != nullptr);
     case kCanDangleFromTarget.value:
-        return answer(NothingDangles(GetTargetSwingPoint()));
+        return Answer(out, NothingDangles(GetTargetSwingPoint()));
     case ("angletotargetswingpoint"_hash).value:
-        return answer(GetAngleToTarget());
+        return Answer(out, GetAngleToTarget());
     case kGrabbedRising.value:
-        return answer(grabbedRising);
+        return Answer(out, grabbedRising);
     case ("dangledistance"_hash).value:
-        return answer(dangleDistance);
+        return Answer(out, dangleDistance);
     case ("atmindangledistance"_hash).value:
-        return answer(Math::IsNearZero(dangleDistance - Attributes().minDangleDistance));
+        return Answer(out, Math::IsNearZero(dangleDistance - Attributes().minDangleDistance));
     case ("atmaxdangledistance"_hash).value:
-        return answer(Math::IsNearZero(dangleDistance - Attributes().maxDangleDistance));
+        return Answer(out, Math::IsNearZero(dangleDistance - Attributes().maxDangleDistance));
     default:
         return false;
     }

@@ -77,32 +77,28 @@ bool UsableComponent::QueryBool(cHashedString key, cHashedString tag, bool& out)
 
 bool UsableComponent::GetValue(cHashedString key, sValue& out) const
 {
-    const auto answer = [&out](auto value) {
-        out = sValue(value);
-        return true;
-    };
     switch (key.value)
     {
     case ("hasusable"_hash).value:
-        return answer(GetUsableItem() != nullptr);
+        return Answer(out, GetUsableItem() != nullptr);
     case ("isusing"_hash).value:
-        return answer(inUse);
+        return Answer(out, inUse);
     case ("distancetousable"_hash).value:
-        return answer(DistanceTo(GetItem(), GetUsableItem()));
+        return Answer(out, DistanceTo(GetItem(), GetUsableItem()));
     case ("facingusable"_hash).value:
-        return answer(Faces(GetItem(), GetUsableItem()));
+        return Answer(out, Faces(GetItem(), GetUsableItem()));
     case ("hasuser"_hash).value:
-        return answer(GetUserItem() != nullptr);
+        return Answer(out, GetUserItem() != nullptr);
     case ("isbeingused"_hash).value:
-        return answer(beingUsed);
+        return Answer(out, beingUsed);
     case ("distancetouser"_hash).value:
-        return answer(DistanceTo(GetItem(), GetUserItem()));
+        return Answer(out, DistanceTo(GetItem(), GetUserItem()));
     case ("facinguser"_hash).value:
-        return answer(Faces(GetItem(), GetUserItem()));
+        return Answer(out, Faces(GetItem(), GetUserItem()));
     case ("hasunlock"_hash).value:
-        return answer(static_cast<bool>(unlock));
+        return Answer(out, static_cast<bool>(unlock));
     case ("unlocked"_hash).value:
-        return answer(IsUnlocked());
+        return Answer(out, IsUnlocked());
     default:
         return false;
     }
