@@ -132,7 +132,7 @@ void cLightManager::AttachLight(Light& light)
         light.state = LightState::Dead;
     if (light.state == LightState::Dead || light.state == LightState::Off)
         return;
-    if (!owner->IsActive() || (owner->GetPhysics() && owner->GetPhysics()->IsParked()))
+    if (!owner->IsActive() || owner->IsParked())
         return;
 
     Matrix23 transform = owner->GetTransform();
