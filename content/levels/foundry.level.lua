@@ -77,7 +77,7 @@ place.lamp{ at = { 7640, CEILING - 24 } }
 place.guard{ name = "sentry", at = { 7700, ROOFS } }
 block(7960, 8080, ROOFS, ROOFS + 140)
 place.lamp{ at = { 8400, CEILING - 24 } }
-place.guard{ name = "keeper", at = { 8560, ROOFS }, facing = "left" }
+place.guard{ name = "keeper", at = { 8560, ROOFS }, facing = "left", patrol = { 8560, 7800 }, pause = 3 }
 place.objective{ name = "seal", at = { 8850, ROOFS }, description = "#objective_seal" }
 script.hint("takedown", { 7390, ROOFS + 385 })
 script.hint("throw", { 7930, ROOFS + 385 })

@@ -32,6 +32,11 @@ local has_shot = is.all(in_range, is.set("facingtarget"), on_ground, is.no(told(
 local footwork = graph.shared("footwork")
 
 local raise_alarm = { Type = "raisealarm" }
+-- For one who noticed the body off his feet, as in a hop, and so could not start: he cries out standing over it.
+local cry_over_body = {
+    Type = "conditionblock",
+    elements = { { condition = is.no(is.set("alarmraised")), actions = { act.say("guard/body"), raise_alarm } } },
+}
 local point_pistol = {
     Type = "addaimer", time = 0.15,
     aimbone = { name = "near_forearm" }, aimboneaxis = { 0, -1 }, anchorbone = { name = "near_arm" },
@@ -192,7 +197,7 @@ StateGraph = {
             at_time = at({ 0.35 }, raise_alarm, { Type = "fastsharetarget", range = SHOUT_RANGE }),
             end_transitions = { to("idle") },
         },
-        { name = "examine", anim = "examine", on_enter = { pace(0) }, end_transitions = { to("idle") } },
+        { name = "examine", anim = "examine", on_enter = { pace(0), cry_over_body }, end_transitions = { to("idle") } },
         {
             -- His aim stops following just before he fires, so a quick player is missed.
             name = "aim", anim = "aim", duration = AIM_TIME, tags = "attacking",

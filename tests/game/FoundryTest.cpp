@@ -49,6 +49,7 @@ void RunAtTheSentryAndDie(Playthrough& run)
     pilot.WalkTo(7420).Until([&] { return pilot.Player().IsDead(); });
     EXPECT_GT(run.Count("onnewtarget"_hash), 0);
     EXPECT_GT(std::ranges::count(run.lines, "guard/spotted"), 0);
+    EXPECT_EQ(std::ranges::count(run.cues, "suspicion"), 1) << "he was heard before he was seen";
     EXPECT_EQ(run.cues.back(), "alarm");
 }
 
@@ -101,6 +102,18 @@ TEST(Foundry, IsWonUnseen)
 TEST(Foundry, IsWonAfterBeingSeenChasedKilledAndRestored)
 {
     PlayUndrawnAndDrawn(PlayRashly, "rash");
+}
+
+TEST(Foundry, KeeperFindsTheSentryLeftInTheLight)
+{
+    Playthrough run;
+    run.SkipTheOpening();
+    run.ReachTheTower();
+    run.ReachTheWorkshop();
+    run.OpenTheInnerDoor();
+    run.TakeDownTheSentry();
+    run.pilot.WalkTo(7290).Until([&] { return run.IsAlarmRaised(); });
+    EXPECT_EQ(std::ranges::count(run.lines, "guard/body"), 1);
 }
 
 TEST(Foundry, OpeningHoldsThePlayerUntilItEndsAndNotAgainAfterADeath)

@@ -96,14 +96,33 @@ void Playthrough::OpenTheInnerDoor()
     pilot.WalkTo(7130).Tap(Use).Wait(20);
 }
 
-void Playthrough::TakeTheSeal()
+std::function<bool()> Playthrough::KeeperHeads(bool right, float beyond) const
 {
+    const Sim::cGameItem& keeper = game.Item("keeper");
+    return [&keeper, right, beyond] {
+        const float x = keeper.GetPosition().x;
+        return keeper.IsFacingRight() == right && (right ? x > beyond : x < beyond);
+    };
+}
+
+void Playthrough::TakeDownTheSentry()
+{
+    // The crate hides his post from the keeper, who comes over it on each round.
+    pilot.Until(KeeperHeads(false, 8500.0f)).Until(KeeperHeads(true, 8100.0f));
     pilot.Hold(Right).Until([&] { return Has(pilot.Player(), "hasstealthkillvictim"_hash); }).Release().Tap(Attack);
     pilot.Until([&] { return StateNameOf(game.Item("sentry")) == "dead"; }).Wait(5);
+}
+
+void Playthrough::TakeTheSeal()
+{
+    TakeDownTheSentry();
+    // Out of the light, the body is not found when the keeper comes by.
     pilot.Tap(Use).WalkTo(7290).Tap(Use).Wait(30);
+    pilot.Until(KeeperHeads(false, 7900.0f)).Until(KeeperHeads(true, 7900.0f));
 
     pilot.Hold(Right).UntilX(7990).Release().UntilOnGround().Wait(10);
-    pilot.Tap(Jump, kFullJump).UntilState("ceiling"_hash).Hold(Right).UntilX(8800).Release().Tap(Down).UntilOnGround();
+    pilot.Tap(Jump, kFullJump).UntilState("ceiling"_hash).Hold(Right).UntilX(8800).Release();
+    pilot.Until(KeeperHeads(false, 8300.0f)).Tap(Down).UntilOnGround();
     pilot.Wait(30).Tap(Use).Wait(30);
 }
 

@@ -4,6 +4,7 @@
 #include "support/game/TestGame.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ public:
     void ReachTheTower();
     void ReachTheWorkshop();
     void OpenTheInnerDoor();
+    void TakeDownTheSentry(); ///< The first half of taking the seal, which leaves his body in the light.
     void TakeTheSeal();
     void LeaveByTheCranes();
 
@@ -34,6 +36,8 @@ public:
     std::vector<std::string> lines;    ///< What the guards said.
 
 private:
+    /// Whether the keeper faces that way and has gone past x.
+    std::function<bool()> KeeperHeads(bool right, float beyond) const;
     void Step(const Input::sControllerState& controller);
     void OnExternalEvent(const Sim::cSimExternalEvent& event);
 
