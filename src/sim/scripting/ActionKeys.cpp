@@ -1,8 +1,7 @@
 #include "sim/scripting/ActionKeys.h"
 
 #include "sim/scripting/ActionList.h"
-#include "util/Log.h"
-#include "util/StringUtil.h"
+#include "util/LogSystem.h"
 
 #include <cstdarg>
 
@@ -34,7 +33,7 @@ bool ActionKeys::Fail(const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    LogInfo(LogChannel::Game, "%s", Util::FormatList(format, arguments).c_str());
+    db::LogSystem::Log(LogChannel::Game, db::LogLevel::Information, format, arguments);
     va_end(arguments);
     return Fail();
 }

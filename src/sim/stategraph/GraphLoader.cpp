@@ -1,8 +1,7 @@
 #include "sim/stategraph/GraphLoader.h"
 
-#include "util/Log.h"
+#include "util/LogSystem.h"
 #include "util/LuaObject.h"
-#include "util/StringUtil.h"
 
 #include <cstdarg>
 
@@ -25,7 +24,7 @@ bool FailLoad(const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    LogInfo(LogChannel::Game, "%s", Util::FormatList(format, arguments).c_str());
+    db::LogSystem::Log(LogChannel::Game, db::LogLevel::Information, format, arguments);
     va_end(arguments);
     return false;
 }
