@@ -70,10 +70,7 @@ void StealthKillCamera::Activate(const CameraManager& manager, const Camera* pre
     if (!previous)
         return;
     if (const Sim::cGameItem* player = manager.GetSimulation().GetPlayerItem())
-    {
-        const Vect2 offset = definition.facingOffset;
-        centre = player->GetPosition() + Vect2{player->IsFacingRight() ? offset.x : -offset.x, offset.y};
-    }
+        centre = player->GetPosition() + player->Forward(definition.facingOffset);
     previousZoom = previous->GetZoom();
     SetZoom(definition.zoomScale * previousZoom);
 }

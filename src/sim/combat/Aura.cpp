@@ -37,8 +37,7 @@ void cAura::Update(float dt)
 {
     if (!active)
         return;
-    const Vect2 centre =
-        owner->GetPosition() + Vect2{owner->IsFacingRight() ? def.offset.x : -def.offset.x, def.offset.y};
+    const Vect2 centre = owner->GetPosition() + owner->Forward(def.offset);
     for (cGameItem* item : owner->GetSimulation().GetRegistry().GetActiveItems())
     {
         if (!item->IsCharacter())

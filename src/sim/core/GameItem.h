@@ -123,6 +123,8 @@ public:
     bool IsFacingRight() const;
     /// False for an item without a body.
     bool IsFacing(Vect2 point) const;
+    /// A vector given for an item that faces right, as it is for this item.
+    Vect2 Forward(Vect2 vector) const { return {IsFacingRight() ? vector.x : -vector.x, vector.y}; }
     /// Puts the item down at rest, sends it to the state (unless that is empty) and revives its components.
     void PlaceInState(Vect2 position, cHashedString stateName);
     /// Whether the other body can be reached along the ground.

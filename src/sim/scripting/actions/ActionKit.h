@@ -18,12 +18,6 @@
 namespace Sim
 {
 
-/// A vector given for an item that faces right, as it is for this item.
-inline Vect2 Forward(const cGameItem& item, Vect2 vector)
-{
-    return {item.IsFacingRight() ? vector.x : -vector.x, vector.y};
-}
-
 /// An action on one component of the subject, which does nothing where there is no subject or no such component.
 ///
 ///     struct RefillAction final : ComponentAction<&cGameItem::GetInventory>

@@ -29,7 +29,7 @@ struct AddInterestAction final : BrainAction
         const cGameItem& item = brain.GetItem();
         AI::Interest placed = interest;
         if (positionIsRelative && item.GetPhysics())
-            placed.position = item.GetPosition() + Forward(item, interest.position);
+            placed.position = item.GetPosition() + item.Forward(interest.position);
 
         AI::SquadManager* squads = item.GetSimulation().GetSquadManager();
         if (!addToSquad)

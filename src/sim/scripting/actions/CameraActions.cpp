@@ -72,7 +72,7 @@ struct cSetPanOffsetAction final : SimAction
     void Do(const Context& context) const override
     {
         cSetPanOffsetEvent event;
-        event.offset = context.subject ? Forward(*context.subject, offset) : offset;
+        event.offset = context.subject ? context.subject->Forward(offset) : offset;
         context.simulation->SendExternalEvent(event);
     }
 };

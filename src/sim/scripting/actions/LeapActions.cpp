@@ -124,7 +124,7 @@ struct cPounceAction final : BodyAction
         const float wanted = prey ? ElevationOf(*prey, hunter.GetPosition()) : StickOf(hunter).angle;
         // Not `std::clamp`: data may give the limits the wrong way round.
         const float angle = wanted < minAngle ? minAngle : std::min(wanted, maxAngle);
-        physics.Body().velocity = Forward(hunter, Vect2::FromAngle(angle) * speed);
+        physics.Body().velocity = hunter.Forward(Vect2::FromAngle(angle) * speed);
     }
 
     static float ElevationOf(const cGameItem& prey, Vect2 from)
@@ -139,7 +139,7 @@ struct cPounceAction final : BodyAction
         if (!hunter.GetControls())
             return hunter.GetTransform().TransformVector({1.0f, 0.0f});
         const sStickValue stick = StickOf(hunter);
-        return Forward(hunter, Vect2::FromAngle(stick.level > 0 ? stick.angle : kRestingAngle));
+        return hunter.Forward(Vect2::FromAngle(stick.level > 0 ? stick.angle : kRestingAngle));
     }
 
     static bool IsPrey(const cGameItem& hunter, const cGameItem& item)

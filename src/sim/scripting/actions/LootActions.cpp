@@ -64,7 +64,7 @@ void Drop(cGameItem& item, const cGameItem& dropper, cHashedString stateName)
     {
         physics->SetPosition(state.spawnPosition, false);
         physics->SetFacingRight(state.spawnFacingRight);
-        physics->Body().velocity = Forward(dropper, dropper.GetPhysics()->GetVelocity());
+        physics->Body().velocity = dropper.Forward(dropper.GetPhysics()->GetVelocity());
     }
     state.layer = dropper.State().layer;
     // Unsigned, so that the highest depth wraps.

@@ -22,7 +22,7 @@ std::optional<Vect2> AlongAim(const cPhysicsComponent& physics, float length)
     const cCharacterControlValues* controls = physics.GetItem().GetControls();
     if (!controls)
         return std::nullopt;
-    return Forward(physics.GetItem(), Vect2::FromAngle(controls->GetStick(Stick::Left).angle) * length);
+    return physics.GetItem().Forward(Vect2::FromAngle(controls->GetStick(Stick::Left).angle) * length);
 }
 
 void SetGroundSpeed(cPhysicsComponent& physics, float speed)
@@ -113,7 +113,7 @@ struct cSetSpeedAction final : BodyAction
         switch (operation)
         {
         case Operation::Launch:
-            body.AddMove(Forward(item, speed));
+            body.AddMove(item.Forward(speed));
             break;
         case Operation::Walk:
             SetGroundSpeed(physics, speed.x);
@@ -129,7 +129,7 @@ struct cSetSpeedAction final : BodyAction
             body.frictionOn = true;
             break;
         case Operation::LaunchKeepingPace:
-            body.AddMove(Forward(item, speed) + Vect2{body.velocity.x, 0.0f});
+            body.AddMove(item.Forward(speed) + Vect2{body.velocity.x, 0.0f});
             break;
         case Operation::BrainJump:
             body.AddMove(item.GetBrain() ? item.GetBrain()->GetJumpVelocity() : kBrainlessJump);

@@ -141,7 +141,7 @@ struct AddInterestSourceAction final : StimulusAction
             stimuli.ExpireInterestSources(item->GetId(), source.sense, source.type);
 
         sInterestSource placed = source;
-        placed.position = item->GetPosition() + Forward(*item, source.offset);
+        placed.position = item->GetPosition() + item->Forward(source.offset);
         placed.sourceItemId = item->GetId();
         placed.instigatorId = FindInstigator(*item);
         stimuli.AddInterestSource(std::move(placed));
