@@ -11,27 +11,44 @@
 namespace QuickSave
 {
 
+/// The block that `write` puts through a writing serializer.
+template <class Write>
+Block WriteBlock(Write&& write)
+{
+    BinaryWriter writer;
+    cSerializer serializer(writer);
+    write(serializer);
+    return writer.TakeBytes();
+}
+
 /// A part of the level's state as the block that a snapshot keeps for it.
 template <class T>
 Block WriteBlock(const char* name, T value)
 {
-    BinaryWriter writer;
-    cSerializer(writer).Serialize(name, value);
-    return writer.TakeBytes();
+    return WriteBlock([&](cSerializer& serializer) { serializer.Serialize(name, value); });
+}
+
+/// Puts the block through `read`, which must change nothing until the whole block has been read. Refused bytes give
+/// false and one log line that names the part.
+template <class Read>
+bool ReadBlock(const Block& block, const char* part, Read&& read)
+{
+    BinaryReader reader(block);
+    cSerializer serializer(reader);
+    read(serializer);
+    if (reader.Ok())
+        return true;
+    LogError(LogChannel::Game, "Could not restore the %s: %s", part, reader.FailureReason());
+    return false;
 }
 
 /// Reads a part back. Refused bytes leave `value` as it was, and give one log line that names the part.
 template <class T>
 bool ReadBlock(const Block& block, const char* name, T& value, const char* part)
 {
-    BinaryReader reader(block);
     T read;
-    cSerializer(reader).Serialize(name, read);
-    if (!reader.Ok())
-    {
-        LogError(LogChannel::Game, "Could not restore the %s: %s", part, reader.FailureReason());
+    if (!ReadBlock(block, part, [&](cSerializer& serializer) { serializer.Serialize(name, read); }))
         return false;
-    }
     value = std::move(read);
     return true;
 }

@@ -5,10 +5,7 @@
 #include "sim/core/SimEventManager.h"
 #include "sim/core/SimEvents.h"
 #include "sim/core/Simulation.h"
-#include "sim/core/Snapshot.h"
-#include "util/BinaryReader.h"
-#include "util/BinaryWriter.h"
-#include "util/Log.h"
+#include "sim/core/SnapshotBlock.h"
 #include "util/Serializer.h"
 #include "util/StringUtil.h"
 
@@ -188,21 +185,13 @@ void TriggerManager::RetireUsedUpPlaceTriggers()
 
 void TriggerManager::SaveState(QuickSave::sSnapshot& snapshot) const
 {
-    BinaryWriter writer;
-    cSerializer serializer(writer);
-    Write(serializer);
-    snapshot.triggers = writer.TakeBytes();
+    snapshot.triggers = QuickSave::WriteBlock([this](cSerializer& serializer) { Write(serializer); });
 }
 
 void TriggerManager::RestoreState(const QuickSave::sSnapshot& snapshot)
 {
-    BinaryReader reader(snapshot.triggers);
-    cSerializer serializer(reader);
-    Read(serializer);
-    if (reader.Ok())
+    if (QuickSave::ReadBlock(snapshot.triggers, "triggers", [this](cSerializer& serializer) { Read(serializer); }))
         RetireUsedUpPlaceTriggers();
-    else
-        LogError(LogChannel::Game, "Could not restore the triggers: %s", reader.FailureReason());
 }
 
 void TriggerManager::Write(cSerializer& serializer) const
