@@ -4,12 +4,10 @@
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemAttributes.h"
 #include "sim/core/Simulation.h"
-#include "sim/core/Snapshot.h"
+#include "sim/core/SnapshotBlock.h"
 #include "sim/game/InventoryAttributes.h"
 #include "sim/output/GameEvents.h"
 #include "sim/output/UIEvents.h"
-#include "util/BinaryReader.h"
-#include "util/BinaryWriter.h"
 #include "util/Serializer.h"
 #include "util/StartupOptions.h"
 
@@ -19,6 +17,35 @@
 
 namespace Sim
 {
+namespace
+{
+
+/// What a quick save keeps of an inventory.
+struct sSavedInventory
+{
+    void Serialize(cSerializer& serializer)
+    {
+        serializer.Serialize("items", items);
+        serializer.Serialize("selected", selected);
+        serializer.Serialize("energy", energy);
+        serializer.Serialize("energyDrain", energyDrain);
+        serializer.Serialize("regenDelay", regenDelay);
+        serializer.Serialize("unlocked", unlocked);
+        serializer.Serialize("purchased", purchased);
+        serializer.Serialize("heldItemId", heldItemId);
+    }
+
+    std::vector<sInventoryItem> items;
+    cHashedString selected;
+    float energy = 0.0f;
+    float energyDrain = 0.0f;
+    float regenDelay = 0.0f;
+    std::set<cHashedString> unlocked;
+    std::set<cHashedString> purchased;
+    ItemId heldItemId = kNoItem;
+};
+
+} // namespace
 
 void sInventoryItem::Serialize(cSerializer& serializer)
 {
@@ -211,30 +238,24 @@ bool cPlayerInventoryComponent::GetValue(cHashedString key, sValue& out) const
 
 void cPlayerInventoryComponent::SaveState(QuickSave::sItemSnapshot& record) const
 {
-    BinaryWriter writer;
-    cSerializer serializer(writer);
-    const_cast<cPlayerInventoryComponent&>(*this).Serialize(serializer); // A writing serializer changes nothing.
-    record.inventory = writer.TakeBytes();
+    record.inventory = QuickSave::WriteBlock("inventory", sSavedInventory{items, selected, energy, energyDrain,
+                                                                          regenDelay, unlocked, purchased, heldItemId});
 }
 
 void cPlayerInventoryComponent::RestoreState(const QuickSave::sItemSnapshot& record)
 {
-    BinaryReader reader(record.inventory);
-    cSerializer serializer(reader);
-    Serialize(serializer);
+    sSavedInventory saved;
+    if (!QuickSave::ReadBlock(record.inventory, "inventory", saved, "inventory"))
+        return;
+    items = std::move(saved.items);
+    selected = saved.selected;
+    energy = saved.energy;
+    energyDrain = saved.energyDrain;
+    regenDelay = saved.regenDelay;
+    unlocked = std::move(saved.unlocked);
+    purchased = std::move(saved.purchased);
+    heldItemId = saved.heldItemId;
     Hold(GetHeldItem());
-}
-
-void cPlayerInventoryComponent::Serialize(cSerializer& serializer)
-{
-    serializer.Serialize("items", items);
-    serializer.Serialize("selected", selected);
-    serializer.Serialize("energy", energy);
-    serializer.Serialize("energyDrain", energyDrain);
-    serializer.Serialize("regenDelay", regenDelay);
-    serializer.Serialize("unlocked", unlocked);
-    serializer.Serialize("purchased", purchased);
-    serializer.Serialize("heldItemId", heldItemId);
 }
 
 const sInventoryItem* cPlayerInventoryComponent::FindItem(cHashedString name) const

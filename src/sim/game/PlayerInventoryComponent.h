@@ -87,7 +87,6 @@ private:
     std::uint32_t GetCapacity(cHashedString name) const;
     void UpdateEnergy(float dt);
     void Hold(cGameItem* item);
-    void Serialize(cSerializer& serializer);
 
     const sInventoryAttributes& attributes;
     std::vector<sInventoryItem> items;

@@ -1,4 +1,5 @@
 #include "sim/core/GameItem.h"
+#include "sim/core/Snapshot.h"
 #include "sim/game/PlayerInventoryComponent.h"
 #include "sim/output/GameEvents.h"
 #include "sim/output/UIEvents.h"
@@ -96,4 +97,18 @@ TEST_F(Inventory, NearestPickupIsCarriedThrownAndWornOut)
     inventory.UsePickupCharge();
     level.Step();
     EXPECT_EQ(level.FindItem("near"), nullptr);
+}
+
+TEST_F(Inventory, BlockCutShortIsRefusedAndLeavesTheInventoryAsItWas)
+{
+    QuickSave::sItemSnapshot record, before, after;
+    inventory.SaveState(record);
+    record.inventory.pop_back();
+    inventory.UseConsumable("dart"_hash);
+    inventory.SaveState(before);
+
+    inventory.RestoreState(record);
+    inventory.SaveState(after);
+    EXPECT_EQ(after.inventory, before.inventory);
+    EXPECT_EQ(level.Log().Count("Could not restore the inventory"), 1);
 }
