@@ -77,7 +77,7 @@ place.lamp{ at = { 7640, CEILING - 24 } }
 place.guard{ name = "sentry", at = { 7700, ROOFS } }
 block(7960, 8080, ROOFS, ROOFS + 140)
 place.lamp{ at = { 8400, CEILING - 24 } }
-place.guard{ name = "keeper", at = { 8560, ROOFS }, facing = "left", patrol = { 8560, 7800 }, pause = 3 }
+place.guard{ name = "keeper", at = { 8560, ROOFS }, facing = "left", patrol = { 8560, 7800 }, pause = 2 }
 place.objective{ name = "seal", at = { 8850, ROOFS }, description = "#objective_seal" }
 script.hint("takedown", { 7390, ROOFS + 385 })
 script.hint("throw", { 7930, ROOFS + 385 })
@@ -85,7 +85,7 @@ script.hint("throw", { 7930, ROOFS + 385 })
 -- The cranes: a hoist, a cable and two perches up to the gate. Whoever falls climbs back by the ladder.
 place.ladder{ at = { 9340, STREET }, height = ROOFS - STREET }
 dusk.wall(9300, 11000, STREET, 150)
-place.moving_platform{ name = "hoist", from = { 9480, ROOFS }, to = { 9900, ROOFS }, seconds = 2.5, pause = 1.5 }
+place.moving_platform{ name = "hoist", from = { 9480, ROOFS }, to = { 9900, ROOFS }, seconds = 2.5, pause = 2 }
 place.hand_line{ from = { 9860, ROOFS + 270 }, to = { 10360, ROOFS + 270 } }
 building(10280, 10480, ROOFS, smooth())
 place.grapple_point{ at = { 10640, ROOFS + 380 } }
