@@ -154,7 +154,7 @@ cGameItem* SelectContextAction::PickOne(const Context& context) const
     case Selector::Grapplee:
         return subject->GetGrapple()->GetAttachedItem(slot);
     case Selector::Holder:
-        return subject->GetGrapple()->GetHolder();
+        return subject->GetHolder();
     case Selector::Player:
         return context.simulation->GetPlayerItem(slot);
     case Selector::OtherPlayer:
