@@ -17,7 +17,12 @@ TEST(SoundFileTable, AReusedFileIsRewoundAndAFullTableStillOpens)
         return file && file->Read(&letter, 1) == 1 ? letter : '?';
     };
 
-    const Util::cFileStream* first = table.Open("a").get();
+    // Only the address is kept, to see that a file given back is handed out again.
+    const Util::cFileStream* first = nullptr;
+    {
+        const Audio::FileTable::File file = table.Open("a");
+        first = file.get();
+    }
     EXPECT_EQ(readFirst(table.Open("a")), 'x');
     EXPECT_EQ(readFirst(table.Open("a")), 'x');
     EXPECT_EQ(table.Open("a").get(), first);
