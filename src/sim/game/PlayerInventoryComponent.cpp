@@ -17,35 +17,6 @@
 
 namespace Sim
 {
-namespace
-{
-
-/// What a quick save keeps of an inventory.
-struct sSavedInventory
-{
-    void Serialize(cSerializer& serializer)
-    {
-        serializer.Serialize("items", items);
-        serializer.Serialize("selected", selected);
-        serializer.Serialize("energy", energy);
-        serializer.Serialize("energyDrain", energyDrain);
-        serializer.Serialize("regenDelay", regenDelay);
-        serializer.Serialize("unlocked", unlocked);
-        serializer.Serialize("purchased", purchased);
-        serializer.Serialize("heldItemId", heldItemId);
-    }
-
-    std::vector<sInventoryItem> items;
-    cHashedString selected;
-    float energy = 0.0f;
-    float energyDrain = 0.0f;
-    float regenDelay = 0.0f;
-    std::set<cHashedString> unlocked;
-    std::set<cHashedString> purchased;
-    ItemId heldItemId = kNoItem;
-};
-
-} // namespace
 
 void sInventoryItem::Serialize(cSerializer& serializer)
 {
@@ -53,6 +24,18 @@ void sInventoryItem::Serialize(cSerializer& serializer)
     serializer.Serialize("count", count);
     serializer.Serialize("cooldown", cooldown);
     serializer.Serialize("slot", slot);
+}
+
+void sInventoryState::Serialize(cSerializer& serializer)
+{
+    serializer.Serialize("items", items);
+    serializer.Serialize("selected", selected);
+    serializer.Serialize("energy", energy);
+    serializer.Serialize("energyDrain", energyDrain);
+    serializer.Serialize("regenDelay", regenDelay);
+    serializer.Serialize("unlocked", unlocked);
+    serializer.Serialize("purchased", purchased);
+    serializer.Serialize("heldItemId", heldItemId);
 }
 
 cPlayerInventoryComponent::cPlayerInventoryComponent(cGameItem& owner)
@@ -238,24 +221,13 @@ bool cPlayerInventoryComponent::GetValue(cHashedString key, sValue& out) const
 
 void cPlayerInventoryComponent::SaveState(QuickSave::sItemSnapshot& record) const
 {
-    record.inventory = QuickSave::WriteBlock("inventory", sSavedInventory{items, selected, energy, energyDrain,
-                                                                          regenDelay, unlocked, purchased, heldItemId});
+    record.inventory = QuickSave::WriteBlock("inventory", static_cast<const sInventoryState&>(*this));
 }
 
 void cPlayerInventoryComponent::RestoreState(const QuickSave::sItemSnapshot& record)
 {
-    sSavedInventory saved;
-    if (!QuickSave::ReadBlock(record.inventory, "inventory", saved, "inventory"))
-        return;
-    items = std::move(saved.items);
-    selected = saved.selected;
-    energy = saved.energy;
-    energyDrain = saved.energyDrain;
-    regenDelay = saved.regenDelay;
-    unlocked = std::move(saved.unlocked);
-    purchased = std::move(saved.purchased);
-    heldItemId = saved.heldItemId;
-    Hold(GetHeldItem());
+    if (QuickSave::ReadBlock(record.inventory, "inventory", static_cast<sInventoryState&>(*this), "inventory"))
+        Hold(GetHeldItem());
 }
 
 const sInventoryItem* cPlayerInventoryComponent::FindItem(cHashedString name) const

@@ -25,8 +25,23 @@ struct sInventoryItem
     cHashedString slot;
 };
 
+/// What a quick save keeps of an inventory.
+struct sInventoryState
+{
+    void Serialize(cSerializer& serializer);
+
+    std::vector<sInventoryItem> items;
+    cHashedString selected;
+    float energy = 0.0f;
+    float energyDrain = 0.0f;
+    float regenDelay = 0.0f;
+    std::set<cHashedString> unlocked;
+    std::set<cHashedString> purchased;
+    ItemId heldItemId = kNoItem;
+};
+
 /// What a character carries: consumables, energy, unlocks, and one picked-up item in the hand.
-class cPlayerInventoryComponent : public cGameItemComponent
+class cPlayerInventoryComponent : public cGameItemComponent, private sInventoryState
 {
 public:
     explicit cPlayerInventoryComponent(cGameItem& owner);
@@ -89,14 +104,6 @@ private:
     void Hold(cGameItem* item);
 
     const sInventoryAttributes& attributes;
-    std::vector<sInventoryItem> items;
-    cHashedString selected;
-    float energy = 0.0f;
-    float energyDrain = 0.0f;
-    float regenDelay = 0.0f;
-    std::set<cHashedString> unlocked;
-    std::set<cHashedString> purchased;
-    ItemId heldItemId = kNoItem;
 };
 
 } // namespace Sim
