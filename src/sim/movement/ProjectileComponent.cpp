@@ -1,6 +1,6 @@
 #include "sim/movement/ProjectileComponent.h"
 
-#include "sim/combat/CombatComponent.h"
+#include "sim/combat/CombatQueries.h"
 #include "sim/combat/TargetingComponent.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemAttributes.h"
@@ -126,7 +126,7 @@ Vect2 ProjectileComponent::GetFlightTarget(const cGameItem& thrower)
 
 Vect2 ProjectileComponent::LeadTarget(const cGameItem& target)
 {
-    const Vect2 aimPoint = target.GetCombat() ? target.GetCombat()->GetTargetPoint() : target.GetPosition();
+    const Vect2 aimPoint = Combat::GetTargetPoint(target);
     const Physics::cTrajectory* path = target.GetPhysics() ? &target.GetPhysics()->Body().trajectory : nullptr;
     if (!path || path->segments.empty())
         return aimPoint;
