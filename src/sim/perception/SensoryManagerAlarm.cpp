@@ -13,19 +13,20 @@ namespace
 struct sGuardActivity
 {
     bool engaged = false; ///< Someone has a target that he has not lost.
-    bool busy = false;    ///< Someone has a lost target or an interest.
+    bool busy = false;    ///< Someone has a target, lost or not, or an interest.
 };
 
-/// The scan ends at the first engaged guard, so busy ones after him do not count.
+/// The scan ends at the first engaged guard, so busy ones after him do not count. He is busy himself, so that a
+/// cooling alarm does not end under a guard who has just found his target again.
 sGuardActivity ScanGuards(const cGameItemRegistry& registry)
 {
     sGuardActivity activity;
     for (const AI::cBrain* brain : registry.GetBrains())
     {
+        activity.busy = activity.busy || brain->HasFocus();
         activity.engaged = !brain->IsTargetLost();
         if (activity.engaged)
             break;
-        activity.busy = activity.busy || brain->HasFocus();
     }
     return activity;
 }

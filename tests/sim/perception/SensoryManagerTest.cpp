@@ -197,6 +197,28 @@ TEST(Alarm, HoldsWhileAGuardIsEngagedAndCoolsWhileHeIsBusy)
     EXPECT_EQ(level.CountEvents("guard", "onalarmend"_hash), 1);
 }
 
+/// He ends the scan before anyone merely busy is met, and yet the alarm must not end under him.
+TEST(Alarm, KeepsCoolingWhenAGuardFindsHisTargetAgain)
+{
+    SensoryLevel level(kGuardAndPlayer);
+    const ItemId player = level.Player().GetId();
+    level.Brain().AcquireTarget(player);
+    level.Senses().RaiseAlarm();
+    level.Brain().MarkTargetLost();
+    level.Step(60);
+    ASSERT_EQ(level.Senses().GetAlarmState(), AlarmState::Cooling);
+
+    level.ClearEvents();
+    level.Brain().AcquireTarget(player);
+    level.Step();
+    EXPECT_EQ(level.Senses().GetAlarmState(), AlarmState::Cooling);
+    level.Senses().RaiseAlarm(); // As his state graph does on finding him.
+    level.Step(400);
+    EXPECT_EQ(level.Senses().GetAlarmState(), AlarmState::Raised);
+    EXPECT_EQ(level.CountEvents("player", "onendedalarm"_hash), 0);
+    EXPECT_EQ(level.CountEvents("player", "ontriggeredalarm"_hash), 0);
+}
+
 TEST(Alarm, WithoutACooldownOnlyAScriptEndsItEvenAfterARestore)
 {
     SensoryLevel level(kGuardAndPlayer);
