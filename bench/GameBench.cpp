@@ -11,6 +11,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,11 @@ double PeakResidentSize()
     return 0.0;
 }
 
-/// Lowers the peak to what is resident now, so that a benchmark is not charged with an earlier one's.
+/// Lowers the peak to what is resident now, with the heap that earlier benchmarks freed handed back, so that a
+/// benchmark is not charged with an earlier one's memory.
 void ForgetPeakResidentSize()
 {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
