@@ -56,8 +56,9 @@ void TestGraphics::Install(const TestFiles& files, const std::string& settings)
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     // Drawn on the calling thread, a frame lets go of its buffers when it is done, and not when the driver next happens
-    // to reuse them: what a test measures after drawing no longer depends on how busy the machine is.
-    setenv("LP_NUM_THREADS", "0", 1);
+    // to reuse them: what a test measures after drawing no longer depends on how busy the machine is. The benchmarks
+    // ask for the driver's threads, as the game has them.
+    setenv("LP_NUM_THREADS", "0", 0);
     Gpu::Context::SetErrorHandler(AbortOnError);
 
     WriteShaders(files);
