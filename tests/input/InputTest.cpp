@@ -86,6 +86,8 @@ TEST_F(Devices, RealKeysAndMouseButtonsReachTheRecord)
 TEST_F(Devices, PadsArePluggedInMergedRumbledAndPulledOut)
 {
     std::array<std::atomic<Uint16>, 2> motors{};
+    int changes = 0;
+    bus.AddListener([&](const sMessage& message) { changes += message.type == MessageType::ControllersChanged; });
     std::vector<int> devices;
     for (std::atomic<Uint16>& motor : motors)
     {
@@ -100,7 +102,12 @@ TEST_F(Devices, PadsArePluggedInMergedRumbledAndPulledOut)
         ASSERT_GE(devices.back(), 0) << SDL_GetError();
     }
     SDL_Joystick* pad = SDL_JoystickOpen(devices.front());
-    ASSERT_TRUE(Eventually([&] { return !input->IsKeyboardOnly(); }));
+    // Pads are looked for now and then: wait until both have been found, not only the first.
+    ASSERT_TRUE(Eventually([&] {
+        bus.Dispatch();
+        return changes == 2;
+    }));
+    EXPECT_FALSE(input->IsKeyboardOnly());
 
     input->OnKey(KeyCode::Shift, true, false);
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
