@@ -1,0 +1,63 @@
+#include "util/LogFiles.h"
+
+#include "support/TestFiles.h"
+#include "util/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <thread>
+
+namespace
+{
+
+std::vector<std::string> LinesOf(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end + 2 - start));
+    return lines;
+}
+
+/// The thread's number in a line "[12:34.56] (3) text\r\n".
+std::string ThreadOf(const std::string& line, const std::string& text)
+{
+    std::smatch parts;
+    const std::regex stamped(R"(\[\d\d:\d\d\.\d\d\] \((\d+)\) )" + text + "\r\n");
+    return std::regex_match(line, parts, stamped) ? parts[1].str() : "not stamped: " + line;
+}
+
+TEST(LogFiles, EachChannelKeepsItsOwnFileBesideTheAggregateUntilTheyClose)
+{
+    const TestFiles files;
+    const std::filesystem::path folder = files.Root() / "log";
+    const std::string longText(1100, 'x');
+    {
+        const db::LogFiles logFiles(folder.string());
+        LogInfo(LogChannel::Sound, "FMOD error! (%d) %s", 7, "busy");
+        LogError(LogChannel::AI, "%s", longText.c_str());
+        std::thread([] { LogInfo(LogChannel::Sound, "from a worker"); }).join();
+    }
+    LogInfo(LogChannel::Sound, "after the files closed");
+
+    const std::vector<std::string> sound = LinesOf(folder / "snd.log");
+    ASSERT_EQ(sound.size(), 2u);
+    const std::string mainThread = ThreadOf(sound[0], R"(FMOD error! \(7\) busy)");
+    const std::string worker = ThreadOf(sound[1], "from a worker");
+    EXPECT_NE(mainThread, worker);
+
+    const std::vector<std::string> ai = LinesOf(folder / "ai.log");
+    ASSERT_EQ(ai.size(), 1u);
+    EXPECT_EQ(ai[0].size(), 1024u) << "a long line is cut, and still ends its line";
+    EXPECT_EQ(ThreadOf(ai[0], "x+"), mainThread);
+
+    EXPECT_EQ(LinesOf(folder / "aggregate.log"), (std::vector<std::string>{sound[0], ai[0], sound[1]}));
+    EXPECT_TRUE(std::filesystem::exists(folder / "game.log"));
+    EXPECT_TRUE(LinesOf(folder / "game.log").empty());
+}
+
+} // namespace
