@@ -118,6 +118,24 @@ TEST(Selectors, FindTheItemThatEachNumberStandsFor)
             EXPECT_FALSE(level.Holds(Selects("Selector = " + std::to_string(selector), "c"), subject)) << selector;
 }
 
+TEST(Selectors, HandVectorsAndWholeNumbersUpFromTheChosenItem)
+{
+    ScriptedLevel level(R"(floor{ y = 0 }  item{ type = "crate", at = { 30, 16 }, name = "crate" })");
+    level.Step();
+    const Vect2 at = level.Item("crate").GetPosition();
+    const std::string crate = "Selector = 3, GUID = " + std::to_string(level.Item("crate").GetId());
+    const auto isAtCrate = [&](const std::string& keys) {
+        return level.Holds(Util::Format("{ type = 15, lnode = { type = 31, %s, node = { type = 26, ValueName = "
+                                        "'position' } }, rnode = { type = 20, Value = { Type = 3, Position = { %.9g, "
+                                        "%.9g }, Radius = 0.5 } } }",
+                                        keys.c_str(), at.x, at.y));
+    };
+    EXPECT_TRUE(isAtCrate(crate));
+    EXPECT_FALSE(isAtCrate("Selector = 1"));
+    EXPECT_TRUE(level.Holds("{ type = 4, lnode = { type = 28, " + crate +
+                            ", node = { type = 16, val = 5 } }, rnode = { type = 16, val = 5 } }"));
+}
+
 TEST(ItemGroups, LinksReachTheOtherMembers)
 {
     ScriptedLevel level(R"(
