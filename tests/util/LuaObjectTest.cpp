@@ -107,6 +107,14 @@ TEST(LuaSandbox, BadScriptsFailWithOneLogLine)
         {"while true do pcall(function() while true do end end) end", "too long"},
         {"coroutine.wrap(function() while true do end end)()", "too long"},
         {"local s = 'x' while true do s = s .. s end", "not enough memory"},
+        // Patterns and repeats run within the same budget as the rest of the script.
+        {"string.find(string.rep('a', 28), string.rep('a?', 28) .. string.rep('a', 28) .. 'b')", "too long"},
+        {"for i = 1, 20 do local s = string.rep('', 2^31 - 1) end", "too long"},
+        {"while true do pcall(string.rep, '', 2^30) end", "too long"},
+        {"local s = string.rep('a', 5000) while true do s:gsub('a-a-a-b', '') end", "too long"},
+        {"string.rep('ab', 2^30)", "resulting string too large"},
+        {"string.find('a', '[a')", "missing ']'"},
+        {"string.find(string.rep('a', 300), string.rep('a?', 300))", "pattern too complex"},
     };
     for (const auto& [source, reason] : cases)
     {
