@@ -4,6 +4,7 @@
 #include "support/Printers.h"
 #include "support/TestFiles.h"
 #include "util/Colour.h"
+#include "util/FileSystem.h"
 #include "util/LuaLibRegistry.h"
 #include "util/TagSet.h"
 #include "util/Vect2.h"
@@ -88,6 +89,13 @@ TEST(LuaSandbox, ScriptsReadOnlyMountedSourceFiles)
     ASSERT_TRUE(lua.LoadFile("main.lua"));
     EXPECT_EQ(lua.GetOr("value", 0), 14);
     EXPECT_FALSE(lua.DoString("dofile('../secret.lua')"));
+    ASSERT_TRUE(Util::SaveFile("users/savegame.sav", "progress = 1"));
+    for (const char* path :
+         {"users/savegame.sav", "/Users/savegame.sav", "./users//savegame.sav", "users\\savegame.sav"})
+    {
+        EXPECT_FALSE(lua.DoString(std::string("dofile('") + path + "')")) << path;
+        EXPECT_FALSE(lua.DoString(std::string("assert(loadfile('") + path + "'))")) << path;
+    }
     EXPECT_FALSE(lua.DoString("dofile('" + hostPath + "')"));
     EXPECT_TRUE(lua.DoString(R"(
         assert(not (io or os or package or require or newproxy or debug.sethook) and debug.traceback)
