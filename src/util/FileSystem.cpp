@@ -162,6 +162,12 @@ bool IsPlayerPath(std::string_view path)
     return false;
 }
 
+std::string GetWriteFolder()
+{
+    const char* folder = PHYSFS_isInit() ? PHYSFS_getWriteDir() : nullptr;
+    return folder ? folder : "";
+}
+
 bool MakeFolder(std::string_view path)
 {
     return PHYSFS_isInit() && PHYSFS_mkdir(ToVirtualPath(path).c_str());
