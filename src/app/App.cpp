@@ -71,6 +71,7 @@ cApp::cApp(const cCommandLine& commandLine)
 
     services.luaLibraries.Register(MakeGameLuaLibrary([this] { return game ? &game->GetSimulation() : nullptr; }));
     services.messageBus.AddListener([this](const sMessage& message) { OnMessage(message); });
+    renderer.SetUIDraw([this](float dt, const Replay::sReplayPacket* packet) { ui.Draw(dt, packet); });
     if (!config.Load())
         throw cFatalError("The game's configuration cannot be read.\n", kSeeTheLog);
 
@@ -99,6 +100,7 @@ bool cApp::Update()
     ShareViewport();
     const float dt = TakeFrameTime();
     TickState(dt);
+    ui.Update(dt);
     UpdateSound(dt);
     Render(dt);
     return !quitting;
@@ -206,6 +208,7 @@ void cApp::UpdateSound(float dt) const
 
 void cApp::OnMessage(const sMessage& message)
 {
+    ui.OnMessage(message);
     if (message.type == MessageType::Quit)
         quitting = true;
     else if (message.type == MessageType::Viewport && game)
@@ -274,6 +277,7 @@ void cApp::StartPlay()
     cinematicStage.emplace(*choreographer, *game, &services.input);
     services.input.ForgetPresses();
     game->Start();
+    ui.OnPlayStarted();
     state = AppState::Playing;
 }
 
@@ -289,6 +293,7 @@ void cApp::PlayTick(float dt)
 /// The loading worker takes its jobs in order, so this may follow a load that is still under way.
 void cApp::UnloadLevel(AppState whileUnloading)
 {
+    ui.OnPlayEnded();
     cinematicStage.reset();
     game.reset();
     renderer.ForgetLevel();

@@ -7,11 +7,19 @@
 
 struct sGameConfig;
 
+namespace UI
+{
+class cScreenManager;
+}
+
 /// Loads, on the loading worker, what every level shares, and keeps it for as long as it lives.
 class BootJob final : public JobInterface
 {
 public:
-    explicit BootJob(const sGameConfig& config) : JobInterface(JobQueue::Loading), config(config) {}
+    BootJob(const sGameConfig& config, UI::cScreenManager& screens)
+        : JobInterface(JobQueue::Loading), config(config), screens(screens)
+    {
+    }
     ~BootJob() override;
 
     JobResult Run() override;
@@ -20,8 +28,11 @@ public:
 private:
     bool LoadTextureBanks();
     bool LoadFonts();
+    void LoadScreens();
 
     const sGameConfig& config;
+    UI::cScreenManager& screens;
+    std::vector<cHashedString> layouts;
     std::vector<cHashedString> banks;
     std::vector<cHashedString> fonts;
 };
