@@ -2,6 +2,8 @@
 
 #include "ui/Screen.h"
 
+#include <cstring>
+
 std::string EmptyLayout(std::uint32_t version)
 {
     std::string bytes(12, '\0');
