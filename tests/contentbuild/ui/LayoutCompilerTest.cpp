@@ -63,6 +63,20 @@ constexpr std::string_view kPlainHeader = R"(
     00000000 01 -- reserved, visible
 )";
 
+/// The type and the fields of a layout's one root, which has a plain header.
+Bytes RootFields(std::string_view source)
+{
+    constexpr std::size_t kFileHeader = 12; // The version and two counts.
+    constexpr std::size_t kTypeId = 4;
+    constexpr std::size_t kPlainHeaderSize = 34;
+    Bytes bytes = CompileLayoutText(source);
+    const Bytes header = FromHex(kPlainHeader);
+    EXPECT_TRUE(std::equal(header.begin(), header.end(), bytes.begin() + kFileHeader + kTypeId)) << source;
+    bytes.erase(bytes.begin() + kFileHeader + kTypeId, bytes.begin() + kFileHeader + kTypeId + kPlainHeaderSize);
+    bytes.erase(bytes.begin(), bytes.begin() + kFileHeader);
+    return bytes;
+}
+
 } // namespace
 
 TEST(LayoutCompiler, WritesTemplatesThenRootsFieldByField)
@@ -89,6 +103,71 @@ TEST(LayoutCompiler, WritesTemplatesThenRootsFieldByField)
         0000003F 0000803E -- insets 0.5 and 0.25
     )");
     EXPECT_EQ(CompileLayoutText(kPanel), expected);
+}
+
+TEST(LayoutCompiler, TheScreensOwnWidgetsAreThoseNoOtherHoldsInTheOrderWritten)
+{
+    const Bytes nested =
+        CompileLayoutText(R"(label{ name = "b" }  group{ name = "a", children = { label{ name = "c" } } })");
+    EXPECT_EQ(CompileLayoutText(
+                  R"(local c = label{ name = "c" }  label{ name = "b" }  group{ name = "a", children = { c } })"),
+              nested);
+    EXPECT_NE(CompileLayoutText(R"(group{ name = "a", children = { label{ name = "c" } } }  label{ name = "b" })"),
+              nested);
+}
+
+TEST(LayoutCompiler, WritesEachKindsFieldsInTheirOrder)
+{
+    constexpr std::string_view kNoNavigation = "00 00 00 00 00000000";
+    const struct
+    {
+        std::string source;
+        std::string fields;
+    } cases[] = {
+        {R"(check_box{ text = "Go", look = "ui/box", style = { valign = "centre", wrap = true, colour = { 255, 255, 255 } },
+                       neighbours = { down = "panel.quit" }, bindings = { back = "click", a = "click" },
+                       textures = { pressed_checked = { "down.png", colour = { 9, 8, 7, 6 } } },
+                       state_styles = { active = { size = 30 } }, click_sound = "ding",
+                       parts = { label = { offset = { 0.25, 0 }, size = { 0.5, 1 } } } })",
+         R"(05000000 -- a check box
+            01 02 476F -- the text "Go" as it stands
+            06 75692F626F78 -- its look
+            00000000 02000000 01000000 FFFFFFFF 00 0000C041 0000803F 00000000 00000000 -- its text style
+            00 00 00 0A 70616E656C2E71756974 -- neighbours: below, panel.quit
+            02000000 01000000 A8426019 0B000000 A8426019 -- keys A and Back click it
+            01000000 0F 707265737365645F636865636B6564 08 646F776E2E706E67 09080706 -- one texture
+            01000000 26A67AF4 FFFFFFFF 0000F041 -- the text while active: the style's colour at size 30
+            04 64696E67 -- its click sound
+            01000000 05 6C6162656C 0000803E 00000000 0000003F 0000803F -- the part "label")"},
+        {R"(numeric_spinner{ minimum = -2, maximum = 9, look = "s" })",
+         R"(02000000 FEFFFFFF 09000000 00000000
+            00000000 00000000 00000000 000000FF 00 0000C041 0000803F 00000000 00000000 01 73)" +
+             std::string(kNoNavigation)},
+        {R"(spinner{ parts = { leftarrow = {} } })",
+         R"(03000000 01000000 09 6C6566746172726F77 00000000 00000000 0000803F 0000803F 00)" +
+             std::string(kNoNavigation) + " 00"},
+        {R"(movie{ file = "m.bik" })",
+         "07000000 05 6D2E62696B 00000000 00000000 00000000 000000FF 00 0000C041 0000803F 00000000 00000000"},
+        {R"(progress_bar{ fill = "anticlockwise", texture = "bar", colour = { 1, 2, 3 } })",
+         "08000000 03000000 01000000 00 03 626172 010203FF"},
+        {R"(list_box{ item_template = "row" })", "0D000000 03 726F77"},
+        {R"(anim{ state = "idle", look = "a" })", "0F000000 B4C7F546 01 61"},
+        {R"(custom{})", "12000000"},
+        {R"(scroll_list{ orientation = "horizontal", rows = 4, scroll = "free", scroll_frames = 6, scroll_gain = 2,
+                         start_row = 1, end_row = 3, min_cursor_row = 1, max_cursor_row = 2, item_spacing = 0.5,
+                         item_width = 0.25, item_height = 1, background = "a", background_colour = { 1, 2, 3, 4 },
+                         focused_background = "b", background_fills_list = false, navigate_sound = "tick" })",
+         "13000000" + std::string(kNoNavigation) + R"(
+            00000000 04000000 01000000 06000000 00000040 -- horizontal, 4 rows, free, 6 frames, gain 2
+            01000000 03000000 01000000 02000000 -- start, end, first and last cursor row
+            00 0000003F 0000803E 0000803F -- no item template; spacing, width, height
+            01 61 01020304 01 62 FFFFFFFF 00 -- the backgrounds, not stretched
+            04 7469636B -- the navigation sound)"},
+        {R"(grid{ columns = 3, wrap = true, column_gap = -0.5, row_gap = 0.25 })",
+         "14000000" + std::string(kNoNavigation) + " 03000000 01 00 000000BF 0000803E 00000000 00000000"},
+    };
+    for (const auto& [source, fields] : cases)
+        EXPECT_EQ(RootFields(source), FromHex(fields)) << source;
 }
 
 TEST(LayoutCompiler, AnOlderVersionLeavesTheInsetsOut)
