@@ -203,6 +203,10 @@ TEST(LayoutCompiler, RefusesWhatTheFormatCannotHoldNamingTheEntry)
         {"grid{ columns = -1 }", "layout.lua:1: grid.columns: is out of range"},
         {"label{ colour = { 1, 2, 3 } }", "layout.lua:1: label.colour: is no key of a label"},
         {"instance{ template = 'row' }", "layout.lua:1: instance.template: 'row' is no template of this layout"},
+        {"templates = { label{ name = 'row' }, image{ name = 'ROW' } }",
+         "layout.lua:1: image.name: another template has this name"},
+        {"templates = { label{} }", "layout.lua:1: label: a template needs a name"},
+        {"image{ colour = { 1, 2, 3 } }", "layout.lua:1: image.colour: is the colour of `texture`, which is missing"},
         {"group{ children = { { name = 'x' } } }", "layout.lua:1: group.children[1]: expected a widget"},
         {"local g = label{} for i = 1, 65 do g = group{ children = { g } } end",
          "layout.lua:1: group: groups nest more than 64 deep"},
@@ -210,6 +214,13 @@ TEST(LayoutCompiler, RefusesWhatTheFormatCannotHoldNamingTheEntry)
     };
     for (const auto& [source, error] : cases)
         EXPECT_TRUE(ErrorOf(source).starts_with(error)) << ErrorOf(source) << "\n  expected: " << error;
+}
+
+TEST(LayoutCompiler, AnInstanceNamesItsTemplateInAnyCase)
+{
+    const Bytes bytes = CompileLayoutText("templates = { label{ name = 'row' } }  instance{ template = 'ROW' }");
+    const Bytes instance = FromHex("10000000" + std::string(kPlainHeader) + "03 524F57");
+    EXPECT_TRUE(std::equal(instance.rbegin(), instance.rend(), bytes.rbegin()));
 }
 
 TEST(LayoutCompiler, ContentBuildWritesTheLayoutInLowerCase)

@@ -6,6 +6,7 @@
 #include "contentbuild/ui/SourceRecords.h"
 #include "contentbuild/ui/WidgetKinds.h"
 #include "util/BinaryWriter.h"
+#include "util/StringUtil.h"
 
 #include <algorithm>
 
@@ -62,6 +63,18 @@ std::uint32_t LayoutVersion(const cSourceValue& globals, std::uint32_t fallback)
     return chosen;
 }
 
+/// Screens find templates by name, in any case, so each needs one of its own.
+std::string TemplateName(const std::vector<std::string>& earlier, const cSourceValue& widget)
+{
+    const cSourceValue& name = widget["name"];
+    const std::string lowered = Util::ToLowerCopy(name.Text(""));
+    if (lowered.empty())
+        widget.Fail("a template needs a name");
+    if (std::ranges::any_of(earlier, [&](const std::string& known) { return Util::ToLowerCopy(known) == lowered; }))
+        name.Fail("another template has this name");
+    return name.Text();
+}
+
 void WriteRecords(sLayoutWriting& layout, BinaryWriter& out, const std::vector<std::size_t>& widgets)
 {
     out.WriteCount(widgets.size());
@@ -74,7 +87,7 @@ std::vector<std::uint8_t> WriteLayout(const sLuaSource& source, std::uint32_t ve
     const sLayoutWidgets widgets = FindLayoutWidgets(source);
     sLayoutWriting layout{.version = LayoutVersion(source.globals, version), .widgets = source.declarations};
     for (const std::size_t index : widgets.templates)
-        layout.templateNames.push_back(source.declarations[index]["name"].Text(""));
+        layout.templateNames.push_back(TemplateName(layout.templateNames, source.declarations[index]));
 
     BinaryWriter out;
     out.WriteU32(layout.version);

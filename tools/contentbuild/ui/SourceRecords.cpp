@@ -61,9 +61,9 @@ std::string ListOf(NameList names)
 
 std::uint8_t Channel(const cSourceValue& channel)
 {
-    const int value = channel.Int();
-    if (value < 0 || value > kMaxChannel)
-        channel.Fail("is out of range; a channel is a byte, 0 to 255");
+    const double value = channel.Number();
+    if (value < 0 || value > kMaxChannel || value != static_cast<std::uint8_t>(value))
+        channel.Fail("is out of range; a channel is a whole number from 0 to 255");
     return static_cast<std::uint8_t>(value);
 }
 
@@ -202,6 +202,8 @@ void WriteTextures(BinaryWriter& out, const cSourceValue& widget, NameList keys,
 {
     const std::span<const cSourceValue> entries = widget["textures"].Fields();
     const bool hasDefault = withDefault && widget.Has("texture");
+    if (withDefault && !hasDefault && widget.Has("colour"))
+        widget["colour"].Fail("is the colour of `texture`, which is missing");
     out.WriteCount(entries.size() + (hasDefault ? 1 : 0));
     if (hasDefault)
         WriteTexture(out, "", widget["texture"], &widget["colour"]);
