@@ -30,6 +30,14 @@ void sScrollState::UpdateWindow(const sScrollRows& rows, int count, int selectio
     SetWindow(rows, count, selection);
 }
 
+// Moving the cursor again for a move already followed would push it a second row, and restart the scroll.
+void sScrollState::RefreshWindow(const sScrollRows& rows, int count, int selection)
+{
+    if (previousSelection == kNone)
+        cursorRow = std::min(rows.startRow + selection, rows.maxCursorRow);
+    SetWindow(rows, count, selection);
+}
+
 int sScrollState::FollowSelection(const sScrollRows& rows, int selection)
 {
     int cursor = cursorRow - previousSelection + selection;

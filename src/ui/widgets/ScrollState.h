@@ -42,6 +42,8 @@ struct sScrollState
     void Reset(const sScrollRows& rows);
     /// Moves the cursor with the selection, scrolling once it leaves its band of rows.
     void UpdateWindow(const sScrollRows& rows, int count, int selection);
+    /// Lays the window out again for a selection that has not moved, as when an item is added.
+    void RefreshWindow(const sScrollRows& rows, int count, int selection);
     void StartScroll(const sScrollRows& rows);
     /// Advances the animation by one drawn frame of the given scroll mode and says what to draw.
     sScrollFrame Advance(const sScrollRows& rows, std::uint32_t mode, int count);
