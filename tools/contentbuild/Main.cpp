@@ -5,6 +5,7 @@
 #include "contentbuild/effects/PEGCompiler.h"
 #include "contentbuild/fonts/FontCompiler.h"
 #include "contentbuild/level/LevelCompiler.h"
+#include "contentbuild/movies/MovieCompiler.h"
 #include "contentbuild/shaders/EffectCompiler.h"
 #include "contentbuild/sound/SoundCompiler.h"
 #include "contentbuild/strings/StringTableCompiler.h"
@@ -30,6 +31,7 @@ std::vector<sCompiler> AllCompilers()
         {".level.lua", CompileLevel},
         {".font.lua", CompileFont},
         {".cinematic.lua", CompileCinematic},
+        {".movie.lua", CompileMovie},
         {".fx.lua", CompileFX},
         {".peg.lua", CompilePEG},
         {".sound.lua", CompileSoundProject},
