@@ -9,6 +9,7 @@
 #include "contentbuild/shaders/EffectCompiler.h"
 #include "contentbuild/sound/SoundCompiler.h"
 #include "contentbuild/strings/StringTableCompiler.h"
+#include "contentbuild/strings/TipsCompiler.h"
 #include "contentbuild/textures/TextureCompilers.h"
 #include "contentbuild/ui/LayoutCompiler.h"
 
@@ -42,6 +43,7 @@ std::vector<sCompiler> AllCompilers()
         {".tex.png", CompileTexturePicture},
         {".strings.lua", CompileStringTable},
         {".layout.lua", CompileLayout},
+        {"tips.lua", CompileTips},
     };
 }
 
