@@ -50,12 +50,6 @@ void ShutdownFileSystem()
     PHYSFS_deinit();
 }
 
-std::string GetWriteFolder()
-{
-    const char* folder = PHYSFS_isInit() ? PHYSFS_getWriteDir() : nullptr;
-    return folder ? folder : "";
-}
-
 std::vector<std::string> GameDataFolders(const std::string& hostRoot)
 {
     return {hostRoot + "/data/bootstrap", hostRoot + "/data-pc/bootstrap", hostRoot + "/data", hostRoot + "/data-pc"};

@@ -21,8 +21,6 @@ namespace Util
 /// Starts with nothing mounted. Files are saved below `hostWriteFolder`.
 bool InitializeFileSystem(const std::string& hostWriteFolder);
 void ShutdownFileSystem();
-/// The host folder that files are saved below; empty while there is no file system.
-std::string GetWriteFolder();
 
 /// Mounts the game's standard folders, found below `hostRoot`. False when none of
 /// `GameDataFolders` exists.

@@ -1,4 +1,4 @@
-#include "platform/services/Store.h"
+#include "platform/services/StoreFiles.h"
 #include "platform/services/UserStats.h"
 
 #include <string>
@@ -8,13 +8,14 @@ namespace Services
 namespace
 {
 
+constexpr std::string_view kService = "stats";
 constexpr std::string_view kAchievementsFile = "achievements.txt";
 
 } // namespace
 
 void cUserStats::LoadAchievements()
 {
-    const auto bytes = Store::Read(kAchievementsFile);
+    const auto bytes = StoreFiles::Read(kService, kAchievementsFile);
     if (!bytes)
         return;
     std::string name;
@@ -40,7 +41,7 @@ bool cUserStats::StoreStats()
     std::string text;
     for (const std::string& name : achievements)
         text.append(name).push_back('\n');
-    return Store::Write(kAchievementsFile, text);
+    return StoreFiles::Write(kService, kAchievementsFile, text);
 }
 
 } // namespace Services

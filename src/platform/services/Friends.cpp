@@ -1,4 +1,4 @@
-#include "platform/services/Store.h"
+#include "platform/services/StoreFiles.h"
 #include "platform/services/UserStats.h"
 
 #include <charconv>
@@ -10,6 +10,7 @@ namespace Services
 namespace
 {
 
+constexpr std::string_view kService = "user";
 constexpr std::string_view kFriendsFile = "friends.txt";
 
 std::string GetSystemUserName()
@@ -32,7 +33,7 @@ bool ParseFriend(std::string_view line, UserId& id, std::string& name)
 
 void cUserStats::LoadFriends()
 {
-    const auto bytes = Store::Read(kFriendsFile);
+    const auto bytes = StoreFiles::Read(kService, kFriendsFile);
     if (!bytes)
         return;
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());

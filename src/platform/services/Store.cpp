@@ -1,46 +1,52 @@
 #include "platform/services/Store.h"
 
-#include "util/FileSystem.h"
+#include <algorithm>
+#include <thread>
 
-#include <fstream>
-#include <iterator>
-
-namespace Services::Store
+namespace Services
 {
 namespace
 {
 
-constexpr std::string_view kFolder = "store/";
+std::string storeFolder;
 
-std::string VirtualPath(std::string_view path)
+bool IsPlainName(std::string_view name)
 {
-    return std::string(kFolder).append(path);
+    const auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.' || c == '/';
+    };
+    return !name.empty() && name.front() != '/' && name.back() != '/' && std::ranges::all_of(name, allowed) &&
+           name.find("..") == std::string_view::npos && name.find("//") == std::string_view::npos;
 }
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> Read(std::string_view path)
+void OpenStore(std::string hostFolder)
 {
-    const std::string folder = Util::GetWriteFolder();
-    if (folder.empty())
-        return std::nullopt;
-    std::ifstream file(folder + "/" + Util::ToVirtualPath(VirtualPath(path)), std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
-        return std::nullopt;
-    return bytes;
+    storeFolder = std::move(hostFolder);
 }
 
-bool Write(std::string_view path, std::span<const std::uint8_t> bytes)
+void CloseStore()
 {
-    return Util::SaveFile(VirtualPath(path), bytes);
+    storeFolder.clear();
 }
 
-bool Write(std::string_view path, std::string_view text)
+bool IsStoreOpen()
 {
-    return Util::SaveFile(VirtualPath(path), text);
+    return !storeFolder.empty();
 }
 
-} // namespace Services::Store
+std::string StorePath(std::string_view service, std::string_view name)
+{
+    if (!IsStoreOpen() || !IsPlainName(service) || !IsPlainName(name))
+        return {};
+    return storeFolder + "/" + std::string(service) + "/" + std::string(name);
+}
+
+void ApplyDelay(const sServiceFaults& faults)
+{
+    if (faults.delay.count() > 0)
+        std::this_thread::sleep_for(faults.delay);
+}
+
+} // namespace Services

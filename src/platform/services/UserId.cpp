@@ -1,4 +1,5 @@
 #include "platform/services/Store.h"
+#include "platform/services/StoreFiles.h"
 #include "platform/services/UserStats.h"
 #include "util/Log.h"
 
@@ -11,7 +12,8 @@ namespace Services
 namespace
 {
 
-constexpr std::string_view kUserIdFile = "user.id";
+constexpr std::string_view kService = "user";
+constexpr std::string_view kUserIdFile = "id.txt";
 
 UserId MakeUserId()
 {
@@ -33,16 +35,16 @@ UserId ParseUserId(const std::vector<std::uint8_t>& bytes)
 
 void cUserStats::LoadUserId()
 {
-    if (const auto bytes = Store::Read(kUserIdFile))
+    if (const auto bytes = StoreFiles::Read(kService, kUserIdFile))
     {
         userId = ParseUserId(*bytes);
         if (userId != 0)
             return;
-        LogError(LogChannel::Game, "cUserStats -- 'store/%s' holds no user id; making a new one",
-                 std::string(kUserIdFile).c_str());
+        LogError(LogChannel::Game, "cUserStats -- '%s' holds no user id; making a new one",
+                 StorePath(kService, kUserIdFile).c_str());
     }
     userId = MakeUserId();
-    Store::Write(kUserIdFile, std::to_string(userId) + "\n");
+    StoreFiles::Write(kService, kUserIdFile, std::to_string(userId) + "\n");
 }
 
 } // namespace Services

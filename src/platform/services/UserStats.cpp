@@ -1,10 +1,10 @@
 #include "platform/services/UserStats.h"
 
 #include "platform/services/Store.h"
+#include "platform/services/StoreFiles.h"
 #include "util/Log.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Services
 {
@@ -21,16 +21,16 @@ bool IsValidBoardName(std::string_view name)
            name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
 }
 
-std::string LowerCase(std::string_view text)
-{
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
+constexpr std::string_view kBoardsService = "leaderboards";
 
-std::string BoardPath(const std::string& name)
+/// Any name makes a plain file name, and names that differ in case stay apart.
+std::string BoardFileName(std::string_view name)
 {
-    return "leaderboards/" + name;
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string file;
+    for (const char c : name)
+        file.append({kDigits[static_cast<unsigned char>(c) >> 4], kDigits[static_cast<unsigned char>(c) & 15]});
+    return file + ".brd";
 }
 
 } // namespace
@@ -62,9 +62,11 @@ BoardHandle cUserStats::OpenBoard(const std::string& name)
 
     sOpenBoard& board = boards.emplace_back();
     board.name = name;
-    if (const auto bytes = Store::Read(BoardPath(name)); bytes && !board.board.Read(*bytes))
+    const std::string file = BoardFileName(name);
+    if (const auto bytes = StoreFiles::Read(kBoardsService, file); bytes && !board.board.Read(*bytes))
     {
-        LogError(LogChannel::Game, "cUserStats -- the board file 'store/%s' is damaged", BoardPath(name).c_str());
+        LogError(LogChannel::Game, "cUserStats -- the board file '%s' of '%s' is damaged",
+                 StorePath(kBoardsService, file).c_str(), name.c_str());
         board.damaged = true;
     }
     return boards.size();
@@ -72,10 +74,9 @@ BoardHandle cUserStats::OpenBoard(const std::string& name)
 
 CallHandle cUserStats::FindLeaderboard(std::string_view name)
 {
-    const std::string lower = LowerCase(name);
     sBoardFound reply;
     if (IsValidBoardName(name) && !controls.missingBoards.contains(std::string(name)))
-        reply = {OpenBoard(lower), true};
+        reply = {OpenBoard(std::string(name)), true};
     return callResults.Issue(reply);
 }
 
@@ -143,7 +144,7 @@ CallHandle cUserStats::UploadLeaderboardScore(BoardHandle board, UploadMethod /*
         cBoard before = open->board;
         // Keeping the better score is a success that changes nothing.
         reply.success = !open->board.Upload(userId, score, details) ||
-                        Store::Write(BoardPath(open->name), open->board.Write());
+                        StoreFiles::Write(kBoardsService, BoardFileName(open->name), open->board.Write());
         if (!reply.success)
             open->board = std::move(before);
     }
@@ -152,7 +153,7 @@ CallHandle cUserStats::UploadLeaderboardScore(BoardHandle board, UploadMethod /*
 
 cUserStats* GetUserStats()
 {
-    return cUserStats::Exists() ? &cUserStats::Instance() : nullptr;
+    return cUserStats::Exists() && IsStoreOpen() ? &cUserStats::Instance() : nullptr;
 }
 
 void RunCallbacks()

@@ -61,9 +61,8 @@ struct sDownloadedEntry
     std::int32_t detailCount = 0;
 };
 
-/// The local player's achievements and leaderboards, kept in the store: "achievements.txt" (one name a
-/// line), a file a board below "leaderboards/", the player's id in "user.id" and the friends in
-/// "friends.txt" (an id and a name a line). Board calls answer through `CallResults`.
+/// The local player's achievements and leaderboards, kept in the store (docs/formats.md): the achievements,
+/// a file a board, the player's id and the friends. Board calls answer through `CallResults`.
 class cUserStats : public cSingleton<cUserStats>
 {
 public:
@@ -102,7 +101,7 @@ public:
 private:
     struct sOpenBoard
     {
-        std::string name; ///< Lower case: the file's name.
+        std::string name;
         cBoard board;
         bool damaged = false; ///< A file that cannot be read is never written over.
     };
