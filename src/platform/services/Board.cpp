@@ -59,6 +59,15 @@ std::vector<std::uint8_t> cBoard::Write() const
     return writer.TakeBytes();
 }
 
+std::string BoardFileName(std::string_view name)
+{
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string file;
+    for (const char c : name)
+        file.append({kDigits[static_cast<unsigned char>(c) >> 4], kDigits[static_cast<unsigned char>(c) & 15]});
+    return file + ".brd";
+}
+
 int cBoard::Find(UserId user) const
 {
     const auto found = std::ranges::find(rows, user, &sBoardRow::user);

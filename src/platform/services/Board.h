@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Services
@@ -43,5 +44,10 @@ public:
 private:
     std::vector<sBoardRow> rows;
 };
+
+/// The store's service that holds the boards, and a board's file there: any name makes a plain file name, and
+/// names that differ in case stay apart.
+inline constexpr std::string_view kBoardsService = "leaderboards";
+std::string BoardFileName(std::string_view name);
 
 } // namespace Services

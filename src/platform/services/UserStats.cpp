@@ -21,18 +21,6 @@ bool IsValidBoardName(std::string_view name)
            name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
 }
 
-constexpr std::string_view kBoardsService = "leaderboards";
-
-/// Any name makes a plain file name, and names that differ in case stay apart.
-std::string BoardFileName(std::string_view name)
-{
-    constexpr std::string_view kDigits = "0123456789abcdef";
-    std::string file;
-    for (const char c : name)
-        file.append({kDigits[static_cast<unsigned char>(c) >> 4], kDigits[static_cast<unsigned char>(c) & 15]});
-    return file + ".brd";
-}
-
 } // namespace
 
 cUserStats::cUserStats()
