@@ -100,7 +100,7 @@ public:
     /// file in the line that a skipped entry logs.
     void ReadCampaigns(const LuaObject& table, const cTagSet& packageTags, std::string_view file = "campaigns.lua");
     /// `table` holds "Worlds" and "Levels"; each level also reads its seals.
-    void ReadWorldsAndLevels(const LuaObject& table, const cTagSet& packageTags, std::string_view file = "levels.lua");
+    void ReadWorldsAndLevels(const LuaObject& table, const cTagSet& packageTags);
     void RemoveContentWithTags(const cTagSet& tags);
 
     const sCampaign* FindCampaign(cHashedString name) const;

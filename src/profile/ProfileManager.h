@@ -4,6 +4,7 @@
 #include "profile/ProfileSettings.h"
 #include "profile/SaveFiles.h"
 #include "profile/UserProfile.h"
+#include "util/Message.h"
 #include "util/Singleton.h"
 
 #include <cstdint>
@@ -58,7 +59,7 @@ protected:
     void AddPending(std::uint32_t user) { pendingSaves.insert(user); }
 
 private:
-    void Post(std::int32_t type, std::int32_t first = 0, std::int32_t second = 0) const;
+    void Post(MessageType type, std::int32_t first = 0, std::int32_t second = 0) const;
     SaveFiles::LoadResult LoadBlock(const char* name, std::size_t blockSize, std::vector<std::uint8_t>& payload,
                                     const char* damagedLine);
 

@@ -64,8 +64,6 @@ struct ProfileSaveData
     /// Never below 0; only gains count towards `honourTotal`.
     void AddHonour(std::int32_t amount);
     void GrantPurchase(std::uint32_t id);
-    /// Appends the seal unless the level has it. True when it was new.
-    bool AddSeal(std::uint32_t levelId, std::uint32_t sealId);
     /// Each true when it was new, and never for an everything-unlocked profile.
     bool AddTrophy(std::uint32_t trophy);
     bool AddGamerPicture(std::uint32_t picture);

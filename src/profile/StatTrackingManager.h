@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <set>
-#include <string_view>
 #include <vector>
 
 class LuaObject;
@@ -59,7 +58,7 @@ public:
     virtual ~cStatTrackingManager();
 
     /// `table` holds "Trackables". The first of a key stays; later ones are appended unsorted.
-    void ReadTrackables(const LuaObject& table, const cTagSet& packageTags, std::string_view file = "tracking.lua");
+    void ReadTrackables(const LuaObject& table, const cTagSet& packageTags);
     void RemoveTrackablesWithTags(const cTagSet& tags);
 
     const sTrackable* FindTrackable(cHashedString cset, cHashedString id) const;

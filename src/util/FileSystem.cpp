@@ -149,6 +149,12 @@ FileData LoadScriptFile(std::string_view path)
     return LoadFile(path);
 }
 
+std::string GetWriteFolder()
+{
+    const char* folder = PHYSFS_isInit() ? PHYSFS_getWriteDir() : nullptr;
+    return folder ? folder : "";
+}
+
 bool MakeFolder(std::string_view path)
 {
     return PHYSFS_isInit() && PHYSFS_mkdir(ToVirtualPath(path).c_str());

@@ -1,8 +1,8 @@
 #include "platform/services/StoreFiles.h"
+#include "platform/services/UserName.h"
 #include "platform/services/UserStats.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <string>
 
 namespace Services
@@ -12,12 +12,6 @@ namespace
 
 constexpr std::string_view kService = "user";
 constexpr std::string_view kFriendsFile = "friends.txt";
-
-std::string GetSystemUserName()
-{
-    const char* name = std::getenv("USER");
-    return name ? name : "";
-}
 
 /// "<id> <name>"; false for anything else.
 bool ParseFriend(std::string_view line, UserId& id, std::string& name)

@@ -1,5 +1,7 @@
 #include "platform/services/Store.h"
 
+#include "util/FileSystem.h"
+
 #include <algorithm>
 #include <thread>
 
@@ -8,7 +10,9 @@ namespace Services
 namespace
 {
 
-std::string storeFolder;
+constexpr std::string_view kStoreFolder = "store";
+
+bool storeOpen = false;
 
 bool IsPlainName(std::string_view name)
 {
@@ -19,28 +23,43 @@ bool IsPlainName(std::string_view name)
            name.find("..") == std::string_view::npos && name.find("//") == std::string_view::npos;
 }
 
+/// The store's file below the write folder; empty for a name that is not plain.
+std::string VirtualStorePath(std::string_view service, std::string_view name)
+{
+    if (!storeOpen || !IsPlainName(service) || !IsPlainName(name))
+        return {};
+    return std::string(kStoreFolder) + "/" + std::string(service) + "/" + std::string(name);
+}
+
 } // namespace
 
-void OpenStore(std::string hostFolder)
+bool OpenStore()
 {
-    storeFolder = std::move(hostFolder);
+    storeOpen = Util::MakeFolder(kStoreFolder);
+    return storeOpen;
 }
 
 void CloseStore()
 {
-    storeFolder.clear();
+    storeOpen = false;
 }
 
 bool IsStoreOpen()
 {
-    return !storeFolder.empty();
+    return storeOpen;
 }
 
 std::string StorePath(std::string_view service, std::string_view name)
 {
-    if (!IsStoreOpen() || !IsPlainName(service) || !IsPlainName(name))
-        return {};
-    return storeFolder + "/" + std::string(service) + "/" + std::string(name);
+    const std::string path = VirtualStorePath(service, name);
+    const std::string writeFolder = Util::GetWriteFolder();
+    return path.empty() || writeFolder.empty() ? std::string() : writeFolder + "/" + path;
+}
+
+bool WriteStoreFile(std::string_view service, std::string_view name, std::span<const std::uint8_t> bytes)
+{
+    const std::string path = VirtualStorePath(service, name);
+    return !path.empty() && Util::SaveFile(path, bytes);
 }
 
 void ApplyDelay(const sServiceFaults& faults)

@@ -1,23 +1,27 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 /// The platform's online services, kept here in local files. Each service has a header of its own; they share the
-/// store: a host folder "store" beside the player's "users", which no mount of the file system reaches, so no
-/// package or data path can name its files.
+/// store: the folder "store" below the write folder, beside the player's "users". No mount of the file system
+/// reaches it, so no package or data path can name its files.
 namespace Services
 {
 
-/// Opens the store in the host folder given, usually the write folder's "store". Until then, and after
-/// `CloseStore`, the platform offers no services.
-void OpenStore(std::string hostFolder);
+/// Opens the store once the file system is up. Until then, and after `CloseStore`, the platform offers no services.
+bool OpenStore();
 void CloseStore();
 bool IsStoreOpen();
-/// The host path of a file of one service, such as "remote/users/settings.sav"; empty while the store is closed or
-/// when the name could leave the service's folder (an absolute path, "..", a back slash or a zero byte).
+
+/// The host path of a file of one service, such as ("remote", "users/settings.sav"); empty while the store is
+/// closed, or when the name is not a plain relative path of lower-case letters, digits and "_-./" without "..".
 std::string StorePath(std::string_view service, std::string_view name);
+/// Replaces a file of a service whole: a temporary file, synced and renamed. False, leaving the old file, on failure.
+bool WriteStoreFile(std::string_view service, std::string_view name, std::span<const std::uint8_t> bytes);
 
 /// What a test can do to a service; nothing in data or on the command line reaches it.
 struct sServiceFaults

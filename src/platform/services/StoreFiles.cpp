@@ -1,7 +1,6 @@
 #include "platform/services/StoreFiles.h"
 
 #include "platform/services/Store.h"
-#include "util/FileSystem.h"
 
 #include <fstream>
 #include <iterator>
@@ -24,9 +23,7 @@ std::optional<std::vector<std::uint8_t>> Read(std::string_view service, std::str
 
 bool Write(std::string_view service, std::string_view name, std::span<const std::uint8_t> bytes)
 {
-    if (StorePath(service, name).empty())
-        return false;
-    return Util::SaveFile("store/" + std::string(service) + "/" + std::string(name), bytes);
+    return WriteStoreFile(service, name, bytes);
 }
 
 bool Write(std::string_view service, std::string_view name, std::string_view text)

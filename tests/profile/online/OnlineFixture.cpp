@@ -12,7 +12,7 @@ int answerCount = 0;
 
 OnlineFixture::OnlineFixture()
 {
-    Services::OpenStore((files.Root() / "store").string());
+    Services::OpenStore();
     stats.emplace();
     service.emplace();
     answerCount = 0;
