@@ -90,6 +90,11 @@ bool FileExists(std::string_view path)
     return HasType(path, PHYSFS_FILETYPE_REGULAR);
 }
 
+bool IsFolder(std::string_view path)
+{
+    return HasType(path, PHYSFS_FILETYPE_DIRECTORY);
+}
+
 std::string GetRealDirectory(std::string_view path)
 {
     const char* hostPath = PHYSFS_isInit() ? PHYSFS_getRealDir(ToVirtualPath(path).c_str()) : nullptr;
