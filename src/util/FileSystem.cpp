@@ -154,4 +154,10 @@ bool MakeFolder(std::string_view path)
     return PHYSFS_isInit() && PHYSFS_mkdir(ToVirtualPath(path).c_str());
 }
 
+std::string GetWriteFolder()
+{
+    const char* folder = PHYSFS_isInit() ? PHYSFS_getWriteDir() : nullptr;
+    return folder ? folder : "";
+}
+
 } // namespace Util

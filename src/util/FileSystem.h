@@ -53,5 +53,7 @@ bool SaveFile(std::string_view path, std::span<const std::uint8_t> bytes);
 bool SaveFile(std::string_view path, std::string_view text);
 /// Creates a folder, with its parents, below the write folder.
 bool MakeFolder(std::string_view path);
+/// The host folder that files are saved below; empty before start-up.
+std::string GetWriteFolder();
 
 } // namespace Util

@@ -47,11 +47,15 @@ LogFiles::LogFiles(const std::string& hostFolder)
 
     Logger& console = *loggers.emplace_back(std::make_unique<ConsoleLogger>());
     for (const LogChannel channel : kLogChannels)
-        LogSystem::AddLogger(channel, console);
+        if (channel != LogChannel::Net)
+            LogSystem::AddLogger(channel, console);
 
     Logger& aggregate = *loggers.emplace_back(std::make_unique<FileLogger>(hostFolder + "/aggregate.log"));
     for (const LogChannel channel : kLogChannels)
     {
+        // The network layer registers a console and "net.log" of its own.
+        if (channel == LogChannel::Net)
+            continue;
         loggers.push_back(std::make_unique<FileLogger>(hostFolder + "/" + FileNameOf(channel)));
         LogSystem::AddLogger(channel, *loggers.back());
         LogSystem::AddLogger(channel, aggregate);

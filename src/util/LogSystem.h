@@ -16,7 +16,7 @@ enum class LogLevel
 };
 
 inline constexpr std::array kLogChannels{LogChannel::Game,  LogChannel::Load, LogChannel::Lua,  LogChannel::Render,
-                                         LogChannel::Sound, LogChannel::AI,   LogChannel::Crash};
+                                         LogChannel::Sound, LogChannel::AI,   LogChannel::Crash, LogChannel::Net};
 
 /// The channel's four characters, such as "GAME".
 std::string_view GetChannelCode(LogChannel channel);
