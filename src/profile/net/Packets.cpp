@@ -63,8 +63,8 @@ bool Packet_P2PData::ReadStreams(BinaryReader& reader)
         InputStream stream;
         stream.firstTick = reader.ReadVarint();
         stream.inputs.resize(reader.CheckCount(reader.ReadVarint(), sizeof(std::uint32_t)));
-        reader.Read(stream.inputs.data(), stream.inputs.size() * sizeof(std::uint32_t));
-        streams.insert_or_assign(playerId, std::move(stream));
+        if (reader.Read(stream.inputs.data(), stream.inputs.size() * sizeof(std::uint32_t)))
+            streams.insert_or_assign(playerId, std::move(stream));
     }
     return reader.Fail("the input streams have no end");
 }
