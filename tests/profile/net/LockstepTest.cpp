@@ -4,8 +4,13 @@
 #include "support/TestFiles.h"
 #include "support/net/CounterGame.h"
 #include "support/net/RecordingDispatcher.h"
+#include "util/BinaryWriter.h"
+#include "util/Serializer.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -148,6 +153,35 @@ TEST(LockstepController, AMissingSnapshotIsLoggedWithThoseHeld)
     EXPECT_EQ(log.Count("LockstepController::ProcessDesync - Attempting to generate desync meta data for tick 50"), 1);
     EXPECT_EQ(log.Count("\tCould not find snapshot for tick 50!  Have:"), 1);
     EXPECT_FALSE(std::filesystem::exists(files.Root() / Net::kDesyncFolder));
+}
+
+TEST(SimSnapshot, TheFirstDumpRestoresTheGameToNameItsFieldsAndLaterDumpsReuseThem)
+{
+    const TestFiles files;
+    CounterGame game;
+    game.tick = 240;
+    game.total = 77;
+    game.inputs = {{2, 9}};
+    Net::SimSnapshot snapshot;
+    snapshot.tick = 240;
+    BinaryWriter writer;
+    cSerializer serializer(writer);
+    game.Serialize(serializer);
+    snapshot.data = writer.TakeBytes();
+    game.total = 1;
+
+    snapshot.Dump("dumps", game);
+    EXPECT_EQ(game.restores, 1);
+    EXPECT_EQ(game.total, 77u) << "restored from the snapshot";
+    const std::filesystem::path path = files.Root() / "dumps/240_.txt";
+    std::ifstream file(path, std::ios::binary);
+    const std::string text = (std::stringstream() << file.rdbuf()).str();
+    EXPECT_EQ(text, "tick = 240\ntotal = 77\ninputs\n  count = 1\n  _0000\n    key = 2\n    value = 9\n");
+
+    game.total = 5;
+    snapshot.Dump("dumps", game);
+    EXPECT_EQ(game.restores, 1);
+    EXPECT_EQ(game.total, 5u);
 }
 
 } // namespace
