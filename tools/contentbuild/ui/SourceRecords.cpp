@@ -1,6 +1,7 @@
 #include "contentbuild/ui/SourceRecords.h"
 
 #include "platform/window/Gamepads.h"
+#include "ui/WidgetInstance.h"
 #include "util/BinaryWriter.h"
 #include "util/HashedString.h"
 #include "util/LocString.h"
@@ -79,14 +80,14 @@ void WriteTexture(BinaryWriter& out, std::string_view key, const cSourceValue& t
 {
     out.WriteString(key);
     out.WriteString(TextureName(texture));
-    WritePackedColour(out, colour ? PackedColour(*colour, kOpaqueWhite) : kOpaqueWhite);
+    WritePackedColour(out, colour ? PackedColour(*colour, UI::kOpaqueWhite) : UI::kOpaqueWhite);
 }
 
 } // namespace
 
 std::string WidgetName(const cSourceValue& name)
 {
-    const std::string text = name.ShortText(kMaxShortName, "");
+    const std::string text = name.ShortText(UI::kShortNameLimit, "");
     if (text.find('.') != std::string::npos)
         name.Fail("holds a '.', which no path can reach");
     return text;
@@ -94,7 +95,7 @@ std::string WidgetName(const cSourceValue& name)
 
 std::string TextureName(const cSourceValue& texture)
 {
-    return texture.ShortText(kMaxTexturePath - kTextureFolder.size(), "");
+    return texture.ShortText(UI::kFileNameLimit - kTextureFolder.size(), "");
 }
 
 std::uint32_t Unsigned(const cSourceValue& number, std::uint32_t fallback)
@@ -146,11 +147,12 @@ sTextStyle ReadTextStyle(const cSourceValue& style)
     const sTextStyle defaults;
     const Vect2 insets = style["insets"].Point({defaults.leftInset, defaults.rightInset});
     return {.horizontal =
-                HorizontalAlign(style["align"].IsNil() ? 0 : style["align"].OneOf({"left", "right", "centre"})),
-            .vertical = VerticalAlign(style["valign"].IsNil() ? 0 : style["valign"].OneOf({"top", "bottom", "centre"})),
+                HorizontalAlignment(style["align"].IsNil() ? 0 : style["align"].OneOf({"left", "right", "centre"})),
+            .vertical =
+                VerticalAlignment(style["valign"].IsNil() ? 0 : style["valign"].OneOf({"top", "bottom", "centre"})),
             .wrapWords = style["wrap"].Bool(defaults.wrapWords),
             .colour = PackedColour(style["colour"], defaults.colour),
-            .font = style["font"].ShortText(kMaxFontName, ""),
+            .font = style["font"].ShortText(UI::kKeyNameLimit, ""),
             .fontSize = style["size"].Float(defaults.fontSize),
             .lineSpacing = style["line_spacing"].Float(defaults.lineSpacing),
             .leftInset = insets.x,
@@ -170,7 +172,7 @@ void WriteText(BinaryWriter& out, const cSourceValue& text)
 
 void WriteLook(BinaryWriter& out, const cSourceValue& canim)
 {
-    out.WriteString(canim.ShortText(kMaxAnimName, ""));
+    out.WriteString(canim.ShortText(UI::kFileNameLimit, ""));
 }
 
 void WriteNavigation(BinaryWriter& out, const cSourceValue& widget)
@@ -181,8 +183,8 @@ void WriteNavigation(BinaryWriter& out, const cSourceValue& widget)
     {
         const cSourceValue& path = neighbours[direction];
         if (std::ranges::any_of(Util::Split(path.Text(""), "."),
-                                [](std::string_view element) { return element.size() > kMaxShortName; }))
-            path.Fail("names a widget longer than " + std::to_string(kMaxShortName) + " bytes");
+                                [](std::string_view element) { return element.size() > UI::kShortNameLimit; }))
+            path.Fail("names a widget longer than " + std::to_string(UI::kShortNameLimit) + " bytes");
         out.WriteString(path.Text(""));
     }
 
@@ -210,8 +212,8 @@ void WriteTextures(BinaryWriter& out, const cSourceValue& widget, NameList keys,
     for (const cSourceValue& entry : entries)
     {
         NameHash(entry, entry.Key(), keys);
-        if (entry.Key().size() > kMaxTextureKey)
-            entry.Fail("names a texture by more than " + std::to_string(kMaxTextureKey) + " bytes");
+        if (entry.Key().size() > UI::kKeyNameLimit)
+            entry.Fail("names a texture by more than " + std::to_string(UI::kKeyNameLimit) + " bytes");
         if (entry.IsText())
         {
             WriteTexture(out, entry.Key(), entry, nullptr);

@@ -2,6 +2,7 @@
 
 #include "contentbuild/core/LuaSource.h"
 #include "contentbuild/ui/SourceRecords.h"
+#include "ui/WidgetInstance.h"
 #include "util/BinaryWriter.h"
 #include "util/HashedString.h"
 #include "util/StringUtil.h"
@@ -85,7 +86,7 @@ void WriteSpinner(sLayoutWriting& layout, BinaryWriter& out, const cSourceValue&
     WritePartRegions(out, widget["parts"], kSpinnerParts);
     WriteLook(out, widget["look"]);
     WriteNavigation(out, widget);
-    out.WriteString(ItemTemplate(layout, widget["item_template"], kMaxShortName));
+    out.WriteString(ItemTemplate(layout, widget["item_template"], UI::kShortNameLimit));
 }
 
 void WriteLabel(sLayoutWriting& layout, BinaryWriter& out, const cSourceValue& widget)
@@ -114,13 +115,13 @@ void WriteImage(sLayoutWriting&, BinaryWriter& out, const cSourceValue& widget)
 
 void WriteListBox(sLayoutWriting&, BinaryWriter& out, const cSourceValue& widget)
 {
-    out.WriteString(widget["item_template"].ShortText(kMaxShortName, ""));
+    out.WriteString(widget["item_template"].ShortText(UI::kShortNameLimit, ""));
 }
 
 void WriteGroup(sLayoutWriting& layout, BinaryWriter& out, const cSourceValue& widget)
 {
-    if (++layout.groupDepth > kMaxGroupDepth)
-        widget.Fail("groups nest more than " + std::to_string(kMaxGroupDepth) + " deep");
+    if (++layout.groupDepth > UI::kMaxGroupDepth)
+        widget.Fail("groups nest more than " + std::to_string(UI::kMaxGroupDepth) + " deep");
     WriteChildren(layout, out, widget["children"]);
     --layout.groupDepth;
 }
@@ -133,7 +134,7 @@ void WriteAnim(sLayoutWriting&, BinaryWriter& out, const cSourceValue& widget)
 
 void WriteInstance(sLayoutWriting& layout, BinaryWriter& out, const cSourceValue& widget)
 {
-    const std::string& name = widget["template"].ShortText(kMaxShortName);
+    const std::string& name = widget["template"].ShortText(UI::kShortNameLimit);
     CheckTemplate(layout, widget["template"]);
     out.WriteString(name);
 }
@@ -143,7 +144,7 @@ void WriteCustom(sLayoutWriting&, BinaryWriter&, const cSourceValue&) {}
 struct sKind
 {
     std::string_view constructor;
-    WidgetType type;
+    UI::WidgetType type;
     Keys keys;
     void (*writeFields)(sLayoutWriting&, BinaryWriter&, const cSourceValue&);
     bool navigates = false;
@@ -188,21 +189,21 @@ constexpr std::string_view kGridKeys[] = {"columns", "wrap", "item_template", "c
 
 /// In the order that the factory registers them.
 const sKind kKinds[] = {
-    {"button", WidgetType::Button, kButtonKeys, WriteButton, true},
-    {"image", WidgetType::Image, kImageKeys, WriteImage},
-    {"label", WidgetType::Label, kLabelKeys, WriteLabel},
-    {"numeric_spinner", WidgetType::NumericSpinner, kNumericSpinnerKeys, WriteNumericSpinner, true},
-    {"spinner", WidgetType::Spinner, kSpinnerKeys, WriteSpinner, true},
-    {"progress_bar", WidgetType::ProgressBar, kProgressBarKeys, WriteProgressBar},
-    {"check_box", WidgetType::CheckBox, kCheckBoxKeys, WriteCheckBox, true},
-    {"movie", WidgetType::MoviePlayer, kMovieKeys, WriteMovie},
-    {"group", WidgetType::Group, kGroupKeys, WriteGroup},
-    {"anim", WidgetType::Anim, kAnimKeys, WriteAnim},
-    {"instance", WidgetType::Instance, kInstanceKeys, WriteInstance},
-    {"list_box", WidgetType::ListBox, kListBoxKeys, WriteListBox},
-    {"custom", WidgetType::Custom, {}, WriteCustom},
-    {"scroll_list", WidgetType::ScrollList, kScrollListKeys, WriteScrollList, true},
-    {"grid", WidgetType::Grid, kGridKeys, WriteGrid, true},
+    {"button", UI::WidgetType::Button, kButtonKeys, WriteButton, true},
+    {"image", UI::WidgetType::Image, kImageKeys, WriteImage},
+    {"label", UI::WidgetType::Label, kLabelKeys, WriteLabel},
+    {"numeric_spinner", UI::WidgetType::NumericSpinner, kNumericSpinnerKeys, WriteNumericSpinner, true},
+    {"spinner", UI::WidgetType::Spinner, kSpinnerKeys, WriteSpinner, true},
+    {"progress_bar", UI::WidgetType::ProgressBar, kProgressBarKeys, WriteProgressBar},
+    {"check_box", UI::WidgetType::CheckBox, kCheckBoxKeys, WriteCheckBox, true},
+    {"movie", UI::WidgetType::MoviePlayer, kMovieKeys, WriteMovie},
+    {"group", UI::WidgetType::Group, kGroupKeys, WriteGroup},
+    {"anim", UI::WidgetType::Anim, kAnimKeys, WriteAnim},
+    {"instance", UI::WidgetType::Instance, kInstanceKeys, WriteInstance},
+    {"list_box", UI::WidgetType::ListBox, kListBoxKeys, WriteListBox},
+    {"custom", UI::WidgetType::Custom, {}, WriteCustom},
+    {"scroll_list", UI::WidgetType::ScrollList, kScrollListKeys, WriteScrollList, true},
+    {"grid", UI::WidgetType::Grid, kGridKeys, WriteGrid, true},
 };
 
 void WriteScrollList(sLayoutWriting& layout, BinaryWriter& out, const cSourceValue& widget)
@@ -225,9 +226,9 @@ void WriteScrollList(sLayoutWriting& layout, BinaryWriter& out, const cSourceVal
     out.WriteF32(widget["item_width"].Float(0.0f));
     out.WriteF32(widget["item_height"].Float(0.0f));
     out.WriteString(TextureName(widget["background"]));
-    WritePackedColour(out, PackedColour(widget["background_colour"], kOpaqueWhite));
+    WritePackedColour(out, PackedColour(widget["background_colour"], UI::kOpaqueWhite));
     out.WriteString(TextureName(widget["focused_background"]));
-    WritePackedColour(out, PackedColour(widget["focused_background_colour"], kOpaqueWhite));
+    WritePackedColour(out, PackedColour(widget["focused_background_colour"], UI::kOpaqueWhite));
     out.WriteBool(widget["background_fills_list"].Bool(true));
     out.WriteString(widget["navigate_sound"].Text(""));
 }
