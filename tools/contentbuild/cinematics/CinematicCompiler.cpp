@@ -5,6 +5,7 @@
 #include "contentbuild/core/LuaSource.h"
 #include "contentbuild/ui/LayoutWriter.h"
 #include "presentation/cinematics/CinematicFormat.h"
+#include "ui/WidgetInstance.h"
 #include "util/BinaryWriter.h"
 #include "util/StringUtil.h"
 
@@ -39,14 +40,14 @@ void WriteMovieWidget(BinaryWriter& out, const cSourceValue& action)
     const Layout::sWidgetHeader header{
         .name = "movie", .position = {0.5f, 0.5f}, .size = {1.0f, 1.0f}, .visible = false};
     const Layout::sTextStyle subtitles{
-        .horizontal = Layout::HorizontalAlign::Centre,
-        .vertical = Layout::VerticalAlign::Bottom,
+        .horizontal = HorizontalAlignment::Centre,
+        .vertical = VerticalAlignment::Bottom,
         .wrapWords = true,
-        .colour = Layout::kOpaqueWhite,
-        .font = action["font"].ShortText(Layout::kMaxFontName, ""),
+        .colour = UI::kOpaqueWhite,
+        .font = action["font"].ShortText(UI::kKeyNameLimit, ""),
         .fontSize = action["font_size"].Float(kDefaultFontSize),
     };
-    Layout::WriteMoviePlayer(out, header, "", subtitles, Layout::kVersion);
+    Layout::WriteMoviePlayer(out, header, "", subtitles, UI::DuloScreenDef::kVersion);
 }
 
 void WriteMovieLayout(BinaryWriter& out, const cSourceValue& action)
@@ -64,7 +65,7 @@ void WriteMovieLayout(BinaryWriter& out, const cSourceValue& action)
 void WritePlayMovie(BinaryWriter& out, const cSourceValue& action)
 {
     AllowKeys(action, "movie", "layout", "from", "to", "slide", "hold_last_frame", "font", "font_size");
-    out.WriteU32(Layout::kVersion);
+    out.WriteU32(UI::DuloScreenDef::kVersion);
     out.WriteU32(0); // Unused.
     WriteMovieWidget(out, action);
     out.WriteString(action["movie"].Text());

@@ -58,8 +58,9 @@ std::uint32_t LayoutVersion(const cSourceValue& globals, std::uint32_t fallback)
 {
     const cSourceValue& version = globals["version"];
     const std::uint32_t chosen = Unsigned(version, fallback);
-    if (chosen < kOldestVersion || chosen > kVersion)
-        version.Fail("a layout's version is " + std::to_string(kOldestVersion) + " or " + std::to_string(kVersion));
+    if (chosen < kOldestVersion || chosen > UI::DuloScreenDef::kVersion)
+        version.Fail("a layout's version is " + std::to_string(kOldestVersion) + " or " +
+                     std::to_string(UI::DuloScreenDef::kVersion));
     return chosen;
 }
 
@@ -101,7 +102,7 @@ std::vector<std::uint8_t> WriteLayout(const sLuaSource& source, std::uint32_t ve
 void CompileLayout(cBuildJob& job)
 {
     const sLuaSource source = RunLuaSource(job, ConstructorNames(), DeclarationCalls::ReturnReference);
-    job.Write(job.Stem() + std::string(kLayoutSuffix), WriteLayout(source, kVersion));
+    job.Write(job.Stem() + std::string(kLayoutSuffix), WriteLayout(source, UI::DuloScreenDef::kVersion));
 }
 
 std::vector<std::uint8_t> CompileLayoutText(std::string_view text, std::uint32_t version, const std::string& path)

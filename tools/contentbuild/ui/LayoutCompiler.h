@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contentbuild/ui/LayoutFormat.h"
+#include "ui/DuloScreenDef.h"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +17,8 @@ void CompileLayout(cBuildJob& job);
 
 /// The layout that a source text describes, at `version` unless the text sets its own. `path` names the text in
 /// errors. Throws cContentError.
-std::vector<std::uint8_t> CompileLayoutText(std::string_view source, std::uint32_t version = Layout::kVersion,
+std::vector<std::uint8_t> CompileLayoutText(std::string_view source,
+                                            std::uint32_t version = UI::DuloScreenDef::kVersion,
                                             const std::string& path = "layout.lua");
 
 } // namespace ContentBuild

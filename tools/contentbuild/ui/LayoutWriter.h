@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contentbuild/ui/LayoutFormat.h"
+#include "rendering/text/TextRenderer.h"
 #include "util/Colour.h"
 #include "util/Vect2.h"
 
@@ -14,8 +15,8 @@ class BinaryWriter;
 namespace ContentBuild::Layout
 {
 
+/// The colour of a text style that gives none.
 inline constexpr Colour32 kOpaqueBlack{0, 0, 0, 255};
-inline constexpr Colour32 kOpaqueWhite{255, 255, 255, 255};
 
 /// The fields that every kind of widget begins with.
 struct sWidgetHeader
@@ -28,24 +29,10 @@ struct sWidgetHeader
     bool visible = true;
 };
 
-enum class HorizontalAlign : std::uint32_t
-{
-    Left = 0,
-    Right = 1,
-    Centre = 2,
-};
-
-enum class VerticalAlign : std::uint32_t
-{
-    Top = 0,
-    Bottom = 1,
-    Centre = 2,
-};
-
 struct sTextStyle
 {
-    HorizontalAlign horizontal = HorizontalAlign::Left;
-    VerticalAlign vertical = VerticalAlign::Top;
+    HorizontalAlignment horizontal = HorizontalAlignment::Left;
+    VerticalAlignment vertical = VerticalAlignment::Top;
     bool wrapWords = false;
     Colour32 colour = kOpaqueBlack;
     std::string font;

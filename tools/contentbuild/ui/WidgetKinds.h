@@ -22,7 +22,7 @@ struct sLayoutWriting
     /// The names that an instance may give as its template.
     std::vector<std::string> templateNames;
     /// Of the group being written, counting the outermost as 1.
-    int groupDepth = 0;
+    std::uint32_t groupDepth = 0;
 };
 
 /// The constructors that a source calls, one for each kind: "group", "label", ...
