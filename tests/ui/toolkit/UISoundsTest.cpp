@@ -7,16 +7,6 @@
 namespace
 {
 
-/// What a game's sound interface would be asked to play.
-class HeardSounds final : public UI::SoundInterface
-{
-public:
-    void PlaySound(const char* soundName) override { played += std::string(soundName) + " "; }
-    void SetEnabled(bool /*enabled*/) override {}
-
-    std::string played;
-};
-
 class UISounds : public testing::Test
 {
 protected:

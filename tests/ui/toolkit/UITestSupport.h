@@ -4,13 +4,21 @@
 #include "support/TestFiles.h"
 #include "ui/Form.h"
 #include "ui/ScreenManager.h"
+#include "ui/SoundInterface.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// A layout with no widgets, as its file's bytes.
 std::string EmptyLayout(std::uint32_t version = 4);
+
+/// Compiles a layout source into "ui/<name>".
+void InstallLayout(const TestFiles& files, std::string_view name, std::string_view source, std::uint32_t version = 4);
+std::vector<std::uint8_t> CompileLayout(std::string_view source, std::uint32_t version = 4);
 
 /// A form over one layout that writes what happens to it into a trace.
 class TraceForm : public UI::Form
@@ -31,12 +39,31 @@ private:
     std::string name;
 };
 
-/// Installed files, a log and a screen manager, silent.
+/// What the toolkit asks a game to play.
+class HeardSounds final : public UI::SoundInterface
+{
+public:
+    void PlaySound(const char* soundName) override { played += std::string(soundName) + " "; }
+    void SetEnabled(bool /*enabled*/) override {}
+
+    std::string played;
+};
+
+/// Installed files, a log and a screen manager whose UI sounds are heard by name.
 struct UIFixture
 {
+    UIFixture();
+
+    /// A form over a layout compiled from the source, its screen active.
+    std::unique_ptr<UI::Form> Show(std::string_view source, std::string_view name = "test.dulo");
+    void Press(Input::EventKind kind, std::uint32_t key, std::uint32_t slot = Input::kKeyboardSlot);
+    /// A pointer event at a point of the screen (0 to 1, y up).
+    void Point(Input::EventKind kind, Vect2 at, std::uint32_t button = 1);
+
     LogCapture log;
     TestFiles files;
-    UI::cScreenManager manager{UI::sScreenManagerSettings{}};
+    HeardSounds heard;
+    UI::cScreenManager manager{UI::sScreenManagerSettings{.sounds = &heard}};
 };
 
 Input::sInputEvent KeyPress(std::uint32_t key, std::uint32_t slot = Input::kKeyboardSlot);
