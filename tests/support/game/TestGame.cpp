@@ -25,6 +25,7 @@
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
 #include "support/gpu/TestGraphics.h"
+#include "ui/ScreenManager.h"
 #include "util/FileSystem.h"
 #include "util/LocalizationManager.h"
 #include "util/ResourceReference.h"
@@ -104,8 +105,9 @@ struct TestGame::sParts
     cSoundAssetManager soundAssets;
     Sim::cSimManagers simManagers;
     std::optional<Rendering::cVendrillsRenderer> renderer;
+    UI::cScreenManager screens{UI::sScreenManagerSettings{}};
     sGameConfig config;
-    BootJob boot{config};
+    BootJob boot{config, screens};
     sHeldController controller;
 
     std::optional<Presentation::Choreographer> choreographer;
