@@ -59,8 +59,18 @@ sSpinnerArrows::sClick sSpinnerArrows::HandlePointer(WidgetInstance& spinner, co
 void sSpinnerArrows::Draw(const WidgetInstance& spinner, const WidgetDrawContext& context, const AnimContainer& look,
                           const PartRegionList& parts, bool leftAtLimit, bool rightAtLimit) const
 {
-    DrawArrow(spinner, context, look, parts, "leftarrow"_hash, ArrowState(left, spinner, leftAtLimit), 1.0f);
-    DrawArrow(spinner, context, look, parts, "rightarrow"_hash, ArrowState(right, spinner, rightAtLimit), -1.0f);
+    DrawArrow(spinner, context, look, parts, "leftarrow"_hash, LeftState(spinner, leftAtLimit), 1.0f);
+    DrawArrow(spinner, context, look, parts, "rightarrow"_hash, RightState(spinner, rightAtLimit), -1.0f);
+}
+
+cHashedString sSpinnerArrows::LeftState(const WidgetInstance& spinner, bool atLimit) const
+{
+    return ArrowState(left, spinner, atLimit);
+}
+
+cHashedString sSpinnerArrows::RightState(const WidgetInstance& spinner, bool atLimit) const
+{
+    return ArrowState(right, spinner, atLimit);
 }
 
 void sSpinnerArrows::Reset()

@@ -30,6 +30,9 @@ struct sSpinnerArrows
     void Draw(const WidgetInstance& spinner, const WidgetDrawContext& context, const AnimContainer& look,
               const PartRegionList& parts, bool leftAtLimit, bool rightAtLimit) const;
     void Reset();
+    /// "disabled", "pressed", "active" or "inactive": the label each arrow's look plays.
+    cHashedString LeftState(const WidgetInstance& spinner, bool atLimit) const;
+    cHashedString RightState(const WidgetInstance& spinner, bool atLimit) const;
 
     PointerState left;
     PointerState right;
