@@ -9,6 +9,7 @@
 #include "contentbuild/sound/SoundCompiler.h"
 #include "contentbuild/strings/StringTableCompiler.h"
 #include "contentbuild/textures/TextureCompilers.h"
+#include "contentbuild/ui/LayoutCompiler.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,7 @@ std::vector<sCompiler> AllCompilers()
         {".tex.svg", CompileTexturePicture},
         {".tex.png", CompileTexturePicture},
         {".strings.lua", CompileStringTable},
+        {".layout.lua", CompileLayout},
     };
 }
 
