@@ -157,24 +157,27 @@ TEST(CheckBox, TwoClicksLeaveItUncheckedWithTwoEvents)
     EXPECT_EQ(box.GetStateName(), "disabled_checked"_hash);
 }
 
-// The text of "b" is red while it is active and green otherwise; a block font fills the text's box.
+// The text of "b" is red and twice as high while it is active, and green otherwise: its blocks run down from the
+// box's top at pixel row 288.
 constexpr std::string_view kStyled = R"(
-button{ name = "b", at = { 0.5, 0.5 }, size = { 0.2, 0.1 }, text = "xx",
+button{ name = "b", at = { 0.5, 0.5 }, size = { 0.2, 0.2 }, text = "xx",
         style = { font = "blocks", size = 32, colour = { 0, 255, 0 } },
-        state_styles = { active = { colour = { 255, 0, 0 }, size = 32 } } }
+        state_styles = { active = { colour = { 255, 0, 0 }, size = 64 } } }
 )";
 
 TEST(Button, AStateStyleColoursTheTextOnlyInItsState)
 {
     WidgetScreen screen(kStyled, [](const TestFiles& files) { sBlockFont{}.Write(files); });
-    const auto [x, y] = WidgetScreen::PixelOf({0.4f, 0.55f});
+    const auto [x, y] = WidgetScreen::PixelOf({0.4f, 0.6f});
     const Picture inactive = screen.Draw();
     inactive.SavePng(::testing::TempDir() + "button-inactive.png");
     EXPECT_EQ(inactive.Mismatch(x + 8, y + 8, {0, 255, 0}), "");
+    EXPECT_EQ(inactive.Mismatch(x + 8, y + 48, {0, 0, 0}), "");
     screen.Focus("b");
     const Picture active = screen.Draw();
     active.SavePng(::testing::TempDir() + "button-active.png");
     EXPECT_EQ(active.Mismatch(x + 8, y + 8, {255, 0, 0}), "");
+    EXPECT_EQ(active.Mismatch(x + 8, y + 48, {255, 0, 0}), "");
 }
 
 } // namespace

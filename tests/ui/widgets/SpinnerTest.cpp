@@ -1,5 +1,5 @@
-#include "ui/widgets/NumericSpinner.h"
 #include "ui/widgets/Spinner.h"
+#include "ui/widgets/NumericSpinner.h"
 #include "ui/widgets/WidgetScreen.h"
 
 #include <gtest/gtest.h>

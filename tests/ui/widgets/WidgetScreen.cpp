@@ -2,6 +2,7 @@
 
 #include "contentbuild/ui/LayoutCompiler.h"
 #include "rendering/device/Graphics.h"
+#include "rendering/device/RenderState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -176,6 +177,7 @@ std::string Describe(const UI::UIEvent& event)
 
 bool EventLog::HandleEvent(const UI::UIEvent& event)
 {
-    events.push_back(Describe(event));
+    if (event.kind != UI::UIEventKind::FocusLost && event.kind != UI::UIEventKind::FocusGained)
+        events.push_back(Describe(event));
     return false;
 }

@@ -83,7 +83,7 @@ private:
 /// How many pixels are not black.
 int LitPixels(const Picture& picture);
 
-/// Records the UI events that reach a widget instance, handling none.
+/// Records the UI events that reach a widget instance, but for the focus's, handling none.
 class EventLog : public UI::UIEventListener
 {
 public:
