@@ -6,7 +6,6 @@
 
 namespace
 {
-using Input::EventKind;
 using Input::KeyId;
 using Platform::PadKey;
 using Strings = std::vector<std::string>;
