@@ -17,14 +17,6 @@ std::unique_ptr<WidgetInstance> GridDefinition::Instantiate(Screen& screen) cons
     return std::make_unique<DuloGrid>(*this, screen);
 }
 
-namespace
-{
-bool IsPointerEvent(const Input::sInputEvent& event)
-{
-    return event.kind >= Input::EventKind::PointerPress && event.kind <= Input::EventKind::Wheel;
-}
-} // namespace
-
 DuloGrid::DuloGrid(const GridDefinition& definition, Screen& screen) : ItemContainer(definition, screen) {}
 
 const GridDefinition& DuloGrid::Definition() const

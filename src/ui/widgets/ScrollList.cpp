@@ -33,11 +33,6 @@ sScrollRows RowsOf(const ScrollListDefinition& list)
             .scrollGain = list.scrollGain,
             .itemPitch = list.itemPitch};
 }
-
-bool IsPointerEvent(const Input::sInputEvent& event)
-{
-    return event.kind >= Input::EventKind::PointerPress && event.kind <= Input::EventKind::Wheel;
-}
 } // namespace
 
 DuloScrollList::DuloScrollList(const ScrollListDefinition& definition, Screen& screen)

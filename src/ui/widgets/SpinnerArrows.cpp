@@ -49,6 +49,8 @@ sSpinnerArrows::sClick sSpinnerArrows::HandlePointer(WidgetInstance& spinner, co
                                                      const sInputRecord& record)
 {
     bool clicked = false;
+    if (!IsPointerEvent(record.event))
+        return {};
     if (TakeClick(left, spinner, {.regions = &parts, .part = "leftarrow"_hash}, record, clicked))
         return {true, clicked ? -1 : 0};
     if (TakeClick(right, spinner, {.regions = &parts, .part = "rightarrow"_hash}, record, clicked))

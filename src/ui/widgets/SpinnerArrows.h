@@ -25,6 +25,7 @@ struct sSpinnerArrows
         int step = 0;       ///< -1 for a click on the left arrow, 1 on the right one.
     };
 
+    /// Only pointer events reach the arrows.
     sClick HandlePointer(WidgetInstance& spinner, const PartRegionList& parts, const sInputRecord& record);
     /// The right arrow is the left one's frames, mirrored.
     void Draw(const WidgetInstance& spinner, const WidgetDrawContext& context, const AnimContainer& look,

@@ -119,6 +119,16 @@ TEST(Grid, WithoutColumnsNothingMoves)
     EXPECT_TRUE(screen.HasFocus("flat"));
 }
 
+TEST(Grid, ResetMakesTwoRowsOfPlaceholders)
+{
+    GridScreen screen("grid", 1);
+    screen.grid.SetSelection(0, 3, false);
+    screen.grid.ResetItems();
+    EXPECT_EQ(screen.grid.GetItemCount(), 6);
+    EXPECT_EQ(screen.grid.GetSelection(3), UI::kNoIndex);
+    EXPECT_NEAR(screen.grid.GetCells()[5].y, 0.68f - 0.12f - 0.05f, 1e-6);
+}
+
 TEST(Grid, ANegativeGapPullsTheColumnsTogether)
 {
     GridScreen screen("tight");

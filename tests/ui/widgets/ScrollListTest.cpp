@@ -114,6 +114,21 @@ TEST(ScrollList, TheHandleClampsWhatItSelects)
     EXPECT_EQ(screen.handle.GetItemCount(), 5u);
 }
 
+TEST(ScrollList, ResetFillsARowOfPlaceholdersAndItemsAttachToThem)
+{
+    ListScreen screen(3);
+    screen.handle.SetSelectedIndex(2);
+    screen.list.ResetItems();
+    EXPECT_EQ(screen.handle.GetItemCount(), 5u);
+    EXPECT_EQ(screen.list.GetSelection(-1), UI::kNoIndex);
+    EXPECT_EQ(screen.list.GetScrollState().cursorRow, 0);
+    UI::Item item;
+    ASSERT_TRUE(item.AttachToListEntry(screen.handle, 4));
+    EXPECT_EQ(item.handle.GetInstance(), screen.list.GetItems()[4].get());
+    UI::Item past;
+    EXPECT_FALSE(past.AttachToListEntry(screen.handle, 5));
+}
+
 TEST(ScrollList, AShortListShowsOnlyItsItems)
 {
     ListScreen screen(0);

@@ -87,13 +87,17 @@ TEST(NumericSpinner, ArrowsTakeClicksWithoutTheFocus)
     EXPECT_EQ(spinner.GetValue(), 6);
 }
 
-TEST(NumericSpinner, UpAndDownMoveTheFocus)
+TEST(NumericSpinner, UpAndDownMoveTheFocusAndAcceptDoesNothing)
 {
     WidgetScreen screen(kSpinners);
+    auto& spinner = screen.Get<UI::DuloNumericSpinner>("n");
+    spinner.SetValue(5);
     screen.Focus("n");
+    screen.TapKey(KeyId::Enter);
+    screen.TapPad(PadKey::A);
     screen.TapKey(KeyId::Down);
     EXPECT_TRUE(screen.HasFocus("s"));
-    EXPECT_EQ(screen.Get<UI::DuloNumericSpinner>("n").GetValue(), 0);
+    EXPECT_EQ(spinner.GetValue(), 5);
 }
 
 TEST(Spinner, StepsThroughItsItemsAndStopsAtTheFirst)
