@@ -24,6 +24,7 @@ namespace
 {
 
 constexpr float kLongestFrameSeconds = 1.0f;
+constexpr float kNetworkStepSeconds = 1.0f / 60.0f;
 /// A sound this far from the centre of the view is heard from one side only.
 constexpr Vect2 kViewHalfExtent{640.0f, 360.0f};
 constexpr const char* kSeeTheLog = "Start the game with -enablelog to see why.";
@@ -95,6 +96,7 @@ cApp::~cApp()
 bool cApp::Update()
 {
     services.messageBus.Dispatch();
+    services.network.GetCore().Update(kNetworkStepSeconds);
     HandleRequest();
     ShareViewport();
     const float dt = TakeFrameTime();
@@ -130,6 +132,9 @@ void cApp::RequestRestartFromCheckpoint()
 
 void cApp::RequestEndLevel()
 {
+    // A networked game ends through the network first.
+    if (services.network.GetCore().GetState() != Net::CoreState::Idle)
+        return;
     if (state == AppState::Playing || state == AppState::LoadingLevel)
         request = Request::EndLevel;
 }

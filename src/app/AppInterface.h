@@ -2,6 +2,7 @@
 
 #include "animation/AnimationManager.h"
 #include "input/InputThread.h"
+#include "profile/net/Network.h"
 #include "resources/TextureBankManager.h"
 #include "resources/TextureManager.h"
 #include "util/AppMessageBus.h"
@@ -17,5 +18,6 @@ struct AppInterface
     Rendering::TextureManager textures;
     Rendering::TextureBankManager textureBanks;
     Animation::cAnimationManager animations;
+    Net::Network network;
     Input::cInputThreadPC input{messageBus};
 };

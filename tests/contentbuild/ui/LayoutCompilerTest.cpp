@@ -214,6 +214,7 @@ TEST(LayoutCompiler, RefusesWhatTheFormatCannotHoldNamingTheEntry)
     };
     for (const auto& [source, error] : cases)
         EXPECT_TRUE(ErrorOf(source).starts_with(error)) << ErrorOf(source) << "\n  expected: " << error;
+    EXPECT_EQ(ErrorOf("local g = label{} for i = 1, 64 do g = group{ children = { g } } end"), "(compiled)");
 }
 
 TEST(LayoutCompiler, AnInstanceNamesItsTemplateInAnyCase)

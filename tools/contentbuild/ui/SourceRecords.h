@@ -22,7 +22,6 @@ using NameList = std::span<const std::string_view>;
 std::string WidgetName(const cSourceValue& name);
 std::string TextureName(const cSourceValue& texture);
 std::uint32_t Unsigned(const cSourceValue& number, std::uint32_t fallback);
-std::int32_t Signed(const cSourceValue& number, std::int32_t fallback);
 /// `{ r, g, b }` or `{ r, g, b, a }`, each a byte.
 Colour32 PackedColour(const cSourceValue& colour, Colour32 fallback);
 /// The hash of a name that must be one of `names`; `place` is the entry blamed when it is not.
