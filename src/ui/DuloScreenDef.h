@@ -19,7 +19,7 @@ public:
     /// The newest version read.
     static constexpr std::uint32_t kVersion = 4;
 
-    using ScreenDef::ScreenDef;
+    DuloScreenDef(cScreenManager& manager, std::string name) : ScreenDef(&manager, std::move(name)) {}
 
     std::unique_ptr<Screen> Instantiate() override;
     /// A file that is too new or damaged is logged and leaves the definition empty.

@@ -2,6 +2,7 @@
 
 #include "util/Log.h"
 #include "util/ScriptArchives.h"
+#include "util/StringUtil.h"
 
 #include <algorithm>
 #include <physfs.h>
@@ -66,7 +67,8 @@ bool MountGameFolders(const std::string& hostRoot)
     OpenArchive(hostRoot + "/data/data.zip");
     MountFS("/dlc", hostRoot + "/dlc");
     // A folder that is missing now could not be read back from after the first save.
-    MakeFolder("users");
+    MakeFolder(kPlayerFolder);
+    RemoveStaleTemporaries();
     MountFS("/users", hostRoot + "/users");
     return true;
 }
@@ -144,9 +146,26 @@ bool OpenArchive(const std::string& hostPath)
 
 FileData LoadScriptFile(std::string_view path)
 {
+    if (IsPlayerPath(path))
+        return {};
     if (FileData file = scriptArchives.Load(ToVirtualPath(path)))
         return file;
     return LoadFile(path);
+}
+
+bool IsPlayerPath(std::string_view path)
+{
+    const std::string virtualPath = ToVirtualPath(path);
+    for (const std::string_view part : Split(virtualPath, "/"))
+        if (part != ".")
+            return part == kPlayerFolder;
+    return false;
+}
+
+std::string GetWriteFolder()
+{
+    const char* folder = PHYSFS_isInit() ? PHYSFS_getWriteDir() : nullptr;
+    return folder ? folder : "";
 }
 
 bool MakeFolder(std::string_view path)

@@ -9,6 +9,7 @@ enum class LogChannel
     Sound,
     AI,
     Crash,
+    UI,
 };
 
 /// Both return at once while no logger listens to the channel. Safe from any thread.

@@ -2,6 +2,7 @@
 
 #include "util/FileSystem.h"
 #include "util/Log.h"
+#include "util/LuaStrings.h"
 
 #include <lua.hpp>
 
@@ -100,6 +101,7 @@ void OpenCoreLibraries(lua_State* lua)
     Open(lua, luaopen_base, "");
     Open(lua, luaopen_table, LUA_TABLIBNAME);
     Open(lua, luaopen_string, LUA_STRLIBNAME);
+    LuaStrings::OpenMetered(lua);
     Open(lua, luaopen_math, LUA_MATHLIBNAME);
 
     lua_register(lua, "dofile", DoFile);
