@@ -6,7 +6,7 @@
 std::unique_ptr<Presentation::MovieWidget> ReadCinematicMovieWidget(BinaryReader& reader, std::uint32_t version)
 {
     // A widget read on its own belongs to no layout, and names no other kind.
-    static UI::DuloScreenDef noLayout(nullptr, "cinematic");
+    static UI::DuloScreenDef noLayout("cinematic");
     static const UI::WidgetDefinitionFactory noKinds;
     UI::sLoadContext context{reader, version, noLayout, noKinds};
     auto widget = std::make_unique<cCinematicMovieWidget>();

@@ -26,7 +26,7 @@ bool MovieSubtitles::Load(std::string_view path)
         reader.Fail("cannot be read");
     else if (Read(reader))
         return true;
-    LogInfo(LogChannel::Game, "MovieSubtitles::Load('%s') -- %s", std::string(path).c_str(), reader.FailureReason());
+    LogInfo(LogChannel::UI, "MovieSubtitles::Load('%s') -- %s", std::string(path).c_str(), reader.FailureReason());
     return false;
 }
 
