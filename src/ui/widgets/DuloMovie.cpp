@@ -119,6 +119,7 @@ bool DuloMovie::StartMovie(const std::string& name, const std::string& fullPath)
         return false;
     }
     movie->SetFrameBuffers(textures.GetFrameBuffers());
+    movie->SetPaused(paused);
     const float volume = std::clamp(settings.movieVolume, 0.0f, 1.0f);
     movie->SetVolume(int(volume * float(Video::Movie::kFullVolume)));
     return true;
