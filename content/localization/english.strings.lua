@@ -22,4 +22,6 @@ Strings = {
     hint_takedown = "|X strikes from behind.\n|B drags him.",
     hint_throw = "|Y throws: |DU a dart, |DD a noise maker.\nOr jump to the ceiling.",
     hint_grapple = "Jump to the cable. |RB grapples.",
+
+    movie_foundry_seal = "The founder's seal. Tonight it leaves the foundry.",
 }

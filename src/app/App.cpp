@@ -1,10 +1,12 @@
 #include "app/App.h"
 
+#include "app/CinematicMovies.h"
 #include "app/CommandLine.h"
 #include "app/FatalError.h"
 #include "app/GameLuaLibrary.h"
 #include "app/GameSimInterface.h"
 #include "app/PlatformBoot.h"
+#include "presentation/cinematics/PlayMovieAction.h"
 #include "presentation/scene/ScreenPasses.h"
 #include "rendering/device/Display.h"
 #include "sim/core/ResourceHandle.h"
@@ -83,6 +85,7 @@ cApp::cApp(const cCommandLine& commandLine)
     }
     if (!StartupOptions().noSound)
         Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
+    Presentation::SetMovieWidgetReader(ReadCinematicMovieWidget);
     services.threadManager.PushJob(bootJob);
 }
 
@@ -92,6 +95,7 @@ cApp::~cApp()
         if (job)
             services.threadManager.WaitForJob(*job);
     Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr);
+    Presentation::SetMovieWidgetReader(nullptr);
 }
 
 bool cApp::Update()
