@@ -2,6 +2,7 @@
 
 #include "animation/AnimationManager.h"
 #include "input/InputThread.h"
+#include "profile/ProfileManager.h"
 #include "resources/TextureBankManager.h"
 #include "resources/TextureManager.h"
 #include "util/AppMessageBus.h"
@@ -17,5 +18,7 @@ struct AppInterface
     Rendering::TextureManager textures;
     Rendering::TextureBankManager textureBanks;
     Animation::cAnimationManager animations;
+    /// Loads the settings at once. The defaults take the bindings of the device in use.
+    ProfileManager profiles{messageBus, [this] { return input.GetCurrentController().GetBindings(); }};
     Input::cInputThreadPC input{messageBus};
 };

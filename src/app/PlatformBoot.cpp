@@ -3,6 +3,7 @@
 #include "app/FatalError.h"
 #include "app/GameConfig.h"
 #include "platform/System.h"
+#include "platform/services/Store.h"
 #include "rendering/device/Graphics.h"
 #include "sound/FenkSound.h"
 #include "util/FileSystem.h"
@@ -51,10 +52,12 @@ cPlatformBoot::sFileSystem::sFileSystem() : root(FindGameRoot())
         Util::ShutdownFileSystem();
         throw cFatalError("The game's folders in " + root + " cannot be opened.\n");
     }
+    Services::OpenStore();
 }
 
 cPlatformBoot::sFileSystem::~sFileSystem()
 {
+    Services::CloseStore();
     Util::ShutdownFileSystem();
 }
 
