@@ -8,10 +8,14 @@
 #include "app/PlatformBoot.h"
 #include "presentation/cinematics/PlayMovieAction.h"
 #include "presentation/scene/ScreenPasses.h"
+#include "profile/StatTrackingManager.h"
+#include "profile/UnlocksManager.h"
 #include "rendering/device/Display.h"
 #include "sim/core/ResourceHandle.h"
 #include "sim/core/Simulation.h"
+#include "sim/game/RadialPositions.h"
 #include "sim/output/GameEvents.h"
+#include "sim/scripting/Objective.h"
 #include "sound/FenkSound.h"
 #include "util/FileSystem.h"
 #include "util/Log.h"
@@ -81,11 +85,15 @@ cApp::cApp(const cCommandLine& commandLine)
     if (const std::optional<std::string> level = commandLine.Find("level"))
     {
         RequireLevel(*level);
-        config.level = *level;
+        config.level = Util::ToLowerCopy(*level);
     }
+    LoadSettings();
     if (!StartupOptions().noSound)
         Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
     Presentation::SetMovieWidgetReader(ReadCinematicMovieWidget);
+    Sim::SetRadialPositionLookup([](cHashedString unlock) {
+        return UnlocksManager::Exists() ? UnlocksManager::Instance().FindRadialPosition(unlock) : cHashedString();
+    });
     services.threadManager.PushJob(bootJob);
 }
 
@@ -96,6 +104,7 @@ cApp::~cApp()
             services.threadManager.WaitForJob(*job);
     Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr);
     Presentation::SetMovieWidgetReader(nullptr);
+    Sim::SetRadialPositionLookup({});
 }
 
 bool cApp::Update()
@@ -227,6 +236,8 @@ void cApp::OnMessage(const sMessage& message)
     }
     else if (message.type == MessageType::InputEvent && cinematicStage)
         cinematicStage->OnInputEvent(message.GetPayload<Input::sInputEvent>());
+    else if (message.type == MessageType::SettingsChanged && std::uint32_t(message.arguments[0]) == currentUser)
+        LoadSettings();
 }
 
 void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
@@ -234,6 +245,9 @@ void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
     // The event names the player, and every pad is the one player's.
     if (const auto* rumble = event.As<Sim::cRumbleEvent>())
         services.input.AddRumble({rumble->duration, rumble->envelope, rumble->looping}, rumble->rumbleId);
+    // Until the campaign's screen counts them with its notices, the profile counts them alone.
+    else if (const auto* counter = event.As<Sim::cIncrementProfileCounterEvent>())
+        CountTrackedStat(services.profiles, currentUser, Sim::kStatsSet, counter->counter);
 }
 
 void cApp::BootTick()
@@ -254,9 +268,14 @@ void cApp::EnterFrontEnd()
     const AppState cameFrom = std::exchange(state, AppState::FrontEnd);
     if (cameFrom == AppState::LevelEnd)
         services.messageBus.Post(sMessage(MessageType::Quit));
-    if (cameFrom != AppState::Boot || config.level.empty())
+    if (cameFrom != AppState::Boot)
         return;
-    RequestLevelStart(config.MakeStartParams());
+    OpenProfileStorage();
+    if (config.level.empty())
+        return;
+    sLevelStartParams params = config.MakeStartParams();
+    PlaceInCampaign(params);
+    RequestLevelStart(params);
 }
 
 void cApp::StartLevelLoad()
@@ -281,6 +300,7 @@ void cApp::LoadTick()
 
 void cApp::StartPlay()
 {
+    TakeProgress(startParams);
     game = std::make_unique<LocalGame>(*loadJob->GetLevel(), startParams, services.input, config.maxTicksPerFrame);
     game->GetSimInterface().SetEventObserver([this](const Sim::cSimExternalEvent& event) { OnExternalEvent(event); });
     cinematicStage.emplace(*choreographer, *game, &services.input);

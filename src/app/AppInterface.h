@@ -3,6 +3,7 @@
 #include "animation/AnimationManager.h"
 #include "input/InputThread.h"
 #include "profile/net/Network.h"
+#include "profile/ProfileManager.h"
 #include "resources/TextureBankManager.h"
 #include "resources/TextureManager.h"
 #include "util/AppMessageBus.h"
@@ -19,5 +20,7 @@ struct AppInterface
     Rendering::TextureBankManager textureBanks;
     Animation::cAnimationManager animations;
     Net::Network network;
+    /// Loads the settings at once. The defaults take the bindings of the device in use.
+    ProfileManager profiles{messageBus, [this] { return input.GetCurrentController().GetBindings(); }};
     Input::cInputThreadPC input{messageBus};
 };

@@ -4,6 +4,7 @@
 #include "app/GameConfig.h"
 #include "platform/System.h"
 #include "platform/window/Monitors.h"
+#include "platform/services/Store.h"
 #include "rendering/device/Graphics.h"
 #include "sound/FenkSound.h"
 #include "util/FileSystem.h"
@@ -57,10 +58,12 @@ cPlatformBoot::sFileSystem::sFileSystem() : root(FindGameRoot())
         Util::ShutdownFileSystem();
         throw cFatalError("The game's folders in " + root + " cannot be opened.\n");
     }
+    Services::OpenStore();
 }
 
 cPlatformBoot::sFileSystem::~sFileSystem()
 {
+    Services::CloseStore();
     Util::ShutdownFileSystem();
 }
 
