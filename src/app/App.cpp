@@ -5,7 +5,10 @@
 #include "app/GameLuaLibrary.h"
 #include "app/GameSimInterface.h"
 #include "app/PlatformBoot.h"
+#include "platform/services/UserStats.h"
 #include "presentation/scene/ScreenPasses.h"
+#include "profile/ProfileManager.h"
+#include "profile/online/Leaderboards.h"
 #include "rendering/device/Display.h"
 #include "sim/core/ResourceHandle.h"
 #include "sim/core/Simulation.h"
@@ -71,6 +74,7 @@ cApp::cApp(const cCommandLine& commandLine)
 
     services.luaLibraries.Register(MakeGameLuaLibrary([this] { return game ? &game->GetSimulation() : nullptr; }));
     services.messageBus.AddListener([this](const sMessage& message) { OnMessage(message); });
+    Leaderboards::Load();
     if (!config.Load())
         throw cFatalError("The game's configuration cannot be read.\n", kSeeTheLog);
 
@@ -86,6 +90,7 @@ cApp::cApp(const cCommandLine& commandLine)
 
 cApp::~cApp()
 {
+    Leaderboards::Clear();
     for (const JobInterface* job : std::initializer_list<const JobInterface*>{&bootJob, loadJob.get(), unloadJob.get()})
         if (job)
             services.threadManager.WaitForJob(*job);
@@ -95,13 +100,15 @@ cApp::~cApp()
 bool cApp::Update()
 {
     services.messageBus.Dispatch();
+    services.online.Update();
     HandleRequest();
     ShareViewport();
     const float dt = TakeFrameTime();
     TickState(dt);
     UpdateSound(dt);
     Render(dt);
-    return !quitting;
+    Services::RunCallbacks();
+    return !quitting || services.online.HoldsQuit();
 }
 
 void cApp::RequestLevelStart(const sLevelStartParams& params)
@@ -109,6 +116,8 @@ void cApp::RequestLevelStart(const sLevelStartParams& params)
     if (state != AppState::FrontEnd)
         return;
     startParams = params;
+    startParams.contentTags.Clear();
+    DLC::GetInstalledContentTags(startParams.contentTags);
     request = Request::LoadLevel;
 }
 
@@ -215,6 +224,19 @@ void cApp::OnMessage(const sMessage& message)
     }
     else if (message.type == MessageType::InputEvent && cinematicStage)
         cinematicStage->OnInputEvent(message.GetPayload<Input::sInputEvent>());
+    else if (message.type == MessageType::ContentAdded || message.type == MessageType::ContentRemoved)
+        contentChanged |= state != AppState::FrontEnd;
+    else if (message.type == MessageType::LoadFinished && message.arguments[1] == 0)
+        AwardTrophiesAgain();
+}
+
+void cApp::AwardTrophiesAgain() const
+{
+    if (!ProfileManager::Exists())
+        return;
+    ProfileSaveData saveData;
+    if (ProfileManager::Instance().GetSaveData(saveData))
+        services.online.AwardAgain(0, saveData);
 }
 
 void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
@@ -240,6 +262,9 @@ void cApp::BootTick()
 void cApp::EnterFrontEnd()
 {
     const AppState cameFrom = std::exchange(state, AppState::FrontEnd);
+    // Until there is a main menu to start the scan, the first arrival does.
+    if (!std::exchange(hasScannedContent, true))
+        content.Scan();
     if (cameFrom == AppState::LevelEnd)
         services.messageBus.Post(sMessage(MessageType::Quit));
     if (cameFrom != AppState::Boot || config.level.empty())

@@ -8,6 +8,7 @@
 #include "app/LevelLoadJob.h"
 #include "presentation/cinematics/Choreographer.h"
 #include "presentation/scene/VendrillsRenderer.h"
+#include "profile/content/GameContentManager.h"
 #include "resources/BitmapFontManager.h"
 #include "sim/core/LevelStartParams.h"
 #include "sim/game/SimManagers.h"
@@ -52,6 +53,9 @@ public:
     AppMessageBus& GetMessageBus() { return services.messageBus; }
     Input::cInputThreadPC& GetInput() { return services.input; }
     bool IsUsingKeyboardAndMouse() const { return services.input.GetCurrentController().IsKeyboardAndMouse(); }
+    /// A package came or went outside the front end; the main menu tells the player and clears it.
+    bool HasContentChanged() const { return contentChanged; }
+    void ClearContentChanged() { contentChanged = false; }
 
 private:
     enum class Request
@@ -74,6 +78,7 @@ private:
     void Render(float dt);
     void UpdateSound(float dt) const;
     void OnMessage(const sMessage& message);
+    void AwardTrophiesAgain() const;
     void OnExternalEvent(const Sim::cSimExternalEvent& event);
 
     void BootTick();
@@ -88,6 +93,7 @@ private:
     // In the order of start-up.
     Localizer::LocalizationManager localization;
     AppInterface services;
+    DLC::GameContentManager content{services.messageBus};
     BitmapFontManager fonts;
     cGameEffectServices effectServices;
     cSoundAssetManager soundAssets;
@@ -108,4 +114,6 @@ private:
     Clock::time_point lastFrame = Clock::now();
     bool hasFirstTiles = false;
     bool quitting = false;
+    bool contentChanged = false;
+    bool hasScannedContent = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/AnimationManager.h"
+#include "app/OnlineServices.h"
 #include "input/InputThread.h"
 #include "resources/TextureBankManager.h"
 #include "resources/TextureManager.h"
@@ -17,5 +18,6 @@ struct AppInterface
     Rendering::TextureManager textures;
     Rendering::TextureBankManager textureBanks;
     Animation::cAnimationManager animations;
+    cOnlineServices online;
     Input::cInputThreadPC input{messageBus};
 };

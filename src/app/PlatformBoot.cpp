@@ -3,6 +3,8 @@
 #include "app/FatalError.h"
 #include "app/GameConfig.h"
 #include "platform/System.h"
+#include "platform/services/Store.h"
+#include "platform/services/UserStats.h"
 #include "rendering/device/Graphics.h"
 #include "sound/FenkSound.h"
 #include "util/FileSystem.h"
@@ -58,6 +60,18 @@ cPlatformBoot::sFileSystem::~sFileSystem()
     Util::ShutdownFileSystem();
 }
 
+cPlatformBoot::sPlatformClient::sPlatformClient()
+{
+    if (Services::OpenStore())
+        userStats = std::make_unique<Services::cUserStats>();
+}
+
+cPlatformBoot::sPlatformClient::~sPlatformClient()
+{
+    userStats.reset();
+    Services::CloseStore();
+}
+
 cPlatformBoot::sGraphics::sGraphics()
 {
     const sStartupOptions& options = StartupOptions();
@@ -76,6 +90,7 @@ cPlatformBoot::cPlatformBoot()
 {
     if (StartupOptions().enableLog)
         logFiles.emplace(fileSystem.root + "/log");
+    platformClient.emplace();
     RunStep("FGraphics::Initialize", [this] { graphics.emplace(); });
     const Audio::Output output = StartupOptions().noSound ? Audio::Output::Null : Audio::Output::Speakers;
     RunStep("FenkSound", [&] { sound = std::make_unique<FenkSound>(output); });
