@@ -1,5 +1,5 @@
---Names that the engine knows only by their hash.Each text here hashes to the engine's number. return
-{
+-- Names that the engine knows only by their hash. Each text here hashes to the engine's number.
+return {
     -- State tags
     holds_on_to_walls = "key_rqbdog3", -- 0xB0BF29DA: even those that he does not face
     holds_on_to_ceilings = "key_713daax", -- 0x4A7196ED
