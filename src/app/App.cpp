@@ -8,11 +8,15 @@
 #include "platform/services/UserStats.h"
 #include "presentation/scene/ScreenPasses.h"
 #include "profile/ProfileManager.h"
+#include "profile/StatTrackingManager.h"
+#include "profile/UnlocksManager.h"
 #include "profile/online/Leaderboards.h"
 #include "rendering/device/Display.h"
 #include "sim/core/ResourceHandle.h"
 #include "sim/core/Simulation.h"
+#include "sim/game/RadialPositions.h"
 #include "sim/output/GameEvents.h"
+#include "sim/scripting/Objective.h"
 #include "sound/FenkSound.h"
 #include "util/FileSystem.h"
 #include "util/Log.h"
@@ -81,10 +85,14 @@ cApp::cApp(const cCommandLine& commandLine)
     if (const std::optional<std::string> level = commandLine.Find("level"))
     {
         RequireLevel(*level);
-        config.level = *level;
+        config.level = Util::ToLowerCopy(*level);
     }
+    LoadSettings();
     if (!StartupOptions().noSound)
         Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
+    Sim::SetRadialPositionLookup([](cHashedString unlock) {
+        return UnlocksManager::Exists() ? UnlocksManager::Instance().FindRadialPosition(unlock) : cHashedString();
+    });
     services.threadManager.PushJob(bootJob);
 }
 
@@ -95,6 +103,7 @@ cApp::~cApp()
         if (job)
             services.threadManager.WaitForJob(*job);
     Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr);
+    Sim::SetRadialPositionLookup({});
 }
 
 bool cApp::Update()
@@ -224,6 +233,8 @@ void cApp::OnMessage(const sMessage& message)
     }
     else if (message.type == MessageType::InputEvent && cinematicStage)
         cinematicStage->OnInputEvent(message.GetPayload<Input::sInputEvent>());
+    else if (message.type == MessageType::SettingsChanged && std::uint32_t(message.arguments[0]) == currentUser)
+        LoadSettings();
     else if (message.type == MessageType::ContentAdded || message.type == MessageType::ContentRemoved)
         contentChanged |= state != AppState::FrontEnd;
     else if (message.type == MessageType::LoadFinished && message.arguments[1] == 0)
@@ -232,11 +243,9 @@ void cApp::OnMessage(const sMessage& message)
 
 void cApp::AwardTrophiesAgain() const
 {
-    if (!ProfileManager::Exists())
-        return;
     ProfileSaveData saveData;
-    if (ProfileManager::Instance().GetSaveData(saveData))
-        services.online.AwardAgain(0, saveData);
+    if (services.profiles.GetSaveData(saveData))
+        services.online.AwardAgain(currentUser, saveData);
 }
 
 void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
@@ -244,6 +253,10 @@ void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
     // The event names the player, and every pad is the one player's.
     if (const auto* rumble = event.As<Sim::cRumbleEvent>())
         services.input.AddRumble({rumble->duration, rumble->envelope, rumble->looping}, rumble->rumbleId);
+    // Until the campaign's screen counts them with its notices, the profile counts them alone.
+    else if (const auto* counter = event.As<Sim::cIncrementProfileCounterEvent>())
+        CountTrackedStat(services.profiles, currentUser, Sim::kStatsSet, counter->counter,
+                         services.online.CountCallbacks(currentUser));
 }
 
 void cApp::BootTick()
@@ -267,9 +280,14 @@ void cApp::EnterFrontEnd()
         content.Scan();
     if (cameFrom == AppState::LevelEnd)
         services.messageBus.Post(sMessage(MessageType::Quit));
-    if (cameFrom != AppState::Boot || config.level.empty())
+    if (cameFrom != AppState::Boot)
         return;
-    RequestLevelStart(config.MakeStartParams());
+    OpenProfileStorage();
+    if (config.level.empty())
+        return;
+    sLevelStartParams params = config.MakeStartParams();
+    PlaceInCampaign(params);
+    RequestLevelStart(params);
 }
 
 void cApp::StartLevelLoad()
@@ -294,6 +312,7 @@ void cApp::LoadTick()
 
 void cApp::StartPlay()
 {
+    TakeProgress(startParams);
     game = std::make_unique<LocalGame>(*loadJob->GetLevel(), startParams, services.input, config.maxTicksPerFrame);
     game->GetSimInterface().SetEventObserver([this](const Sim::cSimExternalEvent& event) { OnExternalEvent(event); });
     cinematicStage.emplace(*choreographer, *game, &services.input);

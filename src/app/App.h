@@ -20,6 +20,7 @@
 #include <optional>
 
 class cCommandLine;
+struct ProfileSettings;
 
 enum class AppState
 {
@@ -81,6 +82,15 @@ private:
     void AwardTrophiesAgain() const;
     void OnExternalEvent(const Sim::cSimExternalEvent& event);
 
+    // The player's profile.
+    void LoadSettings();
+    void ApplySettings(const ProfileSettings& settings);
+    void OpenProfileStorage();
+    /// Where the catalogue knows the level: its campaign and costume.
+    void PlaceInCampaign(sLevelStartParams& params) const;
+    /// Gives the start what the player has earned, and records it as the level last started.
+    void TakeProgress(sLevelStartParams& params);
+
     void BootTick();
     void EnterFrontEnd();
     void StartLevelLoad();
@@ -114,6 +124,7 @@ private:
     Clock::time_point lastFrame = Clock::now();
     bool hasFirstTiles = false;
     bool quitting = false;
+    std::uint32_t currentUser = 0; ///< Whose settings and progress are applied.
     bool contentChanged = false;
     bool hasScannedContent = false;
 };

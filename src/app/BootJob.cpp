@@ -31,7 +31,18 @@ JobResult BootJob::Run()
 {
     if (!StartupOptions().noSound)
         LoadSounds(FenkSound::Instance());
+    LoadCatalogues();
     return LoadTextureBanks() && LoadFonts() ? JobResult::Ok : JobResult::Failed;
+}
+
+void BootJob::LoadCatalogues()
+{
+    statTracking = std::make_unique<cStatTrackingManager>();
+    campaigns = std::make_unique<CampaignManager>();
+    tips = std::make_unique<TipManager>();
+    tips->Load();
+    unlocks = std::make_unique<UnlocksManager>();
+    commentary = std::make_unique<CommentaryManager>();
 }
 
 bool BootJob::LoadTextureBanks()

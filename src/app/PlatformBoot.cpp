@@ -53,24 +53,22 @@ cPlatformBoot::sFileSystem::sFileSystem() : root(FindGameRoot())
         Util::ShutdownFileSystem();
         throw cFatalError("The game's folders in " + root + " cannot be opened.\n");
     }
+    Services::OpenStore();
 }
 
 cPlatformBoot::sFileSystem::~sFileSystem()
 {
+    Services::CloseStore();
     Util::ShutdownFileSystem();
 }
 
 cPlatformBoot::sPlatformClient::sPlatformClient()
 {
-    if (Services::OpenStore())
+    if (Services::IsStoreOpen())
         userStats = std::make_unique<Services::cUserStats>();
 }
 
-cPlatformBoot::sPlatformClient::~sPlatformClient()
-{
-    userStats.reset();
-    Services::CloseStore();
-}
+cPlatformBoot::sPlatformClient::~sPlatformClient() = default;
 
 cPlatformBoot::sGraphics::sGraphics()
 {

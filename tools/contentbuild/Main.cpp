@@ -8,6 +8,7 @@
 #include "contentbuild/shaders/EffectCompiler.h"
 #include "contentbuild/sound/SoundCompiler.h"
 #include "contentbuild/strings/StringTableCompiler.h"
+#include "contentbuild/strings/TipsCompiler.h"
 #include "contentbuild/textures/TextureCompilers.h"
 
 #include <cstdio>
@@ -38,6 +39,7 @@ std::vector<sCompiler> AllCompilers()
         {".tex.svg", CompileTexturePicture},
         {".tex.png", CompileTexturePicture},
         {".strings.lua", CompileStringTable},
+        {"tips.lua", CompileTips},
     };
 }
 
