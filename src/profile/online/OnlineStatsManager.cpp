@@ -88,12 +88,9 @@ void OnlineStatsManager::CancelAllTasks()
 
 void OnlineStatsManager::CancelTasksOf(const void* object)
 {
-    const auto ownedBy = [object](const TaskDescription& description) {
-        return description.callback.object == object;
-    };
-    std::erase_if(queue, [&](const DescriptionPtr& queued) {
-        return ownedBy(*queued) && queued->kind == TaskKind::GetRankings;
-    });
+    const auto ownedBy = [object](const TaskDescription& description) { return description.callback.object == object; };
+    std::erase_if(
+        queue, [&](const DescriptionPtr& queued) { return ownedBy(*queued) && queued->kind == TaskKind::GetRankings; });
     for (const DescriptionPtr& queued : queue)
         if (ownedBy(*queued))
             queued->callback = {};

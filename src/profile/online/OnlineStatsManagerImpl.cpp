@@ -8,8 +8,7 @@ namespace OnlineStats
 {
 
 OnlineStatsManagerImpl::OnlineStatsManagerImpl(sCompletion toOwner)
-    : Implementation(toOwner), rankingsTask({this, &OnTaskFinished}),
-      scoresTask({this, &OnTaskFinished})
+    : Implementation(toOwner), rankingsTask({this, &OnTaskFinished}), scoresTask({this, &OnTaskFinished})
 {
 }
 

@@ -80,7 +80,8 @@ OnlineStats::GetRankingsTaskDescription MakeRead(std::string_view board, OnlineS
     return read;
 }
 
-OnlineStats::RankingWrite MakeWrite(std::string_view board, std::int64_t score, std::vector<OnlineStats::StatValue> stats)
+OnlineStats::RankingWrite MakeWrite(std::string_view board, std::int64_t score,
+                                    std::vector<OnlineStats::StatValue> stats)
 {
     OnlineStats::RankingWrite write;
     OnlineStats::CopyText(write.board, board);

@@ -130,7 +130,8 @@ TEST(OnlineStats, WriteListsAnswerWithTheirLastWrite)
         bool secondRejected;
         ResultCode code;
     };
-    for (const sCase& test : {sCase{true, false, ResultCode::Success}, sCase{false, true, ResultCode::NoMemoryOrRejected}})
+    for (const sCase& test :
+         {sCase{true, false, ResultCode::Success}, sCase{false, true, ResultCode::NoMemoryOrRejected}})
     {
         OnlineFixture online;
         if (test.firstMissing)

@@ -1,12 +1,14 @@
+#include "platform/services/StoreFiles.h"
 #include "OnlineFixture.h"
 #include "platform/services/Board.h"
-#include "platform/services/StoreFiles.h"
 #include "support/Corruption.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+
+using namespace std::string_view_literals;
 
 std::vector<std::uint8_t> GoodBoard()
 {
@@ -77,7 +79,7 @@ TEST(StoreFiles, TheUserIdIsMadeOnceAndABadOneIsReplaced)
 TEST(StoreFiles, FriendsAndAchievementsTakeOnlyWellFormedLines)
 {
     OnlineFixture online;
-    online.WriteStoreFile("user", "friends.txt", std::string("12 Ann\r\nx Bob\n0 Zero\n13\n14 Cy\0d\n", 34));
+    online.WriteStoreFile("user", "friends.txt", "12 Ann\r\nx Bob\n0 Zero\n13\n14 Cy\0d\n"sv);
     online.WriteStoreFile("stats", "achievements.txt", "ACH_A\r\n\n\nACH_B");
     online.stats.reset();
     online.stats.emplace();
