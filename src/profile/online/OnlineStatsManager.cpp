@@ -82,7 +82,7 @@ void OnlineStatsManager::CancelAllTasks()
         const DescriptionPtr cancelled = std::move(queue.front());
         queue.pop_front();
         if (cancelled->callback)
-            cancelled->callback(TaskResult(ResultSource::Service, ResultCode::Cancelled, cancelled->user));
+            AnswerWithoutPlatform(*cancelled, ResultCode::Cancelled, cancelled->callback);
     }
 }
 

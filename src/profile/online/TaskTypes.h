@@ -182,4 +182,8 @@ struct SetRankingsTaskResult : TaskResult
     const std::vector<TaskResult>* boards = nullptr; ///< Per-board results, which this platform leaves empty.
 };
 
+/// Hands `deliver` an answer that the service gives without the platform (source -1), of the request's own kind, so
+/// that a receiver may read it as the kind it asked for.
+void AnswerWithoutPlatform(const TaskDescription& request, ResultCode code, const sCompletion& deliver);
+
 } // namespace OnlineStats

@@ -55,13 +55,17 @@ void Receiver::Take(void* self, const OnlineStats::TaskResult& result)
     answer.order = ++answerCount;
     if (const auto* read = dynamic_cast<const OnlineStats::GetRankingsTaskResult*>(&result))
     {
+        answer.isRead = true;
         answer.total = read->total;
         answer.hasRows = read->rows != nullptr;
         if (read->rows)
             answer.rows = *read->rows;
     }
     if (const auto* write = dynamic_cast<const OnlineStats::SetRankingsTaskResult*>(&result))
+    {
+        answer.isWrite = true;
         answer.written = write->written;
+    }
     static_cast<Receiver*>(self)->answers.push_back(std::move(answer));
 }
 
