@@ -7,9 +7,12 @@
 #include "app/GameSimInterface.h"
 #include "app/PlatformBoot.h"
 #include "presentation/cinematics/PlayMovieAction.h"
+#include "platform/services/UserStats.h"
 #include "presentation/scene/ScreenPasses.h"
+#include "profile/ProfileManager.h"
 #include "profile/StatTrackingManager.h"
 #include "profile/UnlocksManager.h"
+#include "profile/online/Leaderboards.h"
 #include "rendering/device/Display.h"
 #include "sim/core/ResourceHandle.h"
 #include "sim/core/Simulation.h"
@@ -79,6 +82,7 @@ cApp::cApp(const cCommandLine& commandLine)
     services.luaLibraries.Register(MakeGameLuaLibrary([this] { return game ? &game->GetSimulation() : nullptr; }));
     services.messageBus.AddListener([this](const sMessage& message) { OnMessage(message); });
     renderer.SetUIDraw([this](float dt, const Replay::sReplayPacket* packet) { ui.Draw(dt, packet); });
+    Leaderboards::Load();
     if (!config.Load())
         throw cFatalError("The game's configuration cannot be read.\n", kSeeTheLog);
 
@@ -99,6 +103,7 @@ cApp::cApp(const cCommandLine& commandLine)
 
 cApp::~cApp()
 {
+    Leaderboards::Clear();
     for (const JobInterface* job : std::initializer_list<const JobInterface*>{&bootJob, loadJob.get(), unloadJob.get()})
         if (job)
             services.threadManager.WaitForJob(*job);
@@ -111,6 +116,7 @@ bool cApp::Update()
 {
     services.messageBus.Dispatch();
     services.network.GetCore().Update(kNetworkStepSeconds);
+    services.online.Update();
     HandleRequest();
     ShareViewport();
     const float dt = TakeFrameTime();
@@ -118,7 +124,8 @@ bool cApp::Update()
     ui.Update(dt);
     UpdateSound(dt);
     Render(dt);
-    return !quitting;
+    Services::RunCallbacks();
+    return !quitting || services.online.HoldsQuit();
 }
 
 void cApp::RequestLevelStart(const sLevelStartParams& params)
@@ -126,6 +133,8 @@ void cApp::RequestLevelStart(const sLevelStartParams& params)
     if (state != AppState::FrontEnd)
         return;
     startParams = params;
+    startParams.contentTags.Clear();
+    DLC::GetInstalledContentTags(startParams.contentTags);
     request = Request::LoadLevel;
 }
 
@@ -238,6 +247,17 @@ void cApp::OnMessage(const sMessage& message)
         cinematicStage->OnInputEvent(message.GetPayload<Input::sInputEvent>());
     else if (message.type == MessageType::SettingsChanged && std::uint32_t(message.arguments[0]) == currentUser)
         LoadSettings();
+    else if (message.type == MessageType::ContentAdded || message.type == MessageType::ContentRemoved)
+        contentChanged |= state != AppState::FrontEnd;
+    else if (message.type == MessageType::LoadFinished && message.arguments[1] == 0)
+        AwardTrophiesAgain();
+}
+
+void cApp::AwardTrophiesAgain() const
+{
+    ProfileSaveData saveData;
+    if (services.profiles.GetSaveData(saveData))
+        services.online.AwardAgain(currentUser, saveData);
 }
 
 void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
@@ -247,7 +267,8 @@ void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
         services.input.AddRumble({rumble->duration, rumble->envelope, rumble->looping}, rumble->rumbleId);
     // Until the campaign's screen counts them with its notices, the profile counts them alone.
     else if (const auto* counter = event.As<Sim::cIncrementProfileCounterEvent>())
-        CountTrackedStat(services.profiles, currentUser, Sim::kStatsSet, counter->counter);
+        CountTrackedStat(services.profiles, currentUser, Sim::kStatsSet, counter->counter,
+                         services.online.CountCallbacks(currentUser));
 }
 
 void cApp::BootTick()
@@ -266,6 +287,9 @@ void cApp::BootTick()
 void cApp::EnterFrontEnd()
 {
     const AppState cameFrom = std::exchange(state, AppState::FrontEnd);
+    // Until there is a main menu to start the scan, the first arrival does.
+    if (!std::exchange(hasScannedContent, true))
+        content.Scan();
     if (cameFrom == AppState::LevelEnd)
         services.messageBus.Post(sMessage(MessageType::Quit));
     if (cameFrom != AppState::Boot)

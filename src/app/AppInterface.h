@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/AnimationManager.h"
+#include "app/OnlineServices.h"
 #include "input/InputThread.h"
 #include "profile/net/Network.h"
 #include "profile/ProfileManager.h"
@@ -22,5 +23,6 @@ struct AppInterface
     Net::Network network;
     /// Loads the settings at once. The defaults take the bindings of the device in use.
     ProfileManager profiles{messageBus, [this] { return input.GetCurrentController().GetBindings(); }};
+    cOnlineServices online;
     Input::cInputThreadPC input{messageBus};
 };

@@ -5,6 +5,7 @@
 #include "platform/System.h"
 #include "platform/window/Monitors.h"
 #include "platform/services/Store.h"
+#include "platform/services/UserStats.h"
 #include "rendering/device/Graphics.h"
 #include "sound/FenkSound.h"
 #include "util/FileSystem.h"
@@ -67,6 +68,14 @@ cPlatformBoot::sFileSystem::~sFileSystem()
     Util::ShutdownFileSystem();
 }
 
+cPlatformBoot::sPlatformClient::sPlatformClient()
+{
+    if (Services::IsStoreOpen())
+        userStats = std::make_unique<Services::cUserStats>();
+}
+
+cPlatformBoot::sPlatformClient::~sPlatformClient() = default;
+
 cPlatformBoot::sGraphics::sGraphics()
 {
     // Said on its own: the graphics card is not to blame.
@@ -88,6 +97,7 @@ cPlatformBoot::cPlatformBoot()
 {
     if (StartupOptions().enableLog)
         logFiles.emplace(fileSystem.root + "/log");
+    platformClient.emplace();
     RunStep("FGraphics::Initialize", [this] { graphics.emplace(); });
     const Audio::Output output = StartupOptions().noSound ? Audio::Output::Null : Audio::Output::Speakers;
     RunStep("FenkSound", [&] { sound = std::make_unique<FenkSound>(output); });
