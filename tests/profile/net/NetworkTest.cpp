@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <thread>
 
 namespace
@@ -292,6 +293,23 @@ TEST_F(NetworkTest, RequestsFromOtherThreadsAreAllServed)
     EXPECT_EQ(std::ranges::count(events, "RequestComplete(2, 1)"), kEach);
     EXPECT_EQ(std::ranges::count(events, "RequestComplete(3, 1)"), kEach);
     EXPECT_TRUE(network.Requests().Bytes().empty());
+}
+
+TEST_F(NetworkTest, RandomRequestsAreServedWithoutHarm)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 1000; ++round)
+    {
+        Bytes payload(random() % 200);
+        for (std::uint8_t& byte : payload)
+            byte = static_cast<std::uint8_t>(random() % 4 == 0 ? random() : random() % 3);
+        network.Requests().Push(static_cast<std::uint8_t>(1 + random() % 255), payload);
+        if (round % 5 == 0)
+            Update();
+    }
+    Update();
+    EXPECT_TRUE(network.Requests().Bytes().empty());
+    EXPECT_LE(network.Session().OccupiedCount(), Net::SessionInfo::kSlotCount);
 }
 
 } // namespace
