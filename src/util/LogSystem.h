@@ -15,7 +15,7 @@ enum class LogLevel
     Information = 2,
 };
 
-inline constexpr std::array kLogChannels{LogChannel::Game,  LogChannel::Load, LogChannel::Lua,  LogChannel::Render,
+inline constexpr std::array kLogChannels{LogChannel::Game,  LogChannel::Load, LogChannel::Lua,   LogChannel::Render,
                                          LogChannel::Sound, LogChannel::AI,   LogChannel::Crash, LogChannel::Net};
 
 /// The channel's four characters, such as "GAME".

@@ -184,7 +184,8 @@ TEST_F(Consensus, ALeaveEventContinuesTheStreamAndErasesThePeerOnceItsPlayerHasL
     EXPECT_EQ(Event().status, Status::Failed) << "peer 1 no longer exists";
     EXPECT_EQ(log.Count("ConsensusManager::EvaluateEventInternal -- no PeerInfo found for peerID 1"), 1);
     controller.BuildStatusText();
-    EXPECT_NE(std::string(controller.StatusText()).find("\nFailed to reach consensus for event 5 (status Failed for tick 7)\n"),
+    EXPECT_NE(std::string(controller.StatusText())
+                  .find("\nFailed to reach consensus for event 5 (status Failed for tick 7)\n"),
               std::string::npos)
         << controller.StatusText();
 }
@@ -198,10 +199,10 @@ TEST(InputStream, TakesOnlyInputsThatContinueItWithoutAGap)
         std::vector<std::uint32_t> expected;
     };
     const sCase cases[] = {
-        {0, {1, 2}, {1, 2}},             // the same ticks again
-        {1, {2, 3, 4}, {1, 2, 3, 4}},    // overlapping
-        {2, {3, 4}, {1, 2, 3, 4}},       // just after the end
-        {3, {4, 5}, {1, 2}},             // after a gap
+        {0, {1, 2}, {1, 2}},          // the same ticks again
+        {1, {2, 3, 4}, {1, 2, 3, 4}}, // overlapping
+        {2, {3, 4}, {1, 2, 3, 4}},    // just after the end
+        {3, {4, 5}, {1, 2}},          // after a gap
         {0, {}, {1, 2}},
     };
     for (const sCase& test : cases)
