@@ -40,6 +40,7 @@ public:
 
 private:
     void PrepareStepping();
+    void StepTicks();
     void ApplyEventsAt(std::uint32_t tick);
     void FeedInputs(std::uint32_t tick);
     void AfterTick();
