@@ -34,7 +34,6 @@ public:
 
     std::uint32_t SimulationTick() const { return simulationTick; }
     const ConfirmedState& Confirmed() const { return confirmed; }
-    ILockstepGame& Game() const { return *game; }
     const std::vector<SimSnapshot*>& Snapshots() const { return used; }
     bool DesyncProcessed() const { return desyncProcessed; }
 

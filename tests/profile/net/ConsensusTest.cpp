@@ -190,6 +190,32 @@ TEST_F(Consensus, ALeaveEventContinuesTheStreamAndErasesThePeerOnceItsPlayerHasL
         << controller.StatusText();
 }
 
+class ManyPeers : public Consensus
+{
+protected:
+    ManyPeers()
+        : Consensus({1000000001, 1000000002, 1000000003, 1000000004, 1000000005, 1000000006, 1000000007, 1000000008,
+                     1000000009, 1000000010})
+    {
+    }
+};
+
+TEST_F(ManyPeers, LongDumpLinesAreCutAtTheirBuffer)
+{
+    RaiseLocally(10);
+    for (std::uint32_t peer = 1000000001; peer <= 1000000010; ++peer)
+        RaiseFrom(peer, 10);
+    EXPECT_EQ(Event().status, Status::Success);
+    std::string lastRaised;
+    for (const std::string& line : log.lines)
+        if (line.starts_with("\t\tRaised: "))
+            lastRaised = line;
+    EXPECT_TRUE(lastRaised.starts_with("\t\tRaised: 0, 1000000001, ")) << lastRaised;
+    EXPECT_EQ(lastRaised.size(), 127u) << "eleven long peer ids do not fit the line";
+    for (const std::string& line : log.lines)
+        EXPECT_LE(line.size(), 127u) << line;
+}
+
 TEST(InputStream, TakesOnlyInputsThatContinueItWithoutAGap)
 {
     struct sCase
