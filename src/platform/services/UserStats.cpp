@@ -91,7 +91,8 @@ cUserStats::sDownload cUserStats::Select(const cBoard& board, BoardRequest reque
         take(user + start, user + end);
     else if (request == BoardRequest::Friends)
         for (int i = 0; i < count; ++i)
-            if (rows[static_cast<std::size_t>(i)].user == userId || friends.contains(rows[static_cast<std::size_t>(i)].user))
+            if (rows[static_cast<std::size_t>(i)].user == userId ||
+                friends.contains(rows[static_cast<std::size_t>(i)].user))
                 take(i, i);
     return download;
 }

@@ -48,7 +48,8 @@ void ContentManager::Scan()
         // The messages carry a name of at most 31 characters, which could name another package.
         if (name.size() >= ContentInfo::kNameCopySize)
         {
-            LogError(LogChannel::Load, "DLC::ContentManager::Scan -- skipping '%s': a package's name has at most %zu characters",
+            LogError(LogChannel::Load,
+                     "DLC::ContentManager::Scan -- skipping '%s': a package's name has at most %zu characters",
                      name.c_str(), ContentInfo::kNameCopySize - 1);
             continue;
         }

@@ -64,9 +64,10 @@ TEST_F(Program, QuitsSilentlyWithNothingLeakedWhenItsLevelEnds)
     Process game = Start({"-nosound", "-level", "Brief"});
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_EQ(game.Output(), "");
-    // The network's log is opened whether or not logging is on; it stays empty.
-    EXPECT_EQ(fs::file_size(files.Root() / "log/net.log"), 0u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(files.Root() / "log"), fs::directory_iterator()), 1);
+    // The network starts its own log file on every run, and leaves it empty without -enablelog.
+    const fs::path log = files.Root() / "log";
+    EXPECT_EQ(std::distance(fs::directory_iterator(log), fs::directory_iterator()), 1);
+    EXPECT_EQ(fs::file_size(log / "net.log"), 0u);
 }
 
 TEST_F(Program, AnUnknownLevelIsAnErrorThatListsTheLevels)

@@ -26,8 +26,8 @@ void WriteAlphaAndBeta(const PackageFixture& packages)
 {
     packages.files.Write("textures/shared.tex", "base");
     packages.WritePackageFile("alpha/package.lua", kAlphaManifest);
-    packages.WritePackageZip("beta/data-pc/data-pc.zip", {{"beta/package.lua", R"(Manifest = { id = "beta" })"},
-                                                          {"textures/shared.tex", "beta"}});
+    packages.WritePackageZip("beta/data-pc/data-pc.zip",
+                             {{"beta/package.lua", R"(Manifest = { id = "beta" })"}, {"textures/shared.tex", "beta"}});
     packages.WritePackageFile(".SVN/package.lua", R"(Manifest = { id = "svn" })");
     packages.WritePackageFile("readme.txt", "not a package");
 }

@@ -130,7 +130,8 @@ TEST(OnlineStats, WriteListsAnswerWithTheirLastWrite)
         bool secondRejected;
         ResultCode code;
     };
-    for (const sCase& test : {sCase{true, false, ResultCode::Success}, sCase{false, true, ResultCode::NoMemoryOrRejected}})
+    for (const sCase& test :
+         {sCase{true, false, ResultCode::Success}, sCase{false, true, ResultCode::NoMemoryOrRejected}})
     {
         OnlineFixture online;
         if (test.firstMissing)
@@ -217,6 +218,8 @@ TEST(OnlineStats, WithoutThePlatformEveryRequestIsAnsweredInsideItsSubmission)
         SubmitWrites({}, receiver.Callback());
 
         ASSERT_EQ(receiver.answers.size(), 2u);
+        EXPECT_TRUE(receiver.answers[0].isRead);
+        EXPECT_TRUE(receiver.answers[1].isWrite);
         for (const Receiver::sAnswer& answer : receiver.answers)
         {
             EXPECT_EQ(answer.code, ResultCode::NotAvailable);
@@ -265,6 +268,8 @@ TEST(OnlineStats, CancellingAllAnswersTheRunningRequestFirst)
     ASSERT_EQ(receiver.answers.size(), 3u);
     for (const Receiver::sAnswer& answer : receiver.answers)
     {
+        EXPECT_TRUE(answer.isRead);
+        EXPECT_FALSE(answer.hasRows);
         EXPECT_EQ(answer.code, ResultCode::Cancelled);
         EXPECT_EQ(answer.source, ResultSource::Service);
     }
