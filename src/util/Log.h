@@ -10,6 +10,7 @@ enum class LogChannel
     AI,
     Crash,
     UI,
+    Net,
 };
 
 /// Both return at once while no logger listens to the channel. Safe from any thread.

@@ -9,7 +9,9 @@
 #include "contentbuild/shaders/EffectCompiler.h"
 #include "contentbuild/sound/SoundCompiler.h"
 #include "contentbuild/strings/StringTableCompiler.h"
+#include "contentbuild/strings/TipsCompiler.h"
 #include "contentbuild/textures/TextureCompilers.h"
+#include "contentbuild/ui/LayoutCompiler.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +42,8 @@ std::vector<sCompiler> AllCompilers()
         {".tex.svg", CompileTexturePicture},
         {".tex.png", CompileTexturePicture},
         {".strings.lua", CompileStringTable},
+        {".layout.lua", CompileLayout},
+        {"tips.lua", CompileTips},
     };
 }
 
