@@ -6,8 +6,10 @@
 #include "app/GameConfig.h"
 #include "app/GameEffectServices.h"
 #include "app/LevelLoadJob.h"
+#include "app/UIHost.h"
 #include "presentation/cinematics/Choreographer.h"
 #include "presentation/scene/VendrillsRenderer.h"
+#include "profile/content/GameContentManager.h"
 #include "resources/BitmapFontManager.h"
 #include "sim/core/LevelStartParams.h"
 #include "sim/game/SimManagers.h"
@@ -53,6 +55,9 @@ public:
     AppMessageBus& GetMessageBus() { return services.messageBus; }
     Input::cInputThreadPC& GetInput() { return services.input; }
     bool IsUsingKeyboardAndMouse() const { return services.input.GetCurrentController().IsKeyboardAndMouse(); }
+    /// A package came or went outside the front end; the main menu tells the player and clears it.
+    bool HasContentChanged() const { return contentChanged; }
+    void ClearContentChanged() { contentChanged = false; }
 
 private:
     enum class Request
@@ -75,6 +80,7 @@ private:
     void Render(float dt);
     void UpdateSound(float dt) const;
     void OnMessage(const sMessage& message);
+    void AwardTrophiesAgain() const;
     void OnExternalEvent(const Sim::cSimExternalEvent& event);
 
     // The player's profile.
@@ -98,13 +104,15 @@ private:
     // In the order of start-up.
     Localizer::LocalizationManager localization;
     AppInterface services;
+    DLC::GameContentManager content{services.messageBus};
     BitmapFontManager fonts;
     cGameEffectServices effectServices;
     cSoundAssetManager soundAssets;
     Sim::cSimManagers simManagers;
     Rendering::cVendrillsRenderer renderer{services.messageBus};
+    cUIHost ui{services.input};
     sGameConfig config;
-    BootJob bootJob{config};
+    BootJob bootJob{config, ui.GetManager()};
 
     sLevelStartParams startParams;
     std::optional<Presentation::Choreographer> choreographer;
@@ -119,4 +127,6 @@ private:
     bool hasFirstTiles = false;
     bool quitting = false;
     std::uint32_t currentUser = 0; ///< Whose settings and progress are applied.
+    bool contentChanged = false;
+    bool hasScannedContent = false;
 };

@@ -3,7 +3,9 @@
 #include "app/FatalError.h"
 #include "app/GameConfig.h"
 #include "platform/System.h"
+#include "platform/window/Monitors.h"
 #include "platform/services/Store.h"
+#include "platform/services/UserStats.h"
 #include "rendering/device/Graphics.h"
 #include "sound/FenkSound.h"
 #include "util/FileSystem.h"
@@ -11,6 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 namespace
 {
@@ -21,12 +24,16 @@ std::string FindGameRoot()
 {
     std::error_code error;
     std::string searched;
-    for (const fs::path& folder : {fs::current_path(error), fs::path(Platform::GetProgramFolder())})
+    std::vector<fs::path> roots{fs::current_path(error).parent_path()};
+    // Started from its own folder, the program would search the same folders twice.
+    if (const fs::path programRoot = fs::path(Platform::GetProgramFolder()).parent_path(); programRoot != roots.front())
+        roots.push_back(programRoot);
+    for (const fs::path& root : roots)
     {
-        for (const std::string& data : Util::GameDataFolders(folder.parent_path()))
+        for (const std::string& data : Util::GameDataFolders(root))
         {
             if (fs::exists(fs::path(data) / sGameConfig::kPath, error))
-                return folder.parent_path();
+                return root;
             searched += "\n  " + data;
         }
     }
@@ -61,8 +68,19 @@ cPlatformBoot::sFileSystem::~sFileSystem()
     Util::ShutdownFileSystem();
 }
 
+cPlatformBoot::sPlatformClient::sPlatformClient()
+{
+    if (Services::IsStoreOpen())
+        userStats = std::make_unique<Services::cUserStats>();
+}
+
+cPlatformBoot::sPlatformClient::~sPlatformClient() = default;
+
 cPlatformBoot::sGraphics::sGraphics()
 {
+    // Said on its own: the graphics card is not to blame.
+    if (const Platform::Desktop desktop; !desktop.IsConnected())
+        throw cFatalError("There is no display: " + desktop.GetError() + "\n");
     const sStartupOptions& options = StartupOptions();
     if (!FGraphics::Initialize(
             {.title = kGameTitle, .windowed = options.windowed, .forceWindowed = options.forceWindowed}))
@@ -79,6 +97,7 @@ cPlatformBoot::cPlatformBoot()
 {
     if (StartupOptions().enableLog)
         logFiles.emplace(fileSystem.root + "/log");
+    platformClient.emplace();
     RunStep("FGraphics::Initialize", [this] { graphics.emplace(); });
     const Audio::Output output = StartupOptions().noSound ? Audio::Output::Null : Audio::Output::Speakers;
     RunStep("FenkSound", [&] { sound = std::make_unique<FenkSound>(output); });

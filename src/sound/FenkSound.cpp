@@ -23,7 +23,7 @@ bool FenkSound::InitFMOD(Audio::Output output)
     system = std::make_unique<Audio::EventSystem>(output, kSoundFolder);
     if (system->GetOutput() == output)
         return true;
-    LogError(LogChannel::Crash, "FMOD error! (%d) %s", int(Result::NoDevice), Audio::Describe(Result::NoDevice));
+    LogError(LogChannel::Crash, "Audio error! (%d) %s", int(Result::NoDevice), Audio::Describe(Result::NoDevice));
     return false;
 }
 
@@ -37,7 +37,7 @@ void FenkSound::ShutdownFMOD()
 void FenkSound::LogResult(Result result, const std::string& name)
 {
     if (result != Result::Ok)
-        LogInfo(LogChannel::Sound, "FMOD error! (%s, %d) %s", name.c_str(), int(result), Audio::Describe(result));
+        LogInfo(LogChannel::Sound, "Audio error! (%s, %d) %s", name.c_str(), int(result), Audio::Describe(result));
 }
 
 void FenkSound::Update(float dt, Vect2 newListener, Vect2 newViewHalfExtent)

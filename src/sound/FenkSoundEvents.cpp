@@ -37,7 +37,7 @@ void FenkSound::StopAndRelease(EventId event)
 void FenkSound::SetParameter(EventId event, std::string_view name, float value)
 {
     if (system->SetParameter(event, name, value) == Audio::Result::BadValue)
-        LogInfo(LogChannel::Game, "FMOD param set error");
+        LogInfo(LogChannel::Game, "Audio param set error");
 }
 
 void FenkSound::SetEventPanDistanceFilter(EventId event, float pan, float filter, float distance)

@@ -2,8 +2,11 @@
 
 #include "util/Log.h"
 #include "util/ScriptArchives.h"
+#include "util/StringUtil.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <physfs.h>
 #include <tinyxml.h>
 
@@ -30,6 +33,33 @@ FileData ReadAll(PHYSFS_File* file)
     const PHYSFS_sint64 size = PHYSFS_fileLength(file);
     FileData data = size < 0 ? FileData() : FileData::Allocate(static_cast<std::uint64_t>(size));
     if (!data || PHYSFS_readBytes(file, data.Data(), data.Size()) != size)
+        return {};
+    return data;
+}
+
+// The player's files are read from the write folder alone, so that nothing mounted in front of it, such as a
+// package's "users" folder, can stand in for them and be saved back as the player's.
+std::string PlayerHostPath(const std::string& virtualPath)
+{
+    const char* folder = PHYSFS_isInit() ? PHYSFS_getWriteDir() : nullptr;
+    if (!folder || virtualPath.find("..") != std::string::npos || virtualPath.find('\0') != std::string::npos)
+        return {};
+    return std::string(folder) + "/" + virtualPath;
+}
+
+bool PlayerFileExists(const std::string& virtualPath)
+{
+    std::error_code error;
+    const std::string hostPath = PlayerHostPath(virtualPath);
+    return !hostPath.empty() && std::filesystem::is_regular_file(hostPath, error);
+}
+
+FileData LoadPlayerFile(const std::string& virtualPath)
+{
+    std::ifstream file(PlayerHostPath(virtualPath), std::ios::binary | std::ios::ate);
+    const std::streamoff size = PlayerFileExists(virtualPath) && file ? static_cast<std::streamoff>(file.tellg()) : -1;
+    FileData data = size < 0 ? FileData() : FileData::Allocate(static_cast<std::uint64_t>(size));
+    if (!data || !file.seekg(0).read(reinterpret_cast<char*>(data.Data()), size))
         return {};
     return data;
 }
@@ -66,7 +96,8 @@ bool MountGameFolders(const std::string& hostRoot)
     OpenArchive(hostRoot + "/data/data.zip");
     MountFS("/dlc", hostRoot + "/dlc");
     // A folder that is missing now could not be read back from after the first save.
-    MakeFolder("users");
+    MakeFolder(kPlayerFolder);
+    RemoveStaleTemporaries();
     MountFS("/users", hostRoot + "/users");
     return true;
 }
@@ -87,11 +118,20 @@ bool UnmountFS(const std::string& hostPath)
 
 bool FileExists(std::string_view path)
 {
+    if (IsPlayerPath(path))
+        return PlayerFileExists(ToVirtualPath(path));
     return HasType(path, PHYSFS_FILETYPE_REGULAR);
+}
+
+bool IsFolder(std::string_view path)
+{
+    return HasType(path, PHYSFS_FILETYPE_DIRECTORY);
 }
 
 std::string GetRealDirectory(std::string_view path)
 {
+    if (IsPlayerPath(path))
+        return PlayerFileExists(ToVirtualPath(path)) ? GetWriteFolder() + "/" + std::string(kPlayerFolder) : "";
     const char* hostPath = PHYSFS_isInit() ? PHYSFS_getRealDir(ToVirtualPath(path).c_str()) : nullptr;
     return hostPath ? hostPath : "";
 }
@@ -115,6 +155,8 @@ std::vector<std::string> ListFiles(std::string_view folder, std::string_view ext
 FileData LoadFile(std::string_view path)
 {
     const std::string virtualPath = ToVirtualPath(path);
+    if (IsPlayerPath(virtualPath))
+        return LoadPlayerFile(virtualPath);
     PHYSFS_File* file = FileExists(virtualPath) ? PHYSFS_openRead(virtualPath.c_str()) : nullptr;
     if (!file)
         return {};
@@ -147,6 +189,15 @@ FileData LoadScriptFile(std::string_view path)
     if (FileData file = scriptArchives.Load(ToVirtualPath(path)))
         return file;
     return LoadFile(path);
+}
+
+bool IsPlayerPath(std::string_view path)
+{
+    const std::string virtualPath = ToVirtualPath(path);
+    for (const std::string_view part : Split(virtualPath, "/"))
+        if (part != ".")
+            return part == kPlayerFolder;
+    return false;
 }
 
 std::string GetWriteFolder()

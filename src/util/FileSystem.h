@@ -22,8 +22,11 @@ namespace Util
 bool InitializeFileSystem(const std::string& hostWriteFolder);
 void ShutdownFileSystem();
 
-/// Mounts the game's standard folders, found below `hostRoot`. False when none of
-/// `GameDataFolders` exists.
+/// The folder of the player's files, below the write folder and mounted at "/users".
+inline constexpr std::string_view kPlayerFolder = "users";
+
+/// Mounts the game's standard folders, found below `hostRoot`, and clears the player's folder of what
+/// interrupted saves left. False when none of `GameDataFolders` exists.
 bool MountGameFolders(const std::string& hostRoot);
 /// The host folders that hold the game's data, in mounting order.
 std::vector<std::string> GameDataFolders(const std::string& hostRoot);
@@ -33,6 +36,7 @@ bool MountFS(std::string_view mountPoint, const std::string& hostPath);
 bool UnmountFS(const std::string& hostPath);
 
 bool FileExists(std::string_view path);
+bool IsFolder(std::string_view path);
 /// The host folder or archive that `path` would be read from; empty when there is none.
 std::string GetRealDirectory(std::string_view path);
 /// The sorted names in `folder` that end in "." + `extension`; every entry for an empty extension.
@@ -46,6 +50,8 @@ bool LoadXMLFile(std::string_view path, TiXmlDocument& document);
 bool OpenArchive(const std::string& hostPath);
 /// Reads a Lua file: from the opened archives, newest first, else as `LoadFile` does.
 FileData LoadScriptFile(std::string_view path);
+/// Whether a virtual path names something in the player's folder, which scripts may not read.
+bool IsPlayerPath(std::string_view path);
 
 /// Replaces a file below the write folder, creating its folders. A failure is logged and leaves
 /// the old file as it was, and so does a crash.
@@ -55,5 +61,8 @@ bool SaveFile(std::string_view path, std::string_view text);
 std::string GetWriteFolder();
 /// Creates a folder, with its parents, below the write folder.
 bool MakeFolder(std::string_view path);
+/// Deletes, anywhere in the player's folder, the temporary files of saves that were cut short before they
+/// replaced their file: those whose name is a file's own name with `SaveFile`'s suffix. Returns how many.
+int RemoveStaleTemporaries();
 
 } // namespace Util

@@ -28,7 +28,8 @@ void ConsoleLogger::Write(const sLogLine& line)
     WriteAndFlush(line.level == LogLevel::Error ? stderr : stdout, line.stamped);
 }
 
-FileLogger::FileLogger(const std::string& hostPath) : file(std::fopen(hostPath.c_str(), "wb"), std::fclose)
+FileLogger::FileLogger(const std::string& hostPath, std::uint64_t cap)
+    : file(std::fopen(hostPath.c_str(), "wb"), std::fclose), room(cap)
 {
     if (!file)
         LogError(LogChannel::Game, "Cannot write the log file '%s'", hostPath.c_str());
@@ -36,23 +37,36 @@ FileLogger::FileLogger(const std::string& hostPath) : file(std::fopen(hostPath.c
 
 void FileLogger::Write(const sLogLine& line)
 {
-    if (file)
+    if (!file || dropping)
+        return;
+    if (line.stamped.size() <= room)
+    {
+        room -= line.stamped.size();
         WriteAndFlush(file.get(), line.stamped);
+        return;
+    }
+    dropping = true;
+    const std::string_view stamp = line.stamped.substr(0, line.stamped.find(") ") + 2);
+    WriteAndFlush(file.get(), std::string(stamp) + "The log file is full: the rest of this run is dropped.\r\n");
 }
 
-LogFiles::LogFiles(const std::string& hostFolder)
+LogFiles::LogFiles(const std::string& hostFolder, std::uint64_t fileCap)
 {
     std::error_code alreadyReportedByTheFiles;
     std::filesystem::create_directories(hostFolder, alreadyReportedByTheFiles);
 
     Logger& console = *loggers.emplace_back(std::make_unique<ConsoleLogger>());
     for (const LogChannel channel : kLogChannels)
-        LogSystem::AddLogger(channel, console);
+        if (channel != LogChannel::Net)
+            LogSystem::AddLogger(channel, console);
 
-    Logger& aggregate = *loggers.emplace_back(std::make_unique<FileLogger>(hostFolder + "/aggregate.log"));
+    Logger& aggregate = *loggers.emplace_back(std::make_unique<FileLogger>(hostFolder + "/aggregate.log", fileCap));
     for (const LogChannel channel : kLogChannels)
     {
-        loggers.push_back(std::make_unique<FileLogger>(hostFolder + "/" + FileNameOf(channel)));
+        // The network layer registers a console and "net.log" of its own.
+        if (channel == LogChannel::Net)
+            continue;
+        loggers.push_back(std::make_unique<FileLogger>(hostFolder + "/" + FileNameOf(channel), fileCap));
         LogSystem::AddLogger(channel, *loggers.back());
         LogSystem::AddLogger(channel, aggregate);
     }

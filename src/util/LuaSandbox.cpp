@@ -2,6 +2,7 @@
 
 #include "util/FileSystem.h"
 #include "util/Log.h"
+#include "util/LuaStrings.h"
 
 #include <lua.hpp>
 
@@ -31,9 +32,10 @@ int LoaderResult(lua_State* lua, bool loaded)
     return 2;
 }
 
+/// Only the game's data: the player's files are not a script's business.
 bool LoadVirtualFile(lua_State* lua, const std::string& path)
 {
-    const Util::FileData source = Util::LoadScriptFile(path);
+    const Util::FileData source = Util::IsPlayerPath(path) ? Util::FileData() : Util::LoadScriptFile(path);
     if (source)
         return LoadSource(lua, source.Text(), ("@" + path).c_str());
     lua_pushfstring(lua, "cannot open %s", path.c_str());
@@ -100,6 +102,7 @@ void OpenCoreLibraries(lua_State* lua)
     Open(lua, luaopen_base, "");
     Open(lua, luaopen_table, LUA_TABLIBNAME);
     Open(lua, luaopen_string, LUA_STRLIBNAME);
+    LuaStrings::OpenMetered(lua);
     Open(lua, luaopen_math, LUA_MATHLIBNAME);
 
     lua_register(lua, "dofile", DoFile);

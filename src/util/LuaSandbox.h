@@ -8,7 +8,7 @@ struct lua_State;
 namespace LuaSandbox
 {
 
-/// Base (with coroutine), table, string and math.
+/// Base (with coroutine), table, string and math; the string functions that can take long are metered.
 void OpenCoreLibraries(lua_State* lua);
 
 /// A `debug` table that holds only `traceback`.

@@ -5,6 +5,7 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -12,7 +13,6 @@
 namespace
 {
 
-constexpr std::size_t kMemoryCap = std::size_t{128} << 20;
 constexpr int kInstructionsPerSlice = 10'000;
 constexpr int kSlicesPerRun = 5'000;
 
@@ -146,9 +146,29 @@ void cLuaState::CountInstructions(lua_State* thread, lua_Debug*)
 {
     if (--Of(thread).slicesLeft > 0)
         return;
+    StopForGood(thread);
+}
+
+void cLuaState::StopForGood(lua_State* thread)
+{
     // From now on every instruction fails, so a script cannot catch the error and carry on.
+    Of(thread).slicesLeft = 0;
     lua_sethook(thread, CountInstructions, LUA_MASKCOUNT, 1);
     luaL_error(thread, "the script runs for too long");
+    std::abort(); // luaL_error does not return.
+}
+
+void cLuaState::Spend(lua_State* thread, std::uint64_t instructions)
+{
+    cLuaState& state = Of(thread);
+    if (!state.scriptRunning)
+        return;
+    state.spentOutside += instructions;
+    const std::uint64_t slices = state.spentOutside / kInstructionsPerSlice;
+    state.spentOutside %= kInstructionsPerSlice;
+    if (slices >= static_cast<std::uint64_t>(std::max(state.slicesLeft, 0)))
+        StopForGood(thread);
+    state.slicesLeft -= static_cast<int>(slices);
 }
 
 int cLuaState::CallRegistered(lua_State* thread)
@@ -185,6 +205,7 @@ bool cLuaState::CallGuarded(int argumentCount, int resultCount)
     if (!nested)
     {
         slicesLeft = kSlicesPerRun;
+        spentOutside = 0;
         lua_sethook(lua, CountInstructions, LUA_MASKCOUNT, kInstructionsPerSlice);
     }
     const bool succeeded = lua_pcall(lua, argumentCount, resultCount, 0) == 0;

@@ -4,6 +4,7 @@
 #include "util/LuaObject.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ struct lua_Debug;
 class cLuaState : public std::enable_shared_from_this<cLuaState>
 {
 public:
+    /// What the scripts of one interpreter may hold at once.
+    static constexpr std::size_t kMemoryCap = std::size_t{128} << 20;
+
     explicit cLuaState(LuaLibs libs);
     ~cLuaState();
     cLuaState(const cLuaState&) = delete;
@@ -30,10 +34,15 @@ public:
     std::vector<LuaObject> Array(const void* table);
     std::vector<sLuaEntry> Entries(const void* table);
 
+    /// Charges work done for the running script outside the interpreter, counted in instructions, and fails the
+    /// script as its own instructions would once the run has used up its share.
+    static void Spend(lua_State* thread, std::uint64_t instructions);
+
 private:
     static cLuaState& Of(lua_State* thread);
     static void* Allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);
     static void CountInstructions(lua_State* thread, lua_Debug*);
+    [[noreturn]] static void StopForGood(lua_State* thread);
     static int CallRegistered(lua_State* thread);
 
     void OpenRegistered();
@@ -46,6 +55,7 @@ private:
     LuaLibrary registered;
     std::size_t bytesInUse = 0;
     int slicesLeft = 0;
-    bool scriptRunning = false; ///< Only scripts are held to the memory cap; reading never fails.
+    std::uint64_t spentOutside = 0; ///< Instructions charged by `Spend` that make less than a slice.
+    bool scriptRunning = false;     ///< Only scripts are held to the memory cap; reading never fails.
     lua_State* lua = nullptr;
 };

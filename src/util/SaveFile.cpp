@@ -1,13 +1,17 @@
 #include "util/FileSystem.h"
 #include "util/Log.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <physfs.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace Util
 {
@@ -37,9 +41,26 @@ void SyncFolder(const std::string& hostFolder)
     close(folder);
 }
 
+/// What `mkostemp` puts in place of the X's: letters and digits.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+/// "settings.sav.A1b2C3" beside "settings.sav". A person's own "notes.txt.backup" is no such name: the program's
+/// files all have an extension, and six lower-case letters are a word far more often than a random suffix.
+bool IsTemporaryName(const std::string& name)
+{
+    const std::size_t suffixStart = name.size() - std::min(name.size(), kTemporarySuffix.size());
+    const std::string_view suffix = std::string_view(name).substr(suffixStart);
+    const std::string_view own = std::string_view(name).substr(0, suffixStart);
+    const auto isLetterOrDigit = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    const auto isLower = [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; };
+    return suffix.size() == kTemporarySuffix.size() && suffix.front() == '.' &&
+           std::ranges::all_of(suffix.substr(1), isLetterOrDigit) && !std::ranges::all_of(suffix.substr(1), isLower) &&
+           own.find('.') != std::string_view::npos && own.find_last_of('.') + 1 < own.size();
+}
+
 std::error_code ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> bytes)
 {
-    std::string temporaryPath = hostPath + ".XXXXXX";
+    std::string temporaryPath = hostPath + std::string(kTemporarySuffix);
     const int file = mkostemp(temporaryPath.data(), O_CLOEXEC);
     if (file < 0)
         return {errno, std::generic_category()};
@@ -74,6 +95,25 @@ bool SaveFile(std::string_view path, std::span<const std::uint8_t> bytes)
     if (error)
         LogError(LogChannel::Game, "Util::SaveFile( '%s' ) -- %s", virtualPath.c_str(), error.message().c_str());
     return !error;
+}
+
+int RemoveStaleTemporaries()
+{
+    const char* writeFolder = PHYSFS_isInit() ? PHYSFS_getWriteDir() : nullptr;
+    if (!writeFolder)
+        return 0;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::vector<fs::path> stale;
+    for (fs::recursive_directory_iterator entry(fs::path(writeFolder) / kPlayerFolder, error), end;
+         !error && entry != end; entry.increment(error))
+        if (entry->is_regular_file(error) && IsTemporaryName(entry->path().filename()))
+            stale.push_back(entry->path());
+    int removed = 0;
+    for (const fs::path& path : stale)
+        if (fs::remove(path, error) && ++removed > 0)
+            LogInfo(LogChannel::Game, "Util::RemoveStaleTemporaries -- removed '%s'", path.c_str());
+    return removed;
 }
 
 bool SaveFile(std::string_view path, std::string_view text)

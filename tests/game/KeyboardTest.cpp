@@ -19,7 +19,7 @@ namespace
 
 namespace fs = std::filesystem;
 
-constexpr const char* kNoDevice = "FMOD error! (1) No sound device could be opened.";
+constexpr const char* kNoDevice = "Audio error! (1) No sound device could be opened.";
 
 std::string ReadHostFile(const fs::path& path)
 {

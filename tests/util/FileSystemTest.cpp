@@ -3,6 +3,7 @@
 #include "support/TestFiles.h"
 #include "util/TextFileWriter.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
@@ -149,6 +150,31 @@ TEST(FileSystem, SavingReplacesTheFileAndLeavesNothingElse)
     EXPECT_FALSE(Util::SaveFile("users/slot", "a folder is in the way"));
     EXPECT_EQ(Util::ListFiles("users"), Names{"slot"});
     EXPECT_EQ(Util::ListFiles("users/slot"), Names{"save.sav"});
+}
+
+TEST(FileSystem, StartRemovesWhatInterruptedSavesLeftAndNothingElse)
+{
+    TestFiles files;
+    const fs::path users = files.Root() / "users";
+    const Names stale{"settings.sav.A1b2C3", "graphics.ini.x9Y8z7", "slot/save.sav.000000"};
+    const Names kept{"settings.sav", "notes.txt.backup", "readme.A1b2C3", "save.sav.A1b2C", "slot/save.sav"};
+    // Written by hand, for the case of their names.
+    const auto write = [](const fs::path& path) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << "x";
+    };
+    for (const std::string& name : stale)
+        write(users / name);
+    for (const std::string& name : kept)
+        write(users / name);
+    write(files.DataFolder() / "settings.sav.A1b2C3");
+
+    EXPECT_EQ(Util::RemoveStaleTemporaries(), 3);
+    for (const std::string& name : stale)
+        EXPECT_FALSE(fs::exists(users / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(users / name)) << name;
+    EXPECT_TRUE(fs::exists(files.DataFolder() / "settings.sav.A1b2C3"));
 }
 
 TEST(FileSystem, ParsesXml)

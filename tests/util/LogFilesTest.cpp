@@ -38,7 +38,7 @@ TEST(LogFiles, EachChannelKeepsItsOwnFileBesideTheAggregateUntilTheyClose)
     const std::string longText(1100, 'x');
     {
         const db::LogFiles logFiles(folder.string());
-        LogInfo(LogChannel::Sound, "FMOD error! (%d) %s", 7, "busy");
+        LogInfo(LogChannel::Sound, "Audio error! (%d) %s", 7, "busy");
         LogError(LogChannel::AI, "%s", longText.c_str());
         std::thread([] { LogInfo(LogChannel::Sound, "from a worker"); }).join();
     }
@@ -46,7 +46,7 @@ TEST(LogFiles, EachChannelKeepsItsOwnFileBesideTheAggregateUntilTheyClose)
 
     const std::vector<std::string> sound = LinesOf(folder / "snd.log");
     ASSERT_EQ(sound.size(), 2u);
-    const std::string mainThread = ThreadOf(sound[0], R"(FMOD error! \(7\) busy)");
+    const std::string mainThread = ThreadOf(sound[0], R"(Audio error! \(7\) busy)");
     const std::string worker = ThreadOf(sound[1], "from a worker");
     EXPECT_NE(mainThread, worker);
 
@@ -58,6 +58,30 @@ TEST(LogFiles, EachChannelKeepsItsOwnFileBesideTheAggregateUntilTheyClose)
     EXPECT_EQ(LinesOf(folder / "aggregate.log"), (std::vector<std::string>{sound[0], ai[0], sound[1]}));
     EXPECT_TRUE(std::filesystem::exists(folder / "game.log"));
     EXPECT_TRUE(LinesOf(folder / "game.log").empty());
+}
+
+TEST(LogFiles, AFileTakesNoMoreThanItsCapAndThenSaysOnceThatTheRestIsDropped)
+{
+    const TestFiles files;
+    const std::filesystem::path folder = files.Root() / "log";
+    constexpr std::uint64_t kCap = 4096;
+    {
+        const db::LogFiles logFiles(folder.string(), kCap);
+        for (int i = 0; i < 1000; ++i)
+            LogInfo(LogChannel::Lua, "printed %d", i);
+        LogInfo(LogChannel::Sound, "still heard");
+    }
+    for (const char* name : {"lua5.log", "aggregate.log"})
+    {
+        const std::vector<std::string> lines = LinesOf(folder / name);
+        ASSERT_GT(lines.size(), 2u) << name;
+        EXPECT_LE(std::filesystem::file_size(folder / name), kCap + 100) << name;
+        EXPECT_EQ(ThreadOf(lines.back(), R"(The log file is full: the rest of this run is dropped\.)"),
+                  ThreadOf(lines.front(), "printed 0"));
+        EXPECT_EQ(ThreadOf(lines[lines.size() - 2], "printed " + std::to_string(lines.size() - 2)),
+                  ThreadOf(lines.front(), "printed 0"));
+    }
+    EXPECT_EQ(LinesOf(folder / "snd.log").size(), 1u) << "every file has a cap of its own";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/Printers.h"
 #include "support/TestFiles.h"
 #include "util/Colour.h"
+#include "util/FileSystem.h"
 #include "util/LuaLibRegistry.h"
 #include "util/TagSet.h"
 #include "util/Vect2.h"
@@ -88,6 +89,13 @@ TEST(LuaSandbox, ScriptsReadOnlyMountedSourceFiles)
     ASSERT_TRUE(lua.LoadFile("main.lua"));
     EXPECT_EQ(lua.GetOr("value", 0), 14);
     EXPECT_FALSE(lua.DoString("dofile('../secret.lua')"));
+    ASSERT_TRUE(Util::SaveFile("users/savegame.sav", "progress = 1"));
+    for (const char* path :
+         {"users/savegame.sav", "/Users/savegame.sav", "./users//savegame.sav", "users\\savegame.sav"})
+    {
+        EXPECT_FALSE(lua.DoString(std::string("dofile('") + path + "')")) << path;
+        EXPECT_FALSE(lua.DoString(std::string("assert(loadfile('") + path + "'))")) << path;
+    }
     EXPECT_FALSE(lua.DoString("dofile('" + hostPath + "')"));
     EXPECT_TRUE(lua.DoString(R"(
         assert(not (io or os or package or require or newproxy or debug.sethook) and debug.traceback)
@@ -107,6 +115,14 @@ TEST(LuaSandbox, BadScriptsFailWithOneLogLine)
         {"while true do pcall(function() while true do end end) end", "too long"},
         {"coroutine.wrap(function() while true do end end)()", "too long"},
         {"local s = 'x' while true do s = s .. s end", "not enough memory"},
+        // Patterns and repeats run within the same budget as the rest of the script.
+        {"string.find(string.rep('a', 28), string.rep('a?', 28) .. string.rep('a', 28) .. 'b')", "too long"},
+        {"for i = 1, 20 do local s = string.rep('', 2^31 - 1) end", "too long"},
+        {"while true do pcall(string.rep, '', 2^30) end", "too long"},
+        {"local s = string.rep('a', 5000) while true do s:gsub('a-a-a-b', '') end", "too long"},
+        {"string.rep('ab', 2^30)", "resulting string too large"},
+        {"string.find('a', '[a')", "missing ']'"},
+        {"string.find(string.rep('a', 300), string.rep('a?', 300))", "pattern too complex"},
     };
     for (const auto& [source, reason] : cases)
     {

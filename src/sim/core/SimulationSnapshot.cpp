@@ -8,6 +8,7 @@
 #include "util/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Sim
 {
@@ -43,11 +44,26 @@ void RestoreComponents(cGameItem& item, const QuickSave::sItemSnapshot& record)
         item.GoToState(item.GetAttributes().stateGraph->defaultState);
 }
 
+/// The clock turns its fraction into whole ticks, which no damaged number may reach.
+bool IsSound(const sSimTime& time)
+{
+    return time.fraction >= 0.0f && time.fraction < kTickSeconds;
+}
+
+bool AreTimesSound(const QuickSave::sSnapshot& snapshot)
+{
+    const sSimState& state = snapshot.state;
+    return IsSound(state.time) && IsSound(state.result.time) && std::isfinite(state.timeStop) &&
+           std::ranges::all_of(snapshot.items, [](const auto& item) { return std::isfinite(item.state.freezeTime); });
+}
+
 /// Why the snapshot cannot be restored into this level; null when it can.
 const char* FindMisfit(const QuickSave::sSnapshot& snapshot, const LevelData& level)
 {
     if (snapshot.levelName != level.name)
         return "it is of another level";
+    if (!AreTimesSound(snapshot))
+        return "its times are damaged";
     if (snapshot.nextItemId < 0 || snapshot.nextItemId >= cGameItemRegistry::kMaxItemId)
         return "it has a bad item id";
     ItemId previous = kNoItem;

@@ -91,13 +91,14 @@ bool cAcrobaticsComponent::CanGrabShimmy(const sShimmyNode& node) const
            EvaluateCondition(attributes.shimmyCondition, Context::Of(GetItem()));
 }
 
-/// A body that moves along a ladder never crosses it.
+/// A body that stands beside a ladder, or moves along it, never crosses it.
 bool cAcrobaticsComponent::IsAlongsideLadder(const sShimmyNode& node) const
 {
     const LineSegment& ladder = node.segment;
     const Vect2 position = Physics().GetPosition();
-    return position.y <= std::max(ladder.start.y, ladder.end.y) &&
-           std::abs(Physics().GetVelocity().Normalized().Dot(ladder.direction)) > kAlongLadderCosine &&
+    const bool standing = Physics().GetContactKind() == ContactKind::Ground;
+    const bool movingAlong = std::abs(Physics().GetVelocity().Normalized().Dot(ladder.direction)) > kAlongLadderCosine;
+    return position.y <= std::max(ladder.start.y, ladder.end.y) && (standing || movingAlong) &&
            ladder.DistanceSq(position) < kLadderReach * kLadderReach;
 }
 

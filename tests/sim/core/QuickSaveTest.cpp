@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Sim;
 
 namespace
@@ -132,6 +134,14 @@ TEST(QuickSave, SnapshotThatDoesNotFitTheLevelIsRefused)
         [](auto& snapshot) { snapshot.items[1].id = snapshot.items[0].id; },
         [](auto& snapshot) { snapshot.nextItemId = 1; },
         [](auto& snapshot) { snapshot.nextItemId = 0x7FFFFFFF; },
+        [](auto& snapshot) { snapshot.state.time.fraction = std::numeric_limits<float>::quiet_NaN(); },
+        [](auto& snapshot) { snapshot.state.time.fraction = std::numeric_limits<float>::infinity(); },
+        [](auto& snapshot) { snapshot.state.time.fraction = -1.0e30f; },
+        [](auto& snapshot) { snapshot.state.time.fraction = -0.001f; },
+        [](auto& snapshot) { snapshot.state.time.fraction = kTickSeconds; },
+        [](auto& snapshot) { snapshot.state.result.time.fraction = std::numeric_limits<float>::quiet_NaN(); },
+        [](auto& snapshot) { snapshot.state.timeStop = std::numeric_limits<float>::infinity(); },
+        [](auto& snapshot) { snapshot.items[1].state.freezeTime = std::numeric_limits<float>::quiet_NaN(); },
     };
     TestLevel level(kLevel);
     const std::uint64_t before = level.StateHash();
