@@ -213,3 +213,19 @@ TEST(Packages, BadManifestsAndArchivesChangeNothingElse)
     EXPECT_EQ(MeasureCatalogues("none"_hash).unlocks, before.unlocks);
     EXPECT_EQ(MeasureCatalogues("none"_hash).levels, before.levels);
 }
+
+TEST(Packages, KeepTheCaseOfTheirFoldersButNotOfTheirMountPoints)
+{
+    PackageFixture packages;
+    packages.WritePackageFile("MixedCase/package.lua", R"(Manifest = { id = "mixed" })");
+    packages.WritePackageFile("MixedCase/data/textures/own.tex", "mixed");
+    packages.MakeCatalogues();
+    packages.content.emplace(packages.bus);
+    packages.content->Scan();
+    packages.Dispatch(3);
+    ASSERT_EQ(packages.content->GetLoaded().size(), 1u);
+    EXPECT_EQ(packages.content->GetLoaded()[0].name, "MixedCase");
+    EXPECT_EQ(packages.content->GetLoaded()[0].id, "mixed"_hash);
+    EXPECT_EQ(Util::LoadFile("textures/own.tex").Text(), "mixed");
+    EXPECT_TRUE(Util::FileExists("mixedcase/package.lua"));
+}
