@@ -1,7 +1,7 @@
 -- The developers' commentary: categories, and commentaries each tied to a world and a level.
 Commentary = {
     Categories = {
-        { id = "design", icon = "commentary_design", title = "#commentary_design" },
+        { id = "design", icon = "commentary_design.tex", title = "#commentary_design" },
     },
     Commentaries = {
         { id = "foundry_street", category = "design", world = 0, level = "foundry",

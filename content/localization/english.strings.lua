@@ -23,6 +23,7 @@ Strings = {
     hint_throw = "|Y throws: |DU a dart, |DD a noise maker.\nOr jump to the ceiling.",
     hint_grapple = "Jump to the cable. |RB grapples.",
 
+    movie_foundry_seal = "The founder's seal. Tonight it leaves the foundry.",
     objective_ghost = "Reach the gate unseen",
 
     campaign_default = "The Thief's Road",

@@ -1,10 +1,12 @@
 #include "app/App.h"
 
+#include "app/CinematicMovies.h"
 #include "app/CommandLine.h"
 #include "app/FatalError.h"
 #include "app/GameLuaLibrary.h"
 #include "app/GameSimInterface.h"
 #include "app/PlatformBoot.h"
+#include "presentation/cinematics/PlayMovieAction.h"
 #include "platform/services/UserStats.h"
 #include "presentation/scene/ScreenPasses.h"
 #include "profile/ProfileManager.h"
@@ -31,6 +33,7 @@ namespace
 {
 
 constexpr float kLongestFrameSeconds = 1.0f;
+constexpr float kNetworkStepSeconds = 1.0f / 60.0f;
 /// A sound this far from the centre of the view is heard from one side only.
 constexpr Vect2 kViewHalfExtent{640.0f, 360.0f};
 constexpr const char* kSeeTheLog = "Start the game with -enablelog to see why.";
@@ -78,6 +81,7 @@ cApp::cApp(const cCommandLine& commandLine)
 
     services.luaLibraries.Register(MakeGameLuaLibrary([this] { return game ? &game->GetSimulation() : nullptr; }));
     services.messageBus.AddListener([this](const sMessage& message) { OnMessage(message); });
+    renderer.SetUIDraw([this](float dt, const Replay::sReplayPacket* packet) { ui.Draw(dt, packet); });
     Leaderboards::Load();
     if (!config.Load())
         throw cFatalError("The game's configuration cannot be read.\n", kSeeTheLog);
@@ -90,6 +94,7 @@ cApp::cApp(const cCommandLine& commandLine)
     LoadSettings();
     if (!StartupOptions().noSound)
         Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
+    Presentation::SetMovieWidgetReader(ReadCinematicMovieWidget);
     Sim::SetRadialPositionLookup([](cHashedString unlock) {
         return UnlocksManager::Exists() ? UnlocksManager::Instance().FindRadialPosition(unlock) : cHashedString();
     });
@@ -103,17 +108,20 @@ cApp::~cApp()
         if (job)
             services.threadManager.WaitForJob(*job);
     Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr);
+    Presentation::SetMovieWidgetReader(nullptr);
     Sim::SetRadialPositionLookup({});
 }
 
 bool cApp::Update()
 {
     services.messageBus.Dispatch();
+    services.network.GetCore().Update(kNetworkStepSeconds);
     services.online.Update();
     HandleRequest();
     ShareViewport();
     const float dt = TakeFrameTime();
     TickState(dt);
+    ui.Update(dt);
     UpdateSound(dt);
     Render(dt);
     Services::RunCallbacks();
@@ -148,6 +156,9 @@ void cApp::RequestRestartFromCheckpoint()
 
 void cApp::RequestEndLevel()
 {
+    // A networked game ends through the network first.
+    if (services.network.GetCore().GetState() != Net::CoreState::Idle)
+        return;
     if (state == AppState::Playing || state == AppState::LoadingLevel)
         request = Request::EndLevel;
 }
@@ -224,6 +235,7 @@ void cApp::UpdateSound(float dt) const
 
 void cApp::OnMessage(const sMessage& message)
 {
+    ui.OnMessage(message);
     if (message.type == MessageType::Quit)
         quitting = true;
     else if (message.type == MessageType::Viewport && game)
@@ -318,6 +330,7 @@ void cApp::StartPlay()
     cinematicStage.emplace(*choreographer, *game, &services.input);
     services.input.ForgetPresses();
     game->Start();
+    ui.OnPlayStarted();
     state = AppState::Playing;
 }
 
@@ -333,6 +346,7 @@ void cApp::PlayTick(float dt)
 /// The loading worker takes its jobs in order, so this may follow a load that is still under way.
 void cApp::UnloadLevel(AppState whileUnloading)
 {
+    ui.OnPlayEnded();
     cinematicStage.reset();
     game.reset();
     renderer.ForgetLevel();

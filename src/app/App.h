@@ -6,6 +6,7 @@
 #include "app/GameConfig.h"
 #include "app/GameEffectServices.h"
 #include "app/LevelLoadJob.h"
+#include "app/UIHost.h"
 #include "presentation/cinematics/Choreographer.h"
 #include "presentation/scene/VendrillsRenderer.h"
 #include "profile/content/GameContentManager.h"
@@ -109,8 +110,9 @@ private:
     cSoundAssetManager soundAssets;
     Sim::cSimManagers simManagers;
     Rendering::cVendrillsRenderer renderer{services.messageBus};
+    cUIHost ui{services.input};
     sGameConfig config;
-    BootJob bootJob{config};
+    BootJob bootJob{config, ui.GetManager()};
 
     sLevelStartParams startParams;
     std::optional<Presentation::Choreographer> choreographer;

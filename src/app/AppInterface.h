@@ -3,6 +3,7 @@
 #include "animation/AnimationManager.h"
 #include "app/OnlineServices.h"
 #include "input/InputThread.h"
+#include "profile/net/Network.h"
 #include "profile/ProfileManager.h"
 #include "resources/TextureBankManager.h"
 #include "resources/TextureManager.h"
@@ -19,6 +20,7 @@ struct AppInterface
     Rendering::TextureManager textures;
     Rendering::TextureBankManager textureBanks;
     Animation::cAnimationManager animations;
+    Net::Network network;
     /// Loads the settings at once. The defaults take the bindings of the device in use.
     ProfileManager profiles{messageBus, [this] { return input.GetCurrentController().GetBindings(); }};
     cOnlineServices online;

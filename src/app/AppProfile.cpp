@@ -6,6 +6,7 @@
 #include "rendering/device/Graphics.h"
 #include "sound/FenkSound.h"
 #include "util/Locale.h"
+#include "util/Log.h"
 
 #include <cmath>
 
@@ -71,6 +72,10 @@ void cApp::ApplySettings(const ProfileSettings& settings)
     services.input.SetRumbleEnabled(settings.Has(ProfileSettings::kRumble));
     FGraphics::SetGamma(Fraction(settings.gamma, ProfileSettings::kDefaultGamma));
     services.input.ApplyBindings(settings.bindings);
+    LogInfo(LogChannel::Game, "cApp::ApplySettings -- language %u, effects %.2f, music %.2f, gamma %.2f, rumble %s",
+            static_cast<unsigned>(localization.GetLocale()), Fraction(settings.effectsVolume, 1.0f),
+            Fraction(settings.musicVolume, 1.0f), FGraphics::GetGamma(),
+            services.input.IsRumbleEnabled() ? "on" : "off");
 }
 
 /// What the campaign menu and the save prompt do on the way into a campaign: the stored progress is read, and a

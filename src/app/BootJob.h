@@ -13,11 +13,19 @@
 
 struct sGameConfig;
 
+namespace UI
+{
+class cScreenManager;
+}
+
 /// Loads, on the loading worker, what every level shares, and keeps it for as long as it lives.
 class BootJob final : public JobInterface
 {
 public:
-    explicit BootJob(const sGameConfig& config) : JobInterface(JobQueue::Loading), config(config) {}
+    BootJob(const sGameConfig& config, UI::cScreenManager& screens)
+        : JobInterface(JobQueue::Loading), config(config), screens(screens)
+    {
+    }
     ~BootJob() override;
 
     JobResult Run() override;
@@ -27,8 +35,11 @@ private:
     void LoadCatalogues();
     bool LoadTextureBanks();
     bool LoadFonts();
+    void LoadScreens();
 
     const sGameConfig& config;
+    UI::cScreenManager& screens;
+    std::vector<cHashedString> layouts;
     // The content catalogues, in the order of their reading.
     std::unique_ptr<cStatTrackingManager> statTracking;
     std::unique_ptr<CampaignManager> campaigns;

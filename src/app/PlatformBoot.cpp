@@ -3,6 +3,7 @@
 #include "app/FatalError.h"
 #include "app/GameConfig.h"
 #include "platform/System.h"
+#include "platform/window/Monitors.h"
 #include "platform/services/Store.h"
 #include "platform/services/UserStats.h"
 #include "rendering/device/Graphics.h"
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 namespace
 {
@@ -22,12 +24,16 @@ std::string FindGameRoot()
 {
     std::error_code error;
     std::string searched;
-    for (const fs::path& folder : {fs::current_path(error), fs::path(Platform::GetProgramFolder())})
+    std::vector<fs::path> roots{fs::current_path(error).parent_path()};
+    // Started from its own folder, the program would search the same folders twice.
+    if (const fs::path programRoot = fs::path(Platform::GetProgramFolder()).parent_path(); programRoot != roots.front())
+        roots.push_back(programRoot);
+    for (const fs::path& root : roots)
     {
-        for (const std::string& data : Util::GameDataFolders(folder.parent_path()))
+        for (const std::string& data : Util::GameDataFolders(root))
         {
             if (fs::exists(fs::path(data) / sGameConfig::kPath, error))
-                return folder.parent_path();
+                return root;
             searched += "\n  " + data;
         }
     }
@@ -72,6 +78,9 @@ cPlatformBoot::sPlatformClient::~sPlatformClient() = default;
 
 cPlatformBoot::sGraphics::sGraphics()
 {
+    // Said on its own: the graphics card is not to blame.
+    if (const Platform::Desktop desktop; !desktop.IsConnected())
+        throw cFatalError("There is no display: " + desktop.GetError() + "\n");
     const sStartupOptions& options = StartupOptions();
     if (!FGraphics::Initialize(
             {.title = kGameTitle, .windowed = options.windowed, .forceWindowed = options.forceWindowed}))

@@ -63,6 +63,12 @@ const ControllerInterface& cInputThreadPC::GetCurrentController() const
     return pads[currentSlot].controller;
 }
 
+std::uint32_t cInputThreadPC::GetCurrentSlot() const
+{
+    const std::scoped_lock lock(mutex);
+    return currentSlot;
+}
+
 bool cInputThreadPC::IsKeyboardOnly() const
 {
     const std::scoped_lock lock(mutex);

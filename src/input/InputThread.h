@@ -35,6 +35,8 @@ public:
 
     /// The device that the player last pressed something on.
     const ControllerInterface& GetCurrentController() const;
+    /// Its device slot: a pad's, or `kKeyboardSlot`.
+    std::uint32_t GetCurrentSlot() const;
 
     /// True while no pad is plugged in.
     bool IsKeyboardOnly() const;

@@ -70,7 +70,7 @@ public:
     virtual bool Load(BinaryReader& reader) = 0;
 
     /// Reads "ui/<name>" into a layout definition; null when the file cannot be read.
-    static std::unique_ptr<ScreenDef> LoadScreen(std::string_view name, cScreenManager* manager);
+    static std::unique_ptr<ScreenDef> LoadScreen(std::string_view name, cScreenManager& manager);
 
     /// Null for a null definition.
     cScreenManager* GetManager() const { return manager; }

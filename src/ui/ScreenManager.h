@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+namespace Input
+{
+class cInputThreadPC;
+}
+
 namespace UI
 {
 
@@ -31,7 +36,8 @@ struct sScreenManagerSettings
 class cScreenManager final : public cResourceManager<ScreenDef>
 {
 public:
-    explicit cScreenManager(const sScreenManagerSettings& settings);
+    /// Without an input system, the keyboard is the current device and labels draw no glyphs.
+    explicit cScreenManager(const sScreenManagerSettings& settings, const Input::cInputThreadPC* input = nullptr);
     /// Deletes the screens left.
     ~cScreenManager() override;
 
@@ -59,6 +65,11 @@ public:
     const GlyphSource* GetButtonGlyphSource() const { return buttonGlyphSource; }
     const GlyphSource* GetLabelGlyphSource() const { return labelGlyphSource; }
 
+    /// The device slot of the input system's current controller.
+    std::uint32_t GetCurrentSlot() const;
+    /// The glyph sources for the devices now in use: keyboard and mouse, or the player's pad.
+    void RefreshGlyphSources();
+
     sScreenManagerSettings& GetSettings() { return settings; }
     UISoundTable& GetSounds() { return *sounds; }
     const WidgetDefinitionFactory& GetWidgetFactory() const { return factory; }
@@ -70,6 +81,9 @@ protected:
                                             EmptyLoadContext& context) override;
 
 private:
+    /// Movie playback lives from the manager's construction to its destruction.
+    static void SetUpBink();
+    static void ShutDownBink();
     /// A layout definition for a file name ending in "dulo", else a null one.
     std::unique_ptr<ScreenDef> LoadScreen(const std::string& name);
     bool IsListed(const Screen* screen) const;
@@ -77,6 +91,7 @@ private:
     void DestroyScreen(std::uint32_t screenId);
 
     sScreenManagerSettings settings;
+    const Input::cInputThreadPC* input;
     WidgetDefinitionFactory factory;
     std::unique_ptr<UISoundTable> sounds;
     std::map<std::uint32_t, std::unique_ptr<Screen>> screens;

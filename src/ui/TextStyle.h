@@ -32,6 +32,9 @@ struct TextStyle
     float lineSpacing = 0.0f; ///< Line height as a multiple of the font size.
     float leftInset = 0.0f;
     float rightInset = 0.0f;
+
+private:
+    bool holdsFont = false;
 };
 
 } // namespace UI

@@ -234,6 +234,10 @@ public:
     float itemPitch = 0.0f; ///< Item length along the list plus the spacing.
     float scrollSpeed = 0.0f;
     WidgetTextureMap textures; ///< The two background images, by their names.
+
+private:
+    /// Forces the row fields into order, as unsigned numbers.
+    void OrderRows();
 };
 
 class GridDefinition final : public WidgetDefinitionOf<WidgetType::Grid>

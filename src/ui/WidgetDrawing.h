@@ -94,6 +94,8 @@ struct TextParams
     float rightInset = 0.0f;
 };
 
+/// Alpha blending without the alpha test, which every UI primitive draws with.
+void UseSpriteBlend();
 /// Each channel floored from the product of the two.
 Colour32 TintColour(const WidgetDrawContext& context, Colour32 colour);
 /// Flushes first: each sprite is a draw call of its own.
@@ -103,6 +105,8 @@ void MakeAnimDraw(const AnimContainer& look, AnimDraw& draw);
 /// Fits the animation's box to the widget's size, centred on it.
 void DrawAnim(const AnimDraw& draw);
 void DrawText(std::wstring_view text, const TextParams& params);
+/// The size the text takes in its box, in screen units.
+Vect2 MeasureTextExtent(std::wstring_view text, const TextParams& params);
 /// The local matrix and size of a named part of the instance; the whole widget when the part is not listed.
 void GetPartTransform(const WidgetInstance& instance, const PartRegionList& regions, cHashedString part,
                       Matrix4& matrix, Vect2& size);

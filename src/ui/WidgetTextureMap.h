@@ -26,7 +26,6 @@ public:
         Rendering::VirtualTexture* texture = nullptr;
         cHashedString path; ///< Of the texture; none when it holds none.
         Colour32 colour{255, 255, 255, 255};
-        bool loadedByName = false; ///< It must be released by `path`.
     };
 
     WidgetTextureMap() = default;

@@ -181,8 +181,6 @@ bool OpenArchive(const std::string& hostPath)
 
 FileData LoadScriptFile(std::string_view path)
 {
-    if (IsPlayerPath(path))
-        return {};
     if (FileData file = scriptArchives.Load(ToVirtualPath(path)))
         return file;
     return LoadFile(path);

@@ -47,10 +47,9 @@ bool LoadXMLFile(std::string_view path, TiXmlDocument& document);
 
 /// Opens a zip of scripts, which stays open until shut-down.
 bool OpenArchive(const std::string& hostPath);
-/// Reads a Lua file: from the opened archives, newest first, else as `LoadFile` does. The player's files are
-/// not the scripts' to read, and give nothing.
+/// Reads a Lua file: from the opened archives, newest first, else as `LoadFile` does.
 FileData LoadScriptFile(std::string_view path);
-/// Whether a virtual path names something in the player's folder.
+/// Whether a virtual path names something in the player's folder, which scripts may not read.
 bool IsPlayerPath(std::string_view path);
 
 /// Replaces a file below the write folder, creating its folders. A failure is logged and leaves

@@ -1,10 +1,10 @@
 #include "util/Ini.h"
 
 #include "util/FileSystem.h"
+#include "util/Log.h"
 #include "util/StringUtil.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace
 {
@@ -16,41 +16,51 @@ std::string_view Trim(std::string_view text)
     return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
-auto* FindNamed(auto& list, std::string_view name)
-{
-    const auto found = std::ranges::find_if(list, [name](const auto& element) { return element.name == name; });
-    return found == list.end() ? nullptr : std::to_address(found);
-}
-
 template <class T>
-T& FindOrAdd(std::vector<T>& list, std::string_view name)
+T& FindOrAdd(std::vector<T>& list, std::unordered_map<std::string, std::size_t>& index, std::string_view name)
 {
-    T* found = FindNamed(list, name);
-    return found ? *found : list.emplace_back(T{std::string(name), {}});
+    const auto [found, added] = index.try_emplace(std::string(name), list.size());
+    if (added)
+        list.push_back(T{std::string(name), {}});
+    return list[found->second];
 }
 
 } // namespace
 
 Ini::Ini(std::string filePath) : path(std::move(filePath))
 {
-    Parse(Util::LoadFile(path).Text());
+    const Util::FileData file = Util::LoadFile(path);
+    if (file.Size() <= kLargestFile)
+        Parse(file.Text());
+    else
+        LogError(LogChannel::Game, "Ini( '%s' ) -- the file is damaged: it is larger than %zu bytes; defaults are used",
+                 path.c_str(), kLargestFile);
 }
 
 bool Ini::HasSection(std::string_view section) const
 {
-    return FindNamed(sections, section) != nullptr;
+    return sectionIndex.contains(std::string(section));
 }
 
 std::string Ini::GetValue(std::string_view section, std::string_view key) const
 {
-    const sSection* found = FindNamed(sections, section);
-    const sEntry* entry = found ? FindNamed(found->entries, key) : nullptr;
-    return entry ? entry->value : std::string();
+    const auto found = sectionIndex.find(std::string(section));
+    if (found == sectionIndex.end())
+        return {};
+    const sSection& entries = sections[found->second];
+    const auto entry = entries.index.find(std::string(key));
+    return entry == entries.index.end() ? std::string() : entries.entries[entry->second].value;
 }
 
 void Ini::SetValue(std::string_view section, std::string_view key, std::string_view value)
 {
-    FindOrAdd(FindOrAdd(sections, section).entries, key).value = value;
+    sSection& entries = FindOrAddSection(section);
+    FindOrAdd(entries.entries, entries.index, key).value = value;
+}
+
+Ini::sSection& Ini::FindOrAddSection(std::string_view name)
+{
+    return FindOrAdd(sections, sectionIndex, name);
 }
 
 bool Ini::Save() const
@@ -74,7 +84,7 @@ void Ini::Parse(std::string_view text)
         if (line.starts_with('[') && line.ends_with(']'))
         {
             section = Trim(line.substr(1, line.size() - 2));
-            FindOrAdd(sections, section);
+            FindOrAddSection(section);
         }
         else if (const std::size_t equals = line.find('='); equals != std::string_view::npos)
             SetValue(section, Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));

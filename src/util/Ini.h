@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 /// A settings file of "[section]" and "key=value" lines, in the virtual file system.
@@ -9,7 +11,10 @@
 class Ini
 {
 public:
-    /// A missing file reads as an empty one.
+    /// Settings take a few hundred bytes: a larger file is damaged.
+    static constexpr std::size_t kLargestFile = 64 * 1024;
+
+    /// A missing file reads as an empty one, and so does a damaged one, after a log line.
     explicit Ini(std::string path);
 
     bool HasSection(std::string_view section) const;
@@ -27,14 +32,19 @@ private:
         std::string value;
     };
 
+    /// Keeps its entries in the order of the file, and finds them by name at once.
     struct sSection
     {
         std::string name;
         std::vector<sEntry> entries;
+        std::unordered_map<std::string, std::size_t> index;
     };
+
+    sSection& FindOrAddSection(std::string_view name);
 
     void Parse(std::string_view text);
 
     std::string path;
     std::vector<sSection> sections;
+    std::unordered_map<std::string, std::size_t> sectionIndex;
 };

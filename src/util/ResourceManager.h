@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -44,7 +45,7 @@ public:
         const cHashedString key = Util::LocalizedResourceId(id ? id : cHashedString(name));
         {
             const std::lock_guard lock(mutex);
-            if (FindLoad(key) != loads.end())
+            if (FindLoad(key) != loads.end() || failures.contains(key))
                 return nullptr;
             if (const auto found = resources.find(key); found != resources.end())
             {
@@ -109,6 +110,13 @@ public:
         return resources.size();
     }
 
+    /// Lets the resources whose loads failed be tried again.
+    void ForgetFailures()
+    {
+        const std::lock_guard lock(mutex);
+        failures.clear();
+    }
+
 protected:
     /// Makes the resource, or null. `path` takes the file that was tried, for the failure message.
     virtual std::unique_ptr<T> LoadResource(const std::string& name, std::string& path, Context& context) = 0;
@@ -116,6 +124,9 @@ protected:
     virtual bool CanUnload(T*) { return true; }
     /// Called, under the lock, with each newly loaded resource.
     virtual void OnLoaded(T*) {}
+
+    /// From now on a failed load is not tried again, nor reported again, until `ForgetFailures`.
+    void RememberFailures() { remembersFailures = true; }
 
     /// Deletes whatever is still referenced. A manager whose resources call it from their
     /// destructors does this in its own destructor, while it is still whole.
@@ -150,6 +161,8 @@ private:
         const auto load = FindLoad(key);
         const bool abandoned = load->abandoned;
         loads.erase(load);
+        if (!resource && !abandoned && remembersFailures)
+            failures.insert(key);
         if (!resource || abandoned)
             return nullptr;
         T* const loaded = resource.get();
@@ -167,4 +180,6 @@ private:
 
     std::unordered_map<cHashedString, sEntry> resources;
     std::vector<sLoad> loads;
+    std::unordered_set<cHashedString> failures;
+    bool remembersFailures = false;
 };

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <malloc.h>
 #include <random>
 #include <tuple>
@@ -38,6 +39,15 @@ void HoldRandomKeys(Pilot& pilot, std::minstd_rand& dice)
     std::apply([&](auto... held) { pilot.Hold(held...); }, keys);
 }
 
+/// A number from the environment, for runs longer than CI's: VANTOREL_SOAK_TICKS=1000000 VANTOREL_SOAK_SEED=5.
+unsigned long long FromEnvironment(const char* name, unsigned long long fallback)
+{
+    const char* text = std::getenv(name);
+    char* end = nullptr;
+    const unsigned long long value = text ? std::strtoull(text, &end, 10) : 0;
+    return text && *text && *end == '\0' ? value : fallback;
+}
+
 bool IsEverythingSomewhere(const Sim::cSimulation& simulation)
 {
     for (const Sim::cGameItem* item : simulation.GetRegistry().GetActiveItems())
@@ -48,24 +58,28 @@ bool IsEverythingSomewhere(const Sim::cSimulation& simulation)
 
 TEST(Endurance, RandomKeysSavesAndRestoresBreakNothing)
 {
-    constexpr int kTicksInEachPlace = 6700;
     constexpr int kTicksPerPress = 20;
+    constexpr int kPlaces = 3;
+    // Random keys and the player's moves are spread over the three places in turn.
+    const unsigned long long ticks = FromEnvironment("VANTOREL_SOAK_TICKS", kPlaces * 6700ULL);
+    const unsigned long long ticksInEachPlace = ticks / kPlaces;
+    const auto seed = static_cast<std::uint_fast32_t>(FromEnvironment("VANTOREL_SOAK_SEED", 17));
 
     // Random keys do not get far, so they take over from a careful player at each checkpoint.
     Playthrough run;
     LocalGame& game = run.game.Game();
-    std::minstd_rand dice(17);
+    std::minstd_rand dice(seed);
     for (const auto stretch :
          {&Playthrough::SkipTheOpening, &Playthrough::ReachTheTower, &Playthrough::ReachTheWorkshop})
     {
         (run.*stretch)();
         QuickSave::PerformQuickSave(game);
         const auto handOver = game.GetSnapshot();
-        for (int tick = 0; tick < kTicksInEachPlace; tick += kTicksPerPress)
+        for (unsigned long long tick = 0; tick < ticksInEachPlace; tick += kTicksPerPress)
         {
             HoldRandomKeys(run.pilot, dice);
             run.pilot.Wait(kTicksPerPress);
-            ASSERT_TRUE(IsEverythingSomewhere(game.GetSimulation())) << run.pilot.Describe();
+            ASSERT_TRUE(IsEverythingSomewhere(game.GetSimulation())) << run.pilot.Describe() << " seed " << seed;
             if (const unsigned roll = dice() % 40; roll < 2 && !run.pilot.Player().IsDead())
                 QuickSave::PerformQuickSave(game);
             else if (roll == 2)

@@ -22,12 +22,26 @@ sMonitor DescribeMonitor(int index)
     return monitor;
 }
 
+/// SDL falls back to a driver that draws nowhere when it finds no display; only one asked for is wanted.
+bool IsStandIn(const char* driver)
+{
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool choseOne = chosen && *chosen;
+    return !choseOne && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
 } // namespace
 
 Desktop::Desktop() : connected(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
 {
     if (!connected)
         error = SDL_GetError();
+    else if (IsStandIn(SDL_GetCurrentVideoDriver()))
+    {
+        error = std::string("SDL found none, and its \"") + SDL_GetCurrentVideoDriver() + "\" driver stood in";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        connected = false;
+    }
 }
 
 Desktop::~Desktop()

@@ -20,7 +20,8 @@ struct sMonitor
     std::vector<sVideoMode> modes; ///< Smallest first.
 };
 
-/// The connection to the desktop, which monitors and windows need.
+/// The connection to the desktop, which monitors and windows need. A display that SDL only pretends to have,
+/// because it found none, counts as none unless its video driver was chosen on purpose.
 class Desktop
 {
 public:
@@ -32,6 +33,7 @@ public:
     /// Empty when there is no display; `GetError` then says why.
     std::vector<sMonitor> ListMonitors() const;
     const std::string& GetError() const { return error; }
+    bool IsConnected() const { return connected; }
 
     void ShowCursor(bool visible);
 

@@ -67,6 +67,8 @@ void ReadOwnParts(const LuaObject& lua, sGameItemAttributes& attributes)
 
 cAttributesManager::cAttributesManager()
 {
+    // Every spawn that names a broken type would run its file again, and say so again.
+    RememberFailures();
     SetResourceLoader(ResourceKind::Attributes, ReferenceResource<cAttributesManager>);
     if (LuaObject lua; Util::FileExists(kCostumesFile) && lua.LoadFile(kCostumesFile))
         ReadCostumes(lua, {});

@@ -64,7 +64,10 @@ TEST_F(Program, QuitsSilentlyWithNothingLeakedWhenItsLevelEnds)
     Process game = Start({"-nosound", "-level", "Brief"});
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_EQ(game.Output(), "");
-    EXPECT_FALSE(fs::exists(files.Root() / "log"));
+    // The network starts its own log file on every run, and leaves it empty without -enablelog.
+    const fs::path log = files.Root() / "log";
+    EXPECT_EQ(std::distance(fs::directory_iterator(log), fs::directory_iterator()), 1);
+    EXPECT_EQ(fs::file_size(log / "net.log"), 0u);
 }
 
 TEST_F(Program, AnUnknownLevelIsAnErrorThatListsTheLevels)
@@ -87,19 +90,35 @@ TEST_F(Program, AFailedBootOrLoadIsAnError)
     EXPECT_TRUE(Says(boot, "Application load failed!")) << boot.Output();
 }
 
-TEST_F(Program, WithoutADisplayOrDataItSaysWhy)
+TEST_F(Program, WithoutADisplayOrDataItSaysWhyInOneLine)
 {
+    const auto count = [](const std::string& text, const std::string& part) {
+        int found = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++found;
+        return found;
+    };
     setenv("SDL_VIDEODRIVER", "x11", 1);
     Process blind = Start({});
     EXPECT_EQ(blind.Wait(), 1);
-    EXPECT_TRUE(Says(blind, "(FGraphics::Initialize() failed).\n") && Says(blind, "x11")) << blind.Output();
+    EXPECT_TRUE(Says(blind, "There is no display: ") && Says(blind, "x11")) << blind.Output();
+    EXPECT_EQ(count(blind.Output(), "\n"), 1) << blind.Output();
+    EXPECT_TRUE(blind.Output().ends_with("\n"));
+
+    // Left to itself, SDL would open a window that nobody sees.
+    unsetenv("SDL_VIDEODRIVER");
+    Process unseen = Start({"-level", "brief"});
+    EXPECT_EQ(unseen.Wait(), 1);
+    // The window system's libraries may have their own say before ours.
+    EXPECT_EQ(count(unseen.Output(), "There is no display: "), 1) << unseen.Output();
+    EXPECT_TRUE(unseen.Output().ends_with("stood in\n")) << unseen.Output();
 
     fs::remove(files.DataFolder());
     fs::remove_all(files.Root() / "data-pc");
     fs::copy_file(ProgramFolder() + "/vantorel", files.Root() / "bin/vantorel");
     Process lost = Start({}, "./vantorel");
     EXPECT_EQ(lost.Wait(), 1);
-    EXPECT_TRUE(Says(lost, (files.Root() / "data-pc").c_str())) << lost.Output();
+    EXPECT_EQ(count(lost.Output(), (files.Root() / "data-pc\n").string()), 1) << lost.Output();
 }
 
 } // namespace

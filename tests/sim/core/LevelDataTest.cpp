@@ -105,6 +105,18 @@ TEST(LevelData, ABadFileIsNamedAndLeavesNothingLoaded)
     }
 }
 
+TEST(LevelData, ABrokenItemTypeIsTriedAndReportedOnceALoad)
+{
+    TestLevelFiles files(R"~(file{ path = "attributes/ball.lua", text = "error('no')" }
+                            item{ type = "ball", at = { 0, 0 } }  item{ type = "ball", at = { 9, 0 } }
+                            actions{ { Type = "spawngameobject", name = "ball" } })~");
+    EXPECT_FALSE(files.Load());
+    // The interpreter gives the reason, then the resource manager names the file.
+    EXPECT_EQ(files.Log().Count("attributes/ball.lua"), 2) << files.Log().Text();
+    EXPECT_FALSE(files.Load());
+    EXPECT_EQ(files.Log().Count("attributes/ball.lua"), 4) << "the next load tries again";
+}
+
 TEST(LevelData, BuildsGeometryFromAnyFileThatItAccepts)
 {
     TestLevelFiles files(R"(level{ max = { 200, 200 } }
