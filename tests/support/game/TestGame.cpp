@@ -27,6 +27,7 @@
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
 #include "support/gpu/TestGraphics.h"
+#include "ui/ScreenManager.h"
 #include "util/FileSystem.h"
 #include "util/LocalizationManager.h"
 #include "util/ResourceReference.h"
@@ -107,7 +108,8 @@ struct TestGame::sParts
     Sim::cSimManagers simManagers;
     std::optional<Rendering::cVendrillsRenderer> renderer;
     sGameConfig config;
-    BootJob boot{config};
+    UI::cScreenManager screens{UI::sScreenManagerSettings{}};
+    BootJob boot{config, screens};
     sHeldController controller;
 
     std::optional<Presentation::Choreographer> choreographer;
