@@ -1,4 +1,5 @@
 #include "PackageFixture.h"
+#include "support/SoundProject.h"
 
 #include "util/FileSystem.h"
 #include "util/StartupOptions.h"
@@ -212,4 +213,42 @@ TEST(Packages, BadManifestsAndArchivesChangeNothingElse)
     packages.content.reset();
     EXPECT_EQ(MeasureCatalogues("none"_hash).unlocks, before.unlocks);
     EXPECT_EQ(MeasureCatalogues("none"_hash).levels, before.levels);
+}
+
+TEST(Packages, KeepTheCaseOfTheirFoldersButNotOfTheirMountPoints)
+{
+    PackageFixture packages;
+    packages.WritePackageFile("MixedCase/package.lua", R"(Manifest = { id = "mixed" })");
+    packages.WritePackageFile("MixedCase/data/textures/own.tex", "mixed");
+    packages.MakeCatalogues();
+    packages.content.emplace(packages.bus);
+    packages.content->Scan();
+    packages.Dispatch(3);
+    ASSERT_EQ(packages.content->GetLoaded().size(), 1u);
+    EXPECT_EQ(packages.content->GetLoaded()[0].name, "MixedCase");
+    EXPECT_EQ(packages.content->GetLoaded()[0].id, "mixed"_hash);
+    EXPECT_EQ(Util::LoadFile("textures/own.tex").Text(), "mixed");
+    EXPECT_TRUE(Util::FileExists("mixedcase/package.lua"));
+}
+
+TEST(Packages, BringTheirSoundProjectAndTakeItAway)
+{
+    PackageFixture packages;
+    WriteSoundProject(packages.files);
+    // The project moves into the package, so that only the package has it.
+    const std::filesystem::path project = packages.files.Root() / "dlc" / "loud" / "data" / "sound" / "loud.fev";
+    std::filesystem::create_directories(project.parent_path());
+    std::filesystem::rename(packages.files.DataFolder() / "sound" / "tovak.fev", project);
+    packages.WritePackageFile("loud/package.lua", R"(Manifest = { id = "loud", sounds = "loud.fev" })");
+    FenkSound sound(Audio::Output::Null);
+    packages.MakeCatalogues();
+    packages.content.emplace(packages.bus);
+    EXPECT_EQ(sound.GetSystem().GetEventCategory("test/tone"), nullptr);
+
+    packages.content->Scan();
+    packages.Dispatch(3);
+    EXPECT_NE(sound.GetSystem().GetEventCategory("test/tone"), nullptr) << packages.log.Text();
+    packages.content->RemoveByName("loud");
+    packages.Dispatch(2);
+    EXPECT_EQ(sound.GetSystem().GetEventCategory("test/tone"), nullptr);
 }
