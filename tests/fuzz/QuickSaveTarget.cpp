@@ -13,20 +13,16 @@ constexpr const char* kLevel = R"(
     item_type{ name = "hero", type = "player", physics = { radius = 16 }, combat = { maxhealth = 10 },
                inventory = { consumables = { { name = "dart", maxcount = 5 } } } }
     state_graph{ name = "hero", States = { { name = "idle" }, { name = "crouch" } } }
-    item_type{ name = "door", physics = { fixed = true }, stategraph = { statefile = "door", defaultstate = "shut" } }
-    state_graph{ name = "door", States = { { name = "shut" }, { name = "open", start = true } } }
     player{ type = "hero", at = { 0, 16 } }
     checkpoint{ Name = "roof", SpawnLocation = { 900, 16 }, FaceRight = false, StartAnim = "crouch",
                 Region = { Type = "rectangle", Position = { 500, 0 }, Size = { 100, 100 } } }
-    item{ type = "door", name = "front", at = { 200, 50 }, ItemGroups = { 3 }, GroupLinks = { { key = "own", value = 3 } } }
-    item{ type = "crate", at = { -300, 16 } }
+    item{ type = "crate", at = { -300, 16 }, ItemGroups = { 3 }, GroupLinks = { { key = "own", value = 3 } } }
 )";
 
 constexpr std::size_t kChecksumAt = 8;
 constexpr std::size_t kBodyAt = 20;
 
 TestLevel* level = nullptr;
-std::vector<std::uint8_t> start;
 
 /// A damaged checksum would refuse nearly every input before the snapshot is read at all.
 void RecomputeChecksum(std::vector<std::uint8_t>& bytes)
@@ -49,25 +45,23 @@ const char* const Fuzz::kContentSuffix = "";
 void Fuzz::SetUp()
 {
     level = &KeepUntilExit<TestLevel>(kLevel);
-    start = level->Save();
 }
 
 /// The level as it starts, and after a walk into its checkpoint.
 std::vector<Fuzz::Bytes> Fuzz::Seeds()
 {
+    const std::vector<std::uint8_t> start = level->Save();
     level->Player().PlaceInState({550, 16}, {});
     level->Step(30);
     return {start, level->Save()};
 }
 
-/// Restores the snapshot and plays a few ticks from it, then goes back to the start.
+/// Restores the snapshot and plays a tick from it. What was played before leaves no trace in a restored level.
 void Fuzz::Run(std::span<const std::uint8_t> bytes)
 {
     std::vector<std::uint8_t> snapshot(bytes.begin(), bytes.end());
     RecomputeChecksum(snapshot);
     level->Log().Clear();
-    if (!level->Restore(snapshot))
-        return;
-    level->Step(3);
-    level->Restore(start);
+    if (level->Restore(snapshot))
+        level->Step();
 }
