@@ -123,7 +123,8 @@ void MovieDecode(benchmark::State& state)
         for (auto& buffer : buffers)
             for (const Video::Plane plane : {Video::Plane::Luma, Video::Plane::Red, Video::Plane::Blue})
             {
-                std::vector<std::uint8_t>& pixels = planes.emplace_back(layout.Width(plane) * layout.Height(plane));
+                std::vector<std::uint8_t>& pixels =
+                    planes.emplace_back(std::size_t(layout.Width(plane)) * std::size_t(layout.Height(plane)));
                 buffer[int(plane)] = {pixels.data(), layout.Width(plane)};
             }
         movie->SetFrameBuffers(buffers);
