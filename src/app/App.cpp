@@ -327,9 +327,11 @@ void cApp::StartPlay()
     game = std::make_unique<LocalGame>(*loadJob->GetLevel(), startParams, services.input, config.maxTicksPerFrame);
     game->GetSimInterface().SetEventObserver([this](const Sim::cSimExternalEvent& event) { OnExternalEvent(event); });
     cinematicStage.emplace(*choreographer, *game, &services.input);
+    // The overlay is up before the level's first cinematic starts, so that its movies have a screen.
+    ui.OnPlayStarted();
+    cinematicStage->SetOverlay(ui.GetOverlay());
     services.input.ForgetPresses();
     game->Start();
-    ui.OnPlayStarted();
     state = AppState::Playing;
 }
 

@@ -145,7 +145,7 @@ Packet Container::Take(Track track)
             break;
         }
         for (const Track kept : {Track::Pictures, Track::Sound})
-            if (streams[int(kept)] && packet->stream_index == streams[int(kept)]->index)
+            if (packet && streams[int(kept)] && packet->stream_index == streams[int(kept)]->index)
                 readAhead[int(kept)].push_back(std::move(packet));
     }
     if (wanted.empty())
