@@ -34,6 +34,7 @@ JobResult BootJob::Run()
 {
     if (!StartupOptions().noSound)
         LoadSounds(FenkSound::Instance());
+    LoadCatalogues();
     if (!LoadTextureBanks() || !LoadFonts())
         return JobResult::Failed;
     LoadScreens();
@@ -45,6 +46,16 @@ void BootJob::LoadScreens()
 {
     screens.Load(cUIHost::kOverlayLayout);
     layouts.emplace_back(cUIHost::kOverlayLayout);
+}
+
+void BootJob::LoadCatalogues()
+{
+    statTracking = std::make_unique<cStatTrackingManager>();
+    campaigns = std::make_unique<CampaignManager>();
+    tips = std::make_unique<TipManager>();
+    tips->Load();
+    unlocks = std::make_unique<UnlocksManager>();
+    commentary = std::make_unique<CommentaryManager>();
 }
 
 bool BootJob::LoadTextureBanks()

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "profile/CampaignManager.h"
+#include "profile/StatTrackingManager.h"
+#include "profile/UnlocksManager.h"
+#include "profile/content/CommentaryManager.h"
+#include "profile/content/TipManager.h"
 #include "util/HashedString.h"
 #include "util/JobInterface.h"
 
+#include <memory>
 #include <vector>
 
 struct sGameConfig;
@@ -26,6 +32,7 @@ public:
     const char* Name() const override { return "BootJob"; }
 
 private:
+    void LoadCatalogues();
     bool LoadTextureBanks();
     bool LoadFonts();
     void LoadScreens();
@@ -33,6 +40,12 @@ private:
     const sGameConfig& config;
     UI::cScreenManager& screens;
     std::vector<cHashedString> layouts;
+    // The content catalogues, in the order of their reading.
+    std::unique_ptr<cStatTrackingManager> statTracking;
+    std::unique_ptr<CampaignManager> campaigns;
+    std::unique_ptr<TipManager> tips;
+    std::unique_ptr<UnlocksManager> unlocks;
+    std::unique_ptr<CommentaryManager> commentary;
     std::vector<cHashedString> banks;
     std::vector<cHashedString> fonts;
 };
