@@ -45,12 +45,15 @@ void cAcrobaticsManager::OnLevelStart()
     const LevelData& level = GetSimulation().GetLevelData();
 
     shimmyNodes.clear();
+    ladderIds.clear();
     shimmyNodeIndex = {};
     for (const sLevelShimmyNode& node : level.shimmyNodes)
     {
         const auto id = static_cast<AcrobaticNodeId>(shimmyNodes.size());
         shimmyNodes.push_back({node.tags, LineSegment(node.start, node.end), id});
         shimmyNodeIndex.Add(id, AABB::FromPoints(node.start, node.end));
+        if (shimmyNodes.back().IsVertical())
+            ladderIds.push_back(id);
     }
 
     pointOfOwner.clear();
