@@ -75,6 +75,22 @@ bool cInputThreadPC::IsKeyboardOnly() const
     return std::ranges::none_of(pads, &sPadSlot::connected);
 }
 
+void cInputThreadPC::SetRumbleEnabled(bool enabled)
+{
+    rumbleAllowed = enabled && gamepads && !StartupOptions().noRumble;
+    if (!rumbleAllowed)
+        StopAllRumble();
+}
+
+void cInputThreadPC::ApplyBindings(const ControlBindings& bindings)
+{
+    const std::scoped_lock lock(mutex);
+    if (currentSlot == kKeyboardSlot)
+        keyboard.SetBindings(bindings);
+    else
+        pads[currentSlot].controller.SetBindings(bindings);
+}
+
 void cInputThreadPC::AddRumble(const sRumble& rumble, std::uint32_t id)
 {
     const std::scoped_lock lock(mutex);

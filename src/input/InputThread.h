@@ -41,6 +41,12 @@ public:
     /// True while no pad is plugged in.
     bool IsKeyboardOnly() const;
 
+    /// The player's choice; a pad rumbles only when the command line allows it too.
+    void SetRumbleEnabled(bool enabled);
+    bool IsRumbleEnabled() const { return rumbleAllowed; }
+    /// Gives the current device the player's bindings.
+    void ApplyBindings(const ControlBindings& bindings);
+
     /// On every pad, since all of them are the one player's.
     void AddRumble(const sRumble& rumble, std::uint32_t id);
     void StopAllRumble();

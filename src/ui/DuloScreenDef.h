@@ -20,6 +20,8 @@ public:
     static constexpr std::uint32_t kVersion = 4;
 
     DuloScreenDef(cScreenManager& manager, std::string name) : ScreenDef(&manager, std::move(name)) {}
+    /// Of no manager: the context of a widget that is read on its own, as a cinematic's movie is.
+    explicit DuloScreenDef(std::string name) : ScreenDef(nullptr, std::move(name)) {}
 
     std::unique_ptr<Screen> Instantiate() override;
     /// A file that is too new or damaged is logged and leaves the definition empty.

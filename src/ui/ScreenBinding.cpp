@@ -54,9 +54,9 @@ const char* TemplateNameOf(const sWidgetBindRequest& request)
 /// The request's template, or null when it has none or the one it names is missing or of the wrong kind.
 const WidgetDefinition* FindBindTemplate(const DuloScreenDef& layout, const sWidgetBindRequest& request)
 {
-    const WidgetDefinition* found = request.templateDefinition;
-    const bool named = !found && request.templateName && *request.templateName;
-    if (named && !(found = layout.FindTemplate(request.templateName)))
+    const bool named = !request.templateDefinition && request.templateName && *request.templateName;
+    const WidgetDefinition* found = named ? layout.FindTemplate(request.templateName) : request.templateDefinition;
+    if (named && !found)
     {
         LogInfo(LogChannel::UI, "DuloScreen::CreateWidget( %d, '%s', '%s' ) -- bind failed due to missing template",
                 request.expectedType, request.path, TemplateNameOf(request));

@@ -27,6 +27,7 @@ cScreenManager::cScreenManager(const sScreenManagerSettings& settings, const Inp
     : settings(settings), input(input)
 {
     RegisterWidgetKinds(factory);
+    SetUpBink();
     LogInfo(LogChannel::UI, "######## Screen Manager initialized! ###########");
     LogInfo(LogChannel::UI, "%s", "");
     sounds = std::make_unique<UISoundTable>(settings.sounds);
@@ -44,6 +45,7 @@ cScreenManager::~cScreenManager()
     // Leftover screens go while their definitions are still here.
     while (!screens.empty())
         DestroyScreen(screens.begin()->first);
+    ShutDownBink();
     DeleteAll();
 }
 

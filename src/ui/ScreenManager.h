@@ -81,6 +81,9 @@ protected:
                                             EmptyLoadContext& context) override;
 
 private:
+    /// Movie playback lives from the manager's construction to its destruction.
+    static void SetUpBink();
+    static void ShutDownBink();
     /// A layout definition for a file name ending in "dulo", else a null one.
     std::unique_ptr<ScreenDef> LoadScreen(const std::string& name);
     bool IsListed(const Screen* screen) const;

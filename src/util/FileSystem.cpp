@@ -123,11 +123,6 @@ bool FileExists(std::string_view path)
     return HasType(path, PHYSFS_FILETYPE_REGULAR);
 }
 
-bool IsFolder(std::string_view path)
-{
-    return HasType(path, PHYSFS_FILETYPE_DIRECTORY);
-}
-
 std::string GetRealDirectory(std::string_view path)
 {
     if (IsPlayerPath(path))
@@ -186,8 +181,6 @@ bool OpenArchive(const std::string& hostPath)
 
 FileData LoadScriptFile(std::string_view path)
 {
-    if (IsPlayerPath(path))
-        return {};
     if (FileData file = scriptArchives.Load(ToVirtualPath(path)))
         return file;
     return LoadFile(path);

@@ -36,7 +36,6 @@ bool MountFS(std::string_view mountPoint, const std::string& hostPath);
 bool UnmountFS(const std::string& hostPath);
 
 bool FileExists(std::string_view path);
-bool IsFolder(std::string_view path);
 /// The host folder or archive that `path` would be read from; empty when there is none.
 std::string GetRealDirectory(std::string_view path);
 /// The sorted names in `folder` that end in "." + `extension`; every entry for an empty extension.
@@ -48,10 +47,9 @@ bool LoadXMLFile(std::string_view path, TiXmlDocument& document);
 
 /// Opens a zip of scripts, which stays open until shut-down.
 bool OpenArchive(const std::string& hostPath);
-/// Reads a Lua file: from the opened archives, newest first, else as `LoadFile` does. The player's files are
-/// not the scripts' to read, and give nothing.
+/// Reads a Lua file: from the opened archives, newest first, else as `LoadFile` does.
 FileData LoadScriptFile(std::string_view path);
-/// Whether a virtual path names something in the player's folder.
+/// Whether a virtual path names something in the player's folder, which scripts may not read.
 bool IsPlayerPath(std::string_view path);
 
 /// Replaces a file below the write folder, creating its folders. A failure is logged and leaves

@@ -32,9 +32,10 @@ int LoaderResult(lua_State* lua, bool loaded)
     return 2;
 }
 
+/// Only the game's data: the player's files are not a script's business.
 bool LoadVirtualFile(lua_State* lua, const std::string& path)
 {
-    const Util::FileData source = Util::LoadScriptFile(path);
+    const Util::FileData source = Util::IsPlayerPath(path) ? Util::FileData() : Util::LoadScriptFile(path);
     if (source)
         return LoadSource(lua, source.Text(), ("@" + path).c_str());
     lua_pushfstring(lua, "cannot open %s", path.c_str());

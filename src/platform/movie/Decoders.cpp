@@ -80,11 +80,17 @@ std::unique_ptr<PictureDecoder> PictureDecoder::Create(const AVStream& stream, s
     const AVCodecParameters& parameters = *stream.codecpar;
     const auto format = AVPixelFormat(parameters.format);
     if (parameters.width < 1 || parameters.height < 1 || std::max(parameters.width, parameters.height) > kLargestSide)
+    {
         error = "Its pictures have no size";
-    else if (format != AV_PIX_FMT_YUV420P && format != AV_PIX_FMT_YUVA420P)
+        return nullptr;
+    }
+    if (format != AV_PIX_FMT_YUV420P && format != AV_PIX_FMT_YUVA420P)
+    {
         error = "Its pictures are not 4:2:0";
+        return nullptr;
+    }
     std::unique_ptr<PictureDecoder> decoder(new PictureDecoder);
-    if (!error.empty() || !decoder->Open(stream, error))
+    if (!decoder->Open(stream, error))
         return nullptr;
     sFrameLayout& layout = decoder->layout;
     layout.lumaWidth = parameters.width;

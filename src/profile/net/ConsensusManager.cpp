@@ -158,7 +158,8 @@ void ConsensusManager::LogEvent(const Event& event) const
     if (event.data.empty())
         return;
     line.Clear();
-    line.Append("\t\tEvent Data: %u bytes (CRC = %u)", static_cast<std::uint32_t>(event.data.size()), Crc32(event.data));
+    line.Append("\t\tEvent Data: %u bytes (CRC = %u)", static_cast<std::uint32_t>(event.data.size()),
+                Crc32(event.data));
     NetLog("%s", line.c_str());
 }
 

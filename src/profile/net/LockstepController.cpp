@@ -49,21 +49,25 @@ void LockstepController::Step()
 {
     PrepareStepping();
     if (confirmed.stepBudget != ConfirmedState::kNoStepping)
-    {
-        for (std::uint64_t pass = 0; pass <= confirmed.stepBudget; ++pass)
-        {
-            const std::uint32_t tick = game->GetTick();
-            ApplyEventsAt(tick);
-            if (confirmed.targetTick <= tick)
-                break;
-            FeedInputs(tick);
-            game->StepOneTick();
-            AfterTick();
-        }
-    }
+        StepTicks();
     for (auto& [playerId, stream] : confirmed.streams)
         stream.DropBelow(game->GetTick());
     simulationTick = game->GetTick();
+}
+
+// A budget of n steps n + 1 ticks at most, so that 0 still moves on.
+void LockstepController::StepTicks()
+{
+    for (std::uint64_t pass = 0; pass <= confirmed.stepBudget; ++pass)
+    {
+        const std::uint32_t tick = game->GetTick();
+        ApplyEventsAt(tick);
+        if (confirmed.targetTick <= tick)
+            return;
+        FeedInputs(tick);
+        game->StepOneTick();
+        AfterTick();
+    }
 }
 
 void LockstepController::PrepareStepping()

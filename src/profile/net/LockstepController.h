@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Net
@@ -33,12 +34,12 @@ public:
 
     std::uint32_t SimulationTick() const { return simulationTick; }
     const ConfirmedState& Confirmed() const { return confirmed; }
-    ILockstepGame& Game() const { return *game; }
     const std::vector<SimSnapshot*>& Snapshots() const { return used; }
     bool DesyncProcessed() const { return desyncProcessed; }
 
 private:
     void PrepareStepping();
+    void StepTicks();
     void ApplyEventsAt(std::uint32_t tick);
     void FeedInputs(std::uint32_t tick);
     void AfterTick();

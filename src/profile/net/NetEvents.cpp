@@ -20,8 +20,9 @@ void cNetListeners::Dispatch(const NetEvent& event)
     delivered.clear();
     for (;;)
     {
-        const auto next = std::ranges::find_if(
-            listeners, [this](NetEventListener* listener) { return std::ranges::find(delivered, listener) == delivered.end(); });
+        const auto next = std::ranges::find_if(listeners, [this](NetEventListener* listener) {
+            return std::ranges::find(delivered, listener) == delivered.end();
+        });
         if (next == listeners.end())
             return;
         NetEventListener* listener = *next;

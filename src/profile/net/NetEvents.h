@@ -51,7 +51,8 @@ struct NetEvent_RequestComplete final : NetEvent
 
 struct NetEvent_SessionPlayerUpdated final : NetEvent
 {
-    explicit NetEvent_SessionPlayerUpdated(std::uint32_t index) : NetEvent(NetEventType::SessionPlayerUpdated), slot(index)
+    explicit NetEvent_SessionPlayerUpdated(std::uint32_t index)
+        : NetEvent(NetEventType::SessionPlayerUpdated), slot(index)
     {
     }
 
@@ -60,7 +61,8 @@ struct NetEvent_SessionPlayerUpdated final : NetEvent
 
 struct NetEvent_SessionPlayerJoined final : NetEvent
 {
-    explicit NetEvent_SessionPlayerJoined(std::uint32_t index) : NetEvent(NetEventType::SessionPlayerJoined), slot(index)
+    explicit NetEvent_SessionPlayerJoined(std::uint32_t index)
+        : NetEvent(NetEventType::SessionPlayerJoined), slot(index)
     {
     }
 

@@ -55,8 +55,8 @@ Network::~Network()
 void Network::RequestEndGame()
 {
     if (state->core->GetState() != CoreState::InGame)
-        return state->listeners.Dispatch(NetEvent_RequestComplete(static_cast<std::uint8_t>(RequestCode::EndGame),
-                                                                  RequestResult::NotInGame));
+        return state->listeners.Dispatch(
+            NetEvent_RequestComplete(static_cast<std::uint8_t>(RequestCode::EndGame), RequestResult::NotInGame));
     constexpr std::uint8_t kEndGamePayload[] = {0};
     state->requests.Push(RequestCode::EndGame, kEndGamePayload);
 }

@@ -93,11 +93,13 @@ public:
     float AverageTimeDelta() const { return averageTimeDelta; }
 
 private:
+    /// The oldest first tick and the smallest end tick over some streams.
     struct sTickRange
     {
         std::uint32_t first = 0;
         std::uint32_t end = 0;
     };
+    static constexpr sTickRange kWidestRange{0xFFFFFFFF, 0xFFFFFFFF};
 
     std::uint32_t ConfirmableTick() const;
     std::uint32_t TakeAgreedEvents(std::uint32_t tick);
@@ -109,8 +111,11 @@ private:
     /// False when the tick cannot be decided yet or a desync was found.
     bool CheckChecksum(const sTickChecksum& local);
     void ReportDesync(const sTickChecksum& local);
+    void Include(sTickRange& range, std::uint32_t playerId) const;
     sTickRange RangeOf(const std::vector<std::uint32_t>& playerIds) const;
     sTickRange RangeOf(const Peer& peer) const;
+    void CopyStatistics();
+    const Peer* AppendPeerLines();
     void AppendWaitingReason(const Peer* waitingFor, const sTickRange& local);
 
     PacketDispatcher& dispatcher;

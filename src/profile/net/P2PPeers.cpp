@@ -4,7 +4,6 @@
 #include "profile/net/Packets.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Net
 {
@@ -73,28 +72,33 @@ void P2PController::FillChecksumsFor(const Peer& peer, Packet_P2PData& packet) c
             packet.checksums.push_back(local);
 }
 
+void P2PController::Include(sTickRange& range, std::uint32_t playerId) const
+{
+    const auto stream = streams.find(playerId);
+    const std::uint32_t first = stream == streams.end() ? 0 : stream->second.firstTick;
+    const std::uint32_t end = stream == streams.end() ? 0 : stream->second.EndTick();
+    range.first = std::min(range.first, first);
+    range.end = std::min(range.end, end);
+}
+
 P2PController::sTickRange P2PController::RangeOf(const std::vector<std::uint32_t>& playerIds) const
 {
     if (playerIds.empty())
         return {};
-    sTickRange range{std::numeric_limits<std::uint32_t>::max(), std::numeric_limits<std::uint32_t>::max()};
+    sTickRange range = kWidestRange;
     for (const std::uint32_t playerId : playerIds)
-    {
-        const auto stream = streams.find(playerId);
-        const InputStream empty;
-        const InputStream& held = stream == streams.end() ? empty : stream->second;
-        range.first = std::min(range.first, held.firstTick);
-        range.end = std::min(range.end, held.EndTick());
-    }
+        Include(range, playerId);
     return range;
 }
 
 P2PController::sTickRange P2PController::RangeOf(const Peer& peer) const
 {
-    std::vector<std::uint32_t> playerIds;
+    if (peer.players.empty())
+        return {};
+    sTickRange range = kWidestRange;
     for (const Peer::sPlayer& player : peer.players)
-        playerIds.push_back(player.playerId);
-    return RangeOf(playerIds);
+        Include(range, player.playerId);
+    return range;
 }
 
 } // namespace Net

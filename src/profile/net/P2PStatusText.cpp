@@ -1,26 +1,13 @@
 #include "profile/net/P2PController.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Net
 {
 
 void P2PController::BuildStatusText()
 {
-    std::vector<std::uint32_t> everyone;
-    for (const auto& [playerId, stream] : streams)
-        everyone.push_back(playerId);
-    const sTickRange all = RangeOf(everyone);
-    statistics = {.targetTick = confirmed.targetTick,
-                  .simulationTick = simulationTick,
-                  .predictionTick = predictionTick,
-                  .averageTimeDelta = averageTimeDelta,
-                  .lastSyncedTick = confirmed.lastSyncedTick,
-                  .desyncTick = confirmed.desyncTick,
-                  .oldestInputTick = all.first,
-                  .allInputsThroughTick = all.end};
-
+    CopyStatistics();
     statusText.Clear();
     statusText.Append("TargetTick [%u] SimTick [%u] Prediction [+%d] TDelta[%.2f]\n", confirmed.targetTick,
                       simulationTick, static_cast<std::int32_t>(predictionTick - simulationTick),
@@ -29,7 +16,28 @@ void P2PController::BuildStatusText()
                       confirmed.desyncTick);
     const sTickRange local = RangeOf(localPlayerIds);
     statusText.Append("Local, Inputs [%u-%u]\n", local.first, local.end);
+    const Peer* waitingFor = AppendPeerLines();
+    AppendWaitingReason(waitingFor, local);
+}
 
+void P2PController::CopyStatistics()
+{
+    sTickRange all = streams.empty() ? sTickRange{} : kWidestRange;
+    for (const auto& [playerId, stream] : streams)
+        Include(all, playerId);
+    statistics = {.targetTick = confirmed.targetTick,
+                  .simulationTick = simulationTick,
+                  .predictionTick = predictionTick,
+                  .averageTimeDelta = averageTimeDelta,
+                  .lastSyncedTick = confirmed.lastSyncedTick,
+                  .desyncTick = confirmed.desyncTick,
+                  .oldestInputTick = all.first,
+                  .allInputsThroughTick = all.end};
+}
+
+/// The last peer whose inputs end at the target tick, which may be what the game waits for.
+const P2PController::Peer* P2PController::AppendPeerLines()
+{
     const Peer* waitingFor = nullptr;
     for (const Peer& peer : peers)
     {
@@ -42,7 +50,7 @@ void P2PController::BuildStatusText()
         if (range.end == confirmed.targetTick)
             waitingFor = &peer;
     }
-    AppendWaitingReason(waitingFor, local);
+    return waitingFor;
 }
 
 void P2PController::AppendWaitingReason(const Peer* waitingFor, const sTickRange& local)

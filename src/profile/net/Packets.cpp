@@ -22,7 +22,8 @@ void WriteStream(BinaryWriter& writer, std::uint32_t playerId, const InputStream
 
 void Packet_P2PData::Write(BinaryWriter& writer) const
 {
-    for (const std::uint32_t value : {sequence, lastReceivedSequence, inputAcknowledgement, predictionTick, simulationTick})
+    for (const std::uint32_t value :
+         {sequence, lastReceivedSequence, inputAcknowledgement, predictionTick, simulationTick})
         writer.WriteVarint(value);
     writer.WriteF32(timeEcho);
     writer.WriteCount(checksums.size());
@@ -39,7 +40,8 @@ void Packet_P2PData::Write(BinaryWriter& writer) const
 
 bool Packet_P2PData::Read(BinaryReader& reader)
 {
-    for (std::uint32_t* value : {&sequence, &lastReceivedSequence, &inputAcknowledgement, &predictionTick, &simulationTick})
+    for (std::uint32_t* value :
+         {&sequence, &lastReceivedSequence, &inputAcknowledgement, &predictionTick, &simulationTick})
         *value = reader.ReadVarint();
     timeEcho = reader.ReadF32();
     checksums.resize(reader.ReadCount(kSmallestChecksumBytes));

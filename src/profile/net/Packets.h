@@ -36,7 +36,8 @@ class Packet_ConsensusEvent final : public Packet
 {
 public:
     Packet_ConsensusEvent() : Packet(Kind::ConsensusEvent) {}
-    explicit Packet_ConsensusEvent(ConsensusEventData eventData) : Packet(Kind::ConsensusEvent), event(std::move(eventData))
+    explicit Packet_ConsensusEvent(ConsensusEventData eventData)
+        : Packet(Kind::ConsensusEvent), event(std::move(eventData))
     {
     }
     void Write(BinaryWriter& writer) const override;

@@ -21,7 +21,8 @@ void SetName(SessionPlayer& player, std::uint32_t playerId)
 std::optional<std::uint32_t> SessionInfo::AddPlayer(std::uint32_t playerId, bool host)
 {
     const auto id = static_cast<std::int32_t>(playerId);
-    if (std::ranges::any_of(slots, [id](const SessionPlayer& slot) { return slot.IsOccupied() && slot.playerId == id; }))
+    if (std::ranges::any_of(slots,
+                            [id](const SessionPlayer& slot) { return slot.IsOccupied() && slot.playerId == id; }))
         return std::nullopt;
     const auto open = std::ranges::find(slots, SlotState::Open, &SessionPlayer::state);
     if (open == slots.end())
@@ -45,9 +46,8 @@ std::optional<std::uint32_t> SessionInfo::RemovePlayer(std::uint32_t slotNumber)
 
     if (leaving->flags & SlotFlag::kHost)
     {
-        const auto heir = std::ranges::find_if(slots, [](const SessionPlayer& slot) {
-            return slot.IsOccupied() && !(slot.flags & SlotFlag::kHost);
-        });
+        const auto heir = std::ranges::find_if(
+            slots, [](const SessionPlayer& slot) { return slot.IsOccupied() && !(slot.flags & SlotFlag::kHost); });
         if (heir != slots.end())
             heir->flags = SlotFlag::kHost;
     }

@@ -36,8 +36,6 @@ struct SessionPlayer
 
     std::u16string_view Name() const { return name.data(); }
     bool IsOccupied() const { return state == SlotState::Occupied; }
-    /// Empty and closed.
-    void Reset() { *this = {}; }
 };
 
 /// The slots of the session and the data that its host shares with everyone.
@@ -49,6 +47,7 @@ struct SessionInfo
     std::array<SessionPlayer, kSlotCount> slots;
     std::array<std::uint8_t, kCustomDataBytes> customData{};
 
+    /// Every slot empty and closed, and no custom data.
     void Reset() { *this = {}; }
 
     /// Seats a player in the lowest open slot unless they already have one; the slot's index, or none.

@@ -25,7 +25,8 @@ std::string ReadBoardName(const LuaObject& boards, const char* key, std::string_
     std::string name = boards.GetString(key);
     if (name.size() > kMaxBoardName)
     {
-        LogError(LogChannel::Load, "Leaderboards::ReadDefinitions -- '%.*s' entry %zu: board name '%s' cut to %zu characters",
+        LogError(LogChannel::Load,
+                 "Leaderboards::ReadDefinitions -- '%.*s' entry %zu: board name '%s' cut to %zu characters",
                  static_cast<int>(file.size()), file.data(), entry, name.c_str(), kMaxBoardName);
         name.resize(kMaxBoardName);
     }
@@ -71,7 +72,8 @@ void ReadDefinitions(const LuaObject& table, const cTagSet& tags, std::string_vi
 
 void RemoveTagged(const cTagSet& tags)
 {
-    std::erase_if(definitions, [&](const LeaderboardDefinition& definition) { return definition.tags.ContainsAny(tags); });
+    std::erase_if(definitions,
+                  [&](const LeaderboardDefinition& definition) { return definition.tags.ContainsAny(tags); });
 }
 
 void Clear()

@@ -31,9 +31,9 @@ struct sModeBoards
 
 struct LeaderboardDefinition
 {
-    cHashedString id; ///< The hash of "name".
+    cHashedString id;                          ///< The hash of "name".
     std::array<sModeBoards, kModeCount> modes; ///< "normal", then "plus".
-    cTagSet tags; ///< The packages' that added it.
+    cTagSet tags;                              ///< The packages' that added it.
 };
 
 void Load();

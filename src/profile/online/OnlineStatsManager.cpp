@@ -82,18 +82,15 @@ void OnlineStatsManager::CancelAllTasks()
         const DescriptionPtr cancelled = std::move(queue.front());
         queue.pop_front();
         if (cancelled->callback)
-            cancelled->callback(TaskResult(ResultSource::Service, ResultCode::Cancelled, cancelled->user));
+            AnswerWithoutPlatform(*cancelled, ResultCode::Cancelled, cancelled->callback);
     }
 }
 
 void OnlineStatsManager::CancelTasksOf(const void* object)
 {
-    const auto ownedBy = [object](const TaskDescription& description) {
-        return description.callback.object == object;
-    };
-    std::erase_if(queue, [&](const DescriptionPtr& queued) {
-        return ownedBy(*queued) && queued->kind == TaskKind::GetRankings;
-    });
+    const auto ownedBy = [object](const TaskDescription& description) { return description.callback.object == object; };
+    std::erase_if(
+        queue, [&](const DescriptionPtr& queued) { return ownedBy(*queued) && queued->kind == TaskKind::GetRankings; });
     for (const DescriptionPtr& queued : queue)
         if (ownedBy(*queued))
             queued->callback = {};

@@ -80,7 +80,7 @@ void OnlineStatsManager::Submit(const Description& description)
     if (!block)
     {
         if (description.callback)
-            description.callback(TaskResult(ResultSource::Service, ResultCode::NoMemoryOrRejected, description.user));
+            AnswerWithoutPlatform(description, ResultCode::NoMemoryOrRejected, description.callback);
         return;
     }
     QueueTask(DescriptionPtr(new (block) Description(description)));

@@ -8,8 +8,7 @@ namespace OnlineStats
 {
 
 OnlineStatsManagerImpl::OnlineStatsManagerImpl(sCompletion toOwner)
-    : Implementation(toOwner), rankingsTask({this, &OnTaskFinished}),
-      scoresTask({this, &OnTaskFinished})
+    : Implementation(toOwner), rankingsTask({this, &OnTaskFinished}), scoresTask({this, &OnTaskFinished})
 {
 }
 
@@ -17,7 +16,7 @@ void OnlineStatsManagerImpl::Refuse(const TaskDescription& description, const ch
 {
     LogInfo(LogChannel::Game, "[OnlineStats] ERROR: Failed to start task:%d for user:%d. %s\n",
             static_cast<int>(description.kind), static_cast<int>(description.user), reason);
-    owner(TaskResult(ResultSource::Service, ResultCode::NotAvailable, description.user));
+    AnswerWithoutPlatform(description, ResultCode::NotAvailable, owner);
 }
 
 void OnlineStatsManagerImpl::StartTask(const TaskDescription& description)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -17,8 +18,8 @@ enum class TaskKind : std::uint32_t
 enum class ResultCode : std::uint32_t
 {
     Success = 0,
-    BoardNotFound = 1,     ///< For a write list: in its last write.
-    NotAvailable = 4,      ///< The platform is not enabled, or has no user stats.
+    BoardNotFound = 1, ///< For a write list: in its last write.
+    NotAvailable = 4,  ///< The platform is not enabled, or has no user stats.
     Cancelled = 7,
     NoMemoryOrRejected = 10, ///< No room for the request's copy, no reply to come, or the last upload refused.
 };
@@ -107,8 +108,7 @@ struct StatValue
 {
     std::uint32_t id = 0; ///< The detail's column; the platform takes the values by position.
     StatType type = StatType::Int32;
-    union
-    {
+    union {
         std::int32_t asInt32;
         std::int64_t asInt64 = 0;
         double asDouble;
@@ -182,5 +182,9 @@ struct SetRankingsTaskResult : TaskResult
     std::uint32_t written = 0;
     const std::vector<TaskResult>* boards = nullptr; ///< Per-board results, which this platform leaves empty.
 };
+
+/// Hands `deliver` an answer that the service gives without the platform (source -1), of the request's own kind, so
+/// that a receiver may read it as the kind it asked for.
+void AnswerWithoutPlatform(const TaskDescription& request, ResultCode code, const sCompletion& deliver);
 
 } // namespace OnlineStats

@@ -17,14 +17,6 @@ std::unique_ptr<WidgetInstance> GridDefinition::Instantiate(Screen& screen) cons
     return std::make_unique<DuloGrid>(*this, screen);
 }
 
-namespace
-{
-bool IsPointerEvent(const Input::sInputEvent& event)
-{
-    return event.kind >= Input::EventKind::PointerPress && event.kind <= Input::EventKind::Wheel;
-}
-} // namespace
-
 DuloGrid::DuloGrid(const GridDefinition& definition, Screen& screen) : ItemContainer(definition, screen) {}
 
 const GridDefinition& DuloGrid::Definition() const
@@ -207,28 +199,32 @@ bool DuloGrid::HandlePointer(const sInputRecord& record, std::int32_t slot)
 {
     sInputRecord inParent = record;
     inParent.pointer = GetLocalMatrix().TransformPoint2D(record.pointer);
-    const auto& items = GetItems();
-    for (std::size_t k = 0; k < items.size() && k < cells.size() && k < itemPointers.size(); ++k)
-    {
-        WidgetInstance& item = *items[k];
-        const Vect2 centre = cells[k] + item.GetPosition();
-        PointerState& pointer = itemPointers[k];
-        pointer.Update(item, {.boxOffset = &centre, .keepFocus = true}, inParent);
-        const auto index = static_cast<std::int32_t>(k);
-        if (pointer.Has(PointerState::kClicked))
-        {
-            pointer.Clear(PointerState::kClicked);
-            DispatchEvent(GetListeners(), UIEvent_GridSelect(index, record.event));
+    const std::size_t reach = std::min({GetItems().size(), cells.size(), itemPointers.size()});
+    for (std::size_t k = 0; k < reach; ++k)
+        if (OfferPointerToItem(static_cast<std::int32_t>(k), inParent, slot))
             return true;
-        }
-        if (pointer.Has(PointerState::kHovered))
-        {
-            if (item.IsEnabled())
-                SetSelection(index, slot, false);
-            return true;
-        }
-    }
     return false;
+}
+
+// A click confirms the item; while the pointer is on it, it is the slot's selection.
+bool DuloGrid::OfferPointerToItem(std::int32_t index, const sInputRecord& inParent, std::int32_t slot)
+{
+    const auto k = static_cast<std::size_t>(index);
+    WidgetInstance& item = *GetItems()[k];
+    const Vect2 centre = cells[k] + item.GetPosition();
+    PointerState& pointer = itemPointers[k];
+    pointer.Update(item, {.boxOffset = &centre, .keepFocus = true}, inParent);
+    if (pointer.Has(PointerState::kClicked))
+    {
+        pointer.Clear(PointerState::kClicked);
+        DispatchEvent(GetListeners(), UIEvent_GridSelect(index, inParent.event));
+        return true;
+    }
+    if (!pointer.Has(PointerState::kHovered))
+        return false;
+    if (item.IsEnabled())
+        SetSelection(index, slot, false);
+    return true;
 }
 
 bool Grid::HandleEvent(const UIEvent& event)

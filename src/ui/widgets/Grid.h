@@ -47,6 +47,7 @@ private:
     void Move(Direction direction, std::int32_t slot);
     bool HandleOnce(const sInputRecord& record, std::int32_t slot);
     bool HandlePointer(const sInputRecord& record, std::int32_t slot);
+    bool OfferPointerToItem(std::int32_t index, const sInputRecord& inParent, std::int32_t slot);
     bool SelectionIsHidden(std::int32_t slot) const;
     void Apply(const sGridMove& move, std::int32_t slot);
 

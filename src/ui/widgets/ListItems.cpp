@@ -3,8 +3,7 @@
 #include "ui/DuloScreen.h"
 #include "ui/DuloScreenDef.h"
 #include "ui/WidgetDefinition.h"
-
-#include <string>
+#include "util/StringUtil.h"
 
 namespace UI
 {
@@ -18,7 +17,7 @@ std::unique_ptr<WidgetInstance> MakeListItem(const WidgetInstance& container, st
         return nullptr;
     auto item = InstantiateTransformed(*itemTemplate, container.GetScreen());
     if (item)
-        item->SetName("_item" + std::to_string(item->GetId()));
+        item->SetName(Util::Format("_item%u", item->GetId()));
     return item;
 }
 

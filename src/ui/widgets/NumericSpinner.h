@@ -31,6 +31,8 @@ public:
     std::int32_t GetValue() const { return value; }
     std::int32_t GetMinimum() const { return minimum; }
     std::int32_t GetMaximum() const { return maximum; }
+    cHashedString GetLeftArrowState() const { return arrows.LeftState(*this, value == minimum); }
+    cHashedString GetRightArrowState() const { return arrows.RightState(*this, value == maximum); }
 
 private:
     const NumericSpinnerDefinition& Definition() const;

@@ -33,11 +33,6 @@ sScrollRows RowsOf(const ScrollListDefinition& list)
             .scrollGain = list.scrollGain,
             .itemPitch = list.itemPitch};
 }
-
-bool IsPointerEvent(const Input::sInputEvent& event)
-{
-    return event.kind >= Input::EventKind::PointerPress && event.kind <= Input::EventKind::Wheel;
-}
 } // namespace
 
 DuloScrollList::DuloScrollList(const ScrollListDefinition& definition, Screen& screen)
@@ -157,18 +152,25 @@ bool DuloScrollList::HandleFreeScroll(const Input::sInputEvent& event)
         scroll.direction = ScrollDirection::None;
         return true;
     }
+    const ScrollDirection along = DirectionAlong(event);
+    if (along == ScrollDirection::None)
+        return false;
+    const bool press = event.kind == EventKind::PadPress || event.kind == EventKind::KeyPress;
+    const bool release = event.kind == EventKind::PadRelease || event.kind == EventKind::KeyRelease;
+    if (press || release)
+        scroll.direction = press ? along : ScrollDirection::None;
+    return press || release;
+}
+
+// Up or left keys go back along the list, down or right keys forward, by its orientation.
+ScrollDirection DuloScrollList::DirectionAlong(const Input::sInputEvent& event) const
+{
     const auto direction = DirectionOfKey(event);
-    const Direction back = IsVertical() ? Direction::Up : Direction::Left;
-    const Direction forward = IsVertical() ? Direction::Down : Direction::Right;
-    if (direction != back && direction != forward)
-        return false;
-    if (event.kind == EventKind::PadPress || event.kind == EventKind::KeyPress)
-        scroll.direction = direction == back ? ScrollDirection::Back : ScrollDirection::Forward;
-    else if (event.kind == EventKind::PadRelease || event.kind == EventKind::KeyRelease)
-        scroll.direction = ScrollDirection::None;
-    else
-        return false;
-    return true;
+    if (direction == (IsVertical() ? Direction::Up : Direction::Left))
+        return ScrollDirection::Back;
+    if (direction == (IsVertical() ? Direction::Down : Direction::Right))
+        return ScrollDirection::Forward;
+    return ScrollDirection::None;
 }
 
 bool DuloScrollList::HandleStepwise(const sInputRecord& record)
@@ -188,12 +190,10 @@ bool DuloScrollList::HandleStepwise(const sInputRecord& record)
 
 bool DuloScrollList::HandleKeys(const sInputRecord& record)
 {
-    const auto direction = DirectionOfKey(record.event);
-    const Direction back = IsVertical() ? Direction::Up : Direction::Left;
-    const Direction forward = IsVertical() ? Direction::Down : Direction::Right;
-    if (IsPressOrRepeat(record.event) && (direction == back || direction == forward))
+    const ScrollDirection along = DirectionAlong(record.event);
+    if (IsPressOrRepeat(record.event) && along != ScrollDirection::None)
     {
-        if (direction == back ? SelectPrevious(kAnySlot) : SelectNext(kAnySlot))
+        if (along == ScrollDirection::Back ? SelectPrevious(kAnySlot) : SelectNext(kAnySlot))
             PlayNavigateSound();
         return true;
     }
@@ -205,33 +205,38 @@ bool DuloScrollList::HandlePointer(const sInputRecord& record)
 {
     sInputRecord inParent = record;
     inParent.pointer = GetLocalMatrix().TransformPoint2D(record.pointer);
-    const auto& items = GetItems();
     for (std::size_t row = 0; row < drawnPositions.size() && row < rowPointers.size(); ++row)
     {
         const std::int32_t index = scroll.first + static_cast<std::int32_t>(row);
         if (index >= GetItemCount())
             break;
-        WidgetInstance& item = *items[static_cast<std::size_t>(index)];
-        PointerState& pointer = rowPointers[row];
-        const bool wasHovered = pointer.Has(PointerState::kHovered);
-        const Vect2 centre = drawnPositions[row] + item.GetPosition();
-        const bool taken = pointer.Update(item, {.boxOffset = &centre, .keepFocus = true}, inParent);
-        if (pointer.Has(PointerState::kClicked))
-        {
-            pointer.Clear(PointerState::kClicked);
-            SendSelect(index, record.event);
-            return true;
-        }
-        if (!wasHovered && pointer.Has(PointerState::kHovered))
-        {
-            if (SetSelection(index, kAnySlot, false))
-                PlayNavigateSound();
-            return true;
-        }
-        if (taken)
+        if (OfferPointerToRow(row, index, inParent))
             return true;
     }
     return false;
+}
+
+// A click confirms the row's item; the pointer coming onto it selects it.
+bool DuloScrollList::OfferPointerToRow(std::size_t row, std::int32_t index, const sInputRecord& inParent)
+{
+    WidgetInstance& item = *GetItems()[static_cast<std::size_t>(index)];
+    PointerState& pointer = rowPointers[row];
+    const bool wasHovered = pointer.Has(PointerState::kHovered);
+    const Vect2 centre = drawnPositions[row] + item.GetPosition();
+    const bool taken = pointer.Update(item, {.boxOffset = &centre, .keepFocus = true}, inParent);
+    if (pointer.Has(PointerState::kClicked))
+    {
+        pointer.Clear(PointerState::kClicked);
+        SendSelect(index, inParent.event);
+        return true;
+    }
+    if (!wasHovered && pointer.Has(PointerState::kHovered))
+    {
+        if (SetSelection(index, kAnySlot, false))
+            PlayNavigateSound();
+        return true;
+    }
+    return taken;
 }
 
 void DuloScrollList::SendSelect(std::int32_t index, const Input::sInputEvent& event)

@@ -49,10 +49,13 @@ private:
     bool HandleFreeScroll(const Input::sInputEvent& event);
     bool HandleStepwise(const sInputRecord& record);
     bool HandlePointer(const sInputRecord& record);
+    bool OfferPointerToRow(std::size_t row, std::int32_t index, const sInputRecord& inParent);
+    ScrollDirection DirectionAlong(const Input::sInputEvent& event) const;
     bool HandleKeys(const sInputRecord& record);
     void SendSelect(std::int32_t index, const Input::sInputEvent& event);
     void DrawBackground(const WidgetDrawContext& context) const;
     void DrawItems(WidgetDrawContext& context, const sScrollFrame& frame);
+    Vect2 RowCentre(int row, float offset) const;
 
     const sScrollRows rows;
     sScrollState scroll;

@@ -50,24 +50,28 @@ void DuloScrollList::DrawBackground(const WidgetDrawContext& context) const
     DrawSprite(sprite);
 }
 
-// Items are placed from the list's top-left corner in its parent's frame, row by row along the list.
-void DuloScrollList::DrawItems(WidgetDrawContext& context, const sScrollFrame& frame)
+// Rows run from the list's top-left corner, in its parent's frame, down or across.
+Vect2 DuloScrollList::RowCentre(int row, float offset) const
 {
     const auto& list = Definition();
     const Vect2 position = GetPosition();
-    const Vect2 origin{position.x - GetSize().x / 2.0f, position.y + GetSize().y / 2.0f};
-    const auto& items = GetItems();
+    const auto along = static_cast<float>(row);
+    if (IsVertical())
+    {
+        const float top = position.y + GetSize().y / 2.0f;
+        return {position.x, top - ((list.itemSpacing + list.itemHeight) * along + list.itemHeight / 2.0f + offset)};
+    }
+    const float left = position.x - GetSize().x / 2.0f;
+    return {left + (list.itemSpacing + list.itemWidth) * along + list.itemWidth / 2.0f + offset, position.y};
+}
+
+void DuloScrollList::DrawItems(WidgetDrawContext& context, const sScrollFrame& frame)
+{
     drawnPositions.clear();
     for (int i = 0; i < frame.shownRows && frame.first + i < GetItemCount(); ++i)
     {
-        const auto row = static_cast<float>(scroll.lead + i);
-        const Vect2 centre =
-            IsVertical()
-                ? Vect2{position.x,
-                        origin.y - ((list.itemSpacing + list.itemHeight) * row + list.itemHeight / 2.0f + frame.offset)}
-                : Vect2{origin.x + (list.itemSpacing + list.itemWidth) * row + list.itemWidth / 2.0f + frame.offset,
-                        position.y};
-        WidgetInstance& item = *items[static_cast<std::size_t>(frame.first + i)];
+        const Vect2 centre = RowCentre(scroll.lead + i, frame.offset);
+        WidgetInstance& item = *GetItems()[static_cast<std::size_t>(frame.first) + static_cast<std::size_t>(i)];
         context.PushLocal(Matrix4().SetTranslation({centre.x, centre.y, 0.0f}));
         if (item.IsVisible())
             item.Render(context);

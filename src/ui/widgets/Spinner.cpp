@@ -66,6 +66,16 @@ void DuloSpinner::CancelInput()
     arrows.right.Clear(PointerState::kPressed);
 }
 
+cHashedString DuloSpinner::GetLeftArrowState() const
+{
+    return arrows.LeftState(*this, GetSelection(kAnySlot) == 0);
+}
+
+cHashedString DuloSpinner::GetRightArrowState() const
+{
+    return arrows.RightState(*this, GetItemCount() == GetSelection(kAnySlot) + 1);
+}
+
 void DuloSpinner::Render(WidgetDrawContext& context)
 {
     const std::int32_t selection = GetSelection(kAnySlot);

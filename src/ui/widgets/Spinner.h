@@ -24,6 +24,9 @@ public:
     /// Plays "navigate" on a change and sends ValueChanged with the indices as they are.
     void OnSelectionChanged(std::int32_t oldIndex, std::int32_t newIndex, std::int32_t slot) override;
 
+    cHashedString GetLeftArrowState() const;
+    cHashedString GetRightArrowState() const;
+
 private:
     const SpinnerDefinition& Definition() const;
     bool Step(int step);

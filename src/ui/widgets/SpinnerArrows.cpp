@@ -49,6 +49,8 @@ sSpinnerArrows::sClick sSpinnerArrows::HandlePointer(WidgetInstance& spinner, co
                                                      const sInputRecord& record)
 {
     bool clicked = false;
+    if (!IsPointerEvent(record.event))
+        return {};
     if (TakeClick(left, spinner, {.regions = &parts, .part = "leftarrow"_hash}, record, clicked))
         return {true, clicked ? -1 : 0};
     if (TakeClick(right, spinner, {.regions = &parts, .part = "rightarrow"_hash}, record, clicked))
@@ -59,8 +61,18 @@ sSpinnerArrows::sClick sSpinnerArrows::HandlePointer(WidgetInstance& spinner, co
 void sSpinnerArrows::Draw(const WidgetInstance& spinner, const WidgetDrawContext& context, const AnimContainer& look,
                           const PartRegionList& parts, bool leftAtLimit, bool rightAtLimit) const
 {
-    DrawArrow(spinner, context, look, parts, "leftarrow"_hash, ArrowState(left, spinner, leftAtLimit), 1.0f);
-    DrawArrow(spinner, context, look, parts, "rightarrow"_hash, ArrowState(right, spinner, rightAtLimit), -1.0f);
+    DrawArrow(spinner, context, look, parts, "leftarrow"_hash, LeftState(spinner, leftAtLimit), 1.0f);
+    DrawArrow(spinner, context, look, parts, "rightarrow"_hash, RightState(spinner, rightAtLimit), -1.0f);
+}
+
+cHashedString sSpinnerArrows::LeftState(const WidgetInstance& spinner, bool atLimit) const
+{
+    return ArrowState(left, spinner, atLimit);
+}
+
+cHashedString sSpinnerArrows::RightState(const WidgetInstance& spinner, bool atLimit) const
+{
+    return ArrowState(right, spinner, atLimit);
 }
 
 void sSpinnerArrows::Reset()

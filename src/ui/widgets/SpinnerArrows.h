@@ -25,11 +25,15 @@ struct sSpinnerArrows
         int step = 0;       ///< -1 for a click on the left arrow, 1 on the right one.
     };
 
+    /// Only pointer events reach the arrows.
     sClick HandlePointer(WidgetInstance& spinner, const PartRegionList& parts, const sInputRecord& record);
     /// The right arrow is the left one's frames, mirrored.
     void Draw(const WidgetInstance& spinner, const WidgetDrawContext& context, const AnimContainer& look,
               const PartRegionList& parts, bool leftAtLimit, bool rightAtLimit) const;
     void Reset();
+    /// "disabled", "pressed", "active" or "inactive": the label each arrow's look plays.
+    cHashedString LeftState(const WidgetInstance& spinner, bool atLimit) const;
+    cHashedString RightState(const WidgetInstance& spinner, bool atLimit) const;
 
     PointerState left;
     PointerState right;

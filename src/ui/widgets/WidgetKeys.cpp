@@ -59,6 +59,11 @@ std::optional<Direction> DirectionOfKey(const Input::sInputEvent& event)
     return std::nullopt;
 }
 
+bool IsPointerEvent(const Input::sInputEvent& event)
+{
+    return event.kind >= EventKind::PointerPress && event.kind <= EventKind::Wheel;
+}
+
 bool IsPressOrRepeat(const Input::sInputEvent& event)
 {
     return event.kind == EventKind::PadPress || event.kind == EventKind::PadRepeat ||

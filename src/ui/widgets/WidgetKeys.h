@@ -10,6 +10,8 @@ namespace UI
 {
 /// The direction of a pad or keyboard direction key, whatever the event does with it.
 std::optional<Direction> DirectionOfKey(const Input::sInputEvent& event);
+/// A press, release, move or wheel of the pointer.
+bool IsPointerEvent(const Input::sInputEvent& event);
 /// A press or a repeat of a pad button or a key.
 bool IsPressOrRepeat(const Input::sInputEvent& event);
 /// The release of an accept button or key, which confirms a list's selection.

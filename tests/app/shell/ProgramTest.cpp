@@ -64,9 +64,10 @@ TEST_F(Program, QuitsSilentlyWithNothingLeakedWhenItsLevelEnds)
     Process game = Start({"-nosound", "-level", "Brief"});
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_EQ(game.Output(), "");
-    // The network's log is opened whether or not logging is on; it stays empty.
-    EXPECT_EQ(fs::file_size(files.Root() / "log/net.log"), 0u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(files.Root() / "log"), fs::directory_iterator()), 1);
+    // The network starts its own log file on every run, and leaves it empty without -enablelog.
+    const fs::path log = files.Root() / "log";
+    EXPECT_EQ(std::distance(fs::directory_iterator(log), fs::directory_iterator()), 1);
+    EXPECT_EQ(fs::file_size(log / "net.log"), 0u);
 }
 
 TEST_F(Program, AnUnknownLevelIsAnErrorThatListsTheLevels)
@@ -87,6 +88,17 @@ TEST_F(Program, AFailedBootOrLoadIsAnError)
     Process boot = Start({});
     EXPECT_EQ(boot.Wait(), 1);
     EXPECT_TRUE(Says(boot, "Application load failed!")) << boot.Output();
+}
+
+TEST_F(Program, WithoutASoundDevicePlaysOnAndSaysSoInTermsOfItsOwn)
+{
+    const std::string drivers = getenv("ALSOFT_DRIVERS") ? getenv("ALSOFT_DRIVERS") : "";
+    setenv("ALSOFT_DRIVERS", "nowhere", 1);
+    Process game = Start({"-enablelog", "-level", "brief"});
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_TRUE(Says(game, "Audio error! (1) No sound device could be opened.")) << game.Output();
+    EXPECT_FALSE(Says(game, "FMOD error")) << game.Output();
+    setenv("ALSOFT_DRIVERS", drivers.c_str(), 1);
 }
 
 TEST_F(Program, WithoutADisplayOrDataItSaysWhyInOneLine)

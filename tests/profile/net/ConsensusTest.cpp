@@ -184,9 +184,36 @@ TEST_F(Consensus, ALeaveEventContinuesTheStreamAndErasesThePeerOnceItsPlayerHasL
     EXPECT_EQ(Event().status, Status::Failed) << "peer 1 no longer exists";
     EXPECT_EQ(log.Count("ConsensusManager::EvaluateEventInternal -- no PeerInfo found for peerID 1"), 1);
     controller.BuildStatusText();
-    EXPECT_NE(std::string(controller.StatusText()).find("\nFailed to reach consensus for event 5 (status Failed for tick 7)\n"),
+    EXPECT_NE(std::string(controller.StatusText())
+                  .find("\nFailed to reach consensus for event 5 (status Failed for tick 7)\n"),
               std::string::npos)
         << controller.StatusText();
+}
+
+class ManyPeers : public Consensus
+{
+protected:
+    ManyPeers()
+        : Consensus({1000000001, 1000000002, 1000000003, 1000000004, 1000000005, 1000000006, 1000000007, 1000000008,
+                     1000000009, 1000000010})
+    {
+    }
+};
+
+TEST_F(ManyPeers, LongDumpLinesAreCutAtTheirBuffer)
+{
+    RaiseLocally(10);
+    for (std::uint32_t peer = 1000000001; peer <= 1000000010; ++peer)
+        RaiseFrom(peer, 10);
+    EXPECT_EQ(Event().status, Status::Success);
+    std::string lastRaised;
+    for (const std::string& line : log.lines)
+        if (line.starts_with("\t\tRaised: "))
+            lastRaised = line;
+    EXPECT_TRUE(lastRaised.starts_with("\t\tRaised: 0, 1000000001, ")) << lastRaised;
+    EXPECT_EQ(lastRaised.size(), 127u) << "eleven long peer ids do not fit the line";
+    for (const std::string& line : log.lines)
+        EXPECT_LE(line.size(), 127u) << line;
 }
 
 TEST(InputStream, TakesOnlyInputsThatContinueItWithoutAGap)
@@ -198,10 +225,10 @@ TEST(InputStream, TakesOnlyInputsThatContinueItWithoutAGap)
         std::vector<std::uint32_t> expected;
     };
     const sCase cases[] = {
-        {0, {1, 2}, {1, 2}},             // the same ticks again
-        {1, {2, 3, 4}, {1, 2, 3, 4}},    // overlapping
-        {2, {3, 4}, {1, 2, 3, 4}},       // just after the end
-        {3, {4, 5}, {1, 2}},             // after a gap
+        {0, {1, 2}, {1, 2}},          // the same ticks again
+        {1, {2, 3, 4}, {1, 2, 3, 4}}, // overlapping
+        {2, {3, 4}, {1, 2, 3, 4}},    // just after the end
+        {3, {4, 5}, {1, 2}},          // after a gap
         {0, {}, {1, 2}},
     };
     for (const sCase& test : cases)

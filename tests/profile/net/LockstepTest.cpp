@@ -137,7 +137,8 @@ TEST(LockstepController, ListsEachStreamInRowsOfTwenty)
     const std::string listing = Net::FormatInputListing(streams);
     std::string firstRow = "\t[     0->    20)";
     for (std::uint32_t index = 0; index < 20; ++index)
-        firstRow += " " + (index == 0 ? std::string("1A") : (std::stringstream() << std::uppercase << std::hex << index).str());
+        firstRow +=
+            " " + (index == 0 ? std::string("1A") : (std::stringstream() << std::uppercase << std::hex << index).str());
     const std::string expectedStart = "\r\n[3] [10->55)\r\n" + firstRow + "\r\n\t[    20->    40) 14 15";
     EXPECT_EQ(listing.substr(0, expectedStart.size()), expectedStart);
     EXPECT_NE(listing.find("\t[    40->    45) 28 29 2A 2B 2C\r\n\r\n[5] [7->7)\r\n"), std::string::npos) << listing;

@@ -113,7 +113,8 @@ TEST_F(LoopbackLockstep, BothSidesStepTheSameTicksWithTheSameInputsAndStaySynced
     Play();
     ASSERT_EQ(left.game->stepInputs.size(), kTicks);
     EXPECT_EQ(left.game->stepInputs, right.game->stepInputs);
-    const std::map<std::uint32_t, std::uint32_t> lastTick{{0, FixedInput(0, kTicks - 1)}, {1, FixedInput(1, kTicks - 1)}};
+    const std::map<std::uint32_t, std::uint32_t> lastTick{{0, FixedInput(0, kTicks - 1)},
+                                                          {1, FixedInput(1, kTicks - 1)}};
     EXPECT_EQ(left.game->stepInputs.back(), lastTick);
     EXPECT_EQ(left.game->total, right.game->total);
 
@@ -164,7 +165,6 @@ TEST_F(LoopbackLockstep, ADesyncIsLoggedOnBothSidesAndDumpedOnce)
     EXPECT_NE(dump.find("total = "), std::string::npos);
     EXPECT_TRUE(ReadAll(leftFolder / "inputs.dat").starts_with("\r\n[0] ["));
     EXPECT_TRUE(std::filesystem::exists(files.Root() / "right/log/desyncs/lockstep/inputs.dat"));
-
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -25,7 +28,8 @@ Bytes Payload(std::size_t size, std::initializer_list<std::pair<std::size_t, std
     return bytes;
 }
 
-Bytes CreateSession(std::uint32_t publicSlots, std::uint32_t privateSlots, std::uint32_t localPlayer, std::uint32_t mask)
+Bytes CreateSession(std::uint32_t publicSlots, std::uint32_t privateSlots, std::uint32_t localPlayer,
+                    std::uint32_t mask)
 {
     return Payload(168, {{144, localPlayer}, {148, mask}, {152, publicSlots}, {156, privateSlots}});
 }
@@ -80,8 +84,8 @@ TEST(Network, WithLoggingOnStartAndStopAreLoggedToItsOwnFile)
         const Net::Network network;
     }
     StartupOptions().enableLog = false;
-    EXPECT_EQ(LoggedTexts(log),
-              (Strings{"######## Network initialized! ###########", "", "", "######## Network destroyed! ###########"}));
+    EXPECT_EQ(LoggedTexts(log), (Strings{"######## Network initialized! ###########", "", "",
+                                         "######## Network destroyed! ###########"}));
 
     {
         const Net::Network network;
@@ -104,9 +108,9 @@ TEST_F(NetworkTest, EndingAGameWhileIdleIsAnsweredAtOnce)
 TEST_F(NetworkTest, UnservedCodesAreRefusedAndOutOfStateRequestsAreDroppedSilently)
 {
     Push(Net::RequestCode{2});
-    for (const Net::RequestCode code : {Net::RequestCode::UpdatePlayer, Net::RequestCode::RemovePlayer,
-                                        Net::RequestCode::AddPlayer, Net::RequestCode::SetSessionData,
-                                        Net::RequestCode::StartGame, Net::RequestCode::EndGame})
+    for (const Net::RequestCode code :
+         {Net::RequestCode::UpdatePlayer, Net::RequestCode::RemovePlayer, Net::RequestCode::AddPlayer,
+          Net::RequestCode::SetSessionData, Net::RequestCode::StartGame, Net::RequestCode::EndGame})
         Push(code, Payload(4));
     Push(Net::RequestCode{200});
     Update();
@@ -177,8 +181,7 @@ TEST_F(NetworkTest, TheHostLeavesPrivateSlotsAndHandsOnAPlainHostFlag)
     Push(Net::RequestCode::RemovePlayer, Payload(4, {{0, 2}}));
     Push(Net::RequestCode::RemovePlayer, Payload(4, {{0, 1}}));
     Update();
-    EXPECT_EQ(TakeEvents(), (Strings{"SessionPlayerLeft(0, 0)", "SessionPlayerLeft(2, 2)"}))
-        << "the last player stays";
+    EXPECT_EQ(TakeEvents(), (Strings{"SessionPlayerLeft(0, 0)", "SessionPlayerLeft(2, 2)"})) << "the last player stays";
     EXPECT_TRUE(Slot(1).IsOccupied());
 }
 
@@ -292,6 +295,23 @@ TEST_F(NetworkTest, RequestsFromOtherThreadsAreAllServed)
     EXPECT_EQ(std::ranges::count(events, "RequestComplete(2, 1)"), kEach);
     EXPECT_EQ(std::ranges::count(events, "RequestComplete(3, 1)"), kEach);
     EXPECT_TRUE(network.Requests().Bytes().empty());
+}
+
+TEST_F(NetworkTest, RandomRequestsAreServedWithoutHarm)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 1000; ++round)
+    {
+        Bytes payload(random() % 200);
+        for (std::uint8_t& byte : payload)
+            byte = static_cast<std::uint8_t>(random() % 4 == 0 ? random() : random() % 3);
+        network.Requests().Push(static_cast<std::uint8_t>(1 + random() % 255), payload);
+        if (round % 5 == 0)
+            Update();
+    }
+    Update();
+    EXPECT_TRUE(network.Requests().Bytes().empty());
+    EXPECT_LE(network.Session().OccupiedCount(), Net::SessionInfo::kSlotCount);
 }
 
 } // namespace

@@ -46,6 +46,8 @@ TEST(P2PController, ThePlatformsControllerWaitsForLocalInputsAndSendsNothing)
     EXPECT_EQ(controller->InputWindowEnd(), 30u);
     EXPECT_TRUE(controller->Peers().empty());
     EXPECT_EQ(controller->Streams().size(), 1u);
+    EXPECT_EQ(controller->Statistics().desyncTick, -1);
+    EXPECT_EQ(controller->Statistics().allInputsThroughTick, 0u);
 }
 
 TEST(P2PController, SendsEachPeerItsPlayersInputsAndShowsWhatItWaitsFor)

@@ -1,5 +1,5 @@
-#include "OnlineFixture.h"
 #include "profile/online/Leaderboards.h"
+#include "OnlineFixture.h"
 #include "util/LuaObject.h"
 
 #include <gtest/gtest.h>

@@ -55,13 +55,17 @@ void Receiver::Take(void* self, const OnlineStats::TaskResult& result)
     answer.order = ++answerCount;
     if (const auto* read = dynamic_cast<const OnlineStats::GetRankingsTaskResult*>(&result))
     {
+        answer.isRead = true;
         answer.total = read->total;
         answer.hasRows = read->rows != nullptr;
         if (read->rows)
             answer.rows = *read->rows;
     }
     if (const auto* write = dynamic_cast<const OnlineStats::SetRankingsTaskResult*>(&result))
+    {
+        answer.isWrite = true;
         answer.written = write->written;
+    }
     static_cast<Receiver*>(self)->answers.push_back(std::move(answer));
 }
 
@@ -80,7 +84,8 @@ OnlineStats::GetRankingsTaskDescription MakeRead(std::string_view board, OnlineS
     return read;
 }
 
-OnlineStats::RankingWrite MakeWrite(std::string_view board, std::int64_t score, std::vector<OnlineStats::StatValue> stats)
+OnlineStats::RankingWrite MakeWrite(std::string_view board, std::int64_t score,
+                                    std::vector<OnlineStats::StatValue> stats)
 {
     OnlineStats::RankingWrite write;
     OnlineStats::CopyText(write.board, board);

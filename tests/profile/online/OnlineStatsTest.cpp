@@ -130,7 +130,8 @@ TEST(OnlineStats, WriteListsAnswerWithTheirLastWrite)
         bool secondRejected;
         ResultCode code;
     };
-    for (const sCase& test : {sCase{true, false, ResultCode::Success}, sCase{false, true, ResultCode::NoMemoryOrRejected}})
+    for (const sCase& test :
+         {sCase{true, false, ResultCode::Success}, sCase{false, true, ResultCode::NoMemoryOrRejected}})
     {
         OnlineFixture online;
         if (test.firstMissing)
@@ -217,6 +218,8 @@ TEST(OnlineStats, WithoutThePlatformEveryRequestIsAnsweredInsideItsSubmission)
         SubmitWrites({}, receiver.Callback());
 
         ASSERT_EQ(receiver.answers.size(), 2u);
+        EXPECT_TRUE(receiver.answers[0].isRead);
+        EXPECT_TRUE(receiver.answers[1].isWrite);
         for (const Receiver::sAnswer& answer : receiver.answers)
         {
             EXPECT_EQ(answer.code, ResultCode::NotAvailable);
@@ -265,6 +268,8 @@ TEST(OnlineStats, CancellingAllAnswersTheRunningRequestFirst)
     ASSERT_EQ(receiver.answers.size(), 3u);
     for (const Receiver::sAnswer& answer : receiver.answers)
     {
+        EXPECT_TRUE(answer.isRead);
+        EXPECT_FALSE(answer.hasRows);
         EXPECT_EQ(answer.code, ResultCode::Cancelled);
         EXPECT_EQ(answer.source, ResultSource::Service);
     }
@@ -373,4 +378,42 @@ TEST(OnlineStats, ALastDetailBelowTheFirstReadsNoDetails)
     ASSERT_EQ(receiver.answers.size(), 1u);
     ASSERT_EQ(receiver.answers[0].rows.size(), 2u);
     EXPECT_TRUE(receiver.answers[0].rows[0].details.empty());
+}
+
+TEST(OnlineStats, EveryValidBoardNameIsFoundAndOthersAreNot)
+{
+    OnlineFixture online;
+    const std::string longest(64, 'b');
+    struct sCase
+    {
+        std::string board;
+        ResultCode code;
+    };
+    const std::vector<sCase> cases = {{longest, ResultCode::Success},
+                                      {"Spaces and: Marks!", ResultCode::Success},
+                                      {"", ResultCode::BoardNotFound},
+                                      {"a/b", ResultCode::BoardNotFound},
+                                      {"a\\b", ResultCode::BoardNotFound}};
+    for (const sCase& test : cases)
+    {
+        Receiver receiver;
+        Submit(MakeRead(test.board, RequestType::Global, 1, 5, receiver.Callback()));
+        for (int frame = 0; frame < 3; ++frame)
+            online.Frame();
+        ASSERT_EQ(receiver.answers.size(), 1u) << test.board;
+        EXPECT_EQ(receiver.answers[0].code, test.code) << test.board;
+    }
+
+    // A name over 64 characters does not fit the request: it is cut and finds the 64-character board.
+    Receiver writer;
+    SetRankingsTaskDescription write;
+    write.callback = writer.Callback();
+    write.writes = {MakeWrite(longest + "tail", 40)};
+    write.Submit();
+    Receiver reader;
+    Submit(MakeRead(longest, RequestType::Global, 1, 5, reader.Callback()));
+    for (int frame = 0; frame < 5; ++frame)
+        online.Frame();
+    ASSERT_EQ(reader.answers.size(), 1u);
+    EXPECT_EQ(reader.answers[0].total, 1);
 }

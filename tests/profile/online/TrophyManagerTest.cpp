@@ -1,5 +1,9 @@
-#include "OnlineFixture.h"
 #include "profile/online/TrophyManager.h"
+#include "OnlineFixture.h"
+#include "platform/services/StoreFiles.h"
+#include "profile/ProfileSaveData.h"
+#include "profile/StatTrackingManager.h"
+#include "util/LuaLibRegistry.h"
 #include "util/LuaObject.h"
 #include "util/StartupOptions.h"
 
@@ -9,7 +13,8 @@ TEST(TrophyManager, ReadsNamedTrophiesAndAwardsTheFirstOfAnId)
 {
     OnlineFixture online;
     online.files.Write("trophies.lua", R"(trophies = {
-        { name = "ACH_FIRST" }, { name = "ACH_FIRST" }, { title = "unnamed" }, { name = ")" + std::string(70, 'L') + R"(" } })");
+        { name = "ACH_FIRST" }, { name = "ACH_FIRST" }, { title = "unnamed" }, { name = ")" +
+                                           std::string(70, 'L') + R"(" } })");
     TrophyManager trophies;
     trophies.Load();
     ASSERT_EQ(trophies.GetTrophies().size(), 3u);
@@ -42,8 +47,32 @@ TEST(TrophyManager, AwardsLogOnlyWhenThereAreUserStats)
 TEST(TrophyManager, TheListGetsNoneOfTheProgramsFunctions)
 {
     OnlineFixture online;
+    LuaLibRegistry luaLibraries;
+    luaLibraries.Register({{"UnlockAll", [](const LuaObject&) { StartupOptions().unlockEverything = true; }}});
     online.files.Write("trophies.lua", R"(UnlockAll() trophies = { { name = "ACH" } })");
     TrophyManager trophies;
     trophies.Load();
     EXPECT_TRUE(trophies.GetTrophies().empty());
+    EXPECT_FALSE(StartupOptions().unlockEverything);
+}
+
+TEST(TrophyManager, AStatCountedPastItsTotalAwardsItsTrophyOnce)
+{
+    OnlineFixture online;
+    online.files.Write("trophies.lua", R"(trophies = { { name = "ACH_COUNT" } })");
+    online.files.Write("tracking.lua", R"(tracking = { Trackables = {
+        { id = "steps", cset = "stats", total = 2, trophy = "ach_count" } } })");
+    TrophyManager trophies;
+    trophies.Load();
+    const cStatTrackingManager tracking;
+    cStatTrackingManager::sCountCallbacks callbacks;
+    callbacks.awardTrophy = [&](cHashedString trophy) { trophies.AwardTrophy(0, trophy); };
+
+    ProfileSaveData saveData;
+    for (int count = 0; count < 4; ++count)
+        tracking.CountStat(saveData, "stats"_hash, "steps"_hash, callbacks);
+    EXPECT_EQ(online.log.Count("an achievement 'UNK'!"), 1);
+    const auto stored = Services::StoreFiles::Read("stats", "achievements.txt");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(std::string(stored->begin(), stored->end()), "ACH_COUNT\n");
 }

@@ -60,8 +60,8 @@ void LoopbackTransport::Send(std::uint32_t /*channel*/, std::uint32_t /*targetPe
     writer.WriteU8(static_cast<std::uint8_t>(packet.kind));
     packet.Write(writer);
     const sockaddr_in to = LoopbackAddress(other->port);
-    const ssize_t result = sendto(socket, writer.Bytes().data(), writer.Size(), 0,
-                                  reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    const ssize_t result =
+        sendto(socket, writer.Bytes().data(), writer.Size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
     if (result == static_cast<ssize_t>(writer.Size()))
         ++sent;
 }
