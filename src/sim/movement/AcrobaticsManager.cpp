@@ -99,6 +99,7 @@ void cAcrobaticsManager::RemoveSwingPoint(AcrobaticNodeId id)
     if (!point)
         return;
 
+    // Only the entries that name this point: an owner's newer point goes on following it.
     const auto namesPoint = [point](const auto& entry) { return entry.second == point; };
     std::erase_if(pointOfOwner, namesPoint);
     std::erase_if(pointOfHolder, namesPoint);
