@@ -1,4 +1,6 @@
+#include "contentbuild/textures/TextureWriter.h"
 #include "profile/content/CommentaryManager.h"
+#include "resources/TextureManager.h"
 #include "support/TestFiles.h"
 #include "util/LuaObject.h"
 
@@ -77,4 +79,26 @@ TEST(Commentary, NoFileMeansNoCommentary)
     const CommentaryManager commentary;
     EXPECT_TRUE(commentary.GetCommentaries().empty());
     EXPECT_TRUE(commentary.GetCategories().empty());
+}
+
+TEST(Commentary, PicturesAreHeldForAsLongAsTheirEntry)
+{
+    const TestFiles files;
+    Rendering::TextureManager textures;
+    files.Write("commentary.lua", kCommentary);
+    for (const char* name : {"commentary_design", "shot1", "back", "pack_icon"})
+        files.Write(std::string("textures/ui/") + name, ContentBuild::EncodeTexture(ContentBuild::sImage(4, 4)));
+    {
+        CommentaryManager commentary;
+        EXPECT_EQ(textures.LoadedCount(), 3u);
+        commentary.RemoveTagged({"design"_hash});
+        EXPECT_EQ(textures.LoadedCount(), 3u) << "nothing carries that tag";
+        LuaObject package;
+        ASSERT_TRUE(package.DoString(R"(Categories = { { id = "x", icon = "pack_icon", tags = { "pack" } } })"));
+        commentary.ReadCategories(package, {});
+        EXPECT_EQ(textures.LoadedCount(), 4u);
+        commentary.RemoveTagged({"pack"_hash});
+        EXPECT_EQ(textures.LoadedCount(), 3u) << "the package's icon went with its category";
+    }
+    EXPECT_EQ(textures.LoadedCount(), 0u);
 }

@@ -1,4 +1,6 @@
+#include "contentbuild/textures/TextureWriter.h"
 #include "profile/UnlocksManager.h"
+#include "resources/TextureManager.h"
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
 #include "util/LuaObject.h"
@@ -93,4 +95,21 @@ TEST_F(UnlocksCatalogue, APackageAddsAndTakesAwayItsOwn)
     unlocks.RemoveUnlocksWithTags({"pack"_hash});
     EXPECT_EQ(unlocks.FindUnlock("beta"_hash), nullptr);
     EXPECT_EQ(unlocks.GetUnlocks().size(), 3u);
+}
+
+TEST_F(UnlocksCatalogue, PicturesAreHeldForAsLongAsTheirUnlock)
+{
+    Rendering::TextureManager textures;
+    files.Write("textures/ui/zeta_small", ContentBuild::EncodeTexture(ContentBuild::sImage(4, 4)));
+    files.Write("textures/ui/beta", ContentBuild::EncodeTexture(ContentBuild::sImage(4, 4)));
+    {
+        UnlocksManager unlocks;
+        LuaObject package;
+        ASSERT_TRUE(package.DoString(R"(Unlocks = { { id = "beta", image = "beta" } })"));
+        unlocks.ReadUnlocks(package, {"pack"_hash});
+        EXPECT_EQ(textures.LoadedCount(), 2u);
+        unlocks.RemoveUnlocksWithTags({"pack"_hash});
+        EXPECT_EQ(textures.LoadedCount(), 1u) << "the package's picture went with its unlock";
+    }
+    EXPECT_EQ(textures.LoadedCount(), 0u);
 }
