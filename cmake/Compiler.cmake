@@ -12,8 +12,10 @@ add_compile_options($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-fno-strict-al
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor -Woverloaded-virtual)
 # GCC 12 raises these inside the standard library and Boost for correct code once it optimises.
-add_compile_options(-Wno-restrict -Wno-stringop-overread -Wno-stringop-overflow -Wno-array-bounds
-                    -Wno-maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict -Wno-stringop-overread -Wno-stringop-overflow -Wno-array-bounds
+                        -Wno-maybe-uninitialized)
+endif()
 if(VANTOREL_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()

@@ -6,8 +6,8 @@
 #include "app/GameLuaLibrary.h"
 #include "app/GameSimInterface.h"
 #include "app/PlatformBoot.h"
-#include "presentation/cinematics/PlayMovieAction.h"
 #include "platform/services/UserStats.h"
+#include "presentation/cinematics/PlayMovieAction.h"
 #include "presentation/scene/ScreenPasses.h"
 #include "profile/ProfileManager.h"
 #include "profile/StatTrackingManager.h"
@@ -82,7 +82,6 @@ cApp::cApp(const cCommandLine& commandLine)
     services.luaLibraries.Register(MakeGameLuaLibrary([this] { return game ? &game->GetSimulation() : nullptr; }));
     services.messageBus.AddListener([this](const sMessage& message) { OnMessage(message); });
     renderer.SetUIDraw([this](float dt, const Replay::sReplayPacket* packet) { ui.Draw(dt, packet); });
-    Leaderboards::Load();
     if (!config.Load())
         throw cFatalError("The game's configuration cannot be read.\n", kSeeTheLog);
 
@@ -328,9 +327,11 @@ void cApp::StartPlay()
     game = std::make_unique<LocalGame>(*loadJob->GetLevel(), startParams, services.input, config.maxTicksPerFrame);
     game->GetSimInterface().SetEventObserver([this](const Sim::cSimExternalEvent& event) { OnExternalEvent(event); });
     cinematicStage.emplace(*choreographer, *game, &services.input);
+    // The overlay is up before the level's first cinematic starts, so that its movies have a screen.
+    ui.OnPlayStarted();
+    cinematicStage->SetOverlay(ui.GetOverlay());
     services.input.ForgetPresses();
     game->Start();
-    ui.OnPlayStarted();
     state = AppState::Playing;
 }
 

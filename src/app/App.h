@@ -110,6 +110,7 @@ private:
     cSoundAssetManager soundAssets;
     Sim::cSimManagers simManagers;
     Rendering::cVendrillsRenderer renderer{services.messageBus};
+    cLeaderboardDefinitions leaderboards;
     cUIHost ui{services.input};
     sGameConfig config;
     BootJob bootJob{config, ui.GetManager()};

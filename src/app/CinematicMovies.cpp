@@ -25,7 +25,11 @@ std::unique_ptr<cScreenMovie> cScreenMovie::Create(UI::Screen& screen, const std
     request.path = name.c_str();
     request.templateDefinition = &static_cast<const cCinematicMovieWidget&>(widget).definition;
     request.screen = &screen;
-    return movie->player.Bind(request) ? std::move(movie) : nullptr;
+    if (!movie->player.Bind(request))
+        return nullptr;
+    // The toolkit names a widget made from a template by its id.
+    movie->player.GetInstance()->SetName(name);
+    return movie;
 }
 
 void cScreenMovie::Open(const std::string& path)

@@ -1,6 +1,7 @@
 #include "app/OnlineServices.h"
 
 #include "profile/ProfileSaveData.h"
+#include "profile/online/Leaderboards.h"
 
 cOnlineServices::cOnlineServices()
 {
@@ -28,4 +29,9 @@ void cOnlineServices::AwardAgain(std::uint32_t user, const ProfileSaveData& save
 {
     for (const std::uint32_t trophy : saveData.trophiesAwarded)
         trophies.AwardTrophy(user, cHashedString{trophy});
+}
+
+cLeaderboardDefinitions::cLeaderboardDefinitions()
+{
+    Leaderboards::Load();
 }

@@ -27,3 +27,10 @@ struct cOnlineServices
     TrophyManager trophies;
     OnlineStats::OnlineStatsManager onlineStats;
 };
+
+/// Reads the leaderboard definitions where the application starts it: after the renderer, before the UI host. The
+/// application clears them first when it shuts down.
+struct cLeaderboardDefinitions
+{
+    cLeaderboardDefinitions();
+};

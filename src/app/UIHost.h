@@ -46,6 +46,8 @@ public:
     void OnPlayEnded();
 
     UI::cScreenManager& GetManager() { return manager; }
+    /// The screen over play, on which cinematics show their movies; null before play first starts.
+    const UI::Form* GetOverlay() const { return overlay.get(); }
 
 private:
     static UI::sScreenManagerSettings MakeSettings(UI::SoundInterface& sounds);

@@ -123,11 +123,6 @@ bool FileExists(std::string_view path)
     return HasType(path, PHYSFS_FILETYPE_REGULAR);
 }
 
-bool IsFolder(std::string_view path)
-{
-    return HasType(path, PHYSFS_FILETYPE_DIRECTORY);
-}
-
 std::string GetRealDirectory(std::string_view path)
 {
     if (IsPlayerPath(path))

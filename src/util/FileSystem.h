@@ -36,7 +36,6 @@ bool MountFS(std::string_view mountPoint, const std::string& hostPath);
 bool UnmountFS(const std::string& hostPath);
 
 bool FileExists(std::string_view path);
-bool IsFolder(std::string_view path);
 /// The host folder or archive that `path` would be read from; empty when there is none.
 std::string GetRealDirectory(std::string_view path);
 /// The sorted names in `folder` that end in "." + `extension`; every entry for an empty extension.

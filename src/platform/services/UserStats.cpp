@@ -15,10 +15,10 @@ constexpr std::size_t kMaxBoardName = 64;
 /// Downloads stay readable until this many newer ones have been made.
 constexpr std::size_t kKeptDownloads = 16;
 
+/// Any such name makes a plain file name of its own: `BoardFileName` spells it out.
 bool IsValidBoardName(std::string_view name)
 {
-    return !name.empty() && name.size() <= kMaxBoardName && name != "." && name != ".." &&
-           name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
+    return !name.empty() && name.size() <= kMaxBoardName && name.find_first_of("/\\") == std::string_view::npos;
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "profile/content/ContentManager.h"
 
+#include "profile/content/PackageMounts.h"
 #include "util/AppMessageBus.h"
 #include "util/FileSystem.h"
 #include "util/Log.h"
 #include "util/StringUtil.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace DLC
 {
@@ -14,9 +16,11 @@ namespace
 
 constexpr std::string_view kPackagesFolder = "dlc";
 
+/// Asked of the host folder, since the name keeps its case there.
 bool IsPackageFolder(const std::string& name)
 {
-    return Util::IsFolder(std::string(kPackagesFolder) + "/" + name) && Util::ToLowerCopy(name) != ".svn";
+    std::error_code error;
+    return Util::ToLowerCopy(name) != ".svn" && std::filesystem::is_directory(PackageFolder(name), error);
 }
 
 } // namespace

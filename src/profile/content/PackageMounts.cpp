@@ -26,12 +26,6 @@ constexpr std::array<sMount, 7> kMounts = {{
     {"data-pc/canims.zip", "/"},
 }};
 
-/// "dlc" below the write folder is what the game mounts at "/dlc". Host paths keep their case.
-std::string PackageFolder(const std::string& name)
-{
-    return Util::GetWriteFolder() + "/dlc/" + name + "/";
-}
-
 std::string MountPoint(const sMount& mount, const std::string& name)
 {
     std::string point = mount.mountPoint;
@@ -41,6 +35,11 @@ std::string MountPoint(const sMount& mount, const std::string& name)
 }
 
 } // namespace
+
+std::string PackageFolder(const std::string& name)
+{
+    return Util::GetWriteFolder() + "/dlc/" + name + "/";
+}
 
 void MountPackage(const std::string& name)
 {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Sim
 {
@@ -29,6 +30,14 @@ constexpr float kMaxDriftSq = 1.0f;
 bool RunsDownToTheRight(const LineSegment& segment)
 {
     return segment.start.x < segment.end.x ? segment.end.y < segment.start.y : segment.start.y < segment.end.y;
+}
+
+std::vector<AcrobaticNodeId> WithEveryLadder(const cAcrobaticsManager& manager,
+                                             const std::vector<AcrobaticNodeId>& near)
+{
+    std::vector<AcrobaticNodeId> asked;
+    std::ranges::set_union(near, manager.GetLadderIds(), std::back_inserter(asked));
+    return asked;
 }
 
 } // namespace
@@ -64,6 +73,22 @@ void cAcrobaticsComponent::TryGrabShimmy()
     if (!manager)
         return;
 
+    const bool asksEveryLadder = AsksEveryLadder();
+    const std::vector<AcrobaticNodeId> near = manager->FindShimmyNodes(GetGrabReach());
+    const std::vector<AcrobaticNodeId> everyLadder =
+        asksEveryLadder ? WithEveryLadder(*manager, near) : std::vector<AcrobaticNodeId>{};
+    for (const AcrobaticNodeId id : asksEveryLadder ? everyLadder : near)
+    {
+        const sShimmyNode& node = *manager->FindShimmyNode(id);
+        const bool inReach = !asksEveryLadder || std::ranges::binary_search(near, id);
+        if (MayGrabShimmy(node) && inReach && CanGrabShimmy(node))
+            return GrabShimmy(node);
+    }
+}
+
+/// Where the body's grab points have been since the last tick, and what it stands beside.
+AABB cAcrobaticsComponent::GetGrabReach() const
+{
     AABB box = AABB::FromCentre(Physics().GetPosition(), {kLadderReach, kLadderReach});
     for (const Vect2 offset : {Attributes().ladderGrabOffset, Attributes().shimmyGrabOffset})
     {
@@ -71,24 +96,32 @@ void cAcrobaticsComponent::TryGrabShimmy()
         box.Extend(path.start);
         box.Extend(path.end);
     }
+    return box;
+}
 
-    for (const AcrobaticNodeId id : manager->FindShimmyNodes(box))
-        if (const sShimmyNode& node = *manager->FindShimmyNode(id); CanGrabShimmy(node))
-            return GrabShimmy(node);
+/// A ladder's condition may draw random numbers, and how many it draws must not depend on where the character is: so
+/// it is asked of every ladder in turn, near or not.
+bool cAcrobaticsComponent::AsksEveryLadder() const
+{
+    return Attributes().canShimmyVertical && Attributes().shimmyCondition;
+}
+
+bool cAcrobaticsComponent::MayGrabShimmy(const sShimmyNode& node) const
+{
+    const sAcrobaticsAttributes& attributes = Attributes();
+    if (!node.IsVertical())
+        return attributes.canShimmyHorizontal && Physics().GetVelocity().y < 0.0f;
+    return attributes.canShimmyVertical && EvaluateCondition(attributes.shimmyCondition, Context::Of(GetItem()));
 }
 
 bool cAcrobaticsComponent::CanGrabShimmy(const sShimmyNode& node) const
 {
     const sAcrobaticsAttributes& attributes = Attributes();
-    const auto isCrossedBy = [&](Vect2 bodyPoint) {
-        Vect2 crossing;
-        return GetPathOf(bodyPoint).Intersects(node.segment, crossing);
-    };
-    if (!node.IsVertical())
-        return attributes.canShimmyHorizontal && Physics().GetVelocity().y < 0.0f &&
-               isCrossedBy(attributes.shimmyGrabOffset);
-    return attributes.canShimmyVertical && (isCrossedBy(attributes.ladderGrabOffset) || IsAlongsideLadder(node)) &&
-           EvaluateCondition(attributes.shimmyCondition, Context::Of(GetItem()));
+    Vect2 crossing;
+    const Vect2 grabOffset = node.IsVertical() ? attributes.ladderGrabOffset : attributes.shimmyGrabOffset;
+    if (GetPathOf(grabOffset).Intersects(node.segment, crossing))
+        return true;
+    return node.IsVertical() && IsAlongsideLadder(node);
 }
 
 /// A body that stands beside a ladder, or moves along it, never crosses it.

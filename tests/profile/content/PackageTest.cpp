@@ -1,10 +1,12 @@
 #include "PackageFixture.h"
+#include "support/SoundProject.h"
 
 #include "util/FileSystem.h"
 #include "util/StartupOptions.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace
 {
@@ -212,4 +214,75 @@ TEST(Packages, BadManifestsAndArchivesChangeNothingElse)
     packages.content.reset();
     EXPECT_EQ(MeasureCatalogues("none"_hash).unlocks, before.unlocks);
     EXPECT_EQ(MeasureCatalogues("none"_hash).levels, before.levels);
+}
+
+TEST(Packages, KeepTheCaseOfTheirFoldersButNotOfTheirMountPoints)
+{
+    PackageFixture packages;
+    packages.WritePackageFile("MixedCase/package.lua", R"(Manifest = { id = "mixed" })");
+    packages.WritePackageFile("MixedCase/data/textures/own.tex", "mixed");
+    packages.MakeCatalogues();
+    packages.content.emplace(packages.bus);
+    packages.content->Scan();
+    packages.Dispatch(3);
+    ASSERT_EQ(packages.content->GetLoaded().size(), 1u);
+    EXPECT_EQ(packages.content->GetLoaded()[0].name, "MixedCase");
+    EXPECT_EQ(packages.content->GetLoaded()[0].id, "mixed"_hash);
+    EXPECT_EQ(Util::LoadFile("textures/own.tex").Text(), "mixed");
+    EXPECT_TRUE(Util::FileExists("mixedcase/package.lua"));
+}
+
+TEST(Packages, BringTheirSoundProjectAndTakeItAway)
+{
+    PackageFixture packages;
+    WriteSoundProject(packages.files);
+    // The project moves into the package, so that only the package has it.
+    const std::filesystem::path project = packages.files.Root() / "dlc" / "loud" / "data" / "sound" / "loud.fev";
+    std::filesystem::create_directories(project.parent_path());
+    std::filesystem::rename(packages.files.DataFolder() / "sound" / "tovak.fev", project);
+    packages.WritePackageFile("loud/package.lua", R"(Manifest = { id = "loud", sounds = "loud.fev" })");
+    FenkSound sound(Audio::Output::Null);
+    packages.MakeCatalogues();
+    packages.content.emplace(packages.bus);
+    EXPECT_EQ(sound.GetSystem().GetEventCategory("test/tone"), nullptr);
+
+    packages.content->Scan();
+    packages.Dispatch(3);
+    EXPECT_NE(sound.GetSystem().GetEventCategory("test/tone"), nullptr) << packages.log.Text();
+    packages.content->RemoveByName("loud");
+    packages.Dispatch(2);
+    EXPECT_EQ(sound.GetSystem().GetEventCategory("test/tone"), nullptr);
+}
+
+TEST(Packages, AManifestCutOrMutatedAnywhereLeavesTheCataloguesAsTheyWere)
+{
+    PackageFixture packages;
+    packages.WritePackageFile("alpha/package.lua", kAlphaManifest);
+    packages.MakeCatalogues();
+    packages.content.emplace(packages.bus);
+    const sCatalogueSizes before = MeasureCatalogues("alpha_coat"_hash);
+    const auto loadAndUnload = [&](std::string_view manifest) {
+        packages.WritePackageFile("alpha/package.lua", manifest);
+        for (const MessageType type : {MessageType::MountPackage, MessageType::UnmountPackage})
+        {
+            sMessage message(type);
+            message.text = "alpha";
+            packages.bus.Post(message);
+            packages.Dispatch();
+        }
+        sCatalogueSizes after = MeasureCatalogues("alpha_coat"_hash);
+        after.trophies = before.trophies; // a package's trophies stay
+        EXPECT_EQ(after, before) << manifest;
+        EXPECT_TRUE(packages.content->GetLoaded().empty());
+    };
+
+    for (std::size_t length = 0; length < kAlphaManifest.size(); length += 3)
+        loadAndUnload(kAlphaManifest.substr(0, length));
+    std::mt19937 random(7);
+    for (int mutation = 0; mutation < 200; ++mutation)
+    {
+        std::string mutated(kAlphaManifest);
+        mutated[random() % mutated.size()] = static_cast<char>(random() % 128);
+        loadAndUnload(mutated);
+    }
 }

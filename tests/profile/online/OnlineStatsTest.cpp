@@ -379,3 +379,41 @@ TEST(OnlineStats, ALastDetailBelowTheFirstReadsNoDetails)
     ASSERT_EQ(receiver.answers[0].rows.size(), 2u);
     EXPECT_TRUE(receiver.answers[0].rows[0].details.empty());
 }
+
+TEST(OnlineStats, EveryValidBoardNameIsFoundAndOthersAreNot)
+{
+    OnlineFixture online;
+    const std::string longest(64, 'b');
+    struct sCase
+    {
+        std::string board;
+        ResultCode code;
+    };
+    const std::vector<sCase> cases = {{longest, ResultCode::Success},
+                                      {"Spaces and: Marks!", ResultCode::Success},
+                                      {"", ResultCode::BoardNotFound},
+                                      {"a/b", ResultCode::BoardNotFound},
+                                      {"a\\b", ResultCode::BoardNotFound}};
+    for (const sCase& test : cases)
+    {
+        Receiver receiver;
+        Submit(MakeRead(test.board, RequestType::Global, 1, 5, receiver.Callback()));
+        for (int frame = 0; frame < 3; ++frame)
+            online.Frame();
+        ASSERT_EQ(receiver.answers.size(), 1u) << test.board;
+        EXPECT_EQ(receiver.answers[0].code, test.code) << test.board;
+    }
+
+    // A name over 64 characters does not fit the request: it is cut and finds the 64-character board.
+    Receiver writer;
+    SetRankingsTaskDescription write;
+    write.callback = writer.Callback();
+    write.writes = {MakeWrite(longest + "tail", 40)};
+    write.Submit();
+    Receiver reader;
+    Submit(MakeRead(longest, RequestType::Global, 1, 5, reader.Callback()));
+    for (int frame = 0; frame < 5; ++frame)
+        online.Frame();
+    ASSERT_EQ(reader.answers.size(), 1u);
+    EXPECT_EQ(reader.answers[0].total, 1);
+}

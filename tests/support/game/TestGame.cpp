@@ -107,8 +107,8 @@ struct TestGame::sParts
     cSoundAssetManager soundAssets;
     Sim::cSimManagers simManagers;
     std::optional<Rendering::cVendrillsRenderer> renderer;
-    sGameConfig config;
     UI::cScreenManager screens{UI::sScreenManagerSettings{}};
+    sGameConfig config;
     BootJob boot{config, screens};
     sHeldController controller;
 

@@ -45,7 +45,9 @@ void InstallLayout(const TestFiles& files, std::string_view name, std::string_vi
     files.Write("ui/" + std::string(name), CompileLayout(source, version));
 }
 
-UIFixture::UIFixture()
+UIFixture::UIFixture(bool withGraphics)
+    : graphics(withGraphics ? std::make_unique<TestGraphics>(files) : nullptr),
+      animations(withGraphics ? std::make_unique<Animation::cAnimationManager>(false) : nullptr)
 {
     files.Write("uisounds.lua",
                 R"(Sounds = { { event = "navigate", sound = "nav" }, { event = "buttonclick", sound = "click" },

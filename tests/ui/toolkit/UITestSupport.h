@@ -1,7 +1,9 @@
 #pragma once
 
+#include "animation/AnimationManager.h"
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
+#include "support/gpu/TestGraphics.h"
 #include "ui/Form.h"
 #include "ui/ScreenManager.h"
 #include "ui/SoundInterface.h"
@@ -49,10 +51,11 @@ public:
     std::string played;
 };
 
-/// Installed files, a log and a screen manager whose UI sounds are heard by name.
+/// Installed files, a log and a screen manager whose UI sounds are heard by name; with graphics, also a device and
+/// the managers of textures, fonts and canims.
 struct UIFixture
 {
-    UIFixture();
+    explicit UIFixture(bool withGraphics = false);
 
     /// A form over a layout compiled from the source, its screen active.
     std::unique_ptr<UI::Form> Show(std::string_view source, std::string_view name = "test.dulo");
@@ -62,6 +65,8 @@ struct UIFixture
 
     LogCapture log;
     TestFiles files;
+    std::unique_ptr<TestGraphics> graphics;
+    std::unique_ptr<Animation::cAnimationManager> animations;
     HeardSounds heard;
     UI::cScreenManager manager{UI::sScreenManagerSettings{.sounds = &heard}};
 };

@@ -14,11 +14,13 @@ using Platform::PadKey;
 using Strings = std::vector<std::string>;
 
 // Three buttons in a row at pixels (320, 360), (640, 360) and (960, 360); c is clicked by the pad's back button.
+// d, at (640, 576), has a click sound of its own.
 constexpr std::string_view kRow = R"(
 button{ name = "a", at = { 0.25, 0.5 }, size = { 0.2, 0.1 }, text = "A", neighbours = { right = "b" } }
 button{ name = "b", at = { 0.5, 0.5 }, size = { 0.2, 0.1 }, text = "B", neighbours = { right = "c", left = "a" } }
 button{ name = "c", at = { 0.75, 0.5 }, size = { 0.2, 0.1 }, text = "C", neighbours = { right = "b" },
         bindings = { back = "click" } }
+button{ name = "d", at = { 0.5, 0.2 }, size = { 0.2, 0.1 }, text = "D", click_sound = "tick" }
 )";
 
 cHashedString StateOf(const WidgetScreen& screen, const char* path)
@@ -65,6 +67,14 @@ TEST(Button, AButtonBoundToBackSoundsBackWhateverClicksIt)
     screen.TapPad(PadKey::Back);
     EXPECT_EQ(events.Take(), (Strings{"5", "5"}));
     EXPECT_EQ(screen.TakeSounds(), (Strings{"buttonclick_back", "buttonclick_back"}));
+}
+
+TEST(Button, ItsOwnClickSoundWinsOverBack)
+{
+    WidgetScreen screen(kRow);
+    screen.Click(640, 576);
+    EXPECT_EQ(screen.TakeSounds(), Strings{"tick"});
+    EXPECT_EQ(screen.Get<UI::DuloButton>("d").GetClickSound(), "tick"_hash);
 }
 
 TEST(Button, KeysClickTheFocusedButtonOnRelease)

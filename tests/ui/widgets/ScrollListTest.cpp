@@ -31,6 +31,9 @@ scroll_list{ name = "list", at = { 0.5, 0.5 }, size = { 0.4, 0.5 }, orientation 
 scroll_list{ name = "short", at = { 0.5, 0.5 }, size = { 0.4, 0.5 }, orientation = "vertical", rows = 5,
              end_row = 4, item_template = "row", item_spacing = 0.02, item_width = 0.4, item_height = 0.08,
              visible = false }
+scroll_list{ name = "across", at = { 0.5, 0.2 }, size = { 0.6, 0.1 }, orientation = "horizontal", rows = 3,
+             end_row = 3, max_cursor_row = 2, item_template = "row", item_spacing = 0.05, item_width = 0.15,
+             item_height = 0.1, visible = false }
 )";
 }
 
@@ -141,6 +144,29 @@ TEST(ScrollList, AShortListShowsOnlyItsItems)
     EXPECT_EQ(list.GetScrollState().shownRows, 3);
     EXPECT_EQ(list.GetScrollState().first, 0);
     EXPECT_EQ(list.GetDrawnPositions().size(), 3u);
+}
+
+TEST(ScrollList, AcrossTheRowsRunFromTheLeftAndRightStepsOn)
+{
+    ListScreen screen(0);
+    auto& list = screen.Get<UI::DuloScrollList>("across");
+    list.SetVisible(true);
+    for (int item = 0; item < 4; ++item)
+        list.AddItem();
+    list.SetSelection(0, -1, false);
+    screen.Focus("across");
+    screen.TapKey(KeyId::Down);
+    EXPECT_EQ(list.GetSelection(-1), 0);
+    screen.TapKey(KeyId::Right);
+    EXPECT_EQ(list.GetSelection(-1), 1);
+    screen.Draw();
+    const auto& drawn = list.GetDrawnPositions();
+    ASSERT_EQ(drawn.size(), 3u);
+    for (std::size_t row = 0; row < drawn.size(); ++row)
+    {
+        EXPECT_NEAR(drawn[row].x, 0.2f + 0.2f * float(row) + 0.075f, 1e-6) << row;
+        EXPECT_FLOAT_EQ(drawn[row].y, 0.2f);
+    }
 }
 
 TEST(ScrollList, KeysStepTheSelectionAndConfirmIsNotHandled)

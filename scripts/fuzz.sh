@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# scripts/fuzz.sh SECONDS: runs each fuzz target of tests/fuzz for SECONDS, and fails on any report (a memory fault,
+# undefined behaviour, a leak, an input that takes over 10 s, an allocation over 512 MiB). Each target starts from the
+# files of the built content that it reads and from fixtures of its own; what it finds new is kept in
+# build/fuzz/corpus for the next run, and a failing input is left in build/fuzz/reports with the log.
+#
+# FUZZ_JOBS=4 runs that many at once. FUZZ_BUILD=folder uses a fuzz build made elsewhere, without building it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:?usage: scripts/fuzz.sh SECONDS}
+source scripts/setup.sh
+
+fuzz_build=${FUZZ_BUILD:-build/fuzz}
+content=${FUZZ_CONTENT:-build/release/data}
+if [[ -z ${FUZZ_BUILD:-} ]]; then
+    install_missing_packages
+    build fuzz
+fi
+[[ -d $content ]] || build release --target content
+export ASAN_OPTIONS=intercept_tls_get_addr=0
+export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer || true)}
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
+
+# fuzz_one PROGRAM: 0 when it ran its time without a report.
+fuzz_one() {
+    local program=$1 name=${1##*/fuzz-}
+    local corpus=$fuzz_build/corpus/$name seeds=$fuzz_build/seeds/$name reports=$fuzz_build/reports/$name
+    rm -rf "$seeds" "$reports"
+    mkdir -p "$corpus" "$reports"
+    if ! VANTOREL_FUZZ_SEEDS=$seeds VANTOREL_FUZZ_CONTENT=$content "$program" >"$reports/seeds.log" 2>&1; then
+        printf '%-22s FAILED to make its seeds; see %s\n' "$name" "$reports/seeds.log"
+        return 1
+    fi
+    if "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 \
+        -artifact_prefix="$reports/" -print_final_stats=1 "$corpus" "$seeds" >"$reports/fuzz.log" 2>&1; then
+        printf '%-22s %s\n' "$name" "$(grep -m1 -oE 'stat::number_of_executed_units: *[0-9]+' "$reports/fuzz.log" |
+            grep -oE '[0-9]+$') runs, no report"
+        return 0
+    fi
+    printf '%-22s FAILED; the input and the log are in %s\n' "$name" "$reports"
+    grep -E '^(==[0-9]+==ERROR|SUMMARY|.*runtime error)' "$reports/fuzz.log" | head -5
+    return 1
+}
+
+programs=("$fuzz_build"/bin/fuzz-*)
+[[ -x ${programs[0]} ]] || { echo "No fuzz targets in $fuzz_build/bin" >&2; exit 1; }
+failures=0
+running=0
+for program in "${programs[@]}"; do
+    if ((running >= ${FUZZ_JOBS:-1})); then
+        wait -n || failures=$((failures + 1))
+        running=$((running - 1))
+    fi
+    fuzz_one "$program" &
+    running=$((running + 1))
+done
+while ((running > 0)); do
+    wait -n || failures=$((failures + 1))
+    running=$((running - 1))
+done
+((failures == 0)) || { echo "$failures of ${#programs[@]} fuzz targets reported a fault" >&2; exit 1; }
+echo "All ${#programs[@]} fuzz targets ran ${seconds} s each without a report"
