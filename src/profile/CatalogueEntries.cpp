@@ -12,8 +12,9 @@ int Width(std::string_view text)
 
 } // namespace
 
-LuaObject LoadCatalogueTable(LuaObject& file, std::string_view path, std::string_view name)
+LuaObject LoadCatalogueTable(std::string_view path, std::string_view name)
 {
+    LuaObject file;
     return file.LoadFile(path) ? file.Table(name) : LuaObject();
 }
 

@@ -15,8 +15,9 @@ struct sCatalogueList
     std::string_view key = "id"; ///< the field that an entry must hold to be read
 };
 
-/// The table `name` of a catalogue file, or an empty handle when the file does not run or lacks it.
-LuaObject LoadCatalogueTable(LuaObject& file, std::string_view path, std::string_view name);
+/// The table `name` of a catalogue file, run in an interpreter of its own that the handle keeps alive; an empty
+/// handle when the file does not run or lacks the table.
+LuaObject LoadCatalogueTable(std::string_view path, std::string_view name);
 
 void LogSkippedEntry(const sCatalogueList& list, std::size_t position);
 

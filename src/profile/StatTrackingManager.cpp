@@ -38,8 +38,7 @@ cStatTrackingManager::sTrackable ReadTrackable(const LuaObject& entry, const cTa
 
 cStatTrackingManager::cStatTrackingManager()
 {
-    LuaObject file;
-    const LuaObject table = LoadCatalogueTable(file, "tracking.lua", "tracking");
+    const LuaObject table = LoadCatalogueTable("tracking.lua", "tracking");
     if (!table)
         return;
     for (const LuaObject& entry : table.Table("Categories").Array())

@@ -50,8 +50,7 @@ UnlocksManager::sUnlock ReadUnlock(const LuaObject& entry, const cTagSet& packag
 
 UnlocksManager::UnlocksManager()
 {
-    LuaObject file;
-    const LuaObject table = LoadCatalogueTable(file, "unlockables.lua", "Unlockables");
+    const LuaObject table = LoadCatalogueTable("unlockables.lua", "Unlockables");
     if (!table)
         return;
     ForEachCatalogueEntry(table.Table("Categories").Array(), {"UnlocksManager", "unlockables.lua", "Categories"},

@@ -37,8 +37,7 @@ cTagSet ReadTags(const LuaObject& entry, const cTagSet& tags)
 
 CommentaryManager::CommentaryManager()
 {
-    LuaObject file;
-    if (const LuaObject table = LoadCatalogueTable(file, "commentary.lua", "Commentary"))
+    if (const LuaObject table = LoadCatalogueTable("commentary.lua", "Commentary"))
     {
         ReadCategories(table, {});
         ReadCommentaries(table, {});
