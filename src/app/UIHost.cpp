@@ -27,6 +27,13 @@ cUIHost::~cUIHost()
     manager.ProcessPendingDestroys();
 }
 
+void cUIHost::ApplySettings(bool subtitles, float effectsVolume)
+{
+    UI::sScreenManagerSettings& settings = manager.GetSettings();
+    settings.subtitles = subtitles;
+    settings.movieVolume = effectsVolume;
+}
+
 void cUIHost::OnMessage(const sMessage& message)
 {
     switch (message.type)

@@ -40,6 +40,8 @@ public:
     /// Over the scene.
     void Draw(float frameTime, const Replay::sReplayPacket* packet) { manager.Draw(frameTime, packet); }
     void OnMessage(const sMessage& message);
+    /// The player's choices that movies play with: their subtitles, and their sound at the effects volume.
+    void ApplySettings(bool subtitles, float effectsVolume);
 
     /// The screens of the front end give way to those of play.
     void OnPlayStarted();
