@@ -324,6 +324,9 @@ TEST(OnlineStats, CancellingOneObjectsTasksEndsItsReadsAndLetsOthersRun)
 
     online.Service().CancelTasksOf(&reader);
     EXPECT_FALSE(online.Service().GetImplementation().IsBusy());
+    online.Service().Update(); // the write starts
+    EXPECT_TRUE(online.Service().GetImplementation().IsBusy());
+    EXPECT_FALSE(online.Service().HasQueuedTasks());
     for (int frame = 0; frame < 5; ++frame)
         online.Frame();
     EXPECT_TRUE(reader.answers.empty());
