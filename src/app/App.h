@@ -104,6 +104,8 @@ private:
     // In the order of start-up.
     Localizer::LocalizationManager localization;
     AppInterface services;
+    /// After the sound system and before the boot job reads a catalogue; here, not with the platform, because it
+    /// listens on the application's bus.
     DLC::GameContentManager content{services.messageBus};
     BitmapFontManager fonts;
     cGameEffectServices effectServices;
