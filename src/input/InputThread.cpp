@@ -63,6 +63,13 @@ const ControllerInterface& cInputThreadPC::GetCurrentController() const
     return pads[currentSlot].controller;
 }
 
+const ControllerInterface& cInputThreadPC::GetController(std::uint32_t slot) const
+{
+    if (slot >= pads.size())
+        return keyboard;
+    return pads[slot].controller;
+}
+
 std::uint32_t cInputThreadPC::GetCurrentSlot() const
 {
     const std::scoped_lock lock(mutex);

@@ -38,6 +38,10 @@ public:
     /// Its device slot: a pad's, or `kKeyboardSlot`.
     std::uint32_t GetCurrentSlot() const;
 
+    const KeyboardInputController& GetKeyboardController() const { return keyboard; }
+    /// The device of a slot: a pad's, or the keyboard's for `kKeyboardSlot` and any slot past the pads.
+    const ControllerInterface& GetController(std::uint32_t slot) const;
+
     /// True while no pad is plugged in.
     bool IsKeyboardOnly() const;
 

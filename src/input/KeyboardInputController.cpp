@@ -2,6 +2,7 @@
 
 #include "input/KeyIds.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Input
@@ -75,6 +76,17 @@ void KeyboardInputController::AppendButtonGlyphs(GameControl control, std::wstri
         AppendKeyGlyph(KeyIdFromVirtualKey(KeyCode(GetBindings()[control].code)), glyphs);
     else if (control == GameControl::Attack)
         AppendMouseGlyph(MouseButton::Left, glyphs);
+}
+
+GameControl KeyboardInputController::GetControlForKey(KeyId key) const
+{
+    const KeyCode code = VirtualKeyFromKeyId(key);
+    if (code == KeyCode{})
+        return GameControl::None;
+    const sBinding wanted{BindingSource::Keyboard, std::int32_t(code)};
+    const auto& controls = GetBindings().controls;
+    const auto found = std::ranges::find(controls, wanted);
+    return found == controls.end() ? GameControl::None : GameControl(found - controls.begin());
 }
 
 void KeyboardInputController::SetKey(KeyCode key, bool down)
