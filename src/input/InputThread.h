@@ -27,6 +27,11 @@ public:
     /// A press and release since the last read still shows in this one.
     sControllerState ReadController(std::int32_t user) override;
 
+    /// What every device holds now, as one record; unlike `ReadController` it forgets no press.
+    sControllerState GetMergedState() const;
+    /// The game control that the event's key or button is bound to on its device; `GameControl::None` for none.
+    GameControl GetControlForInputEvent(const sInputEvent& event) const;
+
     /// So that no press carries over a pause.
     void ForgetPresses();
 

@@ -2,7 +2,6 @@
 
 #include "input/KeyIds.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Input
@@ -83,10 +82,7 @@ GameControl KeyboardInputController::GetControlForKey(KeyId key) const
     const KeyCode code = VirtualKeyFromKeyId(key);
     if (code == KeyCode{})
         return GameControl::None;
-    const sBinding wanted{BindingSource::Keyboard, std::int32_t(code)};
-    const auto& controls = GetBindings().controls;
-    const auto found = std::ranges::find(controls, wanted);
-    return found == controls.end() ? GameControl::None : GameControl(found - controls.begin());
+    return FindControl({BindingSource::Keyboard, std::int32_t(code)});
 }
 
 void KeyboardInputController::SetKey(KeyCode key, bool down)
