@@ -10,21 +10,11 @@
 
 #include <stdexcept>
 
-namespace
+FrontEndStage::FrontEndStage(Data data)
 {
-
-/// Mounted before the device starts, so that the game's shaders and textures are the ones drawn with.
-const TestFiles& MountGameData(const TestFiles& files)
-{
-    Util::MountFS("/", BuiltDataFolder());
-    return files;
-}
-
-} // namespace
-
-FrontEndStage::FrontEndStage()
-{
-    MountGameData(files);
+    // Before the device starts, so that the game's shaders and textures are the ones drawn with.
+    if (data == Data::Game)
+        Util::MountFS("/", BuiltDataFolder());
     graphics.emplace(files);
     localization.emplace();
     StartupOptions().noController = true;

@@ -26,7 +26,13 @@ class FrontEndStage : private UI::SoundInterface
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
-    FrontEndStage();
+    enum class Data
+    {
+        Game, ///< The game's compiled data.
+        None, ///< Only what drawing needs: every layout is missing.
+    };
+
+    explicit FrontEndStage(Data data = Data::Game);
     ~FrontEndStage() override;
 
     void Send(const Input::sInputEvent& event);
