@@ -71,7 +71,7 @@ Input::sInputEvent cUIHost::RemapMenuKey(const Input::sInputEvent& event) const
     if (!keyRemapping || !Input::IsKeyboardEvent(event))
         return event;
     Input::sInputEvent remapped = event;
-    switch (input.GetKeyboardController().GetControlForKey(KeyId(event.key)))
+    switch (input.GetControlForInputEvent(event))
     {
     case GameControl::Jump:
         remapped.key = std::uint32_t(KeyId::Enter);
