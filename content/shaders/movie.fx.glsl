@@ -24,9 +24,9 @@ uniform vec4 Colour;
 
 vec3 MovieColour()
 {
-    float luma = texture(Stage0, vUV).a;
-    float red = texture(Stage1, vUV).a;
-    float blue = texture(Stage2, vUV).a;
+    float luma = textureLod(Stage0, vUV, 0.0).a;
+    float red = textureLod(Stage1, vUV, 0.0).a;
+    float blue = textureLod(Stage2, vUV, 0.0).a;
     return luma * 1.164123535 + red * vec3(1.595794678, -0.813476563, 0.0) +
            blue * vec3(0.0, -0.391448975, 2.017822266) + vec3(-0.87065506, 0.529705048, -1.081668854);
 }
@@ -38,7 +38,7 @@ void OpaquePixel()
 
 void PremultipliedPixel()
 {
-    Output(vec4(MovieColour(), texture(Stage3, vUV).a) * Colour);
+    Output(vec4(MovieColour(), textureLod(Stage3, vUV, 0.0).a) * Colour);
 }
 
 #endif

@@ -55,9 +55,14 @@ bool DuloScreenDef::Load(BinaryReader& reader)
                 version);
         return false;
     }
-    sLoadContext context{reader, version, *this, GetManager()->GetWidgetFactory()};
-    if (reader.Ok() && ReadRecords(context, templates) && ReadRecords(context, roots))
-        return true;
+    if (!GetManager())
+        reader.Fail("no screen manager to read it with");
+    if (reader.Ok())
+    {
+        sLoadContext context{reader, version, *this, GetManager()->GetWidgetFactory()};
+        if (ReadRecords(context, templates) && ReadRecords(context, roots))
+            return true;
+    }
     LogInfo(LogChannel::UI, "DuloScreenDef::Load('%s') -- %s", GetName().c_str(), reader.FailureReason());
     templates.clear();
     roots.clear();

@@ -30,9 +30,10 @@ std::vector<Fuzz::Bytes> Fuzz::Seeds()
     return {Bytes(written.Bytes().begin(), written.Bytes().end())};
 }
 
+/// Written as a test's file, without the syncing of a saved one, which would take most of the time.
 void Fuzz::Run(std::span<const std::uint8_t> bytes)
 {
-    Util::SaveFile(kSettingsPath, bytes);
+    files->Write(std::string("../") + kSettingsPath, bytes);
     Input::PadInputController pads;
     pads.SetBindings(Input::LoadPadBindings());
     std::wstring glyphs;

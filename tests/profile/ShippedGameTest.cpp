@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace
 {
@@ -118,4 +119,20 @@ TEST_F(ShippedGame, AppliesTheStoredSettingsAndKeepsProgressFromRunToRun)
     EXPECT_EQ(next.honour, 9u) << "the first run's progress";
     EXPECT_EQ(next.lastCampaign, kDefaultCampaign);
     EXPECT_FALSE(ReadSaveData(next) && next.HasQuickSave()) << "none with -noquicksave";
+}
+
+TEST_F(ShippedGame, StoredValuesOutsideTheirRangesAreAppliedWithinThem)
+{
+    ProfileSettings settings;
+    settings.language = -1;
+    settings.musicVolume = std::numeric_limits<float>::quiet_NaN();
+    settings.effectsVolume = -2.0f;
+    settings.gamma = 3.0f;
+    Store(SaveFiles::kSettingsName, Serialized(settings), SaveFiles::kSettingsBlockSize);
+
+    Process game = Start({"-nosound"});
+    const char* applied = "cApp::ApplySettings -- language 0, effects 0.00, music 1.00, gamma 1.00, rumble on";
+    EXPECT_TRUE(Eventually([&] { return game.Output().find(applied) != std::string::npos; })) << game.Output();
+    game.Terminate();
+    game.Wait();
 }

@@ -132,6 +132,14 @@ void Container::DropTrack(Track track)
     readAhead[int(track)].clear();
 }
 
+int Container::FindKept(int streamIndex) const
+{
+    for (const Track track : {Track::Pictures, Track::Sound})
+        if (streams[int(track)] && streams[int(track)]->index == streamIndex)
+            return int(track);
+    return -1;
+}
+
 Packet Container::Take(Track track)
 {
     const std::scoped_lock lock(mutex);
@@ -144,9 +152,8 @@ Packet Container::Take(Track track)
             ended = true;
             break;
         }
-        for (const Track kept : {Track::Pictures, Track::Sound})
-            if (packet && streams[int(kept)] && packet->stream_index == streams[int(kept)]->index)
-                readAhead[int(kept)].push_back(std::move(packet));
+        if (const int kept = FindKept(packet->stream_index); kept >= 0)
+            readAhead[kept].push_back(std::move(packet));
     }
     if (wanted.empty())
         return nullptr;

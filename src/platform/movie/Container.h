@@ -65,6 +65,8 @@ private:
     /// An error code of the libraries, or 0.
     int Open(std::string_view path);
     int FindTrack(Track track) const;
+    /// The track whose packets that stream carries, or -1 for one that is not read.
+    int FindKept(int streamIndex) const;
 
     std::mutex mutex;
     std::unique_ptr<Util::cFileStream> file;

@@ -52,7 +52,8 @@ std::int32_t cRemoteStorage::FileRead(std::string_view name, std::span<std::uint
     std::ifstream file(StorePath(kService, name), std::ios::binary);
     if (faults.failing || !file)
         return 0;
-    const std::size_t limit = std::min<std::size_t>(into.size(), faults.readLimit.value_or(std::int32_t(into.size())));
+    const std::size_t limit =
+        faults.readLimit ? std::min<std::size_t>(into.size(), std::max(*faults.readLimit, 0)) : into.size();
     file.read(reinterpret_cast<char*>(into.data()), static_cast<std::streamsize>(limit));
     return static_cast<std::int32_t>(file.gcount());
 }

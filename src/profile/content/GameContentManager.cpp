@@ -41,12 +41,7 @@ void GameContentManager::OnMessage(const sMessage& message)
         OnMount(message.text);
         break;
     case MessageType::UnmountPackage:
-        std::erase_if(loaded, [&](const LoadedPackage& package) {
-            const bool named = package.name == message.text;
-            if (named)
-                UnloadPackage(bus, package);
-            return named;
-        });
+        OnUnmount(message.text);
         break;
     default:
         break;
@@ -62,6 +57,14 @@ void GameContentManager::OnMount(const std::string& name)
         loaded.push_back(std::move(package));
     else
         RemoveByName(name);
+}
+
+void GameContentManager::OnUnmount(const std::string& name)
+{
+    for (const LoadedPackage& package : loaded)
+        if (package.name == name)
+            UnloadPackage(bus, package);
+    std::erase_if(loaded, [&](const LoadedPackage& package) { return package.name == name; });
 }
 
 void MountAllContent()

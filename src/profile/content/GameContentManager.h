@@ -34,6 +34,7 @@ public:
 private:
     void OnMessage(const sMessage& message);
     void OnMount(const std::string& name);
+    void OnUnmount(const std::string& name);
 
     std::vector<LoadedPackage> loaded;
     AppMessageBus::ListenerId listener = 0;

@@ -3,6 +3,7 @@
 #include "sim/core/GameItemComponent.h"
 #include "sim/movement/AcrobaticNodes.h"
 #include "sim/movement/GrappleRope.h"
+#include "util/AABB.h"
 
 namespace Sim
 {
@@ -59,6 +60,8 @@ private:
 
     bool CanStartShimmy() const;
     void TryGrabShimmy();
+    AABB GetGrabReach() const;
+    bool AsksEveryLadder() const;
     /// What the character and the node allow, before the geometry is asked.
     bool MayGrabShimmy(const sShimmyNode& node) const;
     bool CanGrabShimmy(const sShimmyNode& node) const;

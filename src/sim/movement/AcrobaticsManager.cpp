@@ -45,12 +45,15 @@ void cAcrobaticsManager::OnLevelStart()
     const LevelData& level = GetSimulation().GetLevelData();
 
     shimmyNodes.clear();
+    ladderIds.clear();
     shimmyNodeIndex = {};
     for (const sLevelShimmyNode& node : level.shimmyNodes)
     {
         const auto id = static_cast<AcrobaticNodeId>(shimmyNodes.size());
         shimmyNodes.push_back({node.tags, LineSegment(node.start, node.end), id});
         shimmyNodeIndex.Add(id, AABB::FromPoints(node.start, node.end));
+        if (shimmyNodes.back().IsVertical())
+            ladderIds.push_back(id);
     }
 
     pointOfOwner.clear();
@@ -96,6 +99,7 @@ void cAcrobaticsManager::RemoveSwingPoint(AcrobaticNodeId id)
     if (!point)
         return;
 
+    // Only the entries that name this point: an owner's newer point goes on following it.
     const auto namesPoint = [point](const auto& entry) { return entry.second == point; };
     std::erase_if(pointOfOwner, namesPoint);
     std::erase_if(pointOfHolder, namesPoint);

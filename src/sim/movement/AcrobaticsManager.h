@@ -33,8 +33,8 @@ public:
     void Update(float dt) override;
 
     const sShimmyNode* FindShimmyNode(AcrobaticNodeId id) const;
-    /// By ascending id.
-    const std::vector<sShimmyNode>& GetShimmyNodes() const { return shimmyNodes; }
+    /// The vertical shimmy nodes, by ascending id.
+    const std::vector<AcrobaticNodeId>& GetLadderIds() const { return ladderIds; }
     /// The ids, ascending, of at least those shimmy nodes that reach into the box.
     std::vector<AcrobaticNodeId> FindShimmyNodes(const AABB& box) const { return shimmyNodeIndex.Query(box); }
 
@@ -62,6 +62,7 @@ private:
     void TellPathfinder(const sSwingPoint& point, bool usable) const;
 
     std::vector<sShimmyNode> shimmyNodes; ///< A node's id is its place here.
+    std::vector<AcrobaticNodeId> ladderIds;
     Physics::cBoxGrid shimmyNodeIndex;
 
     std::vector<std::unique_ptr<sSwingPoint>> swingPoints;

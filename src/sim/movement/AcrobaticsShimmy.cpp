@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Sim
 {
@@ -29,6 +30,14 @@ constexpr float kMaxDriftSq = 1.0f;
 bool RunsDownToTheRight(const LineSegment& segment)
 {
     return segment.start.x < segment.end.x ? segment.end.y < segment.start.y : segment.start.y < segment.end.y;
+}
+
+std::vector<AcrobaticNodeId> WithEveryLadder(const cAcrobaticsManager& manager,
+                                             const std::vector<AcrobaticNodeId>& near)
+{
+    std::vector<AcrobaticNodeId> asked;
+    std::ranges::set_union(near, manager.GetLadderIds(), std::back_inserter(asked));
+    return asked;
 }
 
 } // namespace
@@ -64,6 +73,22 @@ void cAcrobaticsComponent::TryGrabShimmy()
     if (!manager)
         return;
 
+    const bool asksEveryLadder = AsksEveryLadder();
+    const std::vector<AcrobaticNodeId> near = manager->FindShimmyNodes(GetGrabReach());
+    const std::vector<AcrobaticNodeId> everyLadder =
+        asksEveryLadder ? WithEveryLadder(*manager, near) : std::vector<AcrobaticNodeId>{};
+    for (const AcrobaticNodeId id : asksEveryLadder ? everyLadder : near)
+    {
+        const sShimmyNode& node = *manager->FindShimmyNode(id);
+        const bool inReach = !asksEveryLadder || std::ranges::binary_search(near, id);
+        if (MayGrabShimmy(node) && inReach && CanGrabShimmy(node))
+            return GrabShimmy(node);
+    }
+}
+
+/// Where the body's grab points have been since the last tick, and what it stands beside.
+AABB cAcrobaticsComponent::GetGrabReach() const
+{
     AABB box = AABB::FromCentre(Physics().GetPosition(), {kLadderReach, kLadderReach});
     for (const Vect2 offset : {Attributes().ladderGrabOffset, Attributes().shimmyGrabOffset})
     {
@@ -71,18 +96,14 @@ void cAcrobaticsComponent::TryGrabShimmy()
         box.Extend(path.start);
         box.Extend(path.end);
     }
+    return box;
+}
 
-    // Every node is asked in turn, near or not: a ladder's condition may draw random numbers, and how many it draws
-    // must not depend on where the character is. Only the geometry is left to the nodes in reach.
-    const std::vector<AcrobaticNodeId> near = manager->FindShimmyNodes(box);
-    auto nextNear = near.begin();
-    for (const sShimmyNode& node : manager->GetShimmyNodes())
-    {
-        const bool inReach = nextNear != near.end() && *nextNear == node.id;
-        nextNear += inReach ? 1 : 0;
-        if (MayGrabShimmy(node) && inReach && CanGrabShimmy(node))
-            return GrabShimmy(node);
-    }
+/// A ladder's condition may draw random numbers, and how many it draws must not depend on where the character is: so
+/// it is asked of every ladder in turn, near or not.
+bool cAcrobaticsComponent::AsksEveryLadder() const
+{
+    return Attributes().canShimmyVertical && Attributes().shimmyCondition;
 }
 
 bool cAcrobaticsComponent::MayGrabShimmy(const sShimmyNode& node) const

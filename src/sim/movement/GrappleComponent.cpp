@@ -58,6 +58,7 @@ void cGrappleComponent::PostUpdate()
 
 void cGrappleComponent::OnItemDestroyed()
 {
+    // Or the grapplees would stay weightless and held, by nothing, for ever.
     ReleaseAll();
 }
 

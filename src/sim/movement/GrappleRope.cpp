@@ -28,6 +28,7 @@ void cGrappleRope::DetachRope()
 {
     if (SimExternalInterface* external = owner->GetSimulation().GetExternalInterface(); external && effect != kNoEffect)
         external->StopEffect(effect, true);
+    // Also when the rope was never drawn: a rope detached before its first update stays detached.
     *this = cGrappleRope(*owner);
 }
 

@@ -16,7 +16,9 @@ void sAcrobaticsAttributes::Load(const LuaObject& lua)
     lua.Get("laddergraboffset", ladderGrabOffset);
     lua.Get("shimmygraboffset", shimmyGrabOffset);
     lua.Get("shimmynode", shimmyNode);
-    LoadOptionalCondition(shimmyCondition, lua, "shimmycondition");
+    // A ladder condition that does not load is left out: ladders are then taken without one.
+    if (!LoadOptionalCondition(shimmyCondition, lua, "shimmycondition"))
+        shimmyCondition.reset();
     lua.Get("canzipline", canZipLine);
     lua.Get("ziplinespeed", zipLineSpeed);
 

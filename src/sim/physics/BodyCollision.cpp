@@ -255,6 +255,7 @@ bool cDynamicObject::PushOut()
         return true;
     }
     position -= inward * depth;
+    // A bounce already points out of the surface; taking the push's direction off it would stop the bounce dead.
     if (!bounced)
         velocity -= inward * velocity.Dot(inward);
     return true;

@@ -200,6 +200,7 @@ bool cDynamicObject::UpdateGroundMovement(float dt)
 
 void cDynamicObject::MoveAlongSupport(Vect2 displacement)
 {
+    // A body in the air still knows the ground it left, but must not be put back on it.
     if (!supported)
         return;
     const float distance = displacement.Dot(support.direction);

@@ -77,6 +77,7 @@ void cPhysicsWorld::OnLevelStart()
 {
     nextId = 0;
     brushes.clear();
+    // Ids start again from 0, so a brush kept from before would be taken for a new one.
     removedBrushes.clear();
     activeBodies.clear();
     bodies.clear();

@@ -90,6 +90,17 @@ TEST_F(Program, AFailedBootOrLoadIsAnError)
     EXPECT_TRUE(Says(boot, "Application load failed!")) << boot.Output();
 }
 
+TEST_F(Program, WithoutASoundDevicePlaysOnAndSaysSoInTermsOfItsOwn)
+{
+    const std::string drivers = getenv("ALSOFT_DRIVERS") ? getenv("ALSOFT_DRIVERS") : "";
+    setenv("ALSOFT_DRIVERS", "nowhere", 1);
+    Process game = Start({"-enablelog", "-level", "brief"});
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_TRUE(Says(game, "Audio error! (1) No sound device could be opened.")) << game.Output();
+    EXPECT_FALSE(Says(game, "FMOD error")) << game.Output();
+    setenv("ALSOFT_DRIVERS", drivers.c_str(), 1);
+}
+
 TEST_F(Program, WithoutADisplayOrDataItSaysWhyInOneLine)
 {
     const auto count = [](const std::string& text, const std::string& part) {

@@ -33,7 +33,7 @@ protected:
             for (const Plane plane : {Plane::Luma, Plane::Red, Plane::Blue, Plane::Alpha})
             {
                 std::vector<std::uint8_t>& pixels = planes[buffer][int(plane)];
-                pixels.assign(std::size_t(layout.Width(plane) * layout.Height(plane)), 0);
+                pixels.assign(std::size_t(layout.Width(plane)) * std::size_t(layout.Height(plane)), 0);
                 buffers[buffer][int(plane)] = {pixels.data(), layout.Width(plane)};
             }
         movie->SetFrameBuffers(buffers);

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace
 {
@@ -251,4 +252,37 @@ TEST(Packages, BringTheirSoundProjectAndTakeItAway)
     packages.content->RemoveByName("loud");
     packages.Dispatch(2);
     EXPECT_EQ(sound.GetSystem().GetEventCategory("test/tone"), nullptr);
+}
+
+TEST(Packages, AManifestCutOrMutatedAnywhereLeavesTheCataloguesAsTheyWere)
+{
+    PackageFixture packages;
+    packages.WritePackageFile("alpha/package.lua", kAlphaManifest);
+    packages.MakeCatalogues();
+    packages.content.emplace(packages.bus);
+    const sCatalogueSizes before = MeasureCatalogues("alpha_coat"_hash);
+    const auto loadAndUnload = [&](std::string_view manifest) {
+        packages.WritePackageFile("alpha/package.lua", manifest);
+        for (const MessageType type : {MessageType::MountPackage, MessageType::UnmountPackage})
+        {
+            sMessage message(type);
+            message.text = "alpha";
+            packages.bus.Post(message);
+            packages.Dispatch();
+        }
+        sCatalogueSizes after = MeasureCatalogues("alpha_coat"_hash);
+        after.trophies = before.trophies; // a package's trophies stay
+        EXPECT_EQ(after, before) << manifest;
+        EXPECT_TRUE(packages.content->GetLoaded().empty());
+    };
+
+    for (std::size_t length = 0; length < kAlphaManifest.size(); length += 3)
+        loadAndUnload(kAlphaManifest.substr(0, length));
+    std::mt19937 random(7);
+    for (int mutation = 0; mutation < 200; ++mutation)
+    {
+        std::string mutated(kAlphaManifest);
+        mutated[random() % mutated.size()] = static_cast<char>(random() % 128);
+        loadAndUnload(mutated);
+    }
 }

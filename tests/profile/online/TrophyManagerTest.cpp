@@ -3,6 +3,7 @@
 #include "platform/services/StoreFiles.h"
 #include "profile/ProfileSaveData.h"
 #include "profile/StatTrackingManager.h"
+#include "util/LuaLibRegistry.h"
 #include "util/LuaObject.h"
 #include "util/StartupOptions.h"
 
@@ -46,10 +47,13 @@ TEST(TrophyManager, AwardsLogOnlyWhenThereAreUserStats)
 TEST(TrophyManager, TheListGetsNoneOfTheProgramsFunctions)
 {
     OnlineFixture online;
+    LuaLibRegistry luaLibraries;
+    luaLibraries.Register({{"UnlockAll", [](const LuaObject&) { StartupOptions().unlockEverything = true; }}});
     online.files.Write("trophies.lua", R"(UnlockAll() trophies = { { name = "ACH" } })");
     TrophyManager trophies;
     trophies.Load();
     EXPECT_TRUE(trophies.GetTrophies().empty());
+    EXPECT_FALSE(StartupOptions().unlockEverything);
 }
 
 TEST(TrophyManager, AStatCountedPastItsTotalAwardsItsTrophyOnce)

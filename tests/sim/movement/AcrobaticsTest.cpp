@@ -117,6 +117,15 @@ TEST(Shimmy, LadderConditionIsAskedOfEveryLadderWhereverTheCharacterIs)
     EXPECT_EQ(drawsInATick(picky + farLadders) - drawsInATick(picky), 2);
 }
 
+TEST(Shimmy, LadderConditionThatDoesNotLoadIsLeftOut)
+{
+    TestLevel level(kAcrobat + R"(item_type{ name = "careless", type = "player", physics = { radius = 16 },
+        stategraph = { statefile = "acrobat" }, acrobatics = { canshimmyvert = true, shimmycondition = { type = 9999 } } }
+        shimmy{ from = { 0, -200 }, to = { 0, 200 } }  item{ type = "careless", at = { 90, 0 } })");
+    level.Step(3);
+    EXPECT_TRUE(Is(level.Item("careless"), "onverticalshimmy"_hash));
+}
+
 TEST(SwingPoint, DangleShortensAndEndsWithThePointsOwner)
 {
     TestLevel level(kAcrobat + R"(item{ type = "lamp", at = { 0, 500 } }  item{ type = "acrobat", at = { 0, 600 } })");

@@ -196,22 +196,21 @@ TEST_F(Layout, AnUnknownKindOrANameTooLongFailsTheFile)
     EXPECT_EQ(log.Count("DuloScreenDef::Load('long.dulo') -- name too long"), 1) << log.Text();
 }
 
-TEST_F(Layout, DamagedFilesFailWithOneLineAndAnEmptyDefinition)
+TEST_F(Layout, DamagedFilesFailWithOneLineAndAnEmptyDefinitionAndAskForNoMoreThanTheirSize)
 {
     const std::vector<std::uint8_t> good = CompileLayout(kEveryKind);
-    std::size_t lines = log.lines.size();
-    ExpectSurvivesCorruption(good, [&](std::span<const std::uint8_t> bytes) {
+    const auto load = [&](std::span<const std::uint8_t> bytes) {
+        log.Clear(); // Keeping its room, so that only the reader's own allocations count.
         const auto definition = Read(bytes);
         if (!loaded)
         {
             EXPECT_TRUE(definition->GetRoots().empty() && definition->GetTemplates().empty());
-            EXPECT_EQ(log.lines.size() - lines, 1u) << log.Text();
+            EXPECT_EQ(log.lines.size(), 1u) << log.Text();
         }
-        // Instantiating uses what was read.
-        definition->Instantiate();
-        lines = log.lines.size();
+        definition->Instantiate(); // Which uses what was read.
         return loaded;
-    });
+    };
+    ExpectSurvivesCorruption(good, load, {.maxAllocation = good.size()});
 }
 
 } // namespace

@@ -1,0 +1,101 @@
+#include "input/InputThread.h"
+#include "screens/frontend/UIHost.h"
+#include "support/LogCapture.h"
+#include "ui/toolkit/UITestSupport.h"
+#include "ui/widgets/Button.h"
+#include "util/AppMessageBus.h"
+#include "util/Message.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Input::EventKind;
+
+class UIHostPlay : public testing::Test
+{
+protected:
+    UIHostPlay()
+    {
+        InstallLayout(files, "gamescreenoverlay.dulo", "");
+        InstallLayout(files, "menu.dulo", R"(button{ name = "ok", at = { 0.5, 0.5 }, size = { 0.2, 0.2 } })");
+    }
+
+    void Send(MessageType type, const Input::sInputEvent& event = {})
+    {
+        sMessage message(type);
+        message.SetPayload(event);
+        host.OnMessage(message);
+    }
+
+    void Point(EventKind kind, Vect2 at)
+    {
+        Send(MessageType::InputEvent, {.kind = kind,
+                                       .key = 1,
+                                       .pointerX = static_cast<std::int32_t>(at.x * 1280.0f),
+                                       .pointerY = static_cast<std::int32_t>((1.0f - at.y) * 720.0f)});
+    }
+
+    LogCapture log;
+    TestFiles files;
+    AppMessageBus bus;
+    Input::cInputThreadPC input{bus};
+    cUIHost host{input};
+    UI::cScreenManager& manager = host.GetManager();
+};
+
+TEST_F(UIHostPlay, InputReachesTheScreensAndTheOverlayShowCancelsPresses)
+{
+    UI::Form menu(manager);
+    menu.LoadScreen("menu.dulo");
+    manager.ActivateForm(menu.GetScreenId());
+    manager.Update(0.0f);
+    UI::Button ok;
+    ASSERT_TRUE(menu.BindWidget(ok, "ok"));
+    int clicks = 0;
+    ok.onClick = [&](UI::Button&, const Input::sInputEvent&) { ++clicks; };
+
+    Point(EventKind::PointerPress, {0.5f, 0.5f});
+    Point(EventKind::PointerRelease, {0.5f, 0.5f});
+    EXPECT_EQ(clicks, 1);
+
+    Point(EventKind::PointerPress, {0.5f, 0.5f});
+    Send(MessageType::OverlayActivated);
+    Point(EventKind::PointerRelease, {0.5f, 0.5f});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UIHostPlay, PlayGivesTheOverlayTheScreenAndLetsInputThrough)
+{
+    std::string trace;
+    TraceForm menu(manager, "menu.dulo", trace, "M");
+    manager.ActivateForm(menu.GetScreenId());
+    host.OnPlayStarted();
+    host.Update(0.0f);
+    EXPECT_EQ(trace, "M+ M- ");
+    ASSERT_EQ(manager.GetActiveScreens().size(), 1u);
+    const UI::Screen& overlay = *manager.GetActiveScreens().front();
+    EXPECT_EQ(overlay.GetDefinition().GetName(), "gamescreenoverlay.dulo");
+    EXPECT_FALSE(overlay.IsModal());
+
+    host.OnPlayEnded();
+    host.Update(0.0f);
+    EXPECT_TRUE(manager.GetActiveScreens().empty());
+    host.OnPlayStarted();
+    EXPECT_EQ(manager.GetActiveScreens().size(), 1u) << "the same overlay again";
+}
+
+TEST_F(UIHostPlay, TheSoundTableReloadsAndTheGlyphSourcesFollowTheDevices)
+{
+    files.Write("uisounds.lua", R"(Sounds = { { event = "navigate", sound = "tovak/GUI/navigate" } })");
+    EXPECT_EQ(manager.GetSounds().Find("navigate"_hash), nullptr);
+    Send(MessageType::ReloadUISounds);
+    ASSERT_NE(manager.GetSounds().Find("navigate"_hash), nullptr);
+
+    Send(MessageType::ControllersChanged);
+    EXPECT_EQ(manager.GetButtonGlyphSource(), nullptr) << "keyboard and mouse";
+    EXPECT_EQ(manager.GetLabelGlyphSource(), &input.GetCurrentController());
+}
+
+} // namespace
