@@ -50,8 +50,8 @@ SkipMovieDialog::SkipMovieDialog(cUIHost& host, bool hintAllowed)
     : UI::Form(host.GetManager()), host(host), hintAllowed(hintAllowed)
 {
     LoadScreen("SkipMovieDialog.dulo");
-    yesBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { Answer(kSkip), Close(); };
-    noBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { Answer(kContinue), Close(); };
+    yesBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { OnYes(); };
+    noBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { OnNo(); };
     if (BindWidget(modal, "modal"))
     {
         modal.BindChild(yesBtn, "yesBtn");
@@ -192,6 +192,18 @@ bool SkipMovieDialog::HasFocusedWidget() const
 {
     const UI::Screen* screen = GetScreen();
     return screen && screen->GetFocus();
+}
+
+void SkipMovieDialog::OnYes()
+{
+    Answer(kSkip);
+    Close();
+}
+
+void SkipMovieDialog::OnNo()
+{
+    Answer(kContinue);
+    Close();
 }
 
 void SkipMovieDialog::Answer(std::int32_t answer)

@@ -35,6 +35,8 @@ public:
 
 private:
     static bool IsSkipInput(const Input::sInputEvent& event);
+    void OnYes();
+    void OnNo();
     void OpenQuestion(const Input::sInputEvent& event);
     void Open(const Input::sInputEvent& event);
     void ShowHint(const Input::sInputEvent& event);
