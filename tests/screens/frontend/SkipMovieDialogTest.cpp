@@ -120,4 +120,16 @@ TEST_F(SkipMovieDialogTest, WithoutHintsOnlySkipInputsOpenIt)
     EXPECT_FALSE(quiet.IsScreenActive());
 }
 
+TEST_F(SkipMovieDialogTest, DrawsTheQuestionOrTheHintAlone)
+{
+    Tap(kLetterQ);
+    stage.Update();
+    const Picture hint = stage.Draw();
+    EXPECT_EQ(hint.Mismatch(640, 360, {0, 0, 0}), "") << "no board behind the hint";
+    Offer(EventKind::KeyPress, KeyId::Escape);
+    stage.Update();
+    const Picture question = stage.Draw();
+    EXPECT_EQ(question.Mismatch(420, 300, {29, 23, 18}, 8), "");
+}
+
 } // namespace
