@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "util/Serializable.h"
 
-class BinaryReader;
-class BinaryWriter;
+#include <cstdint>
 
 namespace Net
 {
@@ -17,8 +16,8 @@ enum class CoreState : std::uint32_t
     InGame = 6,
 };
 
-/// A message between peers, which writes and reads itself.
-class Packet
+/// A message between peers.
+class Packet : public cSerializable
 {
 public:
     enum class Kind : std::uint32_t
@@ -28,10 +27,6 @@ public:
     };
 
     explicit Packet(Kind packetKind) : kind(packetKind) {}
-    virtual ~Packet() = default;
-    virtual void Write(BinaryWriter& writer) const = 0;
-    /// False when the bytes are not a whole packet.
-    virtual bool Read(BinaryReader& reader) = 0;
 
     Kind kind;
 };

@@ -8,11 +8,12 @@
 namespace Net
 {
 
+// Every line of the network goes out at level 0, whatever it reports.
 void NetLog(const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    db::LogSystem::Log(LogChannel::Net, db::LogLevel::Information, format, arguments);
+    db::LogSystem::Log(LogChannel::Net, db::LogLevel::Error, format, arguments);
     va_end(arguments);
 }
 

@@ -134,6 +134,7 @@ TEST_F(Consensus, TheEventDumpNamesWinnerPendingPeersAndData)
     EXPECT_EQ(log.Count("\t\tRaised: 1*"), 1);
     EXPECT_EQ(log.Count("\t\tPending: 2, 0"), 1);
     EXPECT_EQ(log.Count("\t\tEvent Data: 3 bytes (CRC = 1438416925)"), 1) << log.Text();
+    EXPECT_EQ(log.errors, log.lines) << "the network logs every line at level 0";
 }
 
 TEST_F(Consensus, TheNextEventIsTheEarliestAndPassesOverSuccessesOfTheSameTime)

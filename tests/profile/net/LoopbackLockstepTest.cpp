@@ -103,8 +103,8 @@ protected:
 
     TestFiles files;
     LogCapture log;
-    sSide left{0, "left/log/desyncs/lockstep"};
-    sSide right{1, "right/log/desyncs/lockstep"};
+    sSide left{0, Net::kDesyncFolder};
+    sSide right{1, "right/log/desyncs/lockstep"}; // its own folder, as another machine's would be
     mutable int extraFrames = 0;
 };
 
@@ -156,10 +156,10 @@ TEST_F(LoopbackLockstep, ADesyncIsLoggedOnBothSidesAndDumpedOnce)
         EXPECT_EQ(side->game->tick, kTicks) << "the dump puts the game back where it was";
         EXPECT_TRUE(side->Stepper().DesyncProcessed());
     }
-    EXPECT_EQ(log.Count("SimSnapshot::Dump -- dumping to 'left/log/desyncs/lockstep/180_.txt'"), 1);
+    EXPECT_EQ(log.Count("SimSnapshot::Dump -- dumping to 'log/desyncs/lockstep/180_.txt'"), 1);
     EXPECT_EQ(log.Count("SimSnapshot::Dump -- dumping to 'right/log/desyncs/lockstep/180_.txt'"), 1);
 
-    const std::filesystem::path leftFolder = files.Root() / "left/log/desyncs/lockstep";
+    const std::filesystem::path leftFolder = files.Root() / "log/desyncs/lockstep";
     const std::string dump = ReadAll(leftFolder / "180_.txt");
     EXPECT_NE(dump.find("tick = 180\n"), std::string::npos) << dump;
     EXPECT_NE(dump.find("total = "), std::string::npos);
