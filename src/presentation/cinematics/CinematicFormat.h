@@ -10,8 +10,6 @@ namespace Presentation
 
 inline constexpr std::string_view kCinematicsFolder = "cinematics/";
 inline constexpr std::uint32_t kCinematicVersion = 2;
-/// The first version of a movie's widget whose subtitles have insets.
-inline constexpr std::uint32_t kLayoutVersionWithInsets = 4;
 
 inline constexpr std::size_t kMaxKindLength = 31;
 inline constexpr std::size_t kMaxEventNameLength = 127;

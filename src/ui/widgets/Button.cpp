@@ -2,7 +2,7 @@
 
 #include "ui/WidgetDefinitions.h"
 #include "ui/WidgetDrawing.h"
-#include "ui/widgets/WidgetKeys.h"
+#include "ui/WidgetKeys.h"
 
 #include <algorithm>
 
