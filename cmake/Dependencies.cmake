@@ -21,6 +21,7 @@ vantorel_dependency(SDL sdl2)
 vantorel_dependency(Epoxy epoxy)
 vantorel_dependency(OpenAL openal)
 vantorel_dependency(SndFile sndfile)
+vantorel_dependency(FFmpeg libavformat libavcodec libavutil libswresample)
 vantorel_dependency(Rsvg librsvg-2.0)
 vantorel_dependency(Stb stb)
 

@@ -2,6 +2,7 @@
 local dusk = dofile("lib/dusk.lua")
 local place = dofile("lib/props.lua")
 local script = dofile("lib/level_script.lua")
+local is = dofile("lib/conditions.lua")
 
 local WIDTH, HEIGHT = 11600, 2100
 local STREET, GATEHOUSE, TOWER, ROOFS, CEILING, LOFT = 500, 920, 1240, 940, 1340, 1400
@@ -96,6 +97,16 @@ dusk.rod({ 9860, ROOFS + 270 }, { 9860, LOFT + 150 })
 dusk.rod({ 10640, ROOFS + 390 }, { 10640, LOFT + 150 })
 building(11000, WIDTH - 120, LOFT, smooth())
 place.exit{ at = { 11330, LOFT } }
+
+-- The foundry's seal: the open gate reached with nobody watching. It counts towards the profile's stats too.
+actions{ { Type = "spawnobjective", name = "ghost", description = "#objective_ghost", optional = true, active = true,
+           visible = true } }
+local unseen = is.all(is.no(is.any_left("objective")), is.player(is.set("issafe")))
+actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 11280, LOFT }, Size = { 100, 160 } },
+           TriggerCount = -1, EnterActions = { { Type = "conditionblock", elements = { { condition = unseen, actions = {
+               { Type = "updateobjective", name = "ghost", action = "complete" },
+               { Type = "incrementprofilecounteraction", counter = "unseenexits", target = 0 },
+           } } } } } } }
 script.hint("grapple", { 10120, ROOFS + 340 })
 
 dusk.paint(WIDTH)

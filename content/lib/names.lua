@@ -30,4 +30,7 @@ return {
 
     -- Sources for `hastag`
     squad_role = "key_f8xa2wr", -- 0xE39C5F12
+
+    -- Leaderboards
+    overall_board = "key_n1vc3gy", -- 0xCF601975: the campaign's totals, and each level's best among its details
 }

@@ -103,12 +103,17 @@ groups = {
 
     -- Loaded at start-up.
     ["tovak/HUD"] = { objective = chime(0.7, 12, 19) },
-    ["tovak/GUI"] = { select = chime(0.25, 19) },
+    ["tovak/GUI"] = {
+        select = chime(0.25, 19),
+        navigate = { seconds = 0.05, notes = { click(1500, 0) } },
+        buttonclick = chime(0.2, 19, 24),
+        buttonclick_back = chime(0.2, 24, 19),
+    },
     ["tovak/MUSIC"] = { sting = chime(1.5, 0, 1, 6) },
     ["tovak/Ambience/Amb_shop"] = { room = bed(200, 0.4) },
 }
 groups["tovak/HUD"].objective.category = "HUD"
-groups["tovak/GUI"].select.category = "HUD"
+for _, event in pairs(groups["tovak/GUI"]) do event.category = "HUD" end
 groups["tovak/MUSIC"].sting.category = "music"
 
 -- Four bars over the same bass; the more alarmed the guards, the more steps to a bar.

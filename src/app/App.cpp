@@ -1,15 +1,24 @@
 #include "app/App.h"
 
+#include "app/CinematicMovies.h"
 #include "app/CommandLine.h"
 #include "app/FatalError.h"
 #include "app/GameLuaLibrary.h"
 #include "app/GameSimInterface.h"
 #include "app/PlatformBoot.h"
+#include "platform/services/UserStats.h"
+#include "presentation/cinematics/PlayMovieAction.h"
 #include "presentation/scene/ScreenPasses.h"
+#include "profile/ProfileManager.h"
+#include "profile/StatTrackingManager.h"
+#include "profile/UnlocksManager.h"
+#include "profile/online/Leaderboards.h"
 #include "rendering/device/Display.h"
 #include "sim/core/ResourceHandle.h"
 #include "sim/core/Simulation.h"
+#include "sim/game/RadialPositions.h"
 #include "sim/output/GameEvents.h"
+#include "sim/scripting/Objective.h"
 #include "sound/FenkSound.h"
 #include "util/FileSystem.h"
 #include "util/Log.h"
@@ -24,6 +33,7 @@ namespace
 {
 
 constexpr float kLongestFrameSeconds = 1.0f;
+constexpr float kNetworkStepSeconds = 1.0f / 60.0f;
 /// A sound this far from the centre of the view is heard from one side only.
 constexpr Vect2 kViewHalfExtent{640.0f, 360.0f};
 constexpr const char* kSeeTheLog = "Start the game with -enablelog to see why.";
@@ -71,37 +81,50 @@ cApp::cApp(const cCommandLine& commandLine)
 
     services.luaLibraries.Register(MakeGameLuaLibrary([this] { return game ? &game->GetSimulation() : nullptr; }));
     services.messageBus.AddListener([this](const sMessage& message) { OnMessage(message); });
+    renderer.SetUIDraw([this](float dt, const Replay::sReplayPacket* packet) { ui.Draw(dt, packet); });
     if (!config.Load())
         throw cFatalError("The game's configuration cannot be read.\n", kSeeTheLog);
 
     if (const std::optional<std::string> level = commandLine.Find("level"))
     {
         RequireLevel(*level);
-        config.level = *level;
+        config.level = Util::ToLowerCopy(*level);
     }
+    LoadSettings();
     if (!StartupOptions().noSound)
         Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
+    Presentation::SetMovieWidgetReader(ReadCinematicMovieWidget);
+    Sim::SetRadialPositionLookup([](cHashedString unlock) {
+        return UnlocksManager::Exists() ? UnlocksManager::Instance().FindRadialPosition(unlock) : cHashedString();
+    });
     services.threadManager.PushJob(bootJob);
 }
 
 cApp::~cApp()
 {
+    Leaderboards::Clear();
     for (const JobInterface* job : std::initializer_list<const JobInterface*>{&bootJob, loadJob.get(), unloadJob.get()})
         if (job)
             services.threadManager.WaitForJob(*job);
     Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr);
+    Presentation::SetMovieWidgetReader(nullptr);
+    Sim::SetRadialPositionLookup({});
 }
 
 bool cApp::Update()
 {
     services.messageBus.Dispatch();
+    services.network.GetCore().Update(kNetworkStepSeconds);
+    services.online.Update();
     HandleRequest();
     ShareViewport();
     const float dt = TakeFrameTime();
     TickState(dt);
+    ui.Update(dt);
     UpdateSound(dt);
     Render(dt);
-    return !quitting;
+    Services::RunCallbacks();
+    return !quitting || services.online.HoldsQuit();
 }
 
 void cApp::RequestLevelStart(const sLevelStartParams& params)
@@ -109,6 +132,8 @@ void cApp::RequestLevelStart(const sLevelStartParams& params)
     if (state != AppState::FrontEnd)
         return;
     startParams = params;
+    startParams.contentTags.Clear();
+    DLC::GetInstalledContentTags(startParams.contentTags);
     request = Request::LoadLevel;
 }
 
@@ -130,6 +155,9 @@ void cApp::RequestRestartFromCheckpoint()
 
 void cApp::RequestEndLevel()
 {
+    // A networked game ends through the network first.
+    if (services.network.GetCore().GetState() != Net::CoreState::Idle)
+        return;
     if (state == AppState::Playing || state == AppState::LoadingLevel)
         request = Request::EndLevel;
 }
@@ -206,6 +234,7 @@ void cApp::UpdateSound(float dt) const
 
 void cApp::OnMessage(const sMessage& message)
 {
+    ui.OnMessage(message);
     if (message.type == MessageType::Quit)
         quitting = true;
     else if (message.type == MessageType::Viewport && game)
@@ -215,6 +244,19 @@ void cApp::OnMessage(const sMessage& message)
     }
     else if (message.type == MessageType::InputEvent && cinematicStage)
         cinematicStage->OnInputEvent(message.GetPayload<Input::sInputEvent>());
+    else if (message.type == MessageType::SettingsChanged && std::uint32_t(message.arguments[0]) == currentUser)
+        LoadSettings();
+    else if (message.type == MessageType::ContentAdded || message.type == MessageType::ContentRemoved)
+        contentChanged |= state != AppState::FrontEnd;
+    else if (message.type == MessageType::LoadFinished && message.arguments[1] == 0)
+        AwardTrophiesAgain();
+}
+
+void cApp::AwardTrophiesAgain() const
+{
+    ProfileSaveData saveData;
+    if (services.profiles.GetSaveData(saveData))
+        services.online.AwardAgain(currentUser, saveData);
 }
 
 void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
@@ -222,6 +264,10 @@ void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
     // The event names the player, and every pad is the one player's.
     if (const auto* rumble = event.As<Sim::cRumbleEvent>())
         services.input.AddRumble({rumble->duration, rumble->envelope, rumble->looping}, rumble->rumbleId);
+    // Until the campaign's screen counts them with its notices, the profile counts them alone.
+    else if (const auto* counter = event.As<Sim::cIncrementProfileCounterEvent>())
+        CountTrackedStat(services.profiles, currentUser, Sim::kStatsSet, counter->counter,
+                         services.online.CountCallbacks(currentUser));
 }
 
 void cApp::BootTick()
@@ -240,11 +286,19 @@ void cApp::BootTick()
 void cApp::EnterFrontEnd()
 {
     const AppState cameFrom = std::exchange(state, AppState::FrontEnd);
+    // Until there is a main menu to start the scan, the first arrival does.
+    if (!std::exchange(hasScannedContent, true))
+        content.Scan();
     if (cameFrom == AppState::LevelEnd)
         services.messageBus.Post(sMessage(MessageType::Quit));
-    if (cameFrom != AppState::Boot || config.level.empty())
+    if (cameFrom != AppState::Boot)
         return;
-    RequestLevelStart(config.MakeStartParams());
+    OpenProfileStorage();
+    if (config.level.empty())
+        return;
+    sLevelStartParams params = config.MakeStartParams();
+    PlaceInCampaign(params);
+    RequestLevelStart(params);
 }
 
 void cApp::StartLevelLoad()
@@ -269,9 +323,13 @@ void cApp::LoadTick()
 
 void cApp::StartPlay()
 {
+    TakeProgress(startParams);
     game = std::make_unique<LocalGame>(*loadJob->GetLevel(), startParams, services.input, config.maxTicksPerFrame);
     game->GetSimInterface().SetEventObserver([this](const Sim::cSimExternalEvent& event) { OnExternalEvent(event); });
     cinematicStage.emplace(*choreographer, *game, &services.input);
+    // The overlay is up before the level's first cinematic starts, so that its movies have a screen.
+    ui.OnPlayStarted();
+    cinematicStage->SetOverlay(ui.GetOverlay());
     services.input.ForgetPresses();
     game->Start();
     state = AppState::Playing;
@@ -289,6 +347,7 @@ void cApp::PlayTick(float dt)
 /// The loading worker takes its jobs in order, so this may follow a load that is still under way.
 void cApp::UnloadLevel(AppState whileUnloading)
 {
+    ui.OnPlayEnded();
     cinematicStage.reset();
     game.reset();
     renderer.ForgetLevel();

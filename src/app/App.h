@@ -6,8 +6,10 @@
 #include "app/GameConfig.h"
 #include "app/GameEffectServices.h"
 #include "app/LevelLoadJob.h"
+#include "app/UIHost.h"
 #include "presentation/cinematics/Choreographer.h"
 #include "presentation/scene/VendrillsRenderer.h"
+#include "profile/content/GameContentManager.h"
 #include "resources/BitmapFontManager.h"
 #include "sim/core/LevelStartParams.h"
 #include "sim/game/SimManagers.h"
@@ -19,6 +21,7 @@
 #include <optional>
 
 class cCommandLine;
+struct ProfileSettings;
 
 enum class AppState
 {
@@ -52,6 +55,9 @@ public:
     AppMessageBus& GetMessageBus() { return services.messageBus; }
     Input::cInputThreadPC& GetInput() { return services.input; }
     bool IsUsingKeyboardAndMouse() const { return services.input.GetCurrentController().IsKeyboardAndMouse(); }
+    /// A package came or went outside the front end; the main menu tells the player and clears it.
+    bool HasContentChanged() const { return contentChanged; }
+    void ClearContentChanged() { contentChanged = false; }
 
 private:
     enum class Request
@@ -74,7 +80,17 @@ private:
     void Render(float dt);
     void UpdateSound(float dt) const;
     void OnMessage(const sMessage& message);
+    void AwardTrophiesAgain() const;
     void OnExternalEvent(const Sim::cSimExternalEvent& event);
+
+    // The player's profile.
+    void LoadSettings();
+    void ApplySettings(const ProfileSettings& settings);
+    void OpenProfileStorage();
+    /// Where the catalogue knows the level: its campaign and costume.
+    void PlaceInCampaign(sLevelStartParams& params) const;
+    /// Gives the start what the player has earned, and records it as the level last started.
+    void TakeProgress(sLevelStartParams& params);
 
     void BootTick();
     void EnterFrontEnd();
@@ -88,13 +104,16 @@ private:
     // In the order of start-up.
     Localizer::LocalizationManager localization;
     AppInterface services;
+    DLC::GameContentManager content{services.messageBus};
     BitmapFontManager fonts;
     cGameEffectServices effectServices;
     cSoundAssetManager soundAssets;
     Sim::cSimManagers simManagers;
     Rendering::cVendrillsRenderer renderer{services.messageBus};
+    cLeaderboardDefinitions leaderboards;
+    cUIHost ui{services.input};
     sGameConfig config;
-    BootJob bootJob{config};
+    BootJob bootJob{config, ui.GetManager()};
 
     sLevelStartParams startParams;
     std::optional<Presentation::Choreographer> choreographer;
@@ -108,4 +127,7 @@ private:
     Clock::time_point lastFrame = Clock::now();
     bool hasFirstTiles = false;
     bool quitting = false;
+    std::uint32_t currentUser = 0; ///< Whose settings and progress are applied.
+    bool contentChanged = false;
+    bool hasScannedContent = false;
 };

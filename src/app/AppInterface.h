@@ -1,7 +1,10 @@
 #pragma once
 
 #include "animation/AnimationManager.h"
+#include "app/OnlineServices.h"
 #include "input/InputThread.h"
+#include "profile/ProfileManager.h"
+#include "profile/net/Network.h"
 #include "resources/TextureBankManager.h"
 #include "resources/TextureManager.h"
 #include "util/AppMessageBus.h"
@@ -17,5 +20,9 @@ struct AppInterface
     Rendering::TextureManager textures;
     Rendering::TextureBankManager textureBanks;
     Animation::cAnimationManager animations;
+    Net::Network network;
+    /// Loads the settings at once. The defaults take the bindings of the device in use.
+    ProfileManager profiles{messageBus, [this] { return input.GetCurrentController().GetBindings(); }};
+    cOnlineServices online;
     Input::cInputThreadPC input{messageBus};
 };

@@ -1,6 +1,7 @@
 #include "app/BootJob.h"
 
 #include "app/GameConfig.h"
+#include "app/UIHost.h"
 #include "resources/BitmapFontManager.h"
 #include "resources/TextureBankManager.h"
 #include "sound/FenkSound.h"
@@ -25,13 +26,36 @@ BootJob::~BootJob()
         Rendering::TextureBankManager::Instance().Release(bank);
     for (const cHashedString font : fonts)
         BitmapFontManager::Instance().Release(font);
+    for (const cHashedString layout : layouts)
+        screens.Release(layout);
 }
 
 JobResult BootJob::Run()
 {
     if (!StartupOptions().noSound)
         LoadSounds(FenkSound::Instance());
-    return LoadTextureBanks() && LoadFonts() ? JobResult::Ok : JobResult::Failed;
+    LoadCatalogues();
+    if (!LoadTextureBanks() || !LoadFonts())
+        return JobResult::Failed;
+    LoadScreens();
+    return JobResult::Ok;
+}
+
+/// A layout that cannot be read still gives a screen, with nothing on it.
+void BootJob::LoadScreens()
+{
+    screens.Load(cUIHost::kOverlayLayout);
+    layouts.emplace_back(cUIHost::kOverlayLayout);
+}
+
+void BootJob::LoadCatalogues()
+{
+    statTracking = std::make_unique<cStatTrackingManager>();
+    campaigns = std::make_unique<CampaignManager>();
+    tips = std::make_unique<TipManager>();
+    tips->Load();
+    unlocks = std::make_unique<UnlocksManager>();
+    commentary = std::make_unique<CommentaryManager>();
 }
 
 bool BootJob::LoadTextureBanks()

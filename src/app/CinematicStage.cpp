@@ -1,9 +1,11 @@
 #include "app/CinematicStage.h"
 
+#include "app/CinematicMovies.h"
 #include "app/Game.h"
 #include "input/InputEvent.h"
 #include "input/InputThread.h"
 #include "presentation/cinematics/Choreographer.h"
+#include "ui/Form.h"
 
 cCinematicStage::cCinematicStage(Presentation::Choreographer& choreographer, cGame& game, Input::cInputThreadPC* input)
     : choreographer(choreographer), game(game), input(input)
@@ -27,6 +29,18 @@ void cCinematicStage::OnInputEvent(const Input::sInputEvent& event)
     if (input)
         input->ForgetPresses();
     choreographer.Skip();
+}
+
+Presentation::OverlayScreen* cCinematicStage::GetOverlayScreen()
+{
+    return overlay && overlay->GetScreen() ? this : nullptr;
+}
+
+std::unique_ptr<Presentation::Movie> cCinematicStage::CreateMovie(const std::string& name,
+                                                                  const Presentation::MovieWidget& widget)
+{
+    UI::Screen* screen = overlay ? overlay->GetScreen() : nullptr;
+    return screen ? cScreenMovie::Create(*screen, name, widget) : nullptr;
 }
 
 Sim::cSimulation& cCinematicStage::GetRunningSimulation()

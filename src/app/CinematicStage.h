@@ -15,9 +15,17 @@ namespace Presentation
 class Choreographer;
 }
 
-/// Lets a level's cinematics act on its game for as long as it lives, and stops them when it goes. It has no screens,
-/// so movies end at once. Make it before the game starts, and update the choreographer after each frame step.
-class cCinematicStage final : private Presentation::CinematicInterface, private Presentation::CinematicHost
+namespace UI
+{
+class Form;
+}
+
+/// Lets a level's cinematics act on its game for as long as it lives, and stops them when it goes. Its movies play
+/// on the overlay's screen; without one they end at once. Make it before the game starts, and update the
+/// choreographer after each frame step.
+class cCinematicStage final : private Presentation::CinematicInterface,
+                              private Presentation::CinematicHost,
+                              private Presentation::OverlayScreen
 {
 public:
     /// Without `input` nothing rumbles.
@@ -28,8 +36,13 @@ public:
 
     /// A press of accept or cancel skips what is playing, if all of it may be skipped.
     void OnInputEvent(const Input::sInputEvent& event);
+    /// The form whose screen shows the movies; null for none. It must outlive the stage.
+    void SetOverlay(const UI::Form* form) { overlay = form; }
 
 private:
+    Presentation::OverlayScreen* GetOverlayScreen() override;
+    std::unique_ptr<Presentation::Movie> CreateMovie(const std::string& name,
+                                                     const Presentation::MovieWidget& widget) override;
     Sim::cSimulation* GetSimulation() override { return &GetRunningSimulation(); }
     Sim::cSimulation& GetRunningSimulation() override;
     void PauseGame(bool pause) override;
@@ -39,4 +52,5 @@ private:
     Presentation::Choreographer& choreographer;
     cGame& game;
     Input::cInputThreadPC* input;
+    const UI::Form* overlay = nullptr;
 };

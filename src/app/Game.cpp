@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
 #include "app/GameSimInterface.h"
+#include "profile/ProfileManager.h"
 #include "sim/core/LevelData.h"
+#include "sim/core/QuickSave.h"
 #include "sim/core/Snapshot.h"
 #include "sim/game/TovakSimulation.h"
 #include "sim/output/ReplayPacket.h"
@@ -81,7 +83,10 @@ void cGame::StepSimulation()
 void cGame::HonourQuickSaveRequest()
 {
     if (std::exchange(isQuickSaveRequested, false) && simulation->State().canQuickSave && !StartupOptions().noQuickSave)
+    {
         QuickSave::PerformQuickSave(*this);
+        QuickSave::StoreInProfile(*this);
+    }
 }
 
 namespace QuickSave
@@ -93,6 +98,21 @@ void PerformQuickSave(cGame& game)
     game.GetSimulation().SaveState(*snapshot);
     snapshot->defaultCameraId = game.GetSimInterface().GetCameraManager().GetDefaultCameraId();
     game.SetSnapshot(std::move(snapshot));
+}
+
+void StoreInProfile(const cGame& game)
+{
+    ProfileSaveData saveData;
+    // Damaged progress is left for the player to decide about, not written over.
+    if (!ProfileManager::Exists() || !game.GetSnapshot() || !ProfileManager::Instance().GetSaveData(saveData))
+        return;
+    const sLevelStartParams& params = game.GetStartParams();
+    saveData.quickSaveSnapshot = WriteSnapshot(*game.GetSnapshot());
+    saveData.quickSaveCampaign = params.campaign.value;
+    saveData.quickSaveLevel = params.levelId.value;
+    saveData.quickSaveMode = static_cast<std::int32_t>(params.playMode);
+    saveData.quickSaveTags = params.contentTags;
+    ProfileManager::Instance().SetSaveData(static_cast<std::uint32_t>(params.player.user), saveData, true);
 }
 
 bool PerformQuickRestore(cGame& game)

@@ -68,6 +68,8 @@ namespace QuickSave
 
 /// Both only between the simulation's steps.
 void PerformQuickSave(cGame& game);
+/// Keeps the game's last quick save in the player's progress, and writes it, when there is a profile.
+void StoreInProfile(const cGame& game);
 /// False, with the game as it was, when there is no quick save or it does not fit the level.
 bool PerformQuickRestore(cGame& game);
 

@@ -4,6 +4,8 @@
 #include "app/GameConfig.h"
 #include "platform/System.h"
 #include "platform/window/Monitors.h"
+#include "platform/services/Store.h"
+#include "platform/services/UserStats.h"
 #include "rendering/device/Graphics.h"
 #include "sound/FenkSound.h"
 #include "util/FileSystem.h"
@@ -57,12 +59,22 @@ cPlatformBoot::sFileSystem::sFileSystem() : root(FindGameRoot())
         Util::ShutdownFileSystem();
         throw cFatalError("The game's folders in " + root + " cannot be opened.\n");
     }
+    Services::OpenStore();
 }
 
 cPlatformBoot::sFileSystem::~sFileSystem()
 {
+    Services::CloseStore();
     Util::ShutdownFileSystem();
 }
+
+cPlatformBoot::sPlatformClient::sPlatformClient()
+{
+    if (Services::IsStoreOpen())
+        userStats = std::make_unique<Services::cUserStats>();
+}
+
+cPlatformBoot::sPlatformClient::~sPlatformClient() = default;
 
 cPlatformBoot::sGraphics::sGraphics()
 {
@@ -85,6 +97,7 @@ cPlatformBoot::cPlatformBoot()
 {
     if (StartupOptions().enableLog)
         logFiles.emplace(fileSystem.root + "/log");
+    platformClient.emplace();
     RunStep("FGraphics::Initialize", [this] { graphics.emplace(); });
     const Audio::Output output = StartupOptions().noSound ? Audio::Output::Null : Audio::Output::Speakers;
     RunStep("FenkSound", [&] { sound = std::make_unique<FenkSound>(output); });

@@ -7,6 +7,10 @@
 #include <string>
 
 class FenkSound;
+namespace Services
+{
+class cUserStats;
+}
 
 inline constexpr const char* kGameTitle = "Vantorel";
 
@@ -27,6 +31,15 @@ private:
         std::string root;
     };
 
+    /// The platform's services over the store: achievements, boards, the user's id and friends.
+    struct sPlatformClient
+    {
+        sPlatformClient();
+        ~sPlatformClient();
+
+        std::unique_ptr<Services::cUserStats> userStats;
+    };
+
     struct sGraphics
     {
         sGraphics();
@@ -36,6 +49,7 @@ private:
     // In the order of start-up.
     sFileSystem fileSystem;
     std::optional<db::LogFiles> logFiles;
+    std::optional<sPlatformClient> platformClient;
     std::optional<sGraphics> graphics;
     std::unique_ptr<FenkSound> sound;
 };

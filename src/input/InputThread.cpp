@@ -63,10 +63,32 @@ const ControllerInterface& cInputThreadPC::GetCurrentController() const
     return pads[currentSlot].controller;
 }
 
+std::uint32_t cInputThreadPC::GetCurrentSlot() const
+{
+    const std::scoped_lock lock(mutex);
+    return currentSlot;
+}
+
 bool cInputThreadPC::IsKeyboardOnly() const
 {
     const std::scoped_lock lock(mutex);
     return std::ranges::none_of(pads, &sPadSlot::connected);
+}
+
+void cInputThreadPC::SetRumbleEnabled(bool enabled)
+{
+    rumbleAllowed = enabled && gamepads && !StartupOptions().noRumble;
+    if (!rumbleAllowed)
+        StopAllRumble();
+}
+
+void cInputThreadPC::ApplyBindings(const ControlBindings& bindings)
+{
+    const std::scoped_lock lock(mutex);
+    if (currentSlot == kKeyboardSlot)
+        keyboard.SetBindings(bindings);
+    else
+        pads[currentSlot].controller.SetBindings(bindings);
 }
 
 void cInputThreadPC::AddRumble(const sRumble& rumble, std::uint32_t id)

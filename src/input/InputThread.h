@@ -35,9 +35,17 @@ public:
 
     /// The device that the player last pressed something on.
     const ControllerInterface& GetCurrentController() const;
+    /// Its device slot: a pad's, or `kKeyboardSlot`.
+    std::uint32_t GetCurrentSlot() const;
 
     /// True while no pad is plugged in.
     bool IsKeyboardOnly() const;
+
+    /// The player's choice; a pad rumbles only when the command line allows it too.
+    void SetRumbleEnabled(bool enabled);
+    bool IsRumbleEnabled() const { return rumbleAllowed; }
+    /// Gives the current device the player's bindings.
+    void ApplyBindings(const ControlBindings& bindings);
 
     /// On every pad, since all of them are the one player's.
     void AddRumble(const sRumble& rumble, std::uint32_t id);

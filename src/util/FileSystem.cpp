@@ -5,6 +5,8 @@
 #include "util/StringUtil.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <physfs.h>
 #include <tinyxml.h>
 
@@ -31,6 +33,33 @@ FileData ReadAll(PHYSFS_File* file)
     const PHYSFS_sint64 size = PHYSFS_fileLength(file);
     FileData data = size < 0 ? FileData() : FileData::Allocate(static_cast<std::uint64_t>(size));
     if (!data || PHYSFS_readBytes(file, data.Data(), data.Size()) != size)
+        return {};
+    return data;
+}
+
+// The player's files are read from the write folder alone, so that nothing mounted in front of it, such as a
+// package's "users" folder, can stand in for them and be saved back as the player's.
+std::string PlayerHostPath(const std::string& virtualPath)
+{
+    const char* folder = PHYSFS_isInit() ? PHYSFS_getWriteDir() : nullptr;
+    if (!folder || virtualPath.find("..") != std::string::npos || virtualPath.find('\0') != std::string::npos)
+        return {};
+    return std::string(folder) + "/" + virtualPath;
+}
+
+bool PlayerFileExists(const std::string& virtualPath)
+{
+    std::error_code error;
+    const std::string hostPath = PlayerHostPath(virtualPath);
+    return !hostPath.empty() && std::filesystem::is_regular_file(hostPath, error);
+}
+
+FileData LoadPlayerFile(const std::string& virtualPath)
+{
+    std::ifstream file(PlayerHostPath(virtualPath), std::ios::binary | std::ios::ate);
+    const std::streamoff size = PlayerFileExists(virtualPath) && file ? static_cast<std::streamoff>(file.tellg()) : -1;
+    FileData data = size < 0 ? FileData() : FileData::Allocate(static_cast<std::uint64_t>(size));
+    if (!data || !file.seekg(0).read(reinterpret_cast<char*>(data.Data()), size))
         return {};
     return data;
 }
@@ -89,11 +118,15 @@ bool UnmountFS(const std::string& hostPath)
 
 bool FileExists(std::string_view path)
 {
+    if (IsPlayerPath(path))
+        return PlayerFileExists(ToVirtualPath(path));
     return HasType(path, PHYSFS_FILETYPE_REGULAR);
 }
 
 std::string GetRealDirectory(std::string_view path)
 {
+    if (IsPlayerPath(path))
+        return PlayerFileExists(ToVirtualPath(path)) ? GetWriteFolder() + "/" + std::string(kPlayerFolder) : "";
     const char* hostPath = PHYSFS_isInit() ? PHYSFS_getRealDir(ToVirtualPath(path).c_str()) : nullptr;
     return hostPath ? hostPath : "";
 }
@@ -117,6 +150,8 @@ std::vector<std::string> ListFiles(std::string_view folder, std::string_view ext
 FileData LoadFile(std::string_view path)
 {
     const std::string virtualPath = ToVirtualPath(path);
+    if (IsPlayerPath(virtualPath))
+        return LoadPlayerFile(virtualPath);
     PHYSFS_File* file = FileExists(virtualPath) ? PHYSFS_openRead(virtualPath.c_str()) : nullptr;
     if (!file)
         return {};
@@ -158,6 +193,12 @@ bool IsPlayerPath(std::string_view path)
         if (part != ".")
             return part == kPlayerFolder;
     return false;
+}
+
+std::string GetWriteFolder()
+{
+    const char* folder = PHYSFS_isInit() ? PHYSFS_getWriteDir() : nullptr;
+    return folder ? folder : "";
 }
 
 bool MakeFolder(std::string_view path)

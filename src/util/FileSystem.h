@@ -56,6 +56,8 @@ bool IsPlayerPath(std::string_view path);
 /// the old file as it was, and so does a crash.
 bool SaveFile(std::string_view path, std::span<const std::uint8_t> bytes);
 bool SaveFile(std::string_view path, std::string_view text);
+/// The host folder that files are saved below; empty before start-up.
+std::string GetWriteFolder();
 /// Creates a folder, with its parents, below the write folder.
 bool MakeFolder(std::string_view path);
 /// Deletes, anywhere in the player's folder, the temporary files of saves that were cut short before they

@@ -22,6 +22,7 @@ public:
     LocalizationManager();
 
     void SetLocale(Locale value);
+    Locale GetLocale() const { return locale; }
 
     /// Loads "<folder>/<language>.strings", once. Its texts hide those of earlier folders.
     void AddFolder(std::string_view folder);

@@ -9,6 +9,8 @@ enum class LogChannel
     Sound,
     AI,
     Crash,
+    UI,
+    Net,
 };
 
 /// Both return at once while no logger listens to the channel. Safe from any thread.

@@ -57,11 +57,15 @@ LogFiles::LogFiles(const std::string& hostFolder, std::uint64_t fileCap)
 
     Logger& console = *loggers.emplace_back(std::make_unique<ConsoleLogger>());
     for (const LogChannel channel : kLogChannels)
-        LogSystem::AddLogger(channel, console);
+        if (channel != LogChannel::Net)
+            LogSystem::AddLogger(channel, console);
 
     Logger& aggregate = *loggers.emplace_back(std::make_unique<FileLogger>(hostFolder + "/aggregate.log", fileCap));
     for (const LogChannel channel : kLogChannels)
     {
+        // The network layer registers a console and "net.log" of its own.
+        if (channel == LogChannel::Net)
+            continue;
         loggers.push_back(std::make_unique<FileLogger>(hostFolder + "/" + FileNameOf(channel), fileCap));
         LogSystem::AddLogger(channel, *loggers.back());
         LogSystem::AddLogger(channel, aggregate);

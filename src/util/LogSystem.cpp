@@ -42,7 +42,7 @@ std::string Stamp(const std::string& text)
 
 std::string_view GetChannelCode(LogChannel channel)
 {
-    constexpr std::array kCodes{"GAME", "LOAD", "LUA5", "REND", "SND_", "_AI_", "CRSH"};
+    constexpr std::array kCodes{"GAME", "LOAD", "LUA5", "REND", "SND_", "_AI_", "CRSH", "_UI_", "NET_"};
     static_assert(kCodes.size() == kLogChannels.size());
     return kCodes[std::size_t(channel)];
 }

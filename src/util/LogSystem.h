@@ -15,8 +15,9 @@ enum class LogLevel
     Information = 2,
 };
 
-inline constexpr std::array kLogChannels{LogChannel::Game,  LogChannel::Load, LogChannel::Lua,  LogChannel::Render,
-                                         LogChannel::Sound, LogChannel::AI,   LogChannel::Crash};
+inline constexpr std::array kLogChannels{LogChannel::Game,   LogChannel::Load,  LogChannel::Lua,
+                                         LogChannel::Render, LogChannel::Sound, LogChannel::AI,
+                                         LogChannel::Crash,  LogChannel::UI,    LogChannel::Net};
 
 /// The channel's four characters, such as "GAME".
 std::string_view GetChannelCode(LogChannel channel);

@@ -11,6 +11,8 @@ struct sStartupOptions
     bool noRumble = false;
     bool noController = false;
     bool noQuickSave = false;
+    /// The profile's files are kept in the platform's storage. Only tests clear it.
+    bool platformServices = true;
 
     bool debugPhysics = false;
     bool debugLights = false;

@@ -1,4 +1,5 @@
 #include "game/GameScene.h"
+#include "sim/output/GameEvents.h"
 
 namespace
 {
@@ -133,6 +134,26 @@ TEST(Guard, IsKilledOnTheMoveAndDraggedWithTheMouse)
     EXPECT_EQ(scene.State("guard"), "dragged");
     click(Input::PointerFlag::ButtonB);
     EXPECT_EQ(scene.State("guard"), "dead");
+}
+
+TEST(Guard, TakedownsAndBodiesLeftInTheDarkCountForTheProfile)
+{
+    for (const bool lit : {false, true})
+    {
+        GameScene scene(std::string(lit ? "place.lamp{ at = { 0, 300 } }" : "") + "place.guard{ at = { 400, 0 } }");
+        TakeDown(scene, "guard");
+        scene.pilot.Wait(5).Tap(Use).Hold(Left).UntilX(0).Release();
+        ASSERT_EQ(scene.Is("player", "islit"_hash), lit);
+        scene.pilot.Tap(Use).Wait(30);
+        std::vector<cHashedString> counted;
+        for (const Sim::cIncrementProfileCounterEvent* event :
+             scene.External().Events<Sim::cIncrementProfileCounterEvent>())
+            counted.push_back(event->counter);
+        std::vector expected{"takedowns"_hash, "hiddenbodies"_hash};
+        if (lit)
+            expected.pop_back();
+        EXPECT_EQ(counted, expected);
+    }
 }
 
 TEST(Guard, FindsABodyOnlyInTheLight)

@@ -5,10 +5,13 @@
 #include "contentbuild/effects/PEGCompiler.h"
 #include "contentbuild/fonts/FontCompiler.h"
 #include "contentbuild/level/LevelCompiler.h"
+#include "contentbuild/movies/MovieCompiler.h"
 #include "contentbuild/shaders/EffectCompiler.h"
 #include "contentbuild/sound/SoundCompiler.h"
 #include "contentbuild/strings/StringTableCompiler.h"
+#include "contentbuild/strings/TipsCompiler.h"
 #include "contentbuild/textures/TextureCompilers.h"
+#include "contentbuild/ui/LayoutCompiler.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +32,7 @@ std::vector<sCompiler> AllCompilers()
         {".level.lua", CompileLevel},
         {".font.lua", CompileFont},
         {".cinematic.lua", CompileCinematic},
+        {".movie.lua", CompileMovie},
         {".fx.lua", CompileFX},
         {".peg.lua", CompilePEG},
         {".sound.lua", CompileSoundProject},
@@ -38,6 +42,8 @@ std::vector<sCompiler> AllCompilers()
         {".tex.svg", CompileTexturePicture},
         {".tex.png", CompileTexturePicture},
         {".strings.lua", CompileStringTable},
+        {".layout.lua", CompileLayout},
+        {"tips.lua", CompileTips},
     };
 }
 

@@ -11,11 +11,15 @@ local TO_THE_USABLE = 7
 local falls = to("fall", is.set("inair"))
 local stirs = is.any(pad.pressed("use"), pad.pressed("jump"), pad.pressed("left"), pad.pressed("right"))
 local let_go = { Type = "releasegrapplee", matchfacing = true }
+local function count(stat) return { Type = "incrementprofilecounteraction", counter = stat, target = 0 } end
 
 -- He keeps his face to the body, and drags or shoves it.
 local function holds_body(state, speed, ...)
     state.tags, state.playmode = "grapple, cantuse, no_reactions", "loop"
     state.transitions = {
+        -- A body left where no light falls is hidden.
+        to("idle", is.all(pad.pressed("use"), is.set("hasgrapplee"), is.set("onground"), is.no(is.set("islit"))),
+           let_go, count("hiddenbodies")),
         to("idle", is.any(pad.pressed("use"), is.no(is.set("hasgrapplee")), is.no(is.set("onground"))), let_go),
         ...
     }
@@ -47,6 +51,7 @@ return {
             { attime = 0.15, action = { Type = "grabstealthvictim" } },
             { attime = 0.15, action = act.sound("player/takedown") },
             { attime = 0.42, action = { Type = "hitgrapplepartner", damage = { damage = 1000, unnoticeable = true } } },
+            { attime = 0.42, action = count("takedowns") },
             { attime = 0.45, action = let_go },
         },
         events = { graph.ignoring("onhit", "onshot") },

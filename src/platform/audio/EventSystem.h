@@ -29,6 +29,8 @@ public:
     EventSystem(Output output, std::string mediaFolder);
 
     Output GetOutput() const;
+    /// Null for the null output.
+    Device* GetDevice() const { return device.get(); }
     void Update(float dt);
     /// What the loopback output has mixed since the last call: left and right in turn.
     std::vector<float> TakeLoopbackOutput();

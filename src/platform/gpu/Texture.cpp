@@ -17,7 +17,10 @@ struct sFormatInfo
     GLenum channels = GL_NONE; ///< None for a compressed format.
     GLenum type = GL_UNSIGNED_BYTE;
     std::array<GLint, 4> swizzle{GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+    int pixelBytes = 0; ///< 0 for a compressed format.
 };
+
+constexpr std::array<GLint, 4> kRgba{GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
 
 const sFormatInfo& Describe(Format format)
 {
@@ -25,12 +28,12 @@ const sFormatInfo& Describe(Format format)
         {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT},
         {GL_COMPRESSED_RGBA_S3TC_DXT3_EXT},
         {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT},
-        {GL_RGB8, GL_BGRA},
-        {GL_RGBA8, GL_BGRA},
-        {GL_RGB8, GL_BGR},
-        {GL_R16, GL_RED, GL_UNSIGNED_SHORT, {GL_RED, GL_RED, GL_RED, GL_ONE}},
-        {GL_R8, GL_RED, GL_UNSIGNED_BYTE, {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED}},
-        {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT},
+        {GL_RGB8, GL_BGRA, GL_UNSIGNED_BYTE, kRgba, 4},
+        {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE, kRgba, 4},
+        {GL_RGB8, GL_BGR, GL_UNSIGNED_BYTE, kRgba, 3},
+        {GL_R16, GL_RED, GL_UNSIGNED_SHORT, {GL_RED, GL_RED, GL_RED, GL_ONE}, 2},
+        {GL_R8, GL_RED, GL_UNSIGNED_BYTE, {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED}, 1},
+        {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, kRgba, 4},
     };
     return kFormats[int(format)];
 }
@@ -79,6 +82,21 @@ void Texture::SetLevel(int level, std::span<const std::uint8_t> pixels)
         glTexImage2D(GL_TEXTURE_2D, level, info.stored, levelWidth, levelHeight, 0, info.channels, info.type,
                      pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+}
+
+void Texture::SetSubImage(const sRect& rect, std::span<const std::uint8_t> pixels, int pitch)
+{
+    const sFormatInfo& info = Describe(format);
+    if (info.pixelBytes == 0 || rect.width <= 0 || rect.height <= 0 || pitch % info.pixelBytes != 0)
+        return;
+    const std::size_t needed = std::size_t(rect.height - 1) * pitch + std::size_t(rect.width) * info.pixelBytes;
+    if (pixels.size() < needed)
+        return;
+    BindForEditing();
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / info.pixelBytes);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, rect.left, rect.top, rect.width, rect.height, info.channels, info.type,
+                    pixels.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 std::vector<Colour32> Texture::ReadPixels() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gpu/Object.h"
+#include "platform/gpu/Pipeline.h"
 #include "util/Colour.h"
 
 #include <cstdint>
@@ -36,6 +37,9 @@ public:
 
     /// Each level is half the one before, and they come in order. Rows are packed tightly.
     void SetLevel(int level, std::span<const std::uint8_t> pixels);
+    /// Replaces a rectangle of level 0, which must exist, in a format that is not compressed. Row r of the
+    /// rectangle starts r x `pitch` bytes into `pixels`.
+    void SetSubImage(const sRect& rect, std::span<const std::uint8_t> pixels, int pitch);
     std::vector<Colour32> ReadPixels() const;
 
     int GetWidth() const { return width; }

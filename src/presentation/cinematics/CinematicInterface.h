@@ -15,7 +15,12 @@ struct sRumble;
 namespace Presentation
 {
 
-struct sMoviePlayerDefinition;
+/// The widget that a movie plays in, as the toolkit reads it from a cinematic. Only the overlay screen looks inside.
+class MovieWidget
+{
+public:
+    virtual ~MovieWidget() = default;
+};
 
 /// A widget that shows one movie. Destroying it removes it from its screen.
 class Movie
@@ -40,7 +45,7 @@ public:
     virtual ~OverlayScreen() = default;
 
     /// Null when the widget cannot be made.
-    virtual std::unique_ptr<Movie> CreateMovie(const std::string& name, const sMoviePlayerDefinition& widget) = 0;
+    virtual std::unique_ptr<Movie> CreateMovie(const std::string& name, const MovieWidget& widget) = 0;
 };
 
 /// The screen that draws the HUD.

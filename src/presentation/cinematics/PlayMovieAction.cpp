@@ -11,6 +11,8 @@ namespace Presentation
 namespace
 {
 
+MovieWidgetReader widgetReader = nullptr;
+
 /// The numbers that the text lacks stay 0.
 sMovieRect ReadRect(BinaryReader& reader)
 {
@@ -122,11 +124,21 @@ private:
     float elapsed = 0.0f;
 };
 
+void SetMovieWidgetReader(MovieWidgetReader reader)
+{
+    widgetReader = reader;
+}
+
 void PlayMovieActionDefinition::ReadBody(BinaryReader& reader)
 {
     const std::uint32_t layoutVersion = reader.ReadU32();
     reader.ReadU32(); // Unused.
-    widget.Read(reader, layoutVersion);
+    widget = widgetReader ? widgetReader(reader, layoutVersion) : nullptr;
+    if (!widget)
+    {
+        reader.Fail(widgetReader ? "its movie's widget is damaged" : "movies cannot be read here");
+        return;
+    }
     movieName = reader.ReadString();
     layout = ReadLayout(reader);
     holdLastFrame = reader.ReadBool();
@@ -137,7 +149,7 @@ std::unique_ptr<Action> PlayMovieActionDefinition::CreateAction(const sActionCon
     static int created = 0;
     const std::string name = Util::Format("Movie%d", created++);
     OverlayScreen* overlay = context.stage && !movieName.empty() ? context.stage->GetOverlayScreen() : nullptr;
-    if (std::unique_ptr<Movie> movie = overlay ? overlay->CreateMovie(name, widget) : nullptr)
+    if (std::unique_ptr<Movie> movie = overlay ? overlay->CreateMovie(name, *widget) : nullptr)
         return std::make_unique<PlayMovieAction>(*this, context, std::move(movie));
     return std::make_unique<UnboundMovieAction>(*this);
 }

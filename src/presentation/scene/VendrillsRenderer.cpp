@@ -70,6 +70,8 @@ void cVendrillsRenderer::AfterScene(float dt, const Replay::sReplayPacket* packe
 
     SetBlendMode(BlendMode::Alpha);
     SetAlphaTest(false);
+    if (drawScreens)
+        drawScreens(dt, packet);
     if (const std::optional<float> alpha = busy.Update(dt))
         DrawBusyIcon(*alpha);
 

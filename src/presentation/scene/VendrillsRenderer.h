@@ -5,6 +5,8 @@
 #include "sim/output/ViewRect.h"
 #include "util/AppMessageBus.h"
 
+#include <functional>
+
 namespace Rendering
 {
 
@@ -17,6 +19,10 @@ public:
     explicit cVendrillsRenderer(AppMessageBus& bus);
     ~cVendrillsRenderer() override;
 
+    /// Draws the screens over the scene, under the busy icon.
+    using ScreenDrawing = std::function<void(float dt, const Replay::sReplayPacket* packet)>;
+    void SetUIDraw(ScreenDrawing draw) { drawScreens = std::move(draw); }
+
     /// That of the last frame that had a scene.
     const Sim::sViewRect& GetCameraRect() const { return cameraRect; }
 
@@ -28,6 +34,7 @@ private:
     AppMessageBus::ListenerId listenerId;
     Sim::sViewRect cameraRect;
     cBusyIndicator busy;
+    ScreenDrawing drawScreens;
 };
 
 } // namespace Rendering

@@ -147,6 +147,16 @@ bool UploadPixels(HWTexture& texture, std::span<const std::uint8_t> pixels)
     return true;
 }
 
+bool UploadSubImage(HWTexture& texture, const Gpu::sRect& rect, std::span<const std::uint8_t> pixels, int pitch)
+{
+    Gpu::Texture* uploaded = IsBlockCompressed(texture.format) ? nullptr : GetGpuTexture(&texture);
+    if (!uploaded)
+        return false;
+    FlushBatch();
+    uploaded->SetSubImage(rect, pixels, pitch);
+    return true;
+}
+
 std::unique_ptr<HWTexture> CreateRenderTexture(int width, int height)
 {
     std::unique_ptr<Gpu::Texture> target = Gpu::Texture::CreateTarget(Gpu::Format::Bgra8, width, height);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gpu/Pipeline.h"
 #include "resources/PixelFormat.h"
 #include "util/HashedString.h"
 #include "util/Vect2.h"
@@ -23,6 +24,10 @@ namespace FGraphics
 std::unique_ptr<HWTexture> CreateBlankTexture(PixelFormat format, int width, int height);
 /// Replaces the largest level. False when there are too few bytes or the GPU refuses the texture.
 bool UploadPixels(HWTexture& texture, std::span<const std::uint8_t> pixels);
+
+/// Replaces a rectangle of the largest level of an uncompressed texture, from rows `pitch` bytes apart; the rest is
+/// kept. False when the GPU refuses the texture.
+bool UploadSubImage(HWTexture& texture, const Gpu::sRect& rect, std::span<const std::uint8_t> pixels, int pitch);
 
 /// Null, with a log line, when the GPU refuses it.
 std::unique_ptr<HWTexture> CreateRenderTexture(int width, int height);

@@ -82,12 +82,14 @@ void cAreaEffect::Update(float dt)
         ExitPass();
 }
 
+// The flag changes only once the items have heard, so an item that answers the event still finds the effect as it
+// was.
 void cAreaEffect::SetEnabled(bool enable)
 {
-    enabled = enable;
     if (!enable)
     {
         ExitAll();
+        enabled = false;
         return;
     }
     for (cGameItem* item : simulation->GetRegistry().GetActiveItems())
@@ -97,6 +99,7 @@ void cAreaEffect::SetEnabled(bool enable)
         inside.insert(item->GetId());
         Notify(*item, def.enterEvent);
     }
+    enabled = true;
 }
 
 void cAreaEffect::ExitAll()

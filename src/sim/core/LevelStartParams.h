@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 enum class GameKind : std::uint32_t
@@ -58,5 +59,8 @@ struct sLevelStartParams
     GameKind kind = GameKind::Challenge;
     PlayMode playMode = PlayMode::Unset;
     cTagSet contentTags;
-    cTagSet collectedSeals; ///< The level's optional objectives that the player has completed before.
+    cTagSet collectedSeals;            ///< The level's optional objectives that the player has completed before.
+    std::set<cHashedString> unlocked;  ///< What the player's inventory starts with as unlocked,
+    std::set<cHashedString> purchased; ///< and as purchased.
+    bool everythingUnlocked = false;   ///< Every unlock counts as purchased.
 };

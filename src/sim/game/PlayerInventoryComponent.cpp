@@ -3,6 +3,7 @@
 #include "sim/combat/TargetingComponent.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemAttributes.h"
+#include "sim/core/LevelStartParams.h"
 #include "sim/core/Simulation.h"
 #include "sim/core/SnapshotBlock.h"
 #include "sim/game/InventoryAttributes.h"
@@ -45,6 +46,13 @@ cPlayerInventoryComponent::cPlayerInventoryComponent(cGameItem& owner)
 
 void cPlayerInventoryComponent::Start()
 {
+    if (GetItem().State().playerNumber != kNoPlayer)
+    {
+        const sLevelStartParams& params = GetSimulation().GetStartParams();
+        unlocked.insert(params.unlocked.begin(), params.unlocked.end());
+        purchased.insert(params.purchased.begin(), params.purchased.end());
+        everythingUnlocked = params.everythingUnlocked;
+    }
     FillEnergy();
     for (const sConsumableDef& consumable : attributes.consumables)
         if (IsPurchased(consumable.unlock) && !GetRadialItem(consumable.slot))
@@ -190,7 +198,8 @@ bool cPlayerInventoryComponent::IsUnlocked(cHashedString unlock) const
 
 bool cPlayerInventoryComponent::IsPurchased(cHashedString unlock) const
 {
-    return !unlock || attributes.unlockEverything || StartupOptions().unlockEverything || purchased.contains(unlock);
+    return !unlock || attributes.unlockEverything || everythingUnlocked || StartupOptions().unlockEverything ||
+           purchased.contains(unlock);
 }
 
 void cPlayerInventoryComponent::UnlockItem(cHashedString unlock, bool notify)

@@ -104,6 +104,7 @@ private:
     void Hold(cGameItem* item);
 
     const sInventoryAttributes& attributes;
+    bool everythingUnlocked = false; ///< The level was started so.
 };
 
 } // namespace Sim

@@ -59,6 +59,8 @@ private:
 
     bool CanStartShimmy() const;
     void TryGrabShimmy();
+    /// What the character and the node allow, before the geometry is asked.
+    bool MayGrabShimmy(const sShimmyNode& node) const;
     bool CanGrabShimmy(const sShimmyNode& node) const;
     bool IsAlongsideLadder(const sShimmyNode& node) const;
     LineSegment GetPathOf(Vect2 bodyPoint) const;

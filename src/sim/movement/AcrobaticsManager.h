@@ -33,6 +33,8 @@ public:
     void Update(float dt) override;
 
     const sShimmyNode* FindShimmyNode(AcrobaticNodeId id) const;
+    /// By ascending id.
+    const std::vector<sShimmyNode>& GetShimmyNodes() const { return shimmyNodes; }
     /// The ids, ascending, of at least those shimmy nodes that reach into the box.
     std::vector<AcrobaticNodeId> FindShimmyNodes(const AABB& box) const { return shimmyNodeIndex.Query(box); }
 

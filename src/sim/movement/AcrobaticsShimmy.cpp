@@ -72,32 +72,45 @@ void cAcrobaticsComponent::TryGrabShimmy()
         box.Extend(path.end);
     }
 
-    for (const AcrobaticNodeId id : manager->FindShimmyNodes(box))
-        if (const sShimmyNode& node = *manager->FindShimmyNode(id); CanGrabShimmy(node))
+    // Every node is asked in turn, near or not: a ladder's condition may draw random numbers, and how many it draws
+    // must not depend on where the character is. Only the geometry is left to the nodes in reach.
+    const std::vector<AcrobaticNodeId> near = manager->FindShimmyNodes(box);
+    auto nextNear = near.begin();
+    for (const sShimmyNode& node : manager->GetShimmyNodes())
+    {
+        const bool inReach = nextNear != near.end() && *nextNear == node.id;
+        nextNear += inReach ? 1 : 0;
+        if (MayGrabShimmy(node) && inReach && CanGrabShimmy(node))
             return GrabShimmy(node);
+    }
+}
+
+bool cAcrobaticsComponent::MayGrabShimmy(const sShimmyNode& node) const
+{
+    const sAcrobaticsAttributes& attributes = Attributes();
+    if (!node.IsVertical())
+        return attributes.canShimmyHorizontal && Physics().GetVelocity().y < 0.0f;
+    return attributes.canShimmyVertical && EvaluateCondition(attributes.shimmyCondition, Context::Of(GetItem()));
 }
 
 bool cAcrobaticsComponent::CanGrabShimmy(const sShimmyNode& node) const
 {
     const sAcrobaticsAttributes& attributes = Attributes();
-    const auto isCrossedBy = [&](Vect2 bodyPoint) {
-        Vect2 crossing;
-        return GetPathOf(bodyPoint).Intersects(node.segment, crossing);
-    };
-    if (!node.IsVertical())
-        return attributes.canShimmyHorizontal && Physics().GetVelocity().y < 0.0f &&
-               isCrossedBy(attributes.shimmyGrabOffset);
-    return attributes.canShimmyVertical && (isCrossedBy(attributes.ladderGrabOffset) || IsAlongsideLadder(node)) &&
-           EvaluateCondition(attributes.shimmyCondition, Context::Of(GetItem()));
+    Vect2 crossing;
+    const Vect2 grabOffset = node.IsVertical() ? attributes.ladderGrabOffset : attributes.shimmyGrabOffset;
+    if (GetPathOf(grabOffset).Intersects(node.segment, crossing))
+        return true;
+    return node.IsVertical() && IsAlongsideLadder(node);
 }
 
-/// A body that moves along a ladder never crosses it.
+/// A body that stands beside a ladder, or moves along it, never crosses it.
 bool cAcrobaticsComponent::IsAlongsideLadder(const sShimmyNode& node) const
 {
     const LineSegment& ladder = node.segment;
     const Vect2 position = Physics().GetPosition();
-    return position.y <= std::max(ladder.start.y, ladder.end.y) &&
-           std::abs(Physics().GetVelocity().Normalized().Dot(ladder.direction)) > kAlongLadderCosine &&
+    const bool standing = Physics().GetContactKind() == ContactKind::Ground;
+    const bool movingAlong = std::abs(Physics().GetVelocity().Normalized().Dot(ladder.direction)) > kAlongLadderCosine;
+    return position.y <= std::max(ladder.start.y, ladder.end.y) && (standing || movingAlong) &&
            ladder.DistanceSq(position) < kLadderReach * kLadderReach;
 }
 

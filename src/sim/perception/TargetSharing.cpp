@@ -140,8 +140,10 @@ bool cTargetSharing::CollectResults(sBatch& batch) const
         const AI::sPathSearch* search = simulation.GetPathfinder()->GetSearch(candidate.searchId);
         if (search && search->state == SearchState::Running)
             return false;
-        candidate.pathFound = search && search->state == SearchState::Found;
-        candidate.pathCost = candidate.pathFound ? search->cost : 0.0f;
+        if (!search || search->state == SearchState::Failed)
+            candidate = {candidate.searchId, candidate.itemId, 0.0f, false};
+        else if (search->state == SearchState::Found)
+            candidate = {candidate.searchId, candidate.itemId, search->cost, true};
     }
     return true;
 }

@@ -64,7 +64,10 @@ TEST_F(Program, QuitsSilentlyWithNothingLeakedWhenItsLevelEnds)
     Process game = Start({"-nosound", "-level", "Brief"});
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_EQ(game.Output(), "");
-    EXPECT_FALSE(fs::exists(files.Root() / "log"));
+    // The network starts its own log file on every run, and leaves it empty without -enablelog.
+    const fs::path log = files.Root() / "log";
+    EXPECT_EQ(std::distance(fs::directory_iterator(log), fs::directory_iterator()), 1);
+    EXPECT_EQ(fs::file_size(log / "net.log"), 0u);
 }
 
 TEST_F(Program, AnUnknownLevelIsAnErrorThatListsTheLevels)

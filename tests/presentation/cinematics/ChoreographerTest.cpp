@@ -1,4 +1,5 @@
 #include "presentation/cinematics/Choreographer.h"
+#include "app/CinematicMovies.h"
 #include "app/CinematicStage.h"
 #include "app/LocalGame.h"
 #include "contentbuild/cinematics/CinematicCompiler.h"
@@ -10,7 +11,7 @@
 #include "input/RumbleStack.h"
 #include "presentation/cinematics/Cinematic.h"
 #include "presentation/cinematics/Factory.h"
-#include "presentation/cinematics/MoviePlayerDefinition.h"
+#include "presentation/cinematics/PlayMovieAction.h"
 #include "sim/core/Simulation.h"
 #include "sound/FenkSound.h"
 #include "support/Corruption.h"
@@ -58,7 +59,7 @@ struct RecordingStage final : CinematicInterface, OverlayScreen, GameScreen, Cin
     struct sMovieState
     {
         std::string name;
-        std::string font;
+        cHashedString font;
         std::string path{};
         bool open = false, paused = false, visible = false, holds = false;
         Vect2 centre{}, size{};
@@ -81,9 +82,10 @@ struct RecordingStage final : CinematicInterface, OverlayScreen, GameScreen, Cin
     OverlayScreen* GetOverlayScreen() override { return this; }
     GameScreen* GetGameScreen() override { return this; }
     void SetLetterbox(bool shown) override { letterbox = shown; }
-    std::unique_ptr<Movie> CreateMovie(const std::string& name, const sMoviePlayerDefinition& widget) override
+    std::unique_ptr<Movie> CreateMovie(const std::string& name, const MovieWidget& widget) override
     {
-        return std::make_unique<RecordingMovie>(movies.emplace_back(sMovieState{name, widget.subtitles.font}));
+        const cHashedString font = static_cast<const cCinematicMovieWidget&>(widget).definition.subtitleStyle.font;
+        return std::make_unique<RecordingMovie>(movies.emplace_back(sMovieState{name, font}));
     }
     bool IsDrawn() const override { return hud; }
     void SetDrawn(bool drawn) override { hud = drawn; }
@@ -106,6 +108,7 @@ class Cinematics : public testing::Test, private Input::ControllerSource
 protected:
     Cinematics()
     {
+        SetMovieWidgetReader(ReadCinematicMovieWidget);
         Write("encore",
               "timed{ time = 0, kind = 'QuitLevel', result = 3 } timed{ time = 0, kind = 'QuitLevel', result = 4 }");
         game.emplace(*files.Load(), files.StartParams(), static_cast<Input::ControllerSource&>(*this));
@@ -114,7 +117,11 @@ protected:
         screens.simulation = &game->GetSimulation();
     }
 
-    ~Cinematics() override { StartupOptions() = {}; }
+    ~Cinematics() override
+    {
+        StartupOptions() = {};
+        SetMovieWidgetReader(nullptr);
+    }
 
     void Write(const std::string& name, const std::string& source)
     {
@@ -291,7 +298,8 @@ TEST_F(Cinematics, AMovieSlidesInAndLastsUntilItsLastFrame)
     auto& slide = screens.movies.at(0);
     auto& wide = screens.movies.at(1);
     EXPECT_NE(slide.name, wide.name);
-    EXPECT_EQ(slide.path + " " + slide.font, "movies/a serif");
+    EXPECT_EQ(slide.path, "movies/a");
+    EXPECT_EQ(slide.font, "serif"_hash);
     EXPECT_TRUE(slide.visible && slide.holds && screens.letterbox && !screens.hud);
     EXPECT_POINT_NEAR(wide.size, 1, 7.0 / 9, 1e-6);
     for (const float x : {0.25f, 0.5f, 0.75f, 0.65f})

@@ -68,6 +68,21 @@ TEST(AreaEffect, SendsExitEventsOnLeavingDisablingAndExpiry)
     EXPECT_EQ(scene.Events("crate"), Names("in", "out")) << "enabling greets even those that it does not apply to";
 }
 
+TEST(AreaEffect, ChangesItsFlagOnlyOnceTheItemsInsideHaveHeard)
+{
+    CombatScene scene(kPair);
+    cAreaEffectManager& manager = *scene.Simulation().GetAreaEffectManager();
+    scene.AddAreaEffect(kFire);
+    scene.Step();
+    std::vector<bool> enabledWhenHeard;
+    scene.Simulation().SetItemEventObserver([&](const cGameItem&, cHashedString) {
+        enabledWhenHeard.push_back(manager.IsPointInTaggedEffect({0, 16}, "fire"_hash));
+    });
+    manager.SetEnabledByTag("fire"_hash, false);
+    manager.SetEnabledByTag("fire"_hash, true);
+    EXPECT_EQ(enabledWhenHeard, (std::vector<bool>{true, true, false, false, false}));
+}
+
 TEST(AreaEffect, TraceKeepsItsNewestPointsAndFadesOnceItsItemIsGone)
 {
     CombatScene scene(R"(fighter{ "runner", 0, facing = "left" })");

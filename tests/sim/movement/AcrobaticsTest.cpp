@@ -92,6 +92,31 @@ TEST(Shimmy, LadderIsCaughtAlongsideAndClimbedToItsTop)
     EXPECT_LT(acrobat.GetPosition().Distance({0, 170}), 1.01f);
 }
 
+TEST(Shimmy, LadderConditionIsAskedOfEveryLadderWhereverTheCharacterIs)
+{
+    // Draws one number and never holds.
+    const std::string picky =
+        kAcrobat +
+        R"(item_type{ name = "picky", type = "player", physics = { radius = 16 }, stategraph = { statefile = "acrobat" },
+        acrobatics = { canshimmyvert = true, canshimmyhoriz = true, shimmycondition =
+            { type = 4, lnode = { type = 21, minval = 0, maxval = 0 }, rnode = { type = 16, val = 1 } } } }
+        item{ type = "picky", at = { 0, 0 } })";
+    const auto drawsInATick = [](const std::string& lua) {
+        TestLevel level(lua);
+        level.Step(2);
+        cRandom& random = level.Simulation().GetRandom();
+        cRandom counter = random;
+        level.Step();
+        int draws = 0;
+        for (; counter.state != random.state && draws < 64; ++draws)
+            counter.Next();
+        return draws;
+    };
+    const std::string farLadders = R"(shimmy{ from = { 2000, -200 }, to = { 2000, 200 } }
+        shimmy{ from = { -1000, 500 }, to = { 1000, 500 } }  shimmy{ from = { -2000, -200 }, to = { -2000, 200 } })";
+    EXPECT_EQ(drawsInATick(picky + farLadders) - drawsInATick(picky), 2);
+}
+
 TEST(SwingPoint, DangleShortensAndEndsWithThePointsOwner)
 {
     TestLevel level(kAcrobat + R"(item{ type = "lamp", at = { 0, 500 } }  item{ type = "acrobat", at = { 0, 600 } })");

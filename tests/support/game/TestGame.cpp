@@ -2,6 +2,7 @@
 
 #include "animation/AnimationManager.h"
 #include "app/BootJob.h"
+#include "app/CinematicMovies.h"
 #include "app/CinematicStage.h"
 #include "app/GameConfig.h"
 #include "app/GameEffectServices.h"
@@ -11,6 +12,7 @@
 #include "input/KeyIds.h"
 #include "platform/audio/EventSystem.h"
 #include "presentation/cinematics/Choreographer.h"
+#include "presentation/cinematics/PlayMovieAction.h"
 #include "presentation/scene/VendrillsRenderer.h"
 #include "resources/BitmapFontManager.h"
 #include "resources/TextureBankManager.h"
@@ -25,6 +27,7 @@
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
 #include "support/gpu/TestGraphics.h"
+#include "ui/ScreenManager.h"
 #include "util/FileSystem.h"
 #include "util/LocalizationManager.h"
 #include "util/ResourceReference.h"
@@ -104,8 +107,9 @@ struct TestGame::sParts
     cSoundAssetManager soundAssets;
     Sim::cSimManagers simManagers;
     std::optional<Rendering::cVendrillsRenderer> renderer;
+    UI::cScreenManager screens{UI::sScreenManagerSettings{}};
     sGameConfig config;
-    BootJob boot{config};
+    BootJob boot{config, screens};
     sHeldController controller;
 
     std::optional<Presentation::Choreographer> choreographer;
@@ -119,6 +123,7 @@ TestGame::TestGame(Graphics graphics) : parts(std::make_unique<sParts>(graphics)
     if (graphics == Graphics::On)
         parts->renderer.emplace(parts->bus);
     Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
+    Presentation::SetMovieWidgetReader(ReadCinematicMovieWidget);
     parts->Require(parts->config.Load() && parts->boot.Run() == JobResult::Ok, "The boot");
     Load();
 }
@@ -127,6 +132,7 @@ TestGame::~TestGame()
 {
     Unload();
     Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr);
+    Presentation::SetMovieWidgetReader(nullptr);
 }
 
 void TestGame::Load()

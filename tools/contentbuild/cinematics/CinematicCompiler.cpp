@@ -3,7 +3,9 @@
 #include "contentbuild/core/BuildJob.h"
 #include "contentbuild/core/ContentError.h"
 #include "contentbuild/core/LuaSource.h"
+#include "contentbuild/ui/LayoutWriter.h"
 #include "presentation/cinematics/CinematicFormat.h"
+#include "ui/WidgetInstance.h"
 #include "util/BinaryWriter.h"
 #include "util/StringUtil.h"
 
@@ -25,13 +27,6 @@ void AllowKeys(const cSourceValue& action, Key... keys)
     action.AllowOnly({"kind", "time", "revert", keys...});
 }
 
-const std::string& ShortText(const cSourceValue& value, std::size_t maxLength)
-{
-    if (value.Text().size() > maxLength)
-        value.Fail("is longer than " + std::to_string(maxLength) + " bytes");
-    return value.Text();
-}
-
 std::string RectText(const cSourceValue& rect)
 {
     const auto at = [&](std::size_t index) { return static_cast<double>(rect.At(index).Float()); };
@@ -41,27 +36,18 @@ std::string RectText(const cSourceValue& rect)
 /// The action places the widget and names its movie, so only the subtitles' style is the source's to choose.
 void WriteMovieWidget(BinaryWriter& out, const cSourceValue& action)
 {
-    constexpr std::uint32_t kAlignCentre = 2;
-    constexpr std::uint32_t kAlignBottom = 1;
-    constexpr std::uint32_t kWrapWords = 1;
-    constexpr std::uint32_t kWhite = 0xFFFFFFFF;
     constexpr float kDefaultFontSize = 24.0f;
-
-    out.WriteString("movie");
-    out.WriteVect2({0.5f, 0.5f}); // Centre.
-    out.WriteVect2({1.0f, 1.0f}); // Size.
-    out.WriteF32(0.0f);           // Rotation.
-    out.WriteVect2({1.0f, 1.0f}); // Scale.
-    out.WriteU32(0);              // Reserved.
-    out.WriteBool(false);         // Visible.
-    out.WriteString("");          // Movie.
-
-    for (const std::uint32_t word : {kAlignCentre, kAlignBottom, kWrapWords, kWhite})
-        out.WriteU32(word);
-    out.WriteString(action.Has("font") ? ShortText(action["font"], kMaxFontNameLength) : "");
-    out.WriteF32(action["font_size"].Float(kDefaultFontSize));
-    out.WriteF32(1.0f); // Line spacing.
-    out.WriteVect2({}); // Insets.
+    const Layout::sWidgetHeader header{
+        .name = "movie", .position = {0.5f, 0.5f}, .size = {1.0f, 1.0f}, .visible = false};
+    const Layout::sTextStyle subtitles{
+        .horizontal = HorizontalAlignment::Centre,
+        .vertical = VerticalAlignment::Bottom,
+        .wrapWords = true,
+        .colour = UI::kOpaqueWhite,
+        .font = action["font"].ShortText(UI::kKeyNameLimit, ""),
+        .fontSize = action["font_size"].Float(kDefaultFontSize),
+    };
+    Layout::WriteMoviePlayer(out, header, "", subtitles, UI::DuloScreenDef::kVersion);
 }
 
 void WriteMovieLayout(BinaryWriter& out, const cSourceValue& action)
@@ -79,7 +65,7 @@ void WriteMovieLayout(BinaryWriter& out, const cSourceValue& action)
 void WritePlayMovie(BinaryWriter& out, const cSourceValue& action)
 {
     AllowKeys(action, "movie", "layout", "from", "to", "slide", "hold_last_frame", "font", "font_size");
-    out.WriteU32(kLayoutVersionWithInsets);
+    out.WriteU32(UI::DuloScreenDef::kVersion);
     out.WriteU32(0); // Unused.
     WriteMovieWidget(out, action);
     out.WriteString(action["movie"].Text());
@@ -113,7 +99,7 @@ void WriteSetVolume(BinaryWriter& out, const cSourceValue& action)
 void WriteSimEvent(BinaryWriter& out, const cSourceValue& action)
 {
     AllowKeys(action, "event");
-    out.WriteString(ShortText(action["event"], kMaxEventNameLength));
+    out.WriteString(action["event"].ShortText(kMaxEventNameLength));
 }
 
 void WriteRumble(BinaryWriter& out, const cSourceValue& action)

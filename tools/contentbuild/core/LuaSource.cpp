@@ -107,28 +107,41 @@ int Guarded(lua_State* lua)
     return lua_error(lua);
 }
 
+/// The field of a reference table that holds the declaration's number, counted from 1 as Lua counts.
+constexpr const char* kReferenceKey = "declaration";
+
 void Declare(lua_State* lua)
 {
     auto& declarations = *static_cast<std::vector<cSourceValue>*>(lua_touserdata(lua, lua_upvalueindex(1)));
     const std::string kind = ToText(lua, lua_upvalueindex(2));
+    const auto calls = static_cast<DeclarationCalls>(lua_tointeger(lua, lua_upvalueindex(3)));
     luaL_checktype(lua, 1, LUA_TTABLE);
     luaL_where(lua, 1);
     const std::string where = ToText(lua, -1) + kind;
     lua_settop(lua, 1);
     declarations.emplace_back(where, kind, CopyTop(lua, where, 0));
+    if (calls == DeclarationCalls::ReturnReference)
+    {
+        lua_createtable(lua, 0, 1);
+        lua_pushinteger(lua, static_cast<lua_Integer>(declarations.size()));
+        lua_setfield(lua, -2, kReferenceKey);
+        lua_replace(lua, 1);
+    }
 }
 
 void DoFile(lua_State* lua)
 {
-    auto& job = *static_cast<cBuildJob*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    auto* job = static_cast<cBuildJob*>(lua_touserdata(lua, lua_upvalueindex(1)));
     const std::string path = luaL_checkstring(lua, 1);
     lua_settop(lua, 0);
-    if (!LoadChunk(lua, job.Read(path), path))
+    if (!job)
+        throw cContentError("cannot read '" + path + "': the source lies in no folder");
+    if (!LoadChunk(lua, job->Read(path), path))
         lua_error(lua);
     lua_call(lua, 0, LUA_MULTRET);
 }
 
-void OpenLibraries(lua_State* lua, cBuildJob& job)
+void OpenLibraries(lua_State* lua, cBuildJob* job)
 {
     for (const lua_CFunction open : {luaopen_base, luaopen_table, luaopen_string, luaopen_math})
     {
@@ -137,16 +150,18 @@ void OpenLibraries(lua_State* lua, cBuildJob& job)
     }
     lua_pushnil(lua);
     lua_setglobal(lua, "loadfile");
-    lua_pushlightuserdata(lua, &job);
+    lua_pushlightuserdata(lua, job);
     lua_pushcclosure(lua, Guarded<DoFile>, 1);
     lua_setglobal(lua, "dofile");
 }
 
-void AddDeclarationKind(lua_State* lua, const std::string& kind, std::vector<cSourceValue>& declarations)
+void AddDeclarationKind(lua_State* lua, const std::string& kind, std::vector<cSourceValue>& declarations,
+                        DeclarationCalls calls)
 {
     lua_pushlightuserdata(lua, &declarations);
     lua_pushstring(lua, kind.c_str());
-    lua_pushcclosure(lua, Guarded<Declare>, 2);
+    lua_pushinteger(lua, static_cast<lua_Integer>(calls));
+    lua_pushcclosure(lua, Guarded<Declare>, 3);
     lua_setglobal(lua, kind.c_str());
 }
 
@@ -163,24 +178,43 @@ void HideLibrariesBehindGlobals(lua_State* lua)
     lua_replace(lua, LUA_GLOBALSINDEX);
 }
 
-} // namespace
-
-sLuaSource RunLuaSource(cBuildJob& job, const std::vector<std::string_view>& declarationKinds)
+sLuaSource Run(std::string_view text, const std::string& path, cBuildJob* job,
+               const std::vector<std::string_view>& declarationKinds, DeclarationCalls calls)
 {
     std::vector<cSourceValue> declarations;
     const StatePtr state = NewState();
     lua_State* lua = state.get();
     OpenLibraries(lua, job);
     for (const std::string_view kind : declarationKinds)
-        AddDeclarationKind(lua, std::string(kind), declarations);
+        AddDeclarationKind(lua, std::string(kind), declarations, calls);
     HideLibrariesBehindGlobals(lua);
 
-    if (!LoadChunk(lua, job.ReadSource(), job.SourcePath()) || lua_pcall(lua, 0, 0, 0) != 0)
+    if (!LoadChunk(lua, text, path) || lua_pcall(lua, 0, 0, 0) != 0)
         throw cContentError(ToText(lua, -1));
 
-    const std::string where = job.SourcePath() + ": ";
+    const std::string where = path + ": ";
     lua_pushvalue(lua, LUA_GLOBALSINDEX);
     return {cSourceValue(where, "", CopyTop(lua, where, 0)), std::move(declarations)};
+}
+
+} // namespace
+
+sLuaSource RunLuaSource(cBuildJob& job, const std::vector<std::string_view>& declarationKinds, DeclarationCalls calls)
+{
+    return Run(job.ReadSource(), job.SourcePath(), &job, declarationKinds, calls);
+}
+
+sLuaSource RunLuaText(std::string_view text, const std::string& path,
+                      const std::vector<std::string_view>& declarationKinds, DeclarationCalls calls)
+{
+    return Run(text, path, nullptr, declarationKinds, calls);
+}
+
+std::optional<std::size_t> DeclarationReference(const cSourceValue& value)
+{
+    if (!value.IsTable() || value.Fields().size() != 1 || !value.Items().empty() || !value[kReferenceKey].IsNumber())
+        return std::nullopt;
+    return static_cast<std::size_t>(value[kReferenceKey].Int() - 1);
 }
 
 void CheckLuaSyntax(std::string_view text, const std::string& path)

@@ -77,6 +77,13 @@ const std::string& cSourceValue::Text() const
     return Expect<std::string>("a text");
 }
 
+const std::string& cSourceValue::ShortText(std::size_t maxBytes) const
+{
+    if (Text().size() > maxBytes)
+        Fail("is longer than " + std::to_string(maxBytes) + " bytes");
+    return Text();
+}
+
 Vect2 cSourceValue::Point() const
 {
     const sTable& table = Expect<sTable>("a point { x, y }");

@@ -47,6 +47,12 @@ public:
     int Int(int fallback) const { return IsNil() ? fallback : Int(); }
     const std::string& Text() const;
     std::string Text(std::string_view fallback) const { return IsNil() ? std::string(fallback) : Text(); }
+    /// A text that a reader copies into a buffer of `maxBytes`.
+    const std::string& ShortText(std::size_t maxBytes) const;
+    std::string ShortText(std::size_t maxBytes, std::string_view fallback) const
+    {
+        return IsNil() ? std::string(fallback) : ShortText(maxBytes);
+    }
     /// `{ 1, 2 }` or `{ x = 1, y = 2 }`.
     Vect2 Point() const;
     Vect2 Point(Vect2 fallback) const { return IsNil() ? fallback : Point(); }

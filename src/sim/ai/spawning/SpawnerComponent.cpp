@@ -65,7 +65,8 @@ void cSpawnerComponent::ReleaseChild(const cGameItem* child)
     if (!child)
         return;
     lastReleaseTime = GetSimulation().GetTime();
-    std::erase(stock, child->GetId());
+    if (const auto stocked = std::ranges::find(stock, child->GetId()); stocked != stock.end())
+        stock.erase(stocked);
     released.push_back(child->GetId());
 
     const sSpawnerAttributes& attributes = GetSpawnerAttributes();

@@ -1,4 +1,5 @@
 #include "sim/game/PlayerInventoryComponent.h"
+#include "sim/game/RadialPositions.h"
 #include "sim/movement/UsableComponent.h"
 #include "sim/scripting/actions/ActionKit.h"
 
@@ -108,7 +109,7 @@ struct EquipItemAction final : UnlockAction
         if (!unlock)
             return inventory.SelectItem(inventory.GetSelectedItem());
         Purchase(inventory, unlock);
-        inventory.AddToInventory(unlock, {});
+        inventory.AddToInventory(unlock, FindRadialPosition(unlock));
     }
 };
 

@@ -1,6 +1,7 @@
 // What the player carries, presses and sees.
 #include "sim/game/FogOfWarComponent.h"
 #include "sim/game/PlayerInventoryComponent.h"
+#include "sim/game/RadialPositions.h"
 #include "sim/output/GameEvents.h"
 #include "sim/stategraph/CharacterControlValues.h"
 #include "support/Printers.h"
@@ -72,6 +73,16 @@ TEST_F(PlayerActions, UnlocksGoToThePlayerWhoeverIsTheSubject)
     EXPECT_FALSE(inventory.IsPurchased("cloak"_hash));
     EXPECT_TRUE(inventory.IsUnlocked("key"_hash) && inventory.IsPurchased("boots"_hash));
     EXPECT_EQ(inventory.GetRadialItem("up"_hash), "smoke"_hash);
+}
+
+TEST_F(PlayerActions, AnEquippedItemTakesTheRadialPositionOfItsSlot)
+{
+    SetRadialPositionLookup(
+        [](cHashedString unlock) { return unlock == "smoke"_hash ? "down"_hash : cHashedString(); });
+    Run("Type = 'equipitem', unlock = 'smoke'", "");
+    SetRadialPositionLookup({});
+    EXPECT_EQ(inventory.GetRadialItem("down"_hash), "smoke"_hash);
+    EXPECT_EQ(inventory.GetRadialItem("up"_hash), cHashedString());
 }
 
 TEST_F(PlayerActions, GestureIsListenedForOnItsStickUntilCleared)

@@ -1,0 +1,9 @@
+-- The campaigns, each with its levels in order and what finishing each one unlocks and gives.
+Campaigns = {
+    {
+        name = "default", display_name = "#campaign_default", tags = { "default" },
+        levels = {
+            { level = "foundry", unlocks = { "scroll_founder" } },
+        },
+    },
+}

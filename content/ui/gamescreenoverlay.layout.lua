@@ -1,0 +1,1 @@
+-- The screen over a level while it plays. It shows nothing yet, and lets input through to the game.

@@ -1,0 +1,23 @@
+-- What the player can unlock, buy and equip. An equip slot's "radialpos" is where its item sits in the radial
+-- selector; those of the dart and the noise maker are the places that the player's attributes give them.
+Unlockables = {
+    Categories = {
+        { id = "gadgets", displayname = "#unlock_category_gadgets", shop = true },
+        { id = "scrolls", displayname = "#unlock_category_scrolls" },
+    },
+    EquipSlots = {
+        { id = "slot_dart", equiptype = "dart", displayname = "#equipslot_dart", radialpos = "dart", equip = true },
+        { id = "slot_noisemaker", equiptype = "noisemaker", displayname = "#equipslot_noisemaker",
+          radialpos = "noisemaker", equip = true },
+    },
+    Unlocks = {
+        { id = "dart", category = "gadgets", displayname = "#unlock_dart", displaydesc = "#unlock_dart_description",
+          equipslot = "slot_dart", unlocked = true },
+        { id = "noisemaker", category = "gadgets", displayname = "#unlock_noisemaker",
+          displaydesc = "#unlock_noisemaker_description", equipslot = "slot_noisemaker", unlocked = true },
+        { id = "soft_soles", category = "gadgets", displayname = "#unlock_soft_soles",
+          displaydesc = "#unlock_soft_soles_description", cost = 3, loadout = false },
+        { id = "scroll_founder", category = "scrolls", displayname = "#unlock_scroll_founder",
+          displaydesc = "#unlock_scroll_founder_description", level = "foundry", loadout = false },
+    },
+}

@@ -1,0 +1,133 @@
+#include "app/App.h"
+
+#include "profile/CampaignManager.h"
+#include "profile/ProfileManager.h"
+#include "profile/UnlocksManager.h"
+#include "rendering/device/Graphics.h"
+#include "sound/FenkSound.h"
+#include "util/Locale.h"
+#include "util/Log.h"
+
+#include <cmath>
+
+namespace
+{
+
+/// Stored volumes and gamma are applied within 0-1; a value that is no number at all takes the default.
+float Fraction(float value, float fallback)
+{
+    return std::isnan(value) ? fallback : std::clamp(value, 0.0f, 1.0f);
+}
+
+std::set<cHashedString> Names(const std::set<std::uint32_t>& ids)
+{
+    std::set<cHashedString> names;
+    for (const std::uint32_t id : ids)
+        names.emplace(id);
+    return names;
+}
+
+const CampaignManager::sLevel* FindStartedLevel(const CampaignManager& campaigns, const sLevelStartParams& params)
+{
+    const CampaignManager::sLevel* level = campaigns.FindLevel(params.levelId);
+    return level ? level : campaigns.FindLevelByFilename(params.levelName);
+}
+
+void AddUnlocksAtStart(sLevelStartParams& params)
+{
+    if (!UnlocksManager::Exists())
+        return;
+    for (const UnlocksManager::sUnlock& unlock : UnlocksManager::Instance().GetUnlocks())
+        if (unlock.unlockedAtStart)
+            params.unlocked.insert(unlock.id), params.purchased.insert(unlock.id);
+}
+
+void AddEarlierLevelsRewards(const CampaignManager& campaigns, sLevelStartParams& params)
+{
+    const CampaignManager::sCampaign* campaign = campaigns.FindCampaign(params.campaign);
+    if (!campaign)
+        return;
+    std::set<std::uint32_t> unlocks, purchases;
+    campaigns.GetUnlocksBefore(*campaign, params.levelId, unlocks, purchases);
+    params.unlocked.merge(Names(unlocks));
+    params.purchased.merge(Names(purchases));
+}
+
+} // namespace
+
+void cApp::LoadSettings()
+{
+    ProfileSettings settings = services.profiles.MakeDefaultSettings();
+    if (services.profiles.GetSettings(settings))
+        ApplySettings(settings);
+}
+
+void cApp::ApplySettings(const ProfileSettings& settings)
+{
+    // The settings screen stores -1 when it had no language to offer; the current one stays then.
+    if (settings.language >= 0 && std::size_t(settings.language) < Localizer::kLocaleKeys.size())
+        localization.SetLocale(Localizer::Locale(settings.language));
+    FenkSound::Instance().SetEffectsVolume(Fraction(settings.effectsVolume, 1.0f));
+    FenkSound::Instance().SetMusicVolume(Fraction(settings.musicVolume, 1.0f));
+    services.input.SetRumbleEnabled(settings.Has(ProfileSettings::kRumble));
+    FGraphics::SetGamma(Fraction(settings.gamma, ProfileSettings::kDefaultGamma));
+    services.input.ApplyBindings(settings.bindings);
+    LogInfo(LogChannel::Game, "cApp::ApplySettings -- language %u, effects %.2f, music %.2f, gamma %.2f, rumble %s",
+            static_cast<unsigned>(localization.GetLocale()), Fraction(settings.effectsVolume, 1.0f),
+            Fraction(settings.musicVolume, 1.0f), FGraphics::GetGamma(),
+            services.input.IsRumbleEnabled() ? "on" : "off");
+}
+
+/// What the campaign menu and the save prompt do on the way into a campaign: the stored progress is read, and a
+/// profile without one starts afresh.
+void cApp::OpenProfileStorage()
+{
+    services.profiles.EnableStorage(currentUser);
+    if (services.profiles.LoadSaveData(currentUser) == SaveFiles::LoadResult::Missing)
+        services.profiles.DiscardSaveData(currentUser);
+}
+
+void cApp::PlaceInCampaign(sLevelStartParams& params) const
+{
+    if (!CampaignManager::Exists())
+        return;
+    const CampaignManager& campaigns = CampaignManager::Instance();
+    const CampaignManager::sLevel* level = campaigns.FindLevelByFilename(params.levelName);
+    if (!level)
+        return;
+    params.levelId = level->id;
+    params.playMode = PlayMode::Normal;
+    params.costume = level->costume;
+    for (const CampaignManager::sCampaign& campaign : campaigns.GetCampaigns())
+        if (std::ranges::find(campaign.levels, level->id, &CampaignManager::sLevelRewards::level) !=
+            campaign.levels.end())
+            return void(params.campaign = campaign.name);
+}
+
+void cApp::TakeProgress(sLevelStartParams& params)
+{
+    ProfileSaveData saveData;
+    services.profiles.GetSaveData(saveData);
+    params.unlocked = Names(saveData.unlocked);
+    params.purchased = Names(saveData.purchased);
+    if (!saveData.everythingUnlocked)
+        AddUnlocksAtStart(params);
+    params.everythingUnlocked = saveData.everythingUnlocked;
+
+    const CampaignManager* campaigns = CampaignManager::Exists() ? &CampaignManager::Instance() : nullptr;
+    const CampaignManager::sLevel* level = campaigns ? FindStartedLevel(*campaigns, params) : nullptr;
+    if (campaigns)
+        AddEarlierLevelsRewards(*campaigns, params);
+    params.collectedSeals.Clear();
+    if (level)
+        for (const CampaignManager::sSeal& seal : level->seals)
+            if (saveData.HasSeal(level->id.value, seal.name.value))
+                params.collectedSeals.Add(seal.name);
+
+    if (level && campaigns->FindCampaign(params.campaign))
+        saveData.lastCampaign = params.campaign.value, saveData.lastWorld = level->world;
+    saveData.lastCostume = params.costume.value;
+    if (!params.snapshot)
+        saveData.ClearQuickSave();
+    services.profiles.SetSaveData(currentUser, saveData, true);
+}

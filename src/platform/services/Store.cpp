@@ -1,0 +1,71 @@
+#include "platform/services/Store.h"
+
+#include "util/FileSystem.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace Services
+{
+namespace
+{
+
+constexpr std::string_view kStoreFolder = "store";
+
+bool storeOpen = false;
+
+bool IsPlainName(std::string_view name)
+{
+    const auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.' || c == '/';
+    };
+    return !name.empty() && name.front() != '/' && name.back() != '/' && std::ranges::all_of(name, allowed) &&
+           name.find("..") == std::string_view::npos && name.find("//") == std::string_view::npos;
+}
+
+/// The store's file below the write folder; empty for a name that is not plain.
+std::string VirtualStorePath(std::string_view service, std::string_view name)
+{
+    if (!storeOpen || !IsPlainName(service) || !IsPlainName(name))
+        return {};
+    return std::string(kStoreFolder) + "/" + std::string(service) + "/" + std::string(name);
+}
+
+} // namespace
+
+bool OpenStore()
+{
+    storeOpen = Util::MakeFolder(kStoreFolder);
+    return storeOpen;
+}
+
+void CloseStore()
+{
+    storeOpen = false;
+}
+
+bool IsStoreOpen()
+{
+    return storeOpen;
+}
+
+std::string StorePath(std::string_view service, std::string_view name)
+{
+    const std::string path = VirtualStorePath(service, name);
+    const std::string writeFolder = Util::GetWriteFolder();
+    return path.empty() || writeFolder.empty() ? std::string() : writeFolder + "/" + path;
+}
+
+bool WriteStoreFile(std::string_view service, std::string_view name, std::span<const std::uint8_t> bytes)
+{
+    const std::string path = VirtualStorePath(service, name);
+    return !path.empty() && Util::SaveFile(path, bytes);
+}
+
+void ApplyDelay(const sServiceFaults& faults)
+{
+    if (faults.delay.count() > 0)
+        std::this_thread::sleep_for(faults.delay);
+}
+
+} // namespace Services

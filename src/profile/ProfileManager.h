@@ -1,0 +1,102 @@
+#pragma once
+
+#include "profile/ProfileSaveData.h"
+#include "profile/ProfileSettings.h"
+#include "profile/SaveFiles.h"
+#include "profile/UserProfile.h"
+#include "util/Message.h"
+#include "util/Singleton.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+
+class AppMessageBus;
+
+/// The single owner of the player's stored data: one profile with its two buffers, the two files they are kept in,
+/// and the users whose save data changed but is not written yet. Every step is posted on the message bus. A user is
+/// a handle that the screens choose; there is one profile, so it only travels in messages and the pending set.
+/// Main thread only; the file work is done when a call returns.
+class ProfileManagerInterface
+{
+public:
+    enum class StorageState : std::int32_t
+    {
+        NotEnabled = -1,
+        Enabled = 1,
+    };
+
+    /// Loads the settings at once.
+    explicit ProfileManagerInterface(AppMessageBus& bus);
+    virtual ~ProfileManagerInterface();
+    ProfileManagerInterface(const ProfileManagerInterface&) = delete;
+    ProfileManagerInterface& operator=(const ProfileManagerInterface&) = delete;
+
+    virtual bool IsSaveDataEmpty(std::uint32_t user) const = 0;
+
+    void EnableStorage(std::uint32_t user);
+    void PostStorageChoice(std::uint32_t user, std::int32_t value);
+    void DiscardSaveData(std::uint32_t user);
+    bool IsPending(std::uint32_t user) const { return pendingSaves.contains(user); }
+    /// `now`: writes user 0 whatever the storage, and forgets the rest. Else writes each pending user, once enabled.
+    void FlushPendingSaves(bool now);
+    void ClearPendingSaves() { pendingSaves.clear(); }
+
+    bool SaveSettings(std::uint32_t user);
+    bool SaveSaveData(std::uint32_t user);
+    SaveFiles::LoadResult LoadSettings();
+    SaveFiles::LoadResult LoadSaveData(std::uint32_t user);
+
+    StorageState GetStorageState() const { return storageState; }
+    /// Null when no one is signed in.
+    UserProfile* GetProfile() const { return profile.get(); }
+
+protected:
+    /// Whether the stored save data has been read, discarded or written over. Until then a change to the save
+    /// data stays in memory, so that it cannot be written over the player's stored progress.
+    bool IsSaveDataKnown() const { return saveDataKnown; }
+    void AddPending(std::uint32_t user) { pendingSaves.insert(user); }
+
+private:
+    void Post(MessageType type, std::int32_t first = 0, std::int32_t second = 0) const;
+    SaveFiles::LoadResult LoadBlock(const char* name, std::size_t blockSize, std::vector<std::uint8_t>& payload,
+                                    const char* damagedLine);
+
+    AppMessageBus& bus;
+    std::set<std::uint32_t> pendingSaves;
+    std::unique_ptr<UserProfile> profile;
+    StorageState storageState = StorageState::NotEnabled;
+    bool saveDataKnown = false;
+};
+
+/// The profile manager with its records: the one that exists, reached as the singleton.
+template <class Settings, class SaveData>
+class ProfileManagerInterfaceT final : public ProfileManagerInterface,
+                                       public cSingleton<ProfileManagerInterfaceT<Settings, SaveData>>
+{
+public:
+    /// The bindings that the defaults of `Settings` take; none gives the record's own.
+    using BindingsSource = std::function<Input::ControlBindings()>;
+
+    explicit ProfileManagerInterfaceT(AppMessageBus& bus, BindingsSource currentBindings = {});
+
+    /// A record with the defaults of the moment.
+    Settings MakeDefaultSettings() const;
+
+    /// The defaults stand when nothing is stored. False when no one is signed in or the record is short.
+    bool GetSettings(Settings& out) const;
+    /// Writes the settings file at once; the result of the write travels in messages 30 and 31.
+    bool SetSettings(std::uint32_t user, const Settings& record);
+    /// False, with a fresh record, when no one is signed in or the stored record is damaged.
+    bool GetSaveData(SaveData& out) const;
+    /// Writes at once when `saveNow` and storage is enabled, else adds the user to the pending set.
+    bool SetSaveData(std::uint32_t user, const SaveData& record, bool saveNow);
+    bool IsSaveDataEmpty(std::uint32_t user) const override;
+
+private:
+    BindingsSource currentBindings;
+};
+
+using ProfileManager = ProfileManagerInterfaceT<ProfileSettings, ProfileSaveData>;
+extern template class ProfileManagerInterfaceT<ProfileSettings, ProfileSaveData>;

@@ -1,0 +1,91 @@
+#include "profile/ProfileManager.h"
+
+#include "util/BinaryReader.h"
+#include "util/BinaryWriter.h"
+
+template <class Settings, class SaveData>
+ProfileManagerInterfaceT<Settings, SaveData>::ProfileManagerInterfaceT(AppMessageBus& bus,
+                                                                       BindingsSource currentBindings)
+    : ProfileManagerInterface(bus), currentBindings(std::move(currentBindings))
+{
+}
+
+template <class Settings, class SaveData>
+Settings ProfileManagerInterfaceT<Settings, SaveData>::MakeDefaultSettings() const
+{
+    return currentBindings ? Settings(currentBindings()) : Settings();
+}
+
+template <class Settings, class SaveData>
+bool ProfileManagerInterfaceT<Settings, SaveData>::GetSettings(Settings& out) const
+{
+    out = MakeDefaultSettings();
+    const UserProfile* profile = GetProfile();
+    if (!profile)
+        return false;
+    if (profile->settings.empty())
+        return true;
+    BinaryReader reader(profile->settings);
+    out.Deserialize(reader);
+    return reader.Ok();
+}
+
+template <class Settings, class SaveData>
+bool ProfileManagerInterfaceT<Settings, SaveData>::SetSettings(std::uint32_t user, const Settings& record)
+{
+    UserProfile* profile = GetProfile();
+    if (!profile)
+        return false;
+    BinaryWriter writer;
+    record.Serialize(writer);
+    profile->settings = writer.TakeBytes();
+    SaveSettings(user);
+    return true;
+}
+
+template <class Settings, class SaveData>
+bool ProfileManagerInterfaceT<Settings, SaveData>::GetSaveData(SaveData& out) const
+{
+    out = SaveData();
+    const UserProfile* profile = GetProfile();
+    if (!profile)
+        return false;
+    if (profile->saveData.empty())
+        return true;
+    BinaryReader reader(profile->saveData);
+    out.Deserialize(reader);
+    if (reader.Ok())
+        return true;
+    out = SaveData();
+    return false;
+}
+
+template <class Settings, class SaveData>
+bool ProfileManagerInterfaceT<Settings, SaveData>::SetSaveData(std::uint32_t user, const SaveData& record, bool saveNow)
+{
+    UserProfile* profile = GetProfile();
+    if (!profile)
+        return false;
+    BinaryWriter writer;
+    record.Serialize(writer);
+    profile->saveData = writer.TakeBytes();
+    if (!IsSaveDataKnown())
+        return true; // The load that follows replaces it.
+    if (saveNow && GetStorageState() != StorageState::NotEnabled)
+        SaveSaveData(user);
+    else
+        AddPending(user);
+    return true;
+}
+
+template <class Settings, class SaveData>
+bool ProfileManagerInterfaceT<Settings, SaveData>::IsSaveDataEmpty(std::uint32_t /*user*/) const
+{
+    SaveData record;
+    if (!GetSaveData(record))
+        return true;
+    return record.levelResults[0].empty() && record.statCounters.empty() && record.unlocked.empty() &&
+           record.purchased.empty() && record.honour == 0 && record.honourTotal == 0;
+}
+
+template class ProfileManagerInterfaceT<ProfileSettings, ProfileSaveData>;

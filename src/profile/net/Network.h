@@ -1,0 +1,43 @@
+#pragma once
+
+#include "profile/net/NetworkState.h"
+#include "util/LogFiles.h"
+#include "util/Singleton.h"
+
+#include <memory>
+
+namespace Net
+{
+
+/// The network layer: its loggers, its state and its core. It starts before the profile manager and stops after it.
+class Network : public cSingleton<Network>
+{
+public:
+    Network();
+    ~Network();
+
+    INetCore& GetCore() const { return *state->core; }
+    RequestQueue& Requests() const { return state->requests; }
+    const SessionInfo& Session() const { return state->session; }
+
+    /// Queues the end of the running game, or tells the listeners at once that there is none.
+    void RequestEndGame();
+
+    void AddListener(NetEventListener& listener) { state->listeners.Add(listener); }
+    void RemoveListener(NetEventListener& listener) { state->listeners.Remove(listener); }
+
+private:
+    struct sLoggers
+    {
+        sLoggers();
+        ~sLoggers();
+
+        db::ConsoleLogger console;
+        db::FileLogger file;
+    };
+
+    sLoggers loggers;
+    std::unique_ptr<NetworkState> state;
+};
+
+} // namespace Net

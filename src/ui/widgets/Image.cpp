@@ -1,0 +1,47 @@
+#include "ui/widgets/Image.h"
+
+#include "ui/WidgetDefinitions.h"
+#include "ui/WidgetDrawing.h"
+
+namespace UI
+{
+
+DuloImage::DuloImage(const ImageDefinition& definition, Screen& screen) : WidgetInstance(definition, screen) {}
+
+const ImageDefinition& DuloImage::Definition() const
+{
+    return static_cast<const ImageDefinition&>(GetDefinition());
+}
+
+void DuloImage::Render(WidgetDrawContext& context)
+{
+    const WidgetTextureMap& textures = ownMapInUse ? ownTextures : Definition().textures;
+    const WidgetTextureMap::sEntry* entry = textures.Find(currentImage);
+    if (!entry || !entry->texture)
+        return;
+    const Colour32 kept = context.tint;
+    context.tint = TintColour(context, GetColour());
+    SpriteDraw sprite;
+    sprite.texture = entry->texture;
+    sprite.colour = TintColour(context, entry->colour);
+    sprite.world = context.WorldOf(*this);
+    sprite.width = GetSize().x;
+    sprite.height = GetSize().y;
+    DrawSprite(sprite);
+    context.tint = kept;
+}
+
+void DuloImage::SetImage(const char* imageName)
+{
+    const std::string_view name = imageName ? imageName : "";
+    ownMapInUse = true;
+    currentImage = cHashedString(name);
+    ownTextures.Set(currentImage, kOpaqueWhite, name);
+}
+
+std::unique_ptr<WidgetInstance> ImageDefinition::Instantiate(Screen& screen) const
+{
+    return std::make_unique<DuloImage>(*this, screen);
+}
+
+} // namespace UI

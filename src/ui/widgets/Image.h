@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/Widget.h"
+#include "ui/WidgetInstance.h"
+#include "ui/WidgetTextureMap.h"
+#include "util/HashedString.h"
+
+namespace UI
+{
+
+class ImageDefinition;
+
+/// Draws one texture chosen by name: from its definition's map, or from its own once it loads one itself.
+class DuloImage final : public WidgetInstance
+{
+public:
+    DuloImage(const ImageDefinition& definition, Screen& screen);
+
+    void Render(WidgetDrawContext& context) override;
+
+    /// Shows the texture of that name from the map in use.
+    void ShowImage(cHashedString image) { currentImage = image; }
+    /// Loads "textures/ui/<name>" into the image's own map and shows it; an empty name shows nothing.
+    void SetImage(const char* imageName);
+
+    cHashedString GetImage() const { return currentImage; }
+    bool HasLoadedTextures() const { return ownMapInUse; }
+
+private:
+    const ImageDefinition& Definition() const;
+
+    bool ownMapInUse = false;
+    WidgetTextureMap ownTextures;
+    cHashedString currentImage;
+};
+
+/// A form's handle on an image.
+class Image final : public TypedWidget<DuloImage, WidgetType::Image>
+{
+};
+
+} // namespace UI

@@ -1,0 +1,232 @@
+#include "ProfileFixture.h"
+
+#include "util/BinaryWriter.h"
+
+#include <chrono>
+
+namespace
+{
+
+using enum MessageType;
+using SaveFiles::LoadResult;
+using namespace std::chrono_literals;
+
+Bytes SaveDataBytes(std::uint32_t honour)
+{
+    ProfileSaveData record;
+    record.honour = honour;
+    BinaryWriter writer;
+    record.Serialize(writer);
+    return writer.TakeBytes();
+}
+
+std::uint32_t Honour(const ProfileManager& profiles)
+{
+    ProfileSaveData record;
+    EXPECT_TRUE(profiles.GetSaveData(record));
+    return record.honour;
+}
+
+} // namespace
+
+TEST_P(ProfileTest, LoadsPostTheirStepsInOrder)
+{
+    ProfileManager& profiles = MakeManager();
+    EXPECT_EQ(TakeTypes(), (Types{LoadStarted, LoadFinished, SettingsChanged}));
+    profiles.LoadSaveData(4);
+    const std::vector<sMessage> messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[0].type, LoadStarted);
+    EXPECT_EQ(messages[0].arguments[0], 4);
+    EXPECT_EQ(messages[1].type, StorageBusy);
+    EXPECT_EQ(messages[2].type, LoadFinished);
+    EXPECT_EQ(messages[2].arguments[1], 114);
+    EXPECT_EQ(messages[3].type, StorageIdle);
+}
+
+TEST_P(ProfileTest, EnablingStorageSaysWhatItWasAndIs)
+{
+    ProfileManager& profiles = MakeManager();
+    TakeMessages();
+    profiles.EnableStorage(0);
+    const std::vector<sMessage> messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].type, StorageEnabled);
+    EXPECT_EQ(messages[0].arguments, (std::array<std::int32_t, 4>{0, 0, -1, 1}));
+    EXPECT_EQ(messages[0].flags, (std::array<bool, 2>{true, false}));
+}
+
+TEST_P(ProfileTest, BadFilesLoadAsNothing)
+{
+    Bytes lengthTooLong = Block(SaveDataBytes(1), SaveFiles::kSaveDataBlockSize);
+    std::fill_n(lengthTooLong.begin(), 4, 0xFF);
+    const struct
+    {
+        const char* what;
+        Bytes file;
+        LoadResult result;
+    } cases[] = {
+        {"a byte short", Bytes(SaveFiles::kSaveDataBlockSize - 1), LoadResult::Damaged},
+        {"a stored length of 0xFFFFFFFF", lengthTooLong, LoadResult::Damaged},
+        {"whole", Block(SaveDataBytes(3), SaveFiles::kSaveDataBlockSize), LoadResult::Success},
+    };
+    for (const auto& [what, file, result] : cases)
+    {
+        SCOPED_TRACE(what);
+        Store(SaveFiles::kSaveDataName, file);
+        ProfileManager& profiles = MakeManager();
+        EXPECT_EQ(profiles.LoadSaveData(0), result);
+        EXPECT_EQ(profiles.GetProfile()->saveData.empty(), result != LoadResult::Success);
+    }
+    std::filesystem::remove(HostPath(SaveFiles::kSaveDataName));
+    EXPECT_EQ(MakeManager().LoadSaveData(0), LoadResult::Missing);
+}
+
+TEST_P(ProfileTest, APayloadMustLeaveRoomForItsLength)
+{
+    ProfileManager& profiles = MakeManager();
+    profiles.DiscardSaveData(0);
+    profiles.GetProfile()->saveData = Bytes(SaveFiles::kSaveDataBlockSize - 4, 7);
+    EXPECT_TRUE(profiles.SaveSaveData(0));
+    EXPECT_EQ(Stored(SaveFiles::kSaveDataName).size(), SaveFiles::kSaveDataBlockSize);
+
+    profiles.GetProfile()->saveData.push_back(7);
+    TakeMessages();
+    EXPECT_FALSE(profiles.SaveSaveData(0));
+    EXPECT_EQ(TakeTypes(), (Types{SaveDataWriteStarted, StorageBusy, StorageIdle, SaveDataWriteFailed}));
+    EXPECT_EQ(Stored(SaveFiles::kSaveDataName)[4], 7) << "the old file stands";
+}
+
+TEST_P(ProfileTest, SavedProgressSurvivesTheMainMenusEarlyChange)
+{
+    Store(SaveFiles::kSaveDataName, Block(SaveDataBytes(500), SaveFiles::kSaveDataBlockSize));
+    const Bytes before = Stored(SaveFiles::kSaveDataName);
+    ProfileManager& profiles = MakeManager();
+
+    ProfileSaveData record;
+    ASSERT_TRUE(profiles.GetSaveData(record));
+    record.unlocked.insert("newgameplus"_hash.value);
+    ASSERT_TRUE(profiles.SetSaveData(0, record, false));
+    ASSERT_TRUE(profiles.SetSaveData(0, record, true));
+    EXPECT_FALSE(profiles.IsPending(0)) << "nothing is known of the stored save data yet";
+
+    // The save prompt loads when the user has nothing pending, and would write otherwise.
+    profiles.EnableStorage(0);
+    EXPECT_EQ(profiles.LoadSaveData(0), LoadResult::Success);
+    EXPECT_EQ(Honour(profiles), 500u);
+    EXPECT_EQ(Stored(SaveFiles::kSaveDataName), before);
+}
+
+TEST_P(ProfileTest, PendingSavesWaitForStorage)
+{
+    ProfileManager& profiles = MakeManager();
+    profiles.DiscardSaveData(0);
+    ASSERT_TRUE(profiles.SetSaveData(2, ProfileSaveData(), true));
+    EXPECT_TRUE(profiles.IsPending(2)) << "storage is not enabled";
+    profiles.FlushPendingSaves(false);
+    EXPECT_FALSE(std::filesystem::exists(HostPath(SaveFiles::kSaveDataName)));
+
+    profiles.EnableStorage(2);
+    profiles.SetSaveData(1, ProfileSaveData(), false);
+    TakeMessages();
+    profiles.FlushPendingSaves(false);
+    std::vector<std::int32_t> written;
+    for (const sMessage& message : TakeMessages())
+        if (message.type == SaveDataWritten)
+            written.push_back(message.arguments[0]);
+    EXPECT_EQ(written, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_FALSE(profiles.IsPending(1) || profiles.IsPending(2));
+}
+
+TEST_P(ProfileTest, FlushingNowWritesUserZeroWhateverTheStorage)
+{
+    ProfileManager& profiles = MakeManager();
+    profiles.DiscardSaveData(0);
+    profiles.SetSaveData(3, ProfileSaveData(), false);
+    profiles.GetProfile()->saveData.clear();
+    profiles.FlushPendingSaves(true);
+    EXPECT_FALSE(profiles.IsPending(3));
+    EXPECT_EQ(Stored(SaveFiles::kSaveDataName), Bytes(SaveFiles::kSaveDataBlockSize));
+}
+
+TEST_P(ProfileTest, DamagedSaveDataReadsAsAFreshRecord)
+{
+    Bytes payload = SaveDataBytes(9);
+    payload.resize(40);
+    Store(SaveFiles::kSaveDataName, Block(payload, SaveFiles::kSaveDataBlockSize));
+    ProfileManager& profiles = MakeManager();
+    ASSERT_EQ(profiles.LoadSaveData(0), LoadResult::Success);
+    ProfileSaveData record;
+    record.honour = 4;
+    EXPECT_FALSE(profiles.GetSaveData(record));
+    EXPECT_EQ(record.honour, 0u);
+    EXPECT_TRUE(profiles.IsSaveDataEmpty(0));
+}
+
+// The store's faults, which only the platform branch has.
+class StoreTest : public ProfileTest
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Store, StoreTest, ::testing::Values(true), BranchName);
+
+TEST_P(StoreTest, NoStorageFailsEveryLoad)
+{
+    Services::SetRemoteStorageFaults({{.absent = true}});
+    ProfileManager& profiles = MakeManager();
+    const std::vector<sMessage> messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[1].arguments[1], 1);
+    EXPECT_EQ(profiles.LoadSaveData(0), LoadResult::Failure);
+}
+
+TEST_P(StoreTest, ShortOrMisreportedFilesAreDamaged)
+{
+    Store(SaveFiles::kSaveDataName, Block(SaveDataBytes(3), SaveFiles::kSaveDataBlockSize));
+    for (const Services::sRemoteStorageFaults& faults :
+         {Services::sRemoteStorageFaults{.readLimit = 100}, Services::sRemoteStorageFaults{.sizeChange = -1}})
+    {
+        Services::SetRemoteStorageFaults(faults);
+        ProfileManager& profiles = MakeManager();
+        EXPECT_EQ(profiles.LoadSaveData(0), LoadResult::Damaged);
+        EXPECT_TRUE(profiles.GetProfile()->saveData.empty());
+    }
+    Services::SetRemoteStorageFaults({.filesMissing = true});
+    EXPECT_EQ(MakeManager().LoadSaveData(0), LoadResult::Missing);
+}
+
+TEST_P(StoreTest, ARefusedWriteSaysSoAndLeavesTheOldFile)
+{
+    Store(SaveFiles::kSaveDataName, Block(SaveDataBytes(3), SaveFiles::kSaveDataBlockSize));
+    Store(SaveFiles::kSettingsName, Block({1, 2}, SaveFiles::kSettingsBlockSize));
+    const Bytes oldSave = Stored(SaveFiles::kSaveDataName);
+    const Bytes oldSettings = Stored(SaveFiles::kSettingsName);
+    ProfileManager& profiles = MakeManager();
+    profiles.LoadSaveData(0);
+    TakeMessages();
+
+    Services::SetRemoteStorageFaults({.refuseWrites = true});
+    EXPECT_FALSE(profiles.SaveSaveData(5));
+    const std::vector<sMessage> messages = TakeMessages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().type, SaveDataWriteFailed);
+    EXPECT_EQ(messages.back().arguments[0], 5);
+    EXPECT_EQ(messages.back().arguments[1], 1);
+
+    profiles.SetSettings(5, ProfileSettings());
+    EXPECT_EQ(TakeTypes(), (Types{StorageBusy, SettingsWriteFailed, StorageIdle}));
+    EXPECT_EQ(Stored(SaveFiles::kSaveDataName), oldSave);
+    EXPECT_EQ(Stored(SaveFiles::kSettingsName), oldSettings);
+}
+
+TEST_P(StoreTest, ASlowStoreHoldsTheSaveBetweenBusyAndIdle)
+{
+    ProfileManager& profiles = MakeManager();
+    profiles.DiscardSaveData(0);
+    Services::SetRemoteStorageFaults({{.delay = 1500ms}});
+    const auto start = std::chrono::steady_clock::now();
+    TakeMessages();
+    EXPECT_TRUE(profiles.SaveSaveData(0));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 1500ms);
+    EXPECT_EQ(TakeTypes(), (Types{SaveDataWriteStarted, StorageBusy, StorageIdle, SaveDataWritten}));
+}
