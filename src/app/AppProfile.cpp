@@ -71,9 +71,11 @@ void cApp::ApplySettings(const ProfileSettings& settings)
     FenkSound::Instance().SetMusicVolume(Fraction(settings.musicVolume, 1.0f));
     services.input.SetRumbleEnabled(settings.Has(ProfileSettings::kRumble));
     FGraphics::SetGamma(Fraction(settings.gamma, ProfileSettings::kDefaultGamma));
-    ui.ApplySettings(settings.Has(ProfileSettings::kSubtitles), Fraction(settings.effectsVolume, 1.0f));
+    // Movies play with the player's subtitles choice and their sound at the effects volume.
+    UI::sScreenManagerSettings& movies = ui.GetManager().GetSettings();
+    movies.subtitles = settings.Has(ProfileSettings::kSubtitles);
+    movies.movieVolume = Fraction(settings.effectsVolume, 1.0f);
     services.input.ApplyBindings(settings.bindings);
-    const UI::sScreenManagerSettings& movies = ui.GetManager().GetSettings();
     LogInfo(LogChannel::Game,
             "cApp::ApplySettings -- language %u, effects %.2f, music %.2f, gamma %.2f, rumble %s, subtitles %s, "
             "movie volume %.2f",
