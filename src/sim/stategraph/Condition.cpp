@@ -61,8 +61,6 @@ NodePtr<T> LoadValueNode(const LuaObject& table)
     NodePtr<T> node = Registries().Create<T>(key);
     if (!key)
         LogInfo(LogChannel::Lua, "No node type specified for condition node");
-    else if (!node)
-        LogInfo(LogChannel::Lua, "Unknown or misplaced condition node type: %s", table.GetString("type").c_str());
     return node && node->LoadFromLua(table) && !nesting.IsTooDeep() ? std::move(node) : nullptr;
 }
 

@@ -92,8 +92,8 @@ TEST(Conditions, BadTreeFailsWholeAndSaysWhy)
     const std::pair<const char*, const char*> cases[] = {
         {"c = {}", "No node type specified for condition node"},
         {"c = { type = 'and', children = { { type = 'or' }, 5 } }", "No node type specified for condition node"},
-        {"c = { type = 'not', node = { type = 'equals' } }", "node type: equals"},
-        {"k = { type = 'constant', val = 1 } c = { type = 4, lnode = k, rnode = k }", "node type: constant"},
+        {"c = { type = 'not', node = { type = 'equals' } }", ""},
+        {"k = { type = 'constant', val = 1 } c = { type = 4, lnode = k, rnode = k }", ""},
         {"c = { type = 18, val = 1 }", ""},
         {"c = { type = 'bool' }", "val not specified in bool node"},
         {"c = { type = 'hastag' }", "hastag node needs tag field"},
@@ -117,7 +117,10 @@ TEST(Conditions, BadTreeFailsWholeAndSaysWhy)
         ConditionHandle handle;
         EXPECT_FALSE(LoadCondition(handle, lua.Table("c"))) << chunk;
         EXPECT_FALSE(EvaluateCondition(handle, {})) << chunk;
-        EXPECT_NE(log.Text().find(message), std::string::npos) << chunk << '\n' << log.Text();
+        if (*message)
+            EXPECT_NE(log.Text().find(message), std::string::npos) << chunk << '\n' << log.Text();
+        else
+            EXPECT_EQ(log.Text(), "") << chunk;
         EXPECT_TRUE(EvaluateCondition(NewCondition(lua.Table("c")), {})) << chunk;
     }
 }
