@@ -3,6 +3,7 @@
 #include "contentbuild/core/BuildJob.h"
 #include "contentbuild/textures/TextureWriter.h"
 #include "contentbuild/ui/LayoutCompiler.h"
+#include "platform/gpu/Object.h"
 #include "platform/gpu/Pipeline.h"
 #include "rendering/device/Graphics.h"
 #include "rendering/device/RenderState.h"
@@ -110,9 +111,11 @@ void Frame(benchmark::State& state)
 
     frame(0); // The driver compiles its shaders.
     int step = 0;
+    const std::uint64_t objectsBefore = Gpu::Object::GetCreatedCount();
     for (auto _ : state)
         frame(++step);
     state.counters["draw_calls"] = FGraphics::GetDrawCallCount();
+    state.counters["gpu_objects_made"] = double(Gpu::Object::GetCreatedCount() - objectsBefore);
     FGraphics::EndFrame();
 }
 

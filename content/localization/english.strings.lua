@@ -62,4 +62,12 @@ Strings = {
     tip_bodies = "A guard who finds a body raises the alarm. Drag it into the dark.",
     tip_foundry_seal = "The seal is kept at the far end of the workshop.",
     tip_foundry_cranes = "Ride the hoist, then grapple up to the gate.",
+
+    dialog_ok = "OK",
+    dialog_cancel = "Cancel",
+    dialog_yes = "Yes",
+    dialog_no = "No",
+    dialog_abort = "Abort",
+    skipmovie_question = "Skip this movie?",
+    skipmovie_hint = "|SKIP Skip",
 }

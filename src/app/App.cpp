@@ -81,7 +81,7 @@ cApp::cApp(const cCommandLine& commandLine)
 
     services.luaLibraries.Register(MakeGameLuaLibrary([this] { return game ? &game->GetSimulation() : nullptr; }));
     services.messageBus.AddListener([this](const sMessage& message) { OnMessage(message); });
-    renderer.SetUIDraw([this](float dt, const Replay::sReplayPacket* packet) { ui.Draw(dt, packet); });
+    renderer.SetUIDraw([this](float dt, const Replay::sReplayPacket* packet) { ui.Render(dt, packet); });
     if (!config.Load())
         throw cFatalError("The game's configuration cannot be read.\n", kSeeTheLog);
 

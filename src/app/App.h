@@ -6,11 +6,11 @@
 #include "app/GameConfig.h"
 #include "app/GameEffectServices.h"
 #include "app/LevelLoadJob.h"
-#include "app/UIHost.h"
 #include "presentation/cinematics/Choreographer.h"
 #include "presentation/scene/VendrillsRenderer.h"
 #include "profile/content/GameContentManager.h"
 #include "resources/BitmapFontManager.h"
+#include "screens/frontend/UIHost.h"
 #include "sim/core/LevelStartParams.h"
 #include "sim/game/SimManagers.h"
 #include "sound/SoundAssetManager.h"
@@ -104,6 +104,8 @@ private:
     // In the order of start-up.
     Localizer::LocalizationManager localization;
     AppInterface services;
+    /// After the sound system and before the boot job reads a catalogue; here, not with the platform, because it
+    /// listens on the application's bus.
     DLC::GameContentManager content{services.messageBus};
     BitmapFontManager fonts;
     cGameEffectServices effectServices;

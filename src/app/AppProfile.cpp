@@ -71,11 +71,17 @@ void cApp::ApplySettings(const ProfileSettings& settings)
     FenkSound::Instance().SetMusicVolume(Fraction(settings.musicVolume, 1.0f));
     services.input.SetRumbleEnabled(settings.Has(ProfileSettings::kRumble));
     FGraphics::SetGamma(Fraction(settings.gamma, ProfileSettings::kDefaultGamma));
+    // Movies play with the player's subtitles choice and their sound at the effects volume.
+    UI::sScreenManagerSettings& movies = ui.GetManager().GetSettings();
+    movies.subtitles = settings.Has(ProfileSettings::kSubtitles);
+    movies.movieVolume = Fraction(settings.effectsVolume, 1.0f);
     services.input.ApplyBindings(settings.bindings);
-    LogInfo(LogChannel::Game, "cApp::ApplySettings -- language %u, effects %.2f, music %.2f, gamma %.2f, rumble %s",
+    LogInfo(LogChannel::Game,
+            "cApp::ApplySettings -- language %u, effects %.2f, music %.2f, gamma %.2f, rumble %s, subtitles %s, "
+            "movie volume %.2f",
             static_cast<unsigned>(localization.GetLocale()), Fraction(settings.effectsVolume, 1.0f),
             Fraction(settings.musicVolume, 1.0f), FGraphics::GetGamma(),
-            services.input.IsRumbleEnabled() ? "on" : "off");
+            services.input.IsRumbleEnabled() ? "on" : "off", movies.subtitles ? "on" : "off", movies.movieVolume);
 }
 
 /// What the campaign menu and the save prompt do on the way into a campaign: the stored progress is read, and a

@@ -1,9 +1,9 @@
 #include "app/BootJob.h"
 
 #include "app/GameConfig.h"
-#include "app/UIHost.h"
 #include "resources/BitmapFontManager.h"
 #include "resources/TextureBankManager.h"
+#include "screens/frontend/UIHost.h"
 #include "sound/FenkSound.h"
 #include "util/StartupOptions.h"
 
@@ -44,8 +44,11 @@ JobResult BootJob::Run()
 /// A layout that cannot be read still gives a screen, with nothing on it.
 void BootJob::LoadScreens()
 {
-    screens.Load(cUIHost::kOverlayLayout);
-    layouts.emplace_back(cUIHost::kOverlayLayout);
+    for (const char* layout : cUIHost::kPreloadedLayouts)
+    {
+        screens.Load(layout);
+        layouts.emplace_back(layout);
+    }
 }
 
 void BootJob::LoadCatalogues()

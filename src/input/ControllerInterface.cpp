@@ -33,6 +33,12 @@ void Quantise(Vect2 stick, std::int32_t& level, float& angle)
 
 } // namespace
 
+GameControl ControllerInterface::FindControl(const sBinding& binding) const
+{
+    const auto found = std::ranges::find(bindings.controls, binding);
+    return found == bindings.controls.end() ? GameControl::None : GameControl(found - bindings.controls.begin());
+}
+
 void ApplyControl(sControllerState& state, GameControl control)
 {
     state.Press(control);

@@ -23,6 +23,8 @@ public:
     /// The bindings belong to the main thread.
     const ControlBindings& GetBindings() const { return bindings; }
     void SetBindings(const ControlBindings& newBindings) { bindings = newBindings; }
+    /// The game control that the binding is the binding of; `GameControl::None` when none.
+    GameControl FindControl(const sBinding& binding) const;
 
 private:
     ControlBindings bindings;

@@ -38,6 +38,37 @@ bool IsPressEvent(const sInputEvent& event)
            event.kind == EventKind::PointerPress;
 }
 
+bool IsReleaseEvent(const sInputEvent& event)
+{
+    return event.kind == EventKind::PadRelease || event.kind == EventKind::KeyRelease ||
+           event.kind == EventKind::PointerRelease;
+}
+
+bool IsRepeatEvent(const sInputEvent& event)
+{
+    return event.kind == EventKind::PadRepeat || event.kind == EventKind::KeyRepeat;
+}
+
+bool IsNavigateUp(const sInputEvent& event)
+{
+    return Is(event, PadKey::StickUp) || Is(event, PadKey::DpadUp) || Is(event, KeyId::Up);
+}
+
+bool IsNavigateDown(const sInputEvent& event)
+{
+    return Is(event, PadKey::StickDown) || Is(event, PadKey::DpadDown) || Is(event, KeyId::Down);
+}
+
+bool IsNavigateLeft(const sInputEvent& event)
+{
+    return Is(event, PadKey::StickLeft) || Is(event, PadKey::DpadLeft) || Is(event, KeyId::Left);
+}
+
+bool IsNavigateRight(const sInputEvent& event)
+{
+    return Is(event, PadKey::StickRight) || Is(event, PadKey::DpadRight) || Is(event, KeyId::Right);
+}
+
 bool IsAcceptInput(const sInputEvent& event)
 {
     return Is(event, PadKey::Start) || Is(event, PadKey::A) || Is(event, KeyId::Enter);
@@ -46,6 +77,16 @@ bool IsAcceptInput(const sInputEvent& event)
 bool IsCancelInput(const sInputEvent& event)
 {
     return Is(event, PadKey::Back) || Is(event, PadKey::B) || Is(event, KeyId::Escape) || Is(event, KeyId::Backspace);
+}
+
+bool IsAcceptReleased(const sInputEvent& event)
+{
+    return IsReleaseEvent(event) && IsAcceptInput(event);
+}
+
+bool IsCancelReleased(const sInputEvent& event)
+{
+    return IsReleaseEvent(event) && IsCancelInput(event);
 }
 
 } // namespace Input

@@ -41,9 +41,20 @@ struct sInputEvent
 bool IsControllerEvent(const sInputEvent& event);
 bool IsKeyboardEvent(const sInputEvent& event);
 bool IsPressEvent(const sInputEvent& event);
+bool IsReleaseEvent(const sInputEvent& event);
+bool IsRepeatEvent(const sInputEvent& event);
+
+/// The pad's d-pad or left stick, or the keyboard's arrow keys; presses, releases and repeats alike.
+bool IsNavigateUp(const sInputEvent& event);
+bool IsNavigateDown(const sInputEvent& event);
+bool IsNavigateLeft(const sInputEvent& event);
+bool IsNavigateRight(const sInputEvent& event);
 
 /// These hold for presses, releases and repeats alike.
 bool IsAcceptInput(const sInputEvent& event);
 bool IsCancelInput(const sInputEvent& event);
+/// Releases only.
+bool IsAcceptReleased(const sInputEvent& event);
+bool IsCancelReleased(const sInputEvent& event);
 
 } // namespace Input

@@ -50,6 +50,28 @@ sControllerState cInputThreadPC::ReadController(std::int32_t)
     return state;
 }
 
+sControllerState cInputThreadPC::GetMergedState() const
+{
+    sControllerState state;
+    keyboard.MergeInto(state);
+    const std::scoped_lock lock(mutex);
+    for (const sPadSlot& pad : pads)
+        pad.controller.MergeInto(state);
+    if (currentSlot == kKeyboardSlot)
+        AddPointer(state);
+    QuantiseSticks(state);
+    return state;
+}
+
+GameControl cInputThreadPC::GetControlForInputEvent(const sInputEvent& event) const
+{
+    if (IsKeyboardEvent(event))
+        return keyboard.GetControlForKey(KeyId(event.key));
+    if (!IsControllerEvent(event) || event.slot >= pads.size())
+        return GameControl::None;
+    return pads[event.slot].controller.FindControl({BindingSource::PadKey, std::int32_t(event.key)});
+}
+
 void cInputThreadPC::ForgetPresses()
 {
     ReadController(0);
@@ -61,6 +83,13 @@ const ControllerInterface& cInputThreadPC::GetCurrentController() const
     if (currentSlot == kKeyboardSlot)
         return keyboard;
     return pads[currentSlot].controller;
+}
+
+const ControllerInterface& cInputThreadPC::GetController(std::uint32_t slot) const
+{
+    if (slot >= pads.size())
+        return keyboard;
+    return pads[slot].controller;
 }
 
 std::uint32_t cInputThreadPC::GetCurrentSlot() const

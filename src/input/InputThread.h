@@ -27,6 +27,11 @@ public:
     /// A press and release since the last read still shows in this one.
     sControllerState ReadController(std::int32_t user) override;
 
+    /// What every device holds now, as one record; unlike `ReadController` it forgets no press.
+    sControllerState GetMergedState() const;
+    /// The game control that the event's key or button is bound to on its device; `GameControl::None` for none.
+    GameControl GetControlForInputEvent(const sInputEvent& event) const;
+
     /// So that no press carries over a pause.
     void ForgetPresses();
 
@@ -37,6 +42,10 @@ public:
     const ControllerInterface& GetCurrentController() const;
     /// Its device slot: a pad's, or `kKeyboardSlot`.
     std::uint32_t GetCurrentSlot() const;
+
+    const KeyboardInputController& GetKeyboardController() const { return keyboard; }
+    /// The device of a slot: a pad's, or the keyboard's for `kKeyboardSlot` and any slot past the pads.
+    const ControllerInterface& GetController(std::uint32_t slot) const;
 
     /// True while no pad is plugged in.
     bool IsKeyboardOnly() const;

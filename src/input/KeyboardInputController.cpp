@@ -77,6 +77,14 @@ void KeyboardInputController::AppendButtonGlyphs(GameControl control, std::wstri
         AppendMouseGlyph(MouseButton::Left, glyphs);
 }
 
+GameControl KeyboardInputController::GetControlForKey(KeyId key) const
+{
+    const KeyCode code = VirtualKeyFromKeyId(key);
+    if (code == KeyCode{})
+        return GameControl::None;
+    return FindControl({BindingSource::Keyboard, std::int32_t(code)});
+}
+
 void KeyboardInputController::SetKey(KeyCode key, bool down)
 {
     held.keys[std::size_t(key)] = down;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/ControllerInterface.h"
+#include "input/KeyIds.h"
 #include "platform/window/WindowEvents.h"
 
 #include <bitset>
@@ -18,6 +19,9 @@ public:
     cHashedString GetGlyphFont() const override { return "mousekeyboard"_hash; }
     void AppendAxisGlyphs(Axis axis, std::wstring& glyphs) const override;
     void AppendButtonGlyphs(GameControl control, std::wstring& glyphs) const override;
+
+    /// The game control bound to the key, `GameControl::None` when none is.
+    GameControl GetControlForKey(KeyId key) const;
 
     void SetKey(Platform::KeyCode key, bool down);
     void SetMouseButton(Platform::MouseButton button, bool down);

@@ -1,7 +1,6 @@
 #include "profile/CampaignManager.h"
 
-#include "util/Log.h"
-#include "util/LuaObject.h"
+#include "profile/CatalogueEntries.h"
 
 #include <cstdio>
 
@@ -103,8 +102,7 @@ std::vector<CampaignManager::sLevelRewards> ReadLevelRewards(const LuaObject& li
     {
         if (!entries[i].Has("level"))
         {
-            LogError(LogChannel::Game, "CampaignManager::ReadCampaigns -- '%.*s': levels entry %zu has no \"level\"",
-                     static_cast<int>(file.size()), file.data(), i + 1);
+            LogSkippedEntry({"CampaignManager::ReadCampaigns", file, "levels", "level"}, i + 1);
             continue;
         }
         rewards.push_back({entries[i].GetHash("level"), ReadNames(entries[i].Table("unlocks")),

@@ -35,8 +35,7 @@ void ProfileManagerInterface::PostStorageChoice(std::uint32_t user, std::int32_t
 
 void ProfileManagerInterface::DiscardSaveData(std::uint32_t user)
 {
-    if (profile)
-        profile->saveData.clear();
+    profile->saveData.clear();
     pendingSaves.erase(user);
     saveDataKnown = true;
 }
@@ -57,8 +56,6 @@ void ProfileManagerInterface::FlushPendingSaves(bool now)
 
 bool ProfileManagerInterface::SaveSettings(std::uint32_t user)
 {
-    if (!profile)
-        return false;
     LogInfo(LogChannel::Game, "ProfileManagerInterface::SaveSettings -- saving settings to '%s' (%u bytes)",
             SaveFiles::kSettingsName, static_cast<unsigned>(profile->settings.size()));
     Post(MessageType::StorageBusy);
@@ -73,8 +70,6 @@ bool ProfileManagerInterface::SaveSettings(std::uint32_t user)
 
 bool ProfileManagerInterface::SaveSaveData(std::uint32_t user)
 {
-    if (!profile)
-        return false;
     saveDataKnown = true;
     LogInfo(LogChannel::Game, "ProfileManagerInterface::SaveSaveData -- saving data to '%s' (%u bytes)",
             SaveFiles::kSaveDataName, static_cast<unsigned>(profile->saveData.size()));
@@ -109,9 +104,8 @@ LoadResult ProfileManagerInterface::LoadSettings()
     LogInfo(LogChannel::Game, "ProfileManagerInterface::LoadSettings -- loading settings from '%s'",
             SaveFiles::kSettingsName);
     Post(MessageType::LoadStarted, 0);
-    std::vector<std::uint8_t> unused;
-    const LoadResult result = LoadBlock(SaveFiles::kSettingsName, SaveFiles::kSettingsBlockSize,
-                                        profile ? profile->settings : unused, "\tSave settings are damaged.");
+    const LoadResult result = LoadBlock(SaveFiles::kSettingsName, SaveFiles::kSettingsBlockSize, profile->settings,
+                                        "\tSave settings are damaged.");
     Post(MessageType::LoadFinished, 0, static_cast<std::int32_t>(result));
     Post(MessageType::SettingsChanged, 0);
     return result;
@@ -123,9 +117,8 @@ LoadResult ProfileManagerInterface::LoadSaveData(std::uint32_t user)
             SaveFiles::kSaveDataName);
     Post(MessageType::LoadStarted, static_cast<std::int32_t>(user));
     Post(MessageType::StorageBusy);
-    std::vector<std::uint8_t> unused;
-    const LoadResult result = LoadBlock(SaveFiles::kSaveDataName, SaveFiles::kSaveDataBlockSize,
-                                        profile ? profile->saveData : unused, "\tSaved data is damaged.");
+    const LoadResult result = LoadBlock(SaveFiles::kSaveDataName, SaveFiles::kSaveDataBlockSize, profile->saveData,
+                                        "\tSaved data is damaged.");
     saveDataKnown |= result == LoadResult::Success || result == LoadResult::Missing;
     Post(MessageType::LoadFinished, static_cast<std::int32_t>(user), static_cast<std::int32_t>(result));
     Post(MessageType::StorageIdle);

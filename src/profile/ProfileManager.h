@@ -49,7 +49,7 @@ public:
     SaveFiles::LoadResult LoadSaveData(std::uint32_t user);
 
     StorageState GetStorageState() const { return storageState; }
-    /// Null when no one is signed in.
+    /// The signed-in player's; on this platform there always is one.
     UserProfile* GetProfile() const { return profile.get(); }
 
 protected:
@@ -65,7 +65,7 @@ private:
 
     AppMessageBus& bus;
     std::set<std::uint32_t> pendingSaves;
-    std::unique_ptr<UserProfile> profile;
+    const std::unique_ptr<UserProfile> profile;
     StorageState storageState = StorageState::NotEnabled;
     bool saveDataKnown = false;
 };

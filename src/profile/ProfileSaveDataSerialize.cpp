@@ -17,7 +17,6 @@ constexpr std::size_t kResultSize = 16;
 constexpr std::size_t kPairSize = 8;
 constexpr std::size_t kCounterSize = 12;
 constexpr std::size_t kSealLevelSize = 8;
-constexpr std::size_t kIdSize = 4;
 
 void WriteResults(BinaryWriter& writer, const ProfileSaveData::LevelResults& results)
 {
@@ -94,11 +93,6 @@ void WriteTags(BinaryWriter& writer, const cTagSet& tags)
     for (const cHashedString tag : tags)
         writer.WriteU32(tag.value);
 }
-
-} // namespace
-
-namespace
-{
 
 void ReadQuickSave(BinaryReader& reader, ProfileSaveData& record)
 {

@@ -1,7 +1,7 @@
 #include "profile/StatTrackingManager.h"
 
+#include "profile/CatalogueEntries.h"
 #include "profile/ProfileManager.h"
-#include "util/LuaObject.h"
 
 #include <algorithm>
 
@@ -38,8 +38,7 @@ cStatTrackingManager::sTrackable ReadTrackable(const LuaObject& entry, const cTa
 
 cStatTrackingManager::cStatTrackingManager()
 {
-    LuaObject file;
-    const LuaObject table = file.LoadFile("tracking.lua") ? file.Table("tracking") : LuaObject();
+    const LuaObject table = LoadCatalogueTable("tracking.lua", "tracking");
     if (!table)
         return;
     for (const LuaObject& entry : table.Table("Categories").Array())

@@ -1,8 +1,7 @@
 #include "profile/UnlocksManager.h"
 
+#include "profile/CatalogueEntries.h"
 #include "profile/CatalogueTextures.h"
-#include "util/Log.h"
-#include "util/LuaObject.h"
 
 #include <algorithm>
 
@@ -16,12 +15,6 @@ void ReleaseTextures(const UnlocksManager::sUnlock& unlock)
 {
     CatalogueTextures::Release(unlock.imagePreviewTexture);
     CatalogueTextures::Release(unlock.imageTexture);
-}
-
-void LogSkipped(std::string_view table, std::size_t index, std::string_view file)
-{
-    LogError(LogChannel::Game, "UnlocksManager -- '%.*s': %.*s entry %zu has no \"id\"", static_cast<int>(file.size()),
-             file.data(), static_cast<int>(table.size()), table.data(), index + 1);
 }
 
 UnlocksManager::sUnlock ReadUnlock(const LuaObject& entry, const cTagSet& packageTags)
@@ -57,34 +50,20 @@ UnlocksManager::sUnlock ReadUnlock(const LuaObject& entry, const cTagSet& packag
 
 UnlocksManager::UnlocksManager()
 {
-    LuaObject file;
-    const LuaObject table = file.LoadFile("unlockables.lua") ? file.Table("Unlockables") : LuaObject();
+    const LuaObject table = LoadCatalogueTable("unlockables.lua", "Unlockables");
     if (!table)
         return;
-    const std::vector<LuaObject> categoryEntries = table.Table("Categories").Array();
-    for (std::size_t i = 0; i < categoryEntries.size(); ++i)
-    {
-        const LuaObject& entry = categoryEntries[i];
-        if (!entry.Has("id"))
-        {
-            LogSkipped("Categories", i, "unlockables.lua");
-            continue;
-        }
-        categories.push_back({entry.GetHash("id"), LocString::FromLua(entry, "displayname"), entry.GetOr("shop", false),
-                              entry.GetHash("acquirebackground")});
-    }
-    const std::vector<LuaObject> slotEntries = table.Table("EquipSlots").Array();
-    for (std::size_t i = 0; i < slotEntries.size(); ++i)
-    {
-        const LuaObject& entry = slotEntries[i];
-        if (!entry.Has("id"))
-        {
-            LogSkipped("EquipSlots", i, "unlockables.lua");
-            continue;
-        }
-        equipSlots.push_back({entry.GetHash("id"), entry.GetHash("equiptype"), LocString::FromLua(entry, "displayname"),
-                              entry.GetHash("radialpos"), entry.GetOr("equip", false)});
-    }
+    ForEachCatalogueEntry(table.Table("Categories").Array(), {"UnlocksManager", "unlockables.lua", "Categories"},
+                          [&](const LuaObject& entry) {
+                              categories.push_back({entry.GetHash("id"), LocString::FromLua(entry, "displayname"),
+                                                    entry.GetOr("shop", false), entry.GetHash("acquirebackground")});
+                          });
+    ForEachCatalogueEntry(table.Table("EquipSlots").Array(), {"UnlocksManager", "unlockables.lua", "EquipSlots"},
+                          [&](const LuaObject& entry) {
+                              equipSlots.push_back({entry.GetHash("id"), entry.GetHash("equiptype"),
+                                                    LocString::FromLua(entry, "displayname"),
+                                                    entry.GetHash("radialpos"), entry.GetOr("equip", false)});
+                          });
     ReadUnlocks(table, {});
 }
 
@@ -95,22 +74,16 @@ UnlocksManager::~UnlocksManager()
 
 void UnlocksManager::ReadUnlocks(const LuaObject& table, const cTagSet& packageTags, std::string_view file)
 {
-    const std::vector<LuaObject> entries = table.Table("Unlocks").Array();
-    for (std::size_t i = 0; i < entries.size(); ++i)
-    {
-        if (!entries[i].Has("id"))
-        {
-            LogSkipped("Unlocks", i, file);
-            continue;
-        }
-        sUnlock unlock = ReadUnlock(entries[i], packageTags);
-        unlock.loadOrder = nextLoadOrder++;
-        const auto place = std::ranges::lower_bound(unlocks, unlock.id, {}, &sUnlock::id);
-        if (place != unlocks.end() && place->id == unlock.id)
-            ReleaseTextures(unlock); // The first of an id stays.
-        else
-            unlocks.insert(place, std::move(unlock));
-    }
+    ForEachCatalogueEntry(table.Table("Unlocks").Array(), {"UnlocksManager", file, "Unlocks"},
+                          [&](const LuaObject& entry) {
+                              sUnlock unlock = ReadUnlock(entry, packageTags);
+                              unlock.loadOrder = nextLoadOrder++;
+                              const auto place = std::ranges::lower_bound(unlocks, unlock.id, {}, &sUnlock::id);
+                              if (place != unlocks.end() && place->id == unlock.id)
+                                  ReleaseTextures(unlock); // The first of an id stays.
+                              else
+                                  unlocks.insert(place, std::move(unlock));
+                          });
 }
 
 void UnlocksManager::RemoveUnlocksWithTags(const cTagSet& tags)

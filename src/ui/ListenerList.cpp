@@ -44,10 +44,14 @@ bool DispatchEvent(ListenerList& list, const UIEvent& event)
 {
     ListenerList::sDispatch dispatch{{list.listeners.begin(), list.listeners.end()}, list.dispatching, &list};
     // The list points at the frame only while it runs: it is unlinked before the return, or the list is gone.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
     list.dispatching = &dispatch;
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
     bool handled = false;
     for (std::size_t i = 0; i < dispatch.copy.size() && !handled && dispatch.list; ++i)
     {

@@ -1,13 +1,11 @@
 #include "ui/NavigationRecord.h"
 
-#include "input/KeyIds.h"
-#include "platform/window/Gamepads.h"
 #include "ui/DuloScreen.h"
 #include "ui/LayoutReading.h"
 #include "ui/WidgetInstance.h"
+#include "ui/WidgetKeys.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace UI
 {
@@ -15,60 +13,6 @@ namespace
 {
 
 using Input::EventKind;
-using Platform::PadKey;
-
-std::optional<Direction> PadDirection(std::uint32_t key)
-{
-    switch (PadKey(key))
-    {
-    case PadKey::DpadLeft:
-    case PadKey::StickLeft:
-        return Direction::Left;
-    case PadKey::DpadRight:
-    case PadKey::StickRight:
-        return Direction::Right;
-    case PadKey::DpadUp:
-    case PadKey::StickUp:
-        return Direction::Up;
-    case PadKey::DpadDown:
-    case PadKey::StickDown:
-        return Direction::Down;
-    default:
-        return std::nullopt;
-    }
-}
-
-std::optional<Direction> KeyDirection(std::uint32_t key)
-{
-    switch (Input::KeyId(key))
-    {
-    case Input::KeyId::Left:
-        return Direction::Left;
-    case Input::KeyId::Right:
-        return Direction::Right;
-    case Input::KeyId::Up:
-        return Direction::Up;
-    case Input::KeyId::Down:
-        return Direction::Down;
-    default:
-        return std::nullopt;
-    }
-}
-
-bool IsPressOrRepeat(EventKind kind)
-{
-    return kind == EventKind::PadPress || kind == EventKind::PadRepeat || kind == EventKind::KeyPress ||
-           kind == EventKind::KeyRepeat;
-}
-
-std::optional<Direction> DirectionOf(const Input::sInputEvent& event)
-{
-    if (Input::IsControllerEvent(event))
-        return PadDirection(event.key);
-    if (Input::IsKeyboardEvent(event))
-        return KeyDirection(event.key);
-    return std::nullopt;
-}
 
 bool MoveFocus(WidgetInstance& instance, Direction direction)
 {
@@ -97,9 +41,9 @@ cHashedString NavigationRecord::HandleInput(WidgetInstance& instance, const sInp
 {
     const Input::sInputEvent& event = record.event;
     cHashedString action;
-    if (instance.IsFocused() && IsPressOrRepeat(event.kind))
+    if (instance.IsFocused() && IsPressOrRepeat(event))
     {
-        if (const auto direction = DirectionOf(event); direction && MoveFocus(instance, *direction))
+        if (const auto direction = DirectionOfKey(event); direction && MoveFocus(instance, *direction))
             action = "focus"_hash;
     }
     if (!Input::IsControllerEvent(event))

@@ -6,13 +6,6 @@
 
 namespace UI
 {
-namespace
-{
-
-constexpr std::uint32_t kFirstVersionWithInsets = 4;
-
-} // namespace
-
 bool TextStyle::Read(BinaryReader& reader, std::uint32_t version)
 {
     std::string fontName;

@@ -19,7 +19,10 @@ struct TextStyle
     TextStyle& operator=(const TextStyle&) = delete;
     ~TextStyle() { ReleaseFont(); }
 
-    /// Reads the style and loads its font. The insets are stored from version 4 on.
+    /// The first layout version that stores the insets.
+    static constexpr std::uint32_t kFirstVersionWithInsets = 4;
+
+    /// Reads the style and loads its font.
     bool Read(BinaryReader& reader, std::uint32_t version);
     void ReleaseFont();
 

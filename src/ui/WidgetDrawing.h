@@ -3,6 +3,7 @@
 #include "rendering/text/TextRenderer.h"
 #include "ui/PartRegion.h"
 #include "ui/Screen.h"
+#include "ui/WidgetTextureMap.h"
 #include "util/AABB.h"
 #include "util/Colour.h"
 #include "util/HashedString.h"
@@ -100,6 +101,9 @@ void UseSpriteBlend();
 Colour32 TintColour(const WidgetDrawContext& context, Colour32 colour);
 /// Flushes first: each sprite is a draw call of its own.
 void DrawSprite(const SpriteDraw& sprite);
+/// A texture map's entry over the whole of the instance, in the entry's colour under the tint.
+void DrawEntrySprite(const WidgetDrawContext& context, const WidgetInstance& instance,
+                     const WidgetTextureMap::sEntry& entry);
 /// The look's "widget" animation, box and table, ready to draw.
 void MakeAnimDraw(const AnimContainer& look, AnimDraw& draw);
 /// Fits the animation's box to the widget's size, centred on it.

@@ -4,6 +4,7 @@
 #include "rendering/device/Textures.h"
 #include "resources/VirtualTexture.h"
 #include "ui/WidgetDrawing.h"
+#include "ui/WidgetInstance.h"
 
 #include <algorithm>
 #include <boost/container/small_vector.hpp>
@@ -64,6 +65,18 @@ void DrawSprite(const SpriteDraw& sprite)
     const sColourTransform colour{Colour::FromBytes(sprite.colour), {}};
     FGraphics::DrawQuad(FGraphics::EffectKind::Default, 0,
                         FGraphics::BuildQuad(colour, corners, {sprite.uMin, sprite.vMin}, {sprite.uMax, sprite.vMax}));
+}
+
+void DrawEntrySprite(const WidgetDrawContext& context, const WidgetInstance& instance,
+                     const WidgetTextureMap::sEntry& entry)
+{
+    SpriteDraw sprite;
+    sprite.texture = entry.texture;
+    sprite.colour = TintColour(context, entry.colour);
+    sprite.world = context.WorldOf(instance);
+    sprite.width = instance.GetSize().x;
+    sprite.height = instance.GetSize().y;
+    DrawSprite(sprite);
 }
 
 void DrawRadialSprite(const SpriteDraw& sprite, float angle)

@@ -60,8 +60,8 @@ bool SaveFile(std::string_view path, std::string_view text);
 std::string GetWriteFolder();
 /// Creates a folder, with its parents, below the write folder.
 bool MakeFolder(std::string_view path);
-/// Deletes, anywhere in the player's folder, the temporary files of saves that were cut short before they
-/// replaced their file: those whose name is a file's own name with `SaveFile`'s suffix. Returns how many.
-int RemoveStaleTemporaries();
+/// Deletes, anywhere in a folder below the write folder, the temporary files of saves that were cut short before
+/// they replaced their file: those whose name is a file's own name with `SaveFile`'s suffix. Returns how many.
+int RemoveStaleTemporaries(std::string_view folder = kPlayerFolder);
 
 } // namespace Util

@@ -25,7 +25,7 @@ std::string FileNameOf(LogChannel channel)
 
 void ConsoleLogger::Write(const sLogLine& line)
 {
-    WriteAndFlush(line.level == LogLevel::Error ? stderr : stdout, line.stamped);
+    WriteAndFlush(errorsToStderr && line.level == LogLevel::Error ? stderr : stdout, line.stamped);
 }
 
 FileLogger::FileLogger(const std::string& hostPath, std::uint64_t cap)

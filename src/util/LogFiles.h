@@ -14,7 +14,13 @@ namespace db
 class ConsoleLogger final : public Logger
 {
 public:
+    /// Errors go to standard error unless `errorsToStderr` is false, for a channel whose every line has the error
+    /// level by rule, though few of them report a failure.
+    explicit ConsoleLogger(bool errorsToStderr = true) : errorsToStderr(errorsToStderr) {}
     void Write(const sLogLine& line) override;
+
+private:
+    bool errorsToStderr;
 };
 
 /// What one log file may take in a run; a script that prints without end must not fill the disc.

@@ -97,7 +97,7 @@ bool SaveFile(std::string_view path, std::span<const std::uint8_t> bytes)
     return !error;
 }
 
-int RemoveStaleTemporaries()
+int RemoveStaleTemporaries(std::string_view folder)
 {
     const char* writeFolder = PHYSFS_isInit() ? PHYSFS_getWriteDir() : nullptr;
     if (!writeFolder)
@@ -105,7 +105,7 @@ int RemoveStaleTemporaries()
     namespace fs = std::filesystem;
     std::error_code error;
     std::vector<fs::path> stale;
-    for (fs::recursive_directory_iterator entry(fs::path(writeFolder) / kPlayerFolder, error), end;
+    for (fs::recursive_directory_iterator entry(fs::path(writeFolder) / ToVirtualPath(folder), error), end;
          !error && entry != end; entry.increment(error))
         if (entry->is_regular_file(error) && IsTemporaryName(entry->path().filename()))
             stale.push_back(entry->path());

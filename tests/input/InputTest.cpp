@@ -175,4 +175,61 @@ TEST(Bindings, SurviveTheirFileAndNameTheirGlyphs)
     EXPECT_EQ(glyphs, (std::wstring{kFirstGlyph + 54, kFirstGlyph + 7, kFirstGlyph + 4}));
 }
 
+TEST_F(Devices, TheMergedStateShowsWhatIsHeldAndForgetsNothing)
+{
+    input->OnKey(KeyCode::Space, true, false);
+    input->OnKey(KeyCode::Space, false, false);
+    input->OnKey(KeyCode::Up, true, false);
+    EXPECT_EQ(input->GetMergedState().buttons, ButtonBit(GameControl::Jump));
+    EXPECT_EQ(input->GetMergedState().leftLevel, 3);
+    EXPECT_EQ(Read().buttons, ButtonBit(GameControl::Jump));
+    EXPECT_EQ(input->GetMergedState().buttons, 0);
+}
+
+TEST_F(Devices, AnEventNamesTheControlThatItsDeviceBindsItsKeyTo)
+{
+    const auto event = [](EventKind kind, std::uint32_t slot, std::uint32_t key) {
+        return sInputEvent{.kind = kind, .user = 0, .slot = slot, .key = key};
+    };
+    const std::uint32_t space = 3;
+    const std::uint32_t letterQ = 20;
+    EXPECT_EQ(input->GetControlForInputEvent(event(EventKind::KeyPress, kKeyboardSlot, space)), GameControl::Jump);
+    EXPECT_EQ(input->GetControlForInputEvent(event(EventKind::PadPress, 0, std::uint32_t(Platform::PadKey::Start))),
+              GameControl::Pause);
+    EXPECT_EQ(input->GetControlForInputEvent(event(EventKind::PadPress, 9, 1)), GameControl::None);
+    EXPECT_EQ(input->GetControlForInputEvent(event(EventKind::PointerPress, kKeyboardSlot, 1)), GameControl::None);
+
+    ControlBindings bindings;
+    input->ApplyBindings(bindings);
+    EXPECT_EQ(input->GetControlForInputEvent(event(EventKind::KeyRelease, kKeyboardSlot, letterQ)), GameControl::None);
+    bindings[GameControl::Jump] = {BindingSource::Keyboard, 'Q'};
+    input->ApplyBindings(bindings);
+    EXPECT_EQ(input->GetControlForInputEvent(event(EventKind::KeyPress, kKeyboardSlot, letterQ)), GameControl::Jump);
+}
+
+TEST(InputEvents, NavigationAndReleasePredicatesCoverPadAndKeyboardAlike)
+{
+    using Platform::PadKey;
+    const auto pad = [](EventKind kind, PadKey key) { return sInputEvent{.kind = kind, .key = std::uint32_t(key)}; };
+    const auto keyboard = [](EventKind kind, KeyId key) {
+        return sInputEvent{.kind = kind, .key = std::uint32_t(key)};
+    };
+    EXPECT_TRUE(IsNavigateUp(pad(EventKind::PadRepeat, PadKey::StickUp)));
+    EXPECT_TRUE(IsNavigateUp(keyboard(EventKind::KeyRelease, KeyId::Up)));
+    EXPECT_TRUE(IsNavigateDown(pad(EventKind::PadPress, PadKey::DpadDown)));
+    EXPECT_TRUE(IsNavigateLeft(pad(EventKind::PadPress, PadKey::StickLeft)));
+    EXPECT_TRUE(IsNavigateRight(keyboard(EventKind::KeyPress, KeyId::Right)));
+    EXPECT_FALSE(IsNavigateRight(keyboard(EventKind::PointerPress, KeyId::Right)));
+    EXPECT_FALSE(IsNavigateUp(pad(EventKind::PadPress, PadKey::DpadDown)));
+
+    EXPECT_TRUE(IsAcceptReleased(pad(EventKind::PadRelease, PadKey::Start)));
+    EXPECT_TRUE(IsAcceptReleased(keyboard(EventKind::KeyRelease, KeyId::Enter)));
+    EXPECT_FALSE(IsAcceptReleased(keyboard(EventKind::KeyPress, KeyId::Enter)));
+    EXPECT_TRUE(IsCancelReleased(keyboard(EventKind::KeyRelease, KeyId::Backspace)));
+    EXPECT_TRUE(IsCancelReleased(pad(EventKind::PadRelease, PadKey::B)));
+    EXPECT_FALSE(IsCancelReleased(pad(EventKind::PadRepeat, PadKey::Back)));
+    EXPECT_TRUE(IsRepeatEvent(keyboard(EventKind::KeyRepeat, KeyId::Escape)));
+    EXPECT_TRUE(IsReleaseEvent(keyboard(EventKind::PointerRelease, KeyId::None)));
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "ProfileFixture.h"
 
+#include "support/Corruption.h"
 #include "util/BinaryWriter.h"
 
 #include <chrono>
@@ -75,7 +76,9 @@ TEST_P(ProfileTest, BadFilesLoadAsNothing)
         SCOPED_TRACE(what);
         Store(SaveFiles::kSaveDataName, file);
         ProfileManager& profiles = MakeManager();
+        Corruption::WatchAllocations();
         EXPECT_EQ(profiles.LoadSaveData(0), result);
+        EXPECT_LE(Corruption::largestAllocation, 2 * SaveFiles::kSaveDataBlockSize) << "counted under asan";
         EXPECT_EQ(profiles.GetProfile()->saveData.empty(), result != LoadResult::Success);
     }
     std::filesystem::remove(HostPath(SaveFiles::kSaveDataName));

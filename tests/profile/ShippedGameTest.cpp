@@ -85,8 +85,9 @@ Bytes Serialized(const auto& record)
 TEST_F(ShippedGame, AppliesTheStoredSettingsAndKeepsProgressFromRunToRun)
 {
     ProfileSettings settings;
-    settings.flags = ProfileSettings::kCommentary;
+    settings.flags = ProfileSettings::kCommentary | ProfileSettings::kSubtitles;
     settings.musicVolume = 0.25f;
+    settings.effectsVolume = 0.75f;
     settings.language = 1;
     Store(SaveFiles::kSettingsName, Serialized(settings), SaveFiles::kSettingsBlockSize);
 
@@ -97,8 +98,8 @@ TEST_F(ShippedGame, AppliesTheStoredSettingsAndKeepsProgressFromRunToRun)
         ASSERT_TRUE(Eventually([&] { return game.Output().find("rumble off") != std::string::npos; }));
         game.Terminate();
         game.Wait();
-        EXPECT_NE(game.Output().find("cApp::ApplySettings -- language 1, effects 1.00, music 0.25, gamma 0.50, "
-                                     "rumble off"),
+        EXPECT_NE(game.Output().find("cApp::ApplySettings -- language 1, effects 0.75, music 0.25, gamma 0.50, "
+                                     "rumble off, subtitles on, movie volume 0.75"),
                   std::string::npos)
             << game.Output();
     }
@@ -131,7 +132,8 @@ TEST_F(ShippedGame, StoredValuesOutsideTheirRangesAreAppliedWithinThem)
     Store(SaveFiles::kSettingsName, Serialized(settings), SaveFiles::kSettingsBlockSize);
 
     Process game = Start({"-nosound"});
-    const char* applied = "cApp::ApplySettings -- language 0, effects 0.00, music 1.00, gamma 1.00, rumble on";
+    const char* applied = "cApp::ApplySettings -- language 0, effects 0.00, music 1.00, gamma 1.00, rumble on, "
+                          "subtitles off, movie volume 0.00";
     EXPECT_TRUE(Eventually([&] { return game.Output().find(applied) != std::string::npos; })) << game.Output();
     game.Terminate();
     game.Wait();

@@ -10,13 +10,10 @@ namespace Presentation
 
 inline constexpr std::string_view kCinematicsFolder = "cinematics/";
 inline constexpr std::uint32_t kCinematicVersion = 2;
-/// The first version of a movie's widget whose subtitles have insets.
-inline constexpr std::uint32_t kLayoutVersionWithInsets = 4;
 
 inline constexpr std::size_t kMaxKindLength = 31;
 inline constexpr std::size_t kMaxEventNameLength = 127;
 inline constexpr std::size_t kMaxRectangleLength = 127;
-inline constexpr std::size_t kMaxFontNameLength = 67;
 
 /// In fractions of the screen.
 struct sMovieRect

@@ -1,8 +1,7 @@
 #include "profile/content/CommentaryManager.h"
 
+#include "profile/CatalogueEntries.h"
 #include "profile/CatalogueTextures.h"
-#include "util/Log.h"
-#include "util/LuaObject.h"
 
 #include <algorithm>
 
@@ -34,30 +33,11 @@ cTagSet ReadTags(const LuaObject& entry, const cTagSet& tags)
     return read;
 }
 
-/// The entries in the table's own order, each with its position for the line that a skipped one logs.
-template <class Visit>
-void ForEachWithId(const LuaObject& list, std::string_view table, std::string_view file, Visit visit)
-{
-    std::size_t index = 0;
-    for (const LuaObject& entry : list.Values())
-    {
-        ++index;
-        if (entry.Has("id"))
-            visit(entry);
-        else
-            LogError(LogChannel::Game, "CommentaryManager -- '%.*s': %.*s entry %zu has no \"id\"",
-                     static_cast<int>(file.size()), file.data(), static_cast<int>(table.size()), table.data(), index);
-    }
-}
-
 } // namespace
 
 CommentaryManager::CommentaryManager()
 {
-    LuaObject file;
-    if (!file.LoadFile("commentary.lua"))
-        return;
-    if (const LuaObject table = file.Table("Commentary"))
+    if (const LuaObject table = LoadCatalogueTable("commentary.lua", "Commentary"))
     {
         ReadCategories(table, {});
         ReadCommentaries(table, {});
@@ -73,34 +53,36 @@ CommentaryManager::~CommentaryManager()
 
 void CommentaryManager::ReadCategories(const LuaObject& table, const cTagSet& tags, std::string_view file)
 {
-    ForEachWithId(table.Table("Categories"), "Categories", file, [&](const LuaObject& entry) {
-        categories.push_back(
-            {entry.GetHash("id"), ReadImage(entry, "icon"), LocString::FromLua(entry, "title"), ReadTags(entry, tags)});
-    });
+    ForEachCatalogueEntry(table.Table("Categories").Values(), {"CommentaryManager", file, "Categories"},
+                          [&](const LuaObject& entry) {
+                              categories.push_back({entry.GetHash("id"), ReadImage(entry, "icon"),
+                                                    LocString::FromLua(entry, "title"), ReadTags(entry, tags)});
+                          });
 }
 
 void CommentaryManager::ReadCommentaries(const LuaObject& table, const cTagSet& tags, std::string_view file)
 {
-    ForEachWithId(table.Table("Commentaries"), "Commentaries", file, [&](const LuaObject& entry) {
-        sCommentary commentary;
-        commentary.id = entry.GetHash("id");
-        commentary.category = entry.GetHash("category");
-        commentary.levelName = LocString::FromLua(entry, "levelname");
-        commentary.description = LocString::FromLua(entry, "desc");
-        entry.Get("world", commentary.world);
-        commentary.level = entry.GetHash("level");
-        const char* imageKeys[] = {"image", "image2", "image3", "bg"};
-        for (std::size_t i = 0; i < sCommentary::kImageCount; ++i)
-            commentary.images[i] = ReadImage(entry, imageKeys[i]);
-        commentary.tags = ReadTags(entry, tags);
-        commentary.order = nextOrder++;
+    ForEachCatalogueEntry(
+        table.Table("Commentaries").Values(), {"CommentaryManager", file, "Commentaries"}, [&](const LuaObject& entry) {
+            sCommentary commentary;
+            commentary.id = entry.GetHash("id");
+            commentary.category = entry.GetHash("category");
+            commentary.levelName = LocString::FromLua(entry, "levelname");
+            commentary.description = LocString::FromLua(entry, "desc");
+            entry.Get("world", commentary.world);
+            commentary.level = entry.GetHash("level");
+            const char* imageKeys[] = {"image", "image2", "image3", "bg"};
+            for (std::size_t i = 0; i < sCommentary::kImageCount; ++i)
+                commentary.images[i] = ReadImage(entry, imageKeys[i]);
+            commentary.tags = ReadTags(entry, tags);
+            commentary.order = nextOrder++;
 
-        const auto place = std::ranges::lower_bound(commentaries, commentary.id, {}, &sCommentary::id);
-        if (place != commentaries.end() && place->id == commentary.id)
-            ReleaseImages(commentary); // The first of an id stays.
-        else
-            commentaries.insert(place, std::move(commentary));
-    });
+            const auto place = std::ranges::lower_bound(commentaries, commentary.id, {}, &sCommentary::id);
+            if (place != commentaries.end() && place->id == commentary.id)
+                ReleaseImages(commentary); // The first of an id stays.
+            else
+                commentaries.insert(place, std::move(commentary));
+        });
 }
 
 void CommentaryManager::RemoveTagged(const cTagSet& tags)

@@ -32,7 +32,8 @@ private:
         sLoggers();
         ~sLoggers();
 
-        db::ConsoleLogger console;
+        // Every network line has level 0, banners and status included: none of them belongs on standard error.
+        db::ConsoleLogger console{false};
         db::FileLogger file;
     };
 

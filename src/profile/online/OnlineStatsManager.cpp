@@ -64,12 +64,14 @@ void OnlineStatsManager::Update()
     }
 }
 
+// The request stays the running one while its callback runs, so that a request made from there is queued and starts
+// at the next update.
 void OnlineStatsManager::OnTaskFinished(void* self, const TaskResult& result)
 {
     auto& manager = *static_cast<OnlineStatsManager*>(self);
-    const DescriptionPtr answered = std::move(manager.running);
-    if (answered && answered->callback)
-        answered->callback(result);
+    if (manager.running && manager.running->callback)
+        manager.running->callback(result);
+    manager.running.reset();
 }
 
 void OnlineStatsManager::CancelAllTasks()

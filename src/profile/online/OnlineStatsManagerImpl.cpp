@@ -31,7 +31,6 @@ void OnlineStatsManagerImpl::StartTask(const TaskDescription& description)
     runningTask->Start(description);
 }
 
-// The task's answer clears the running task, and its receiver may already have started the next one.
 void OnlineStatsManagerImpl::CancelRunningTask()
 {
     if (runningTask)

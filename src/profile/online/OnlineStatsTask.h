@@ -17,7 +17,7 @@ public:
     virtual ~OnlineStatsTask() = default;
 
     virtual void Start(const TaskDescription& description) = 0;
-    /// Hands the answer to the owner. The task may be started again from inside.
+    /// Hands the answer to the owner.
     virtual void Finish(const TaskResult& result) { finish(result); }
     /// Withdraws the pending platform calls and answers "cancelled".
     virtual void Cancel() = 0;

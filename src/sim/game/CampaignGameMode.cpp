@@ -8,6 +8,7 @@
 #include "sim/core/Simulation.h"
 #include "sim/core/Snapshot.h"
 #include "sim/game/GameModeParams.h"
+#include "sim/game/PlayerInventoryComponent.h"
 #include "sim/physics/PhysicsComponent.h"
 #include "sim/scripting/Checkpoint.h"
 #include "sim/scripting/ObjectiveManager.h"
@@ -79,6 +80,8 @@ void cCampaignGameMode::SpawnPlayer(const Checkpoint* initial) const
     if (!location)
         LogInfo(LogChannel::Game, "cCampaignGameMode::Init() -- no spawn location found for main player");
     simulation.AddPlayer(*player);
+    if (cPlayerInventoryComponent* inventory = player->GetInventory())
+        inventory->TakeStartingUnlocks(params);
     player->SetCostume(params.costume);
     player->State().spawnPosition = location.value_or(Vect2{});
     Face(*player, !initial || initial->faceRight);

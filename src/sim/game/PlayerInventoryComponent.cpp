@@ -46,14 +46,19 @@ cPlayerInventoryComponent::cPlayerInventoryComponent(cGameItem& owner)
 
 void cPlayerInventoryComponent::Start()
 {
-    if (GetItem().State().playerNumber != kNoPlayer)
-    {
-        const sLevelStartParams& params = GetSimulation().GetStartParams();
-        unlocked.insert(params.unlocked.begin(), params.unlocked.end());
-        purchased.insert(params.purchased.begin(), params.purchased.end());
-        everythingUnlocked = params.everythingUnlocked;
-    }
     FillEnergy();
+    StockPurchasedConsumables();
+}
+
+void cPlayerInventoryComponent::TakeStartingUnlocks(const sLevelStartParams& params)
+{
+    unlocked.insert(params.unlocked.begin(), params.unlocked.end());
+    purchased.insert(params.purchased.begin(), params.purchased.end());
+    StockPurchasedConsumables();
+}
+
+void cPlayerInventoryComponent::StockPurchasedConsumables()
+{
     for (const sConsumableDef& consumable : attributes.consumables)
         if (IsPurchased(consumable.unlock) && !GetRadialItem(consumable.slot))
             AddToInventory(consumable.name, {});
@@ -198,8 +203,8 @@ bool cPlayerInventoryComponent::IsUnlocked(cHashedString unlock) const
 
 bool cPlayerInventoryComponent::IsPurchased(cHashedString unlock) const
 {
-    return !unlock || attributes.unlockEverything || everythingUnlocked || StartupOptions().unlockEverything ||
-           purchased.contains(unlock);
+    return !unlock || attributes.unlockEverything || GetSimulation().GetStartParams().everythingUnlocked ||
+           StartupOptions().unlockEverything || purchased.contains(unlock);
 }
 
 void cPlayerInventoryComponent::UnlockItem(cHashedString unlock, bool notify)

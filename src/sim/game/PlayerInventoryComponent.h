@@ -73,6 +73,8 @@ public:
     void FillEnergy();
     void SetEnergyDrain(float perSecond) { energyDrain = perSecond; }
 
+    /// The player's progress, given when the item becomes the player.
+    void TakeStartingUnlocks(const sLevelStartParams& params);
     bool IsUnlocked(cHashedString unlock) const;
     bool IsPurchased(cHashedString unlock) const;
     void UnlockItem(cHashedString unlock, bool notify);
@@ -101,10 +103,10 @@ private:
     sInventoryItem* FindItem(cHashedString name);
     std::uint32_t GetCapacity(cHashedString name) const;
     void UpdateEnergy(float dt);
+    void StockPurchasedConsumables();
     void Hold(cGameItem* item);
 
     const sInventoryAttributes& attributes;
-    bool everythingUnlocked = false; ///< The level was started so.
 };
 
 } // namespace Sim

@@ -170,6 +170,7 @@ void cLightVolume::CollectEdges(const Physics::cGeo& geometry, std::uint32_t reg
 
     const Physics::EdgeFlags filter =
         Physics::kEdgeTransparent | Physics::MakeFilter(cone.ignoreOneWays, cone.passesVents);
+    // The sector turns with the apex, or a rotated brush would be searched on the wrong side.
     geometry.QuerySector(inverse.TransformVector(cone.direction).Normalized(), apex, cone.range, cone.halfAngle, filter,
                          nearEdges);
     for (const Physics::sNearEdge& near : nearEdges)

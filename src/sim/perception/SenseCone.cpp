@@ -41,6 +41,7 @@ struct sArc
     float halfAngle;
 };
 
+/// An arc that opens across the backward axis has its first edge's angle wrapped past pi; it is unwrapped here.
 sArc PlaceArc(const sSenseCone& cone)
 {
     const float low = cone.d.Angle();

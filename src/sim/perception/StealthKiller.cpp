@@ -168,6 +168,7 @@ sStealthKillCandidate cStealthKiller::ChooseKillCandidate() const
         return {};
     if (const sStealthKillCandidate* preferred = FindPreferredCandidate())
         return *preferred;
+    // A victim who died or is gone is not kept for want of a better one.
     const cGameItem* victim = GetVictim();
     return victim && !victim->IsDead() ? killTarget : killCandidates.front();
 }

@@ -2,7 +2,7 @@
 
 #include "ui/WidgetDefinitions.h"
 #include "ui/WidgetDrawing.h"
-#include "ui/widgets/WidgetKeys.h"
+#include "ui/WidgetKeys.h"
 
 #include <algorithm>
 
@@ -134,15 +134,8 @@ void DuloButton::Render(WidgetDrawContext& context)
 void DuloButton::DrawStateTexture(WidgetDrawContext& context, cHashedString state) const
 {
     const WidgetTextureMap::sEntry* entry = Definition().textures.Find(state);
-    if (!entry)
-        return;
-    SpriteDraw sprite;
-    sprite.texture = entry->texture;
-    sprite.colour = TintColour(context, entry->colour);
-    sprite.world = context.WorldOf(*this);
-    sprite.width = GetSize().x;
-    sprite.height = GetSize().y;
-    DrawSprite(sprite);
+    if (entry)
+        DrawEntrySprite(context, *this, *entry);
 }
 
 void DuloButton::DrawLook(const WidgetDrawContext& context, cHashedString state) const

@@ -159,11 +159,13 @@ bool DuloMovie::IsFinished() const
 
 bool DuloMovie::Update()
 {
-    // Between the loss of the device and its reset there is nothing to decode into.
-    if (!movie || !textures.IsCreated())
+    // Between the loss of the device and its reset there is nothing to decode into; after the screen manager has
+    // gone, nothing to decode with.
+    const MoviePlayback* playback = MoviePlayback::Get();
+    if (!movie || !textures.IsCreated() || !playback)
         return false;
     skippedThisFrame = 0;
-    if (!movie->IsNextFrameDue() || !movie->WaitForDecode(MoviePlayback::Get()->waitLimit))
+    if (!movie->IsNextFrameDue() || !movie->WaitForDecode(playback->waitLimit))
         return false;
     for (; movie->ShouldSkip(); ++skippedThisFrame, ++skippedTotal)
         movie->SkipFrame();

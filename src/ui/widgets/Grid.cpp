@@ -3,8 +3,8 @@
 #include "ui/DuloScreen.h"
 #include "ui/WidgetDefinitions.h"
 #include "ui/WidgetDrawing.h"
+#include "ui/WidgetKeys.h"
 #include "ui/widgets/ListItems.h"
-#include "ui/widgets/WidgetKeys.h"
 
 #include <algorithm>
 #include <limits>

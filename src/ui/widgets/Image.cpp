@@ -21,13 +21,7 @@ void DuloImage::Render(WidgetDrawContext& context)
         return;
     const Colour32 kept = context.tint;
     context.tint = TintColour(context, GetColour());
-    SpriteDraw sprite;
-    sprite.texture = entry->texture;
-    sprite.colour = TintColour(context, entry->colour);
-    sprite.world = context.WorldOf(*this);
-    sprite.width = GetSize().x;
-    sprite.height = GetSize().y;
-    DrawSprite(sprite);
+    DrawEntrySprite(context, *this, *entry);
     context.tint = kept;
 }
 

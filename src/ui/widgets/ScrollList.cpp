@@ -1,8 +1,8 @@
 #include "ui/widgets/ScrollList.h"
 
 #include "ui/WidgetDefinitions.h"
+#include "ui/WidgetKeys.h"
 #include "ui/widgets/ListItems.h"
-#include "ui/widgets/WidgetKeys.h"
 
 #include <algorithm>
 #include <limits>

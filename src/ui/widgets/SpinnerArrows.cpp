@@ -2,7 +2,7 @@
 
 #include "ui/WidgetDrawing.h"
 #include "ui/WidgetInstance.h"
-#include "ui/widgets/WidgetKeys.h"
+#include "ui/WidgetKeys.h"
 
 namespace UI
 {

@@ -56,6 +56,7 @@ void Receiver::Take(void* self, const OnlineStats::TaskResult& result)
     if (const auto* read = dynamic_cast<const OnlineStats::GetRankingsTaskResult*>(&result))
     {
         answer.isRead = true;
+        answer.start = read->request ? read->request->start : 0;
         answer.total = read->total;
         answer.hasRows = read->rows != nullptr;
         if (read->rows)

@@ -47,7 +47,8 @@ struct Receiver
         bool hasRows = false;
         std::vector<OnlineStats::RankingEntry> rows;
         std::uint32_t written = 0;
-        bool isRead = false; ///< Given as the answer to a read.
+        std::int32_t start = 0; ///< The start of the read answered.
+        bool isRead = false;    ///< Given as the answer to a read.
         bool isWrite = false;
         int order = 0; ///< Across all receivers.
     };

@@ -226,11 +226,13 @@ TEST(OnlineStats, WithoutThePlatformEveryRequestIsAnsweredInsideItsSubmission)
             EXPECT_EQ(answer.source, ResultSource::Service);
             EXPECT_EQ(answer.user, 3u);
         }
-        const char* line = servicesOff ? "[OnlineStats] ERROR: Failed to start task:0 for user:3. Platform services "
-                                         "are not enabled."
-                                       : "[OnlineStats] ERROR: Failed to start task:1 for user:3. Platform services "
-                                         "stats are not available.";
-        EXPECT_EQ(online.log.Count(line), 1) << online.log.Text();
+        const std::string reason =
+            servicesOff ? "Platform services are not enabled." : "Platform services stats are not available.";
+        for (const char* kind : {"0", "1"})
+            EXPECT_EQ(online.log.Count("[OnlineStats] ERROR: Failed to start task:" + std::string(kind) +
+                                       " for user:3. " + reason),
+                      1)
+                << online.log.Text();
     }
 }
 
@@ -255,6 +257,35 @@ TEST(OnlineStats, QueuedRequestsStartAtTheFirstUpdateAfterTheEarlierAnswer)
     EXPECT_FALSE(online.Service().GetImplementation().IsBusy());
 }
 
+TEST(OnlineStats, ARequestMadeFromAnAnswerIsQueuedAndStartsAtTheNextUpdate)
+{
+    OnlineFixture online;
+    online.SeedBoard(kBoard, 3);
+    struct sChain
+    {
+        Receiver receiver;
+        static void Take(void* self, const TaskResult& result)
+        {
+            auto& chain = *static_cast<sChain*>(self);
+            Receiver::Take(&chain.receiver, result);
+            if (chain.receiver.answers.size() == 1)
+                Submit(MakeRead(kBoard, RequestType::Global, 0, 2, {&chain, &Take}));
+        }
+    } chain;
+    Submit(MakeRead(kBoard, RequestType::Global, 0, 1, {&chain, &sChain::Take}));
+    Services::RunCallbacks();
+    Services::RunCallbacks();
+    ASSERT_EQ(chain.receiver.answers.size(), 1u);
+    EXPECT_EQ(online.log.Count("[OnlineStats] Queueing Task"), 1);
+    EXPECT_FALSE(online.Service().GetImplementation().IsBusy());
+    EXPECT_TRUE(online.Service().HasQueuedTasks());
+
+    online.Frame();
+    online.Frame();
+    ASSERT_EQ(chain.receiver.answers.size(), 2u);
+    EXPECT_EQ(chain.receiver.answers[1].rows.size(), 2u);
+}
+
 TEST(OnlineStats, CancellingAllAnswersTheRunningRequestFirst)
 {
     OnlineFixture online;
@@ -266,6 +297,8 @@ TEST(OnlineStats, CancellingAllAnswersTheRunningRequestFirst)
         Submit(MakeRead(kBoard, RequestType::Global, i, 1, receiver.Callback()));
     online.Service().CancelAllTasks();
     ASSERT_EQ(receiver.answers.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(receiver.answers[i].start, i); // the running one, then the queue from its front
     for (const Receiver::sAnswer& answer : receiver.answers)
     {
         EXPECT_TRUE(answer.isRead);
@@ -291,6 +324,9 @@ TEST(OnlineStats, CancellingOneObjectsTasksEndsItsReadsAndLetsOthersRun)
 
     online.Service().CancelTasksOf(&reader);
     EXPECT_FALSE(online.Service().GetImplementation().IsBusy());
+    online.Service().Update(); // the write starts
+    EXPECT_TRUE(online.Service().GetImplementation().IsBusy());
+    EXPECT_FALSE(online.Service().HasQueuedTasks());
     for (int frame = 0; frame < 5; ++frame)
         online.Frame();
     EXPECT_TRUE(reader.answers.empty());

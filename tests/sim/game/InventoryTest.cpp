@@ -112,3 +112,25 @@ TEST_F(Inventory, BlockCutShortIsRefusedAndLeavesTheInventoryAsItWas)
     EXPECT_EQ(after.inventory, before.inventory);
     EXPECT_EQ(level.Log().Count("Could not restore the inventory"), 1);
 }
+
+TEST(InventoryAtTheStart, ThePlayerStartsWithWhatTheProfileGives)
+{
+    const char* source = R"(
+        floor{ y = 0 }
+        item_type{ name = "hero", type = "player", physics = { radius = 16 }, inventory = {
+            consumables = { { name = "spike", slot = "attack", maxcount = 2, unlock = "spike" } } } }
+        player{ type = "hero", at = { 0, 16 } })";
+    {
+        const TestLevel given(source, {.adjustParams = [](sLevelStartParams& params) {
+                                  params.unlocked = {"map"_hash};
+                                  params.purchased = {"spike"_hash};
+                              }});
+        const cPlayerInventoryComponent& inventory = *given.Player().GetInventory();
+        EXPECT_EQ(inventory.GetRadialItem("attack"_hash), "spike"_hash) << "a bought consumable is carried";
+        EXPECT_TRUE(inventory.IsUnlocked("map"_hash));
+        EXPECT_FALSE(inventory.IsPurchased("map"_hash));
+    }
+    const TestLevel everything(source,
+                               {.adjustParams = [](sLevelStartParams& params) { params.everythingUnlocked = true; }});
+    EXPECT_TRUE(everything.Player().GetInventory()->IsPurchased("anything"_hash));
+}

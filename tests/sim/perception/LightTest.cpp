@@ -55,6 +55,14 @@ TEST(Light, DefinitionsNeedAnEmitTypeAndAnOpening)
     EXPECT_TRUE(lighting.sensorPoints.empty());
 }
 
+TEST(Lighting, SymbolNamesAreCutBeforeTheyAreHashed)
+{
+    const std::string longest(49, 'h');
+    sLightingAttributes lighting;
+    lighting.Load(LuaObject::Evaluate("{ lightsymbols = { '" + longest + "tail', {}, 'Hand' } }"));
+    EXPECT_EQ(lighting.lightSymbols, (std::vector{cHashedString(longest), "hand"_hash}));
+}
+
 TEST(Light, ReachesExactlyItsRangeAndAngle)
 {
     PerceptionLevel level("");

@@ -92,4 +92,17 @@ TEST(MovieDrawing, APremultipliedFrameBlendsOverWhatIsThere)
     EXPECT_EQ(Picture::OfBackBuffer().Mismatch(640, 360, {179, 177, 179}), "");
 }
 
+TEST(MovieDrawing, WithoutItsShadersAMovieSaysWhyAndDrawsNothing)
+{
+    MovieStage stage(
+        {}, {.shaders = "#pragma technique 0 Opaque MovieVertex OpaquePixel\nvoid MovieVertex() { nonsense }"});
+    EXPECT_EQ(stage.log.Count("shaders/movie.fxc does not compile: "), 1) << stage.log.Text();
+    const sMovieFormat format = Format(64, 36);
+    stage.WriteMovie("movies/test.bik", format, {MakeFlatPicture(format, 235, 128, 128)});
+    stage.Movie().Open();
+    stage.Render(0.0f);
+    EXPECT_EQ(Picture::OfBackBuffer().Mismatch(640, 360, {0, 0, 0}), "");
+    EXPECT_EQ(stage.stopped, 1) << "it still plays to its end";
+}
+
 } // namespace

@@ -150,10 +150,10 @@ TEST_F(MoviePlayback, ClosingTheScreenMidMovieLeavesNothingBehind)
     Write(30);
     stage.Movie().Open();
     stage.Render();
-    stage.player.onStopped = nullptr;
     stage.form.reset();
     stage.manager->Update(0.0f);
     EXPECT_FALSE(stage.player.IsBound());
+    EXPECT_EQ(stage.stopped, 0) << "a widget that goes closes its movie without a word";
     EXPECT_TRUE(Heap::GetLiveBlocks(HeapId::Movies).empty());
 }
 

@@ -43,6 +43,8 @@ std::vector<std::uint8_t> MovieLayout(const sMovieWidgetOptions& options)
 MovieStage::MovieStage(const UI::sScreenManagerSettings& settings, const sMovieWidgetOptions& widget)
 {
     files.Write("ui/movie.dulo", MovieLayout(widget));
+    if (!widget.shaders.empty())
+        files.Write("shaders/movie.fxc", widget.shaders);
     manager.emplace(settings);
     UI::MoviePlayback::Get()->waitLimit = Video::Movie::kWaitUntilDone;
     form.emplace(*manager);

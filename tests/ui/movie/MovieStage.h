@@ -19,6 +19,8 @@ struct sMovieWidgetOptions
     Vect2 position{0.5f, 0.5f};
     Vect2 size{1.0f, 1.0f};
     std::string movie = "movies/test.bik";
+    /// When not empty, the movie shaders' file, written before movie playback starts.
+    std::string shaders;
 };
 
 /// A screen of one movie widget over real OpenGL at 1280 x 720, which waits for each decode so that its stepping is

@@ -12,7 +12,6 @@ namespace ContentBuild::Layout
 
 /// The oldest version written; the newest is the reader's.
 inline constexpr std::uint32_t kOldestVersion = 3;
-inline constexpr std::uint32_t kFirstVersionWithInsets = 4;
 
 /// Texture names are looked up below this folder, whose name shares the path's buffer.
 inline constexpr std::string_view kTextureFolder = "textures/ui/";

@@ -39,7 +39,7 @@ void WriteTextStyle(BinaryWriter& out, const sTextStyle& style, std::uint32_t ve
     out.WriteString(style.font);
     out.WriteF32(style.fontSize);
     out.WriteF32(style.lineSpacing);
-    if (version < kFirstVersionWithInsets)
+    if (version < UI::TextStyle::kFirstVersionWithInsets)
         return;
     out.WriteF32(style.leftInset);
     out.WriteF32(style.rightInset);

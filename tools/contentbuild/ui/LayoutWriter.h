@@ -38,7 +38,7 @@ struct sTextStyle
     std::string font;
     float fontSize = 24.0f;
     float lineSpacing = 1.0f; ///< A multiple of the font size.
-    float leftInset = 0.0f;   ///< These two are lost at versions before kFirstVersionWithInsets.
+    float leftInset = 0.0f;   ///< These two are lost at versions before `UI::TextStyle::kFirstVersionWithInsets`.
     float rightInset = 0.0f;
 };
 

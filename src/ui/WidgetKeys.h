@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// How the interactive kinds read the keys of an input event.
+// How navigation and the interactive kinds read the keys of an input event.
 namespace UI
 {
 /// The direction of a pad or keyboard direction key, whatever the event does with it.

@@ -1,4 +1,4 @@
-#include "ui/widgets/WidgetKeys.h"
+#include "ui/WidgetKeys.h"
 
 #include "input/KeyIds.h"
 #include "platform/window/Gamepads.h"

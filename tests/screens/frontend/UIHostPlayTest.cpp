@@ -1,5 +1,5 @@
-#include "app/UIHost.h"
 #include "input/InputThread.h"
+#include "screens/frontend/UIHost.h"
 #include "support/LogCapture.h"
 #include "ui/toolkit/UITestSupport.h"
 #include "ui/widgets/Button.h"
@@ -13,10 +13,10 @@ namespace
 
 using Input::EventKind;
 
-class UIHost : public testing::Test
+class UIHostPlay : public testing::Test
 {
 protected:
-    UIHost()
+    UIHostPlay()
     {
         InstallLayout(files, "gamescreenoverlay.dulo", "");
         InstallLayout(files, "menu.dulo", R"(button{ name = "ok", at = { 0.5, 0.5 }, size = { 0.2, 0.2 } })");
@@ -45,7 +45,7 @@ protected:
     UI::cScreenManager& manager = host.GetManager();
 };
 
-TEST_F(UIHost, InputReachesTheScreensAndTheOverlayShowCancelsPresses)
+TEST_F(UIHostPlay, InputReachesTheScreensAndTheOverlayShowCancelsPresses)
 {
     UI::Form menu(manager);
     menu.LoadScreen("menu.dulo");
@@ -66,7 +66,7 @@ TEST_F(UIHost, InputReachesTheScreensAndTheOverlayShowCancelsPresses)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(UIHost, PlayGivesTheOverlayTheScreenAndLetsInputThrough)
+TEST_F(UIHostPlay, PlayGivesTheOverlayTheScreenAndLetsInputThrough)
 {
     std::string trace;
     TraceForm menu(manager, "menu.dulo", trace, "M");
@@ -86,7 +86,7 @@ TEST_F(UIHost, PlayGivesTheOverlayTheScreenAndLetsInputThrough)
     EXPECT_EQ(manager.GetActiveScreens().size(), 1u) << "the same overlay again";
 }
 
-TEST_F(UIHost, TheSoundTableReloadsAndTheGlyphSourcesFollowTheDevices)
+TEST_F(UIHostPlay, TheSoundTableReloadsAndTheGlyphSourcesFollowTheDevices)
 {
     files.Write("uisounds.lua", R"(Sounds = { { event = "navigate", sound = "tovak/GUI/navigate" } })");
     EXPECT_EQ(manager.GetSounds().Find("navigate"_hash), nullptr);

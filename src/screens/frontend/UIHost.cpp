@@ -1,0 +1,170 @@
+#include "screens/frontend/UIHost.h"
+
+#include "input/InputEvent.h"
+#include "input/InputThread.h"
+#include "rendering/device/Batches.h"
+#include "rendering/device/RenderState.h"
+#include "screens/frontend/ModalDialog.h"
+#include "util/Message.h"
+#include "util/StartupOptions.h"
+
+using Input::GameControl;
+using Input::KeyId;
+
+sGlobalScreens::~sGlobalScreens() = default;
+
+UI::sScreenManagerSettings cUIHost::MakeSettings(UI::SoundInterface& sounds)
+{
+    UI::sScreenManagerSettings settings;
+    settings.movieSound = !StartupOptions().noSound;
+    settings.sounds = &sounds;
+    return settings;
+}
+
+cUIHost::cUIHost(const Input::cInputThreadPC& input, UI::SoundInterface* soundsTo)
+    : input(input), manager(MakeSettings(soundsTo ? *soundsTo : sounds), &input)
+{
+}
+
+cUIHost::~cUIHost()
+{
+    DestroyScreens();
+}
+
+void cUIHost::DestroyScreens()
+{
+    overlay.reset();
+    global.reset();
+    manager.ProcessPendingDestroys();
+}
+
+void cUIHost::Render(float dt, const Replay::sReplayPacket* packet)
+{
+    FGraphics::FlushBatch();
+    FGraphics::SetBlendMode(FGraphics::BlendMode::Alpha);
+    FGraphics::SetAlphaTest(false);
+    manager.Draw(dt, packet);
+}
+
+void cUIHost::OnMessage(const sMessage& message)
+{
+    switch (message.type)
+    {
+    case MessageType::InputEvent: {
+        const auto event = message.GetPayload<Input::sInputEvent>();
+        currentController = static_cast<std::int32_t>(event.slot);
+        return manager.HandleInput(RemapMenuKey(event));
+    }
+    case MessageType::OverlayActivated:
+        return manager.CancelInput();
+    case MessageType::ReloadUISounds:
+        return manager.GetSounds().Load();
+    case MessageType::ControllersChanged:
+        return manager.RefreshGlyphSources();
+    default:
+        return;
+    }
+}
+
+Input::sInputEvent cUIHost::RemapMenuKey(const Input::sInputEvent& event) const
+{
+    if (!keyRemapping || !Input::IsKeyboardEvent(event))
+        return event;
+    Input::sInputEvent remapped = event;
+    switch (input.GetControlForInputEvent(event))
+    {
+    case GameControl::Jump:
+        remapped.key = std::uint32_t(KeyId::Enter);
+        break;
+    case GameControl::Up:
+        remapped.key = std::uint32_t(KeyId::Up);
+        break;
+    case GameControl::Down:
+        remapped.key = std::uint32_t(KeyId::Down);
+        break;
+    case GameControl::Left:
+        remapped.key = std::uint32_t(KeyId::Left);
+        break;
+    case GameControl::Right:
+        remapped.key = std::uint32_t(KeyId::Right);
+        break;
+    default:
+        break;
+    }
+    return remapped;
+}
+
+void cUIHost::OnPlayStarted()
+{
+    manager.DeactivateAll();
+    if (!overlay)
+    {
+        overlay = std::make_unique<UI::Form>(manager);
+        if (UI::Screen* screen = overlay->LoadScreen(kOverlayLayout))
+            screen->SetModal(false);
+    }
+    manager.ActivateForm(overlay->GetScreenId());
+}
+
+void cUIHost::OnPlayEnded()
+{
+    manager.DeactivateAll();
+}
+
+void cUIHost::MakeGlobalScreens()
+{
+    if (global)
+        return;
+    global = std::make_unique<sGlobalScreens>();
+    global->modalDialog = std::make_unique<ModalDialog>(*this, LocString(), LocString(), ModalDialog::kOk);
+}
+
+void cUIHost::ShowOkDialog(const LocString& header, const LocString& body, std::int32_t controller)
+{
+    ShowSharedDialog(ModalDialog::kOk, "dialog_ok_only"_hash, header, body, {}, controller, 0.0f);
+}
+
+void cUIHost::ShowOkDialogCallback(const LocString& header, const LocString& body, DialogCallback callback,
+                                   std::int32_t controller)
+{
+    ShowSharedDialog(ModalDialog::kOk, "dialog_ok_only"_hash, header, body, std::move(callback), controller, 0.0f);
+}
+
+void cUIHost::ShowYesNoDialog(const LocString& header, const LocString& body, DialogCallback callback,
+                              std::int32_t controller, float timeoutSeconds)
+{
+    ShowSharedDialog(ModalDialog::kYesNoNo, "dialog_ok"_hash, header, body, std::move(callback), controller,
+                     timeoutSeconds);
+}
+
+void cUIHost::ShowBusyDialog(const LocString& header, const LocString& body, DialogCallback callback,
+                             std::int32_t controller)
+{
+    ShowSharedDialog(ModalDialog::kBusyAbort, "dialog_ok"_hash, header, body, std::move(callback), controller, 0.0f);
+}
+
+void cUIHost::ShowSharedDialog(std::int32_t kind, cHashedString confirmSound, const LocString& header,
+                               const LocString& body, DialogCallback callback, std::int32_t controller,
+                               float timeoutSeconds)
+{
+    MakeGlobalScreens();
+    ModalDialog& dialog = *global->modalDialog;
+    dialog.SetKind(kind);
+    dialog.SetConfirmSound(confirmSound);
+    dialog.SetTexts(header, body);
+    dialog.SetCallback(std::move(callback));
+    dialog.SetTimeout(timeoutSeconds);
+    dialog.SetController(controller);
+    manager.ActivateForm(dialog.GetScreenId());
+}
+
+void cUIHost::CloseModalDialog() const
+{
+    if (IsModalDialogOpen())
+        global->modalDialog->GetManager().DeactivateForm(global->modalDialog->GetScreenId());
+}
+
+bool cUIHost::IsModalDialogOpen() const
+{
+    return global && global->modalDialog->IsScreenActive();
+}

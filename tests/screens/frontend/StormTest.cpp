@@ -1,0 +1,92 @@
+#include "screens/frontend/FrontEndStage.h"
+#include "screens/frontend/ModalDialog.h"
+#include "screens/frontend/SkipMovieDialog.h"
+#include "util/Message.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace
+{
+
+using Input::EventKind;
+
+/// Any event at all: every kind, device slot and key, some of them out of range.
+Input::sInputEvent RandomEvent(std::mt19937& random)
+{
+    const auto pick = [&](std::uint32_t below) {
+        return std::uniform_int_distribution<std::uint32_t>(0, below)(random);
+    };
+    return {.kind = EventKind(pick(12)),
+            .user = std::int32_t(pick(4)) - 1,
+            .slot = pick(6),
+            .key = pick(100),
+            .pointerX = std::int32_t(pick(1400)) - 60,
+            .pointerY = std::int32_t(pick(800)) - 40};
+}
+
+/// Shows the shared dialog in all its kinds, offers the skip question input, and sends the host every sort of
+/// message in between; whatever happens, each closing answers once and the host still works afterwards.
+void Storm(FrontEndStage& stage)
+{
+    std::mt19937 random(26);
+    SkipMovieDialog skip(*stage.host, true);
+    int shown = 0;
+    int answered = 0;
+    const auto count = [&](std::int32_t) { ++answered; };
+    for (int step = 0; step < 10000; ++step)
+    {
+        if (!stage.host->IsModalDialogOpen() && step % 50 == 0)
+        {
+            ++shown;
+            if (step % 150 == 0)
+                stage.host->ShowYesNoDialog({}, {}, count, std::int32_t(random() % 6) - 1, 2.0f);
+            else if (step % 100 == 0)
+                stage.host->ShowBusyDialog({}, {}, count, std::int32_t(random() % 6) - 1);
+            else
+                stage.host->ShowOkDialogCallback({}, {}, count, std::int32_t(random() % 6) - 1);
+        }
+        const Input::sInputEvent event = RandomEvent(random);
+        if (random() % 4 == 0)
+            skip.OfferInput(event);
+        else if (random() % 50 == 0)
+            stage.host->OnMessage(sMessage(MessageType(random() % 60), std::int32_t(random()), 0));
+        else
+            stage.Send(event);
+        if (step % 7 == 0)
+            stage.Update(0.1f);
+    }
+    stage.host->CloseModalDialog();
+    stage.Update();
+    EXPECT_EQ(answered, shown);
+}
+
+TEST(Storm, TheDialogsTakeAnyInputAndMessage)
+{
+    FrontEndStage stage;
+    Storm(stage);
+
+    bool closed = false;
+    stage.host->ShowOkDialogCallback(
+        {}, {}, [&](std::int32_t result) { closed = result == 1; }, std::int32_t(Input::kKeyboardSlot));
+    stage.Update();
+    stage.TapKey(Input::KeyId::Enter);
+    stage.Update();
+    EXPECT_TRUE(closed);
+}
+
+TEST(Storm, WithoutTheirLayoutsTheDialogsShowNothingAndBreakNothing)
+{
+    FrontEndStage stage(FrontEndStage::Data::None);
+    stage.host->ShowOkDialog({}, {}, 0);
+    stage.Update();
+    EXPECT_FALSE(stage.host->IsModalDialogOpen());
+    SkipMovieDialog skip(*stage.host, true);
+    EXPECT_TRUE(skip.OfferInput({.kind = EventKind::KeyPress, .key = 2}));
+    for (int step = 0; step < 200; ++step)
+        stage.Send({.kind = EventKind::KeyPress, .key = std::uint32_t(step % 90)});
+    stage.Draw();
+}
+
+} // namespace
