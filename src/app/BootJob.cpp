@@ -59,6 +59,7 @@ void BootJob::LoadCatalogues()
     tips->Load();
     unlocks = std::make_unique<UnlocksManager>();
     commentary = std::make_unique<CommentaryManager>();
+    uiConfig = std::make_unique<UI::TovakUIConfig>();
 }
 
 bool BootJob::LoadTextureBanks()

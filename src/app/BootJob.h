@@ -5,6 +5,7 @@
 #include "profile/UnlocksManager.h"
 #include "profile/content/CommentaryManager.h"
 #include "profile/content/TipManager.h"
+#include "screens/campaign/TovakUIConfig.h"
 #include "util/HashedString.h"
 #include "util/JobInterface.h"
 
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<TipManager> tips;
     std::unique_ptr<UnlocksManager> unlocks;
     std::unique_ptr<CommentaryManager> commentary;
+    std::unique_ptr<UI::TovakUIConfig> uiConfig;
     std::vector<cHashedString> banks;
     std::vector<cHashedString> fonts;
 };
