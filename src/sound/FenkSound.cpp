@@ -9,16 +9,16 @@ using Audio::Result;
 FenkSound::FenkSound(Audio::Output output)
 {
     const Lock lock(mutex);
-    InitFMOD(output);
+    InitAudio(output);
 }
 
 FenkSound::~FenkSound()
 {
     const Lock lock(mutex);
-    ShutdownFMOD();
+    ShutdownAudio();
 }
 
-bool FenkSound::InitFMOD(Audio::Output output)
+bool FenkSound::InitAudio(Audio::Output output)
 {
     system = std::make_unique<Audio::EventSystem>(output, kSoundFolder);
     if (system->GetOutput() == output)
@@ -27,7 +27,7 @@ bool FenkSound::InitFMOD(Audio::Output output)
     return false;
 }
 
-void FenkSound::ShutdownFMOD()
+void FenkSound::ShutdownAudio()
 {
     StopAll();
     projects.clear();

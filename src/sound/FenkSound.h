@@ -84,7 +84,7 @@ public:
     void SetReverb(const std::string& preset);
     void ClearReverb();
     /// Without remembering it.
-    void SetFMODReverb(const std::string& preset);
+    void SetAudioReverb(const std::string& preset);
 
     // Events that play once and are forgotten.
     void PlayEvent(const std::string& name);
@@ -178,8 +178,8 @@ private:
 
     static void LogResult(Audio::Result result, const std::string& name);
 
-    bool InitFMOD(Audio::Output output);
-    void ShutdownFMOD();
+    bool InitAudio(Audio::Output output);
+    void ShutdownAudio();
     cMixStack::sCallbacks BindMixStack();
 
     Audio::Category* FindCategory(const std::string& name) const;

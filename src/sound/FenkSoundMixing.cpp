@@ -148,31 +148,31 @@ void FenkSound::SetReverb(const std::string& preset)
 {
     const Lock lock(mutex);
     rememberedReverb = preset;
-    SetFMODReverb(preset);
+    SetAudioReverb(preset);
 }
 
 void FenkSound::ClearReverb()
 {
     const Lock lock(mutex);
     rememberedReverb.clear();
-    SetFMODReverb("Default");
+    SetAudioReverb("Default");
 }
 
-void FenkSound::SetFMODReverb(const std::string& preset)
+void FenkSound::SetAudioReverb(const std::string& preset)
 {
     const Lock lock(mutex);
-    LogInfo(LogChannel::Game, "FenkSound::SetFMODReverb('%s')", preset.c_str());
+    LogInfo(LogChannel::Game, "FenkSound::SetAudioReverb('%s')", preset.c_str());
     if (const Audio::Result result = system->SetReverb(preset); result != Audio::Result::Ok)
-        LogInfo(LogChannel::Game, "FenkSound::SetFMODReverb('%s') getReverbPreset FAILED [0x%08X]", preset.c_str(),
+        LogInfo(LogChannel::Game, "FenkSound::SetAudioReverb('%s') getReverbPreset FAILED [0x%08X]", preset.c_str(),
                 unsigned(result));
 }
 
 void FenkSound::ApplyMixReverb(const std::string& preset)
 {
     if (!preset.empty())
-        SetFMODReverb(preset);
+        SetAudioReverb(preset);
     else if (!rememberedReverb.empty())
-        SetFMODReverb(rememberedReverb);
+        SetAudioReverb(rememberedReverb);
     else
         ClearReverb();
 }

@@ -120,6 +120,7 @@ TEST_F(Sounds, ReverbRingsOnAfterTheTone)
     EXPECT_LT(measureTail(), kSilent);
     sound.SetReverb("hall");
     EXPECT_GT(measureTail(), 0.01f);
+    EXPECT_EQ(log.Count("FenkSound::SetAudioReverb('hall')"), 1) << "it names our audio layer: " << log.Text();
 }
 
 TEST_F(Sounds, AMixFadesFromTheLevelAndNotFromTheScaledVolume)

@@ -169,7 +169,9 @@ TEST(FileSystem, StartRemovesWhatInterruptedSavesLeftAndNothingElse)
         write(users / name);
     write(files.DataFolder() / "settings.sav.A1b2C3");
 
-    EXPECT_EQ(Util::RemoveStaleTemporaries(), 3);
+    // As the game starts.
+    Util::ShutdownFileSystem();
+    ASSERT_TRUE(Util::InitializeFileSystem(files.Root()) && Util::MountGameFolders(files.Root()));
     for (const std::string& name : stale)
         EXPECT_FALSE(fs::exists(users / name)) << name;
     for (const std::string& name : kept)

@@ -36,6 +36,9 @@ std::string VirtualStorePath(std::string_view service, std::string_view name)
 bool OpenStore()
 {
     storeOpen = Util::MakeFolder(kStoreFolder);
+    // The store's files are saved as the player's are, and a kill can leave the same leftovers.
+    if (storeOpen)
+        Util::RemoveStaleTemporaries(kStoreFolder);
     return storeOpen;
 }
 

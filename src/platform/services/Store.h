@@ -12,7 +12,8 @@
 namespace Services
 {
 
-/// Opens the store once the file system is up. Until then, and after `CloseStore`, the platform offers no services.
+/// Opens the store once the file system is up, removing what interrupted writes left in it. Until then, and after
+/// `CloseStore`, the platform offers no services.
 bool OpenStore();
 void CloseStore();
 bool IsStoreOpen();

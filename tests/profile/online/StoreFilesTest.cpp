@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace
 {
 
@@ -88,4 +91,24 @@ TEST(StoreFiles, FriendsAndAchievementsTakeOnlyWellFormedLines)
     EXPECT_EQ(online.Stats().GetPersonaName(14), std::string("Cy\0d", 4));
     EXPECT_TRUE(online.Stats().IsAchieved("ACH_A"));
     EXPECT_TRUE(online.Stats().IsAchieved("ACH_B"));
+}
+
+TEST(StoreFiles, OpeningTheStoreRemovesWhatInterruptedWritesLeft)
+{
+    OnlineFixture online;
+    online.WriteStoreFile("boards", "torn.board", "kept");
+    Services::CloseStore();
+    const std::filesystem::path boards = online.files.Root() / "store/boards";
+    for (const char* name : {"torn.board.A1b2C3", "nested/id.txt.x9Y8z7", "notes.txt.backup"})
+    {
+        std::filesystem::create_directories((boards / name).parent_path());
+        std::ofstream(boards / name) << "x";
+    }
+    ASSERT_TRUE(Services::OpenStore());
+    EXPECT_FALSE(std::filesystem::exists(boards / "torn.board.A1b2C3"));
+    EXPECT_FALSE(std::filesystem::exists(boards / "nested/id.txt.x9Y8z7"));
+    EXPECT_TRUE(std::filesystem::exists(boards / "notes.txt.backup"));
+    const std::string_view kept = "kept";
+    EXPECT_EQ(Services::StoreFiles::Read("boards", "torn.board"), std::vector<std::uint8_t>(kept.begin(), kept.end()))
+        << "the file itself stays";
 }
