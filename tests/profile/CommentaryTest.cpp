@@ -55,6 +55,19 @@ TEST(Commentary, FirstOfAnIdStaysAndTheOrderCountsEveryEntry)
     EXPECT_EQ(commentary.GetCategories()[1].icon.texture, cHashedString()) << "no icon";
 }
 
+TEST(Commentary, InOrderFollowsTheReadingNotTheIds)
+{
+    const TestFiles files;
+    files.Write("commentary.lua",
+                R"(Commentary = { Commentaries = { { id = "c3" }, { id = "c2" }, { id = "c3" }, { id = "c1" } } })");
+    const CommentaryManager commentary;
+    const std::uint32_t first = commentary.FindCommentary("c3"_hash)->order;
+    EXPECT_EQ(IdsAndOrders(commentary.GetCommentariesInOrder()),
+              (std::vector<std::pair<cHashedString, std::uint32_t>>{
+                  {"c3"_hash, first}, {"c2"_hash, first + 1}, {"c1"_hash, first + 3}}));
+    EXPECT_EQ(commentary.GetCommentaries().front().id, "c1"_hash) << "the list itself stays in id order";
+}
+
 TEST(Commentary, RemovingByTagTakesOnlyTheTagged)
 {
     const TestFiles files;
