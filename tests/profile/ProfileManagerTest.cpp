@@ -120,6 +120,21 @@ TEST_P(ProfileTest, SavedProgressSurvivesTheMainMenusEarlyChange)
     EXPECT_EQ(Stored(SaveFiles::kSaveDataName), before);
 }
 
+TEST_P(ProfileTest, AnEverythingUnlockedProfileIsStoredAsItsTagAlone)
+{
+    ProfileManager& profiles = MakeManager();
+    profiles.DiscardSaveData(0);
+    profiles.EnableStorage(0);
+    ProfileSaveData record;
+    record.everythingUnlocked = true;
+    record.AddHonour(5);
+    ASSERT_TRUE(profiles.SetSaveData(0, record, true));
+
+    Bytes expected{0x04, 0, 0, 0, 0x39, 0x39, 0x39, 0x56};
+    expected.resize(SaveFiles::kSaveDataBlockSize);
+    EXPECT_EQ(Stored(SaveFiles::kSaveDataName), expected);
+}
+
 TEST_P(ProfileTest, PendingSavesWaitForStorage)
 {
     ProfileManager& profiles = MakeManager();
