@@ -194,6 +194,7 @@ TEST_P(StoreTest, NoStorageFailsEveryLoad)
     ProfileManager& profiles = MakeManager();
     const std::vector<sMessage> messages = TakeMessages();
     ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[1].type, LoadFinished);
     EXPECT_EQ(messages[1].arguments[1], 1);
     EXPECT_EQ(profiles.LoadSaveData(0), LoadResult::Failure);
 }
