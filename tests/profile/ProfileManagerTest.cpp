@@ -249,3 +249,35 @@ TEST_P(StoreTest, ASlowStoreHoldsTheSaveBetweenBusyAndIdle)
     EXPECT_GE(std::chrono::steady_clock::now() - start, 1500ms);
     EXPECT_EQ(TakeTypes(), (Types{SaveDataWriteStarted, StorageBusy, StorageIdle, SaveDataWritten}));
 }
+
+// The users folder's own refusal: its folder is a link, which the file system does not follow.
+class UsersTest : public ProfileTest
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Users, UsersTest, ::testing::Values(false), BranchName);
+
+TEST_P(UsersTest, ARefusedWriteSaysSoAndLeavesTheOldFile)
+{
+    Store(SaveFiles::kSaveDataName, Block(SaveDataBytes(3), SaveFiles::kSaveDataBlockSize));
+    Store(SaveFiles::kSettingsName, Block({1, 2}, SaveFiles::kSettingsBlockSize));
+    const Bytes oldSave = Stored(SaveFiles::kSaveDataName);
+    const Bytes oldSettings = Stored(SaveFiles::kSettingsName);
+    std::filesystem::rename(files.Root() / "users", files.Root() / "elsewhere");
+    std::filesystem::create_directory_symlink(files.Root() / "elsewhere", files.Root() / "users");
+    ProfileManager& profiles = MakeManager();
+    profiles.DiscardSaveData(0);
+    TakeMessages();
+
+    EXPECT_FALSE(profiles.SaveSaveData(5));
+    const std::vector<sMessage> messages = TakeMessages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().type, SaveDataWriteFailed);
+    EXPECT_EQ(messages.back().arguments[0], 5);
+    EXPECT_EQ(messages.back().arguments[1], 1);
+
+    profiles.SetSettings(5, ProfileSettings());
+    EXPECT_EQ(TakeTypes(), (Types{StorageBusy, SettingsWriteFailed, StorageIdle}));
+    EXPECT_EQ(Stored(SaveFiles::kSaveDataName), oldSave);
+    EXPECT_EQ(Stored(SaveFiles::kSettingsName), oldSettings);
+}
