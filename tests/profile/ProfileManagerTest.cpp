@@ -120,6 +120,21 @@ TEST_P(ProfileTest, SavedProgressSurvivesTheMainMenusEarlyChange)
     EXPECT_EQ(Stored(SaveFiles::kSaveDataName), before);
 }
 
+TEST_P(ProfileTest, AnEverythingUnlockedProfileIsStoredAsItsTagAlone)
+{
+    ProfileManager& profiles = MakeManager();
+    profiles.DiscardSaveData(0);
+    profiles.EnableStorage(0);
+    ProfileSaveData record;
+    record.everythingUnlocked = true;
+    record.AddHonour(5);
+    ASSERT_TRUE(profiles.SetSaveData(0, record, true));
+
+    Bytes expected{0x04, 0, 0, 0, 0x39, 0x39, 0x39, 0x56};
+    expected.resize(SaveFiles::kSaveDataBlockSize);
+    EXPECT_EQ(Stored(SaveFiles::kSaveDataName), expected);
+}
+
 TEST_P(ProfileTest, PendingSavesWaitForStorage)
 {
     ProfileManager& profiles = MakeManager();
@@ -179,6 +194,7 @@ TEST_P(StoreTest, NoStorageFailsEveryLoad)
     ProfileManager& profiles = MakeManager();
     const std::vector<sMessage> messages = TakeMessages();
     ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[1].type, LoadFinished);
     EXPECT_EQ(messages[1].arguments[1], 1);
     EXPECT_EQ(profiles.LoadSaveData(0), LoadResult::Failure);
 }
@@ -232,4 +248,36 @@ TEST_P(StoreTest, ASlowStoreHoldsTheSaveBetweenBusyAndIdle)
     EXPECT_TRUE(profiles.SaveSaveData(0));
     EXPECT_GE(std::chrono::steady_clock::now() - start, 1500ms);
     EXPECT_EQ(TakeTypes(), (Types{SaveDataWriteStarted, StorageBusy, StorageIdle, SaveDataWritten}));
+}
+
+// The users folder's own refusal: its folder is a link, which the file system does not follow.
+class UsersTest : public ProfileTest
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Users, UsersTest, ::testing::Values(false), BranchName);
+
+TEST_P(UsersTest, ARefusedWriteSaysSoAndLeavesTheOldFile)
+{
+    Store(SaveFiles::kSaveDataName, Block(SaveDataBytes(3), SaveFiles::kSaveDataBlockSize));
+    Store(SaveFiles::kSettingsName, Block({1, 2}, SaveFiles::kSettingsBlockSize));
+    const Bytes oldSave = Stored(SaveFiles::kSaveDataName);
+    const Bytes oldSettings = Stored(SaveFiles::kSettingsName);
+    std::filesystem::rename(files.Root() / "users", files.Root() / "elsewhere");
+    std::filesystem::create_directory_symlink(files.Root() / "elsewhere", files.Root() / "users");
+    ProfileManager& profiles = MakeManager();
+    profiles.DiscardSaveData(0);
+    TakeMessages();
+
+    EXPECT_FALSE(profiles.SaveSaveData(5));
+    const std::vector<sMessage> messages = TakeMessages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().type, SaveDataWriteFailed);
+    EXPECT_EQ(messages.back().arguments[0], 5);
+    EXPECT_EQ(messages.back().arguments[1], 1);
+
+    profiles.SetSettings(5, ProfileSettings());
+    EXPECT_EQ(TakeTypes(), (Types{StorageBusy, SettingsWriteFailed, StorageIdle}));
+    EXPECT_EQ(Stored(SaveFiles::kSaveDataName), oldSave);
+    EXPECT_EQ(Stored(SaveFiles::kSettingsName), oldSettings);
 }
