@@ -36,15 +36,12 @@ std::string_view DuloGrid::GetNavigationTarget(Direction direction) const
 
 void DuloGrid::OnScreenStateChanged()
 {
-    gridPointer.Reset();
-    std::ranges::for_each(itemPointers, &PointerState::Reset);
+    pointers.Reset();
 }
 
 void DuloGrid::CancelInput()
 {
-    gridPointer.Clear(PointerState::kPressed);
-    for (PointerState& item : itemPointers)
-        item.Clear(PointerState::kPressed);
+    pointers.CancelPresses();
 }
 
 void DuloGrid::ResetItems()
@@ -63,7 +60,7 @@ std::unique_ptr<WidgetInstance> DuloGrid::CreateItem()
 std::int32_t DuloGrid::AddItem()
 {
     const auto slots = static_cast<std::size_t>(GetItemCount()) + 1;
-    itemPointers.resize(std::max(itemPointers.size(), slots));
+    pointers.Reserve(slots);
     cells.resize(std::max(cells.size(), slots));
     const std::int32_t index = ItemContainer::AddItem();
     Layout();
@@ -175,7 +172,7 @@ bool DuloGrid::SelectionIsHidden(std::int32_t slot) const
 
 bool DuloGrid::HandleOnce(const sInputRecord& record, std::int32_t slot)
 {
-    gridPointer.Update(*this, {}, record);
+    pointers.own.Update(*this, {}, record);
     if (!IsFocused())
         return false;
     if (IsConfirmRelease(record.event))
@@ -199,7 +196,7 @@ bool DuloGrid::HandlePointer(const sInputRecord& record, std::int32_t slot)
 {
     sInputRecord inParent = record;
     inParent.pointer = GetLocalMatrix().TransformPoint2D(record.pointer);
-    const std::size_t reach = std::min({GetItems().size(), cells.size(), itemPointers.size()});
+    const std::size_t reach = std::min({GetItems().size(), cells.size(), pointers.items.size()});
     for (std::size_t k = 0; k < reach; ++k)
         if (OfferPointerToItem(static_cast<std::int32_t>(k), inParent, slot))
             return true;
@@ -212,7 +209,7 @@ bool DuloGrid::OfferPointerToItem(std::int32_t index, const sInputRecord& inPare
     const auto k = static_cast<std::size_t>(index);
     WidgetInstance& item = *GetItems()[k];
     const Vect2 centre = cells[k] + item.GetPosition();
-    PointerState& pointer = itemPointers[k];
+    PointerState& pointer = pointers.items[k];
     pointer.Update(item, {.boxOffset = &centre, .keepFocus = true}, inParent);
     if (pointer.Has(PointerState::kClicked))
     {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/PointerState.h"
 #include "ui/Widget.h"
 #include "ui/WidgetInstance.h"
 #include "ui/widgets/GridMoves.h"
+#include "ui/widgets/ItemPointers.h"
 
 #include <vector>
 
@@ -51,8 +51,7 @@ private:
     bool SelectionIsHidden(std::int32_t slot) const;
     void Apply(const sGridMove& move, std::int32_t slot);
 
-    PointerState gridPointer;
-    std::vector<PointerState> itemPointers;
+    sItemPointers pointers;
     std::vector<Vect2> cells;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <limits>
 
 namespace UI
 {
@@ -51,19 +52,26 @@ void DuloNumericSpinner::SetMax(std::int32_t newMaximum)
     SetValue(value);
 }
 
+void DuloNumericSpinner::Step(int step)
+{
+    const std::int64_t next = std::int64_t{value} + step;
+    SetValue(static_cast<std::int32_t>(std::clamp<std::int64_t>(next, std::numeric_limits<std::int32_t>::min(),
+                                                                std::numeric_limits<std::int32_t>::max())));
+}
+
 bool DuloNumericSpinner::HandleInput(const sInputRecord& record)
 {
     if (const auto click = arrows.HandlePointer(*this, Definition().parts, record); click.taken)
     {
         if (click.step != 0)
-            SetValue(value + click.step);
+            Step(click.step);
         return true;
     }
     if (!IsFocused())
         return false;
     if (const int step = SpinnerKeyStep(record.event); step != 0)
     {
-        SetValue(value + step);
+        Step(step);
         return true;
     }
     return Definition().navigation.HandleInput(*this, record) != cHashedString();

@@ -35,6 +35,8 @@ public:
     cHashedString GetRightArrowState() const { return arrows.RightState(*this, value == maximum); }
 
 private:
+    /// One step from the value, which stays within the range of an i32 at its ends.
+    void Step(int step);
     const NumericSpinnerDefinition& Definition() const;
     void DrawValue(const WidgetDrawContext& context) const;
 

@@ -58,15 +58,12 @@ std::string_view DuloScrollList::GetNavigationTarget(Direction direction) const
 
 void DuloScrollList::OnScreenStateChanged()
 {
-    listPointer.Reset();
-    std::ranges::for_each(rowPointers, &PointerState::Reset);
+    pointers.Reset();
 }
 
 void DuloScrollList::CancelInput()
 {
-    listPointer.Clear(PointerState::kPressed);
-    for (PointerState& row : rowPointers)
-        row.Clear(PointerState::kPressed);
+    pointers.CancelPresses();
 }
 
 void DuloScrollList::Reset()
@@ -129,7 +126,7 @@ void DuloScrollList::PlayNavigateSound() const
 bool DuloScrollList::HandleInput(const sInputRecord& record)
 {
     if (hoverEnabled)
-        listPointer.Update(*this, {}, record);
+        pointers.own.Update(*this, {}, record);
     if (!IsFocused())
         return false;
     const bool handled = Definition().scrollMode == ScrollListDefinition::ScrollMode::Free
@@ -205,7 +202,7 @@ bool DuloScrollList::HandlePointer(const sInputRecord& record)
 {
     sInputRecord inParent = record;
     inParent.pointer = GetLocalMatrix().TransformPoint2D(record.pointer);
-    for (std::size_t row = 0; row < drawnPositions.size() && row < rowPointers.size(); ++row)
+    for (std::size_t row = 0; row < drawnPositions.size() && row < pointers.items.size(); ++row)
     {
         const std::int32_t index = scroll.first + static_cast<std::int32_t>(row);
         if (index >= GetItemCount())
@@ -220,7 +217,7 @@ bool DuloScrollList::HandlePointer(const sInputRecord& record)
 bool DuloScrollList::OfferPointerToRow(std::size_t row, std::int32_t index, const sInputRecord& inParent)
 {
     WidgetInstance& item = *GetItems()[static_cast<std::size_t>(index)];
-    PointerState& pointer = rowPointers[row];
+    PointerState& pointer = pointers.items[row];
     const bool wasHovered = pointer.Has(PointerState::kHovered);
     const Vect2 centre = drawnPositions[row] + item.GetPosition();
     const bool taken = pointer.Update(item, {.boxOffset = &centre, .keepFocus = true}, inParent);

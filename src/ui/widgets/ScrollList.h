@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/PointerState.h"
 #include "ui/Widget.h"
 #include "ui/WidgetInstance.h"
+#include "ui/widgets/ItemPointers.h"
 #include "ui/widgets/ScrollState.h"
 
 #include <vector>
@@ -60,8 +60,7 @@ private:
     const sScrollRows rows;
     sScrollState scroll;
     bool hoverEnabled = true;
-    PointerState listPointer;
-    std::vector<PointerState> rowPointers;
+    sItemPointers pointers; ///< One for each row drawn.
     std::vector<Vect2> drawnPositions;
 };
 

@@ -78,8 +78,7 @@ void DuloScrollList::DrawItems(WidgetDrawContext& context, const sScrollFrame& f
         context.Pop();
         drawnPositions.push_back(centre);
     }
-    if (rowPointers.size() < drawnPositions.size())
-        rowPointers.resize(drawnPositions.size());
+    pointers.Reserve(drawnPositions.size());
 }
 
 } // namespace UI

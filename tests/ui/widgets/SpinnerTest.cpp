@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace
 {
 using Input::KeyId;
@@ -19,6 +22,7 @@ numeric_spinner{ name = "n", at = { 0.5, 0.5 }, size = { 0.4, 0.1 }, minimum = 0
                            rightarrow = { offset = { 0.4, 0 }, size = { 0.2, 1 } } },
                  neighbours = { down = "s" } }
 numeric_spinner{ name = "high", at = { 0.5, 0.9 }, size = { 0.4, 0.1 }, minimum = 8, maximum = 12 }
+numeric_spinner{ name = "wide", at = { 0.5, 0.7 }, size = { 0.4, 0.1 }, minimum = 0, maximum = 2147483647 }
 spinner{ name = "s", at = { 0.5, 0.3 }, size = { 0.4, 0.1 }, item_template = "choice",
          parts = { leftarrow = { offset = { -0.4, 0 }, size = { 0.2, 1 } },
                    rightarrow = { offset = { 0.4, 0 }, size = { 0.2, 1 } } } }
@@ -65,6 +69,19 @@ TEST(NumericSpinner, AFreshValueIsClampedByItsFirstStep)
     screen.Focus("high");
     screen.TapKey(KeyId::Left);
     EXPECT_EQ(spinner.GetValue(), 8);
+}
+
+TEST(NumericSpinner, AStepStopsAtTheLargestWholeNumber)
+{
+    WidgetScreen screen(kSpinners);
+    auto& spinner = screen.Get<UI::DuloNumericSpinner>("wide");
+    screen.Focus("wide");
+    spinner.SetValue(std::numeric_limits<std::int32_t>::max());
+    EventLog events(spinner);
+    screen.TapKey(KeyId::Right);
+    screen.TapPad(PadKey::DpadRight);
+    EXPECT_EQ(spinner.GetValue(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(events.Take(), Strings{});
 }
 
 TEST(NumericSpinner, ArrowsTakeClicksWithoutTheFocus)
