@@ -44,26 +44,13 @@ bool DuloSpinner::Step(int step)
 
 bool DuloSpinner::HandleInput(const sInputRecord& record)
 {
-    if (const auto click = arrows.HandlePointer(*this, Definition().parts, record); click.taken)
-    {
-        if (click.step != 0)
-            Step(click.step);
-        return true;
-    }
-    if (!IsFocused())
-        return false;
-    if (const int step = SpinnerKeyStep(record.event); step != 0)
-    {
-        Step(step);
-        return true;
-    }
-    return Definition().navigation.HandleInput(*this, record) != cHashedString();
+    const auto& spinner = Definition();
+    return arrows.HandleInput(*this, spinner.parts, spinner.navigation, record, [this](int step) { Step(step); });
 }
 
 void DuloSpinner::CancelInput()
 {
-    arrows.left.Clear(PointerState::kPressed);
-    arrows.right.Clear(PointerState::kPressed);
+    arrows.CancelPresses();
 }
 
 cHashedString DuloSpinner::GetLeftArrowState() const

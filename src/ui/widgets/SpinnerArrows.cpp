@@ -1,5 +1,6 @@
 #include "ui/widgets/SpinnerArrows.h"
 
+#include "ui/NavigationRecord.h"
 #include "ui/WidgetDrawing.h"
 #include "ui/WidgetInstance.h"
 #include "ui/WidgetKeys.h"
@@ -79,6 +80,32 @@ void sSpinnerArrows::Reset()
 {
     left.Reset();
     right.Reset();
+}
+
+bool sSpinnerArrows::HandleInput(WidgetInstance& spinner, const PartRegionList& parts,
+                                 const NavigationRecord& navigation, const sInputRecord& record,
+                                 const std::function<void(int)>& step)
+{
+    if (const sClick click = HandlePointer(spinner, parts, record); click.taken)
+    {
+        if (click.step != 0)
+            step(click.step);
+        return true;
+    }
+    if (!spinner.IsFocused())
+        return false;
+    if (const int keyStep = SpinnerKeyStep(record.event); keyStep != 0)
+    {
+        step(keyStep);
+        return true;
+    }
+    return navigation.HandleInput(spinner, record) != cHashedString();
+}
+
+void sSpinnerArrows::CancelPresses()
+{
+    left.Clear(PointerState::kPressed);
+    right.Clear(PointerState::kPressed);
 }
 
 int SpinnerKeyStep(const Input::sInputEvent& event)

@@ -3,11 +3,14 @@
 #include "ui/PointerState.h"
 #include "util/Colour.h"
 
+#include <functional>
+
 struct AnimContainer;
 
 namespace UI
 {
 
+class NavigationRecord;
 class WidgetDrawContext;
 class WidgetInstance;
 
@@ -27,6 +30,12 @@ struct sSpinnerArrows
 
     /// Only pointer events reach the arrows.
     sClick HandlePointer(WidgetInstance& spinner, const PartRegionList& parts, const sInputRecord& record);
+    /// A spinner's whole input: a click on an arrow steps it even while unfocused; once focused, the left and right
+    /// keys step it and the others navigate. `step` moves the spinner by -1 or 1.
+    bool HandleInput(WidgetInstance& spinner, const PartRegionList& parts, const NavigationRecord& navigation,
+                     const sInputRecord& record, const std::function<void(int)>& step);
+    /// Forgets the arrows' presses, as cancelling the input does.
+    void CancelPresses();
     /// The right arrow is the left one's frames, mirrored.
     void Draw(const WidgetInstance& spinner, const WidgetDrawContext& context, const AnimContainer& look,
               const PartRegionList& parts, bool leftAtLimit, bool rightAtLimit) const;
