@@ -10,7 +10,7 @@ struct AnimContainer;
 namespace UI
 {
 
-class NavigationRecord;
+struct NavigationRecord;
 class WidgetDrawContext;
 class WidgetInstance;
 
