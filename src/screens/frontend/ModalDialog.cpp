@@ -21,7 +21,7 @@ void Show(const UI::Widget& widget, bool visible)
 } // namespace
 
 ModalDialog::ModalDialog(cUIHost& host, const LocString& header, const LocString& body, std::int32_t kind)
-    : UI::Form(host.GetManager()), host(host)
+    : UI::Form(host.GetManager())
 {
     LoadScreen("ModalDialog.dulo");
     BindWidget(headerTxt, "headerTxt");

@@ -57,7 +57,6 @@ private:
     bool HasFocusedWidget() const;
     void Focus(UI::Button& button);
 
-    cUIHost& host;
     std::int32_t kind = kNoButtons;
     std::int32_t result = 0;
     std::function<void(std::int32_t)> onClosed;
