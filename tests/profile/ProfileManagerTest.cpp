@@ -182,7 +182,40 @@ TEST_P(ProfileTest, DamagedSaveDataReadsAsAFreshRecord)
 }
 
 // The store's faults, which only the platform branch has.
-class StoreTest : public ProfileTest
+/// Writes that the storage refuses, in either branch.
+class RefusedWriteTest : public ProfileTest
+{
+protected:
+    /// Stores both files with some progress, and keeps what they hold.
+    void StoreBothFiles()
+    {
+        Store(SaveFiles::kSaveDataName, Block(SaveDataBytes(3), SaveFiles::kSaveDataBlockSize));
+        Store(SaveFiles::kSettingsName, Block({1, 2}, SaveFiles::kSettingsBlockSize));
+        oldSave = Stored(SaveFiles::kSaveDataName);
+        oldSettings = Stored(SaveFiles::kSettingsName);
+    }
+
+    /// User 5's two writes each say that they failed, and both files stay as they were.
+    void ExpectRefusedWritesLeaveTheOldFiles(ProfileManager& profiles)
+    {
+        EXPECT_FALSE(profiles.SaveSaveData(5));
+        const std::vector<sMessage> messages = TakeMessages();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().type, SaveDataWriteFailed);
+        EXPECT_EQ(messages.back().arguments[0], 5);
+        EXPECT_EQ(messages.back().arguments[1], 1);
+
+        profiles.SetSettings(5, ProfileSettings());
+        EXPECT_EQ(TakeTypes(), (Types{StorageBusy, SettingsWriteFailed, StorageIdle}));
+        EXPECT_EQ(Stored(SaveFiles::kSaveDataName), oldSave);
+        EXPECT_EQ(Stored(SaveFiles::kSettingsName), oldSettings);
+    }
+
+    Bytes oldSave;
+    Bytes oldSettings;
+};
+
+class StoreTest : public RefusedWriteTest
 {
 };
 
@@ -216,26 +249,13 @@ TEST_P(StoreTest, ShortOrMisreportedFilesAreDamaged)
 
 TEST_P(StoreTest, ARefusedWriteSaysSoAndLeavesTheOldFile)
 {
-    Store(SaveFiles::kSaveDataName, Block(SaveDataBytes(3), SaveFiles::kSaveDataBlockSize));
-    Store(SaveFiles::kSettingsName, Block({1, 2}, SaveFiles::kSettingsBlockSize));
-    const Bytes oldSave = Stored(SaveFiles::kSaveDataName);
-    const Bytes oldSettings = Stored(SaveFiles::kSettingsName);
+    StoreBothFiles();
     ProfileManager& profiles = MakeManager();
     profiles.LoadSaveData(0);
     TakeMessages();
 
     Services::SetRemoteStorageFaults({.refuseWrites = true});
-    EXPECT_FALSE(profiles.SaveSaveData(5));
-    const std::vector<sMessage> messages = TakeMessages();
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back().type, SaveDataWriteFailed);
-    EXPECT_EQ(messages.back().arguments[0], 5);
-    EXPECT_EQ(messages.back().arguments[1], 1);
-
-    profiles.SetSettings(5, ProfileSettings());
-    EXPECT_EQ(TakeTypes(), (Types{StorageBusy, SettingsWriteFailed, StorageIdle}));
-    EXPECT_EQ(Stored(SaveFiles::kSaveDataName), oldSave);
-    EXPECT_EQ(Stored(SaveFiles::kSettingsName), oldSettings);
+    ExpectRefusedWritesLeaveTheOldFiles(profiles);
 }
 
 TEST_P(StoreTest, ASlowStoreHoldsTheSaveBetweenBusyAndIdle)
@@ -251,7 +271,7 @@ TEST_P(StoreTest, ASlowStoreHoldsTheSaveBetweenBusyAndIdle)
 }
 
 // The users folder's own refusal: its folder is a link, which the file system does not follow.
-class UsersTest : public ProfileTest
+class UsersTest : public RefusedWriteTest
 {
 };
 
@@ -259,25 +279,12 @@ INSTANTIATE_TEST_SUITE_P(Users, UsersTest, ::testing::Values(false), BranchName)
 
 TEST_P(UsersTest, ARefusedWriteSaysSoAndLeavesTheOldFile)
 {
-    Store(SaveFiles::kSaveDataName, Block(SaveDataBytes(3), SaveFiles::kSaveDataBlockSize));
-    Store(SaveFiles::kSettingsName, Block({1, 2}, SaveFiles::kSettingsBlockSize));
-    const Bytes oldSave = Stored(SaveFiles::kSaveDataName);
-    const Bytes oldSettings = Stored(SaveFiles::kSettingsName);
+    StoreBothFiles();
     std::filesystem::rename(files.Root() / "users", files.Root() / "elsewhere");
     std::filesystem::create_directory_symlink(files.Root() / "elsewhere", files.Root() / "users");
     ProfileManager& profiles = MakeManager();
     profiles.DiscardSaveData(0);
     TakeMessages();
 
-    EXPECT_FALSE(profiles.SaveSaveData(5));
-    const std::vector<sMessage> messages = TakeMessages();
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back().type, SaveDataWriteFailed);
-    EXPECT_EQ(messages.back().arguments[0], 5);
-    EXPECT_EQ(messages.back().arguments[1], 1);
-
-    profiles.SetSettings(5, ProfileSettings());
-    EXPECT_EQ(TakeTypes(), (Types{StorageBusy, SettingsWriteFailed, StorageIdle}));
-    EXPECT_EQ(Stored(SaveFiles::kSaveDataName), oldSave);
-    EXPECT_EQ(Stored(SaveFiles::kSettingsName), oldSettings);
+    ExpectRefusedWritesLeaveTheOldFiles(profiles);
 }

@@ -1,5 +1,6 @@
 #include "contentbuild/ui/LayoutWriter.h"
 #include "support/Corruption.h"
+#include "support/EveryWidgetKind.h"
 #include "ui/DuloScreen.h"
 #include "ui/DuloScreenDef.h"
 #include "ui/WidgetDefinitions.h"
@@ -13,29 +14,6 @@ namespace
 {
 
 using namespace ContentBuild;
-
-/// Every kind once, the screen's own widgets in a group.
-constexpr std::string_view kEveryKind = R"(
-templates = { label{ name = "row", size = { 0.4, 0.1 }, text = "Row" } }
-group{ name = "all", children = {
-    button{ name = "b", text = "#ok", neighbours = { down = "all.c" }, bindings = { back = "click" },
-            state_styles = { active = { size = 30 } }, click_sound = "ding" },
-    numeric_spinner{ name = "n", minimum = -2, maximum = 9, parts = { label = { offset = { 0.25, 0 } } } },
-    spinner{ name = "s", item_template = "row" },
-    label{ name = "l", text = "Hello", style = { align = "centre", insets = { 0.01, 0.02 } } },
-    check_box{ name = "c", text = "Go" },
-    movie{ name = "m", file = "m.bik" },
-    progress_bar{ name = "p", fill = "clockwise" },
-    image{ name = "i" },
-    list_box{ name = "lb", item_template = "row" },
-    group{ name = "g" },
-    anim{ name = "a", state = "idle" },
-    instance{ name = "row1", template = "row" },
-    custom{ name = "cu" },
-    scroll_list{ name = "sl", rows = 4, start_row = 2, item_template = "row", item_height = 0.1 },
-    grid{ name = "gr", columns = 3, item_template = "row" },
-} }
-)";
 
 class Layout : public testing::Test, protected UIFixture
 {
@@ -60,7 +38,7 @@ protected:
 
 TEST_F(Layout, EveryKindIsReadWithItsFields)
 {
-    const auto definition = Read(CompileLayout(kEveryKind));
+    const auto definition = Read(CompileLayout(kEveryWidgetKind));
     ASSERT_TRUE(loaded) << log.Text();
     const auto& all = Root<UI::GroupDefinition>(*definition);
     ASSERT_EQ(all.children.size(), 15u);
@@ -198,7 +176,7 @@ TEST_F(Layout, AnUnknownKindOrANameTooLongFailsTheFile)
 
 TEST_F(Layout, DamagedFilesFailWithOneLineAndAnEmptyDefinitionAndAskForNoMoreThanTheirSize)
 {
-    const std::vector<std::uint8_t> good = CompileLayout(kEveryKind);
+    const std::vector<std::uint8_t> good = CompileLayout(kEveryWidgetKind);
     const auto load = [&](std::span<const std::uint8_t> bytes) {
         log.Clear(); // Keeping its room, so that only the reader's own allocations count.
         const auto definition = Read(bytes);
