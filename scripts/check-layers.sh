@@ -3,7 +3,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/../src"
 
-layers=(util platform input resources animation sim sound rendering fx presentation ui profile screens app)
+layers=(util platform input resources animation sim sound rendering fx presentation ui profile session screens app)
 breaches=$(
     includes() { grep -rnP "^#include $1" "${@:2}"; }
 

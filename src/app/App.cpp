@@ -4,7 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/FatalError.h"
 #include "app/GameLuaLibrary.h"
-#include "app/GameSimInterface.h"
+#include "session/GameSimInterface.h"
 #include "app/PlatformBoot.h"
 #include "platform/services/UserStats.h"
 #include "presentation/cinematics/PlayMovieAction.h"
@@ -90,7 +90,7 @@ cApp::cApp(const cCommandLine& commandLine)
         RequireLevel(*level);
         config.level = Util::ToLowerCopy(*level);
     }
-    LoadSettings();
+    LoadSettings(0);
     if (!StartupOptions().noSound)
         Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
     Presentation::SetMovieWidgetReader(ReadCinematicMovieWidget);
@@ -245,7 +245,7 @@ void cApp::OnMessage(const sMessage& message)
     else if (message.type == MessageType::InputEvent && cinematicStage)
         cinematicStage->OnInputEvent(message.GetPayload<Input::sInputEvent>());
     else if (message.type == MessageType::SettingsChanged && std::uint32_t(message.arguments[0]) == currentUser)
-        LoadSettings();
+        LoadSettings(GetActiveUser());
     else if (message.type == MessageType::ContentAdded || message.type == MessageType::ContentRemoved)
         contentChanged |= state != AppState::FrontEnd;
     else if (message.type == MessageType::LoadFinished && message.arguments[1] == 0)

@@ -11,6 +11,8 @@
 #include "profile/content/GameContentManager.h"
 #include "resources/BitmapFontManager.h"
 #include "screens/frontend/UIHost.h"
+#include "session/AppFlow.h"
+#include "session/LevelEndRecord.h"
 #include "sim/core/LevelStartParams.h"
 #include "sim/game/SimManagers.h"
 #include "sound/SoundAssetManager.h"
@@ -23,19 +25,9 @@
 class cCommandLine;
 struct ProfileSettings;
 
-enum class AppState
-{
-    Boot,
-    FrontEnd,
-    Playing,
-    LoadingLevel,
-    Reloading,
-    LevelEnd,
-};
-
 /// Owns the game's managers and the running level, and moves between the application's states.
 /// Making or updating it throws cFatalError when the program cannot go on.
-class cApp : public cSingleton<cApp>
+class cApp final : public cAppFlow
 {
 public:
     explicit cApp(const cCommandLine& commandLine);
@@ -45,19 +37,24 @@ public:
     bool Update();
 
     /// Each request is honoured at the start of the next frame, and only in the states where it makes sense.
-    void RequestLevelStart(const sLevelStartParams& params);
-    void RequestRestart();
-    void RequestRestartFromCheckpoint();
-    void RequestEndLevel();
+    void RequestLevelStart(const sLevelStartParams& params) override;
+    void RequestRestart() override;
+    void RequestRestartFromCheckpoint() override;
+    void RequestEndLevel() override;
+    void RequestQuit() override { quitting = true; }
 
-    AppState GetState() const { return state; }
-    LocalGame* GetGame() const { return game.get(); }
+    AppState GetState() const override { return state; }
+    LocalGame* GetGame() const override { return game.get(); }
+    std::int32_t GetActiveUser() const override { return std::int32_t(currentUser); }
+    void LoadSettings(std::int32_t user) override;
+    void ApplySettings(const ProfileSettings& settings) override;
+    const sLevelEndRecord& GetLevelEndRecord() const override { return levelEnd; }
     AppMessageBus& GetMessageBus() { return services.messageBus; }
     Input::cInputThreadPC& GetInput() { return services.input; }
     bool IsUsingKeyboardAndMouse() const { return services.input.GetCurrentController().IsKeyboardAndMouse(); }
     /// A package came or went outside the front end; the main menu tells the player and clears it.
-    bool HasContentChanged() const { return contentChanged; }
-    void ClearContentChanged() { contentChanged = false; }
+    bool HasContentChanged() const override { return contentChanged; }
+    void ClearContentChanged() override { contentChanged = false; }
 
 private:
     enum class Request
@@ -84,8 +81,6 @@ private:
     void OnExternalEvent(const Sim::cSimExternalEvent& event);
 
     // The player's profile.
-    void LoadSettings();
-    void ApplySettings(const ProfileSettings& settings);
     void OpenProfileStorage();
     /// Where the catalogue knows the level: its campaign and costume.
     void PlaceInCampaign(sLevelStartParams& params) const;
@@ -118,6 +113,7 @@ private:
     BootJob bootJob{config, ui.GetManager()};
 
     sLevelStartParams startParams;
+    sLevelEndRecord levelEnd;
     std::optional<Presentation::Choreographer> choreographer;
     std::unique_ptr<LevelLoadJob> loadJob;
     std::unique_ptr<cUnloadJob> unloadJob;

@@ -55,8 +55,9 @@ void AddEarlierLevelsRewards(const CampaignManager& campaigns, sLevelStartParams
 
 } // namespace
 
-void cApp::LoadSettings()
+void cApp::LoadSettings(std::int32_t user)
 {
+    currentUser = std::uint32_t(user);
     ProfileSettings settings = services.profiles.MakeDefaultSettings();
     if (services.profiles.GetSettings(settings))
         ApplySettings(settings);

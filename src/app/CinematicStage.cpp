@@ -1,7 +1,7 @@
 #include "app/CinematicStage.h"
 
 #include "app/CinematicMovies.h"
-#include "app/Game.h"
+#include "session/Game.h"
 #include "input/InputEvent.h"
 #include "input/InputThread.h"
 #include "presentation/cinematics/Choreographer.h"

@@ -2,7 +2,7 @@
 
 #include "sim/core/LevelStartParams.h"
 
-#include "app/LocalGame.h"
+#include "session/LocalGame.h"
 
 #include <string>
 #include <vector>

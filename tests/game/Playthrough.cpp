@@ -1,6 +1,6 @@
 #include "game/Playthrough.h"
 
-#include "app/GameSimInterface.h"
+#include "session/GameSimInterface.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/Simulation.h"
 #include "sim/output/SoundEvents.h"

@@ -2,6 +2,7 @@
 
 #include "sim/core/Fwd.h"
 #include "util/HashedString.h"
+#include "util/LocString.h"
 #include "util/TagSet.h"
 #include "util/Vect2.h"
 
@@ -11,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 enum class GameKind : std::uint32_t
 {
@@ -45,6 +47,15 @@ struct sPlayerInfo
     std::int32_t user = 0; ///< Also the index of the controller that rumbles.
 };
 
+/// One equip slot as the loadout leaves it.
+struct sEquipSlotState
+{
+    cHashedString slot;
+    cHashedString equipType;
+    LocString displayName;
+    cHashedString equipped; ///< The unlock in the slot; none when 0.
+};
+
 /// Which level to play, and how.
 struct sLevelStartParams
 {
@@ -59,8 +70,9 @@ struct sLevelStartParams
     GameKind kind = GameKind::Challenge;
     PlayMode playMode = PlayMode::Unset;
     cTagSet contentTags;
-    cTagSet collectedSeals;            ///< The level's optional objectives that the player has completed before.
-    std::set<cHashedString> unlocked;  ///< What the player's inventory starts with as unlocked,
-    std::set<cHashedString> purchased; ///< and as purchased.
-    bool everythingUnlocked = false;   ///< Every unlock counts as purchased.
+    cTagSet collectedSeals;               ///< The level's optional objectives that the player has completed before.
+    std::set<cHashedString> unlocked;     ///< What the player's inventory starts with as unlocked,
+    std::set<cHashedString> purchased;    ///< and as purchased.
+    bool everythingUnlocked = false;      ///< Every unlock counts as purchased.
+    std::vector<sEquipSlotState> loadout; ///< Emptied when a level load starts; applied when the game starts.
 };

@@ -1,7 +1,7 @@
 #include "presentation/cinematics/Choreographer.h"
 #include "app/CinematicMovies.h"
 #include "app/CinematicStage.h"
-#include "app/LocalGame.h"
+#include "session/LocalGame.h"
 #include "contentbuild/cinematics/CinematicCompiler.h"
 #include "contentbuild/core/BuildJob.h"
 #include "contentbuild/core/ContentError.h"

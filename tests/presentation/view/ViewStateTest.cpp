@@ -1,4 +1,4 @@
-#include "app/GameSimInterface.h"
+#include "session/GameSimInterface.h"
 #include "presentation/view/PropertyRegionView.h"
 #include "sim/core/GameItem.h"
 #include "sim/physics/PhysicsComponent.h"

@@ -1,6 +1,6 @@
 #include "support/game/CameraScene.h"
 
-#include "app/GameSimInterface.h"
+#include "session/GameSimInterface.h"
 #include "sim/core/Context.h"
 #include "sim/core/GameItemRegistry.h"
 #include "sim/core/Simulation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LocalGame.h"
+#include "session/LocalGame.h"
 #include "input/ControllerSource.h"
 #include "sim/output/ViewRect.h"
 #include "support/sim/TestLevelFiles.h"

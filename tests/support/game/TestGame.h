@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LocalGame.h"
+#include "session/LocalGame.h"
 #include "input/ControllerState.h"
 
 #include <memory>

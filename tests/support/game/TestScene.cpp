@@ -2,7 +2,7 @@
 
 #include "animation/AnimationManager.h"
 #include "app/GameEffectServices.h"
-#include "app/GameSimInterface.h"
+#include "session/GameSimInterface.h"
 #include "contentbuild/core/BuildJob.h"
 #include "contentbuild/textures/TextureCompilers.h"
 #include "input/ControllerSource.h"

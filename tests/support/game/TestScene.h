@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LocalGame.h"
+#include "session/LocalGame.h"
 #include "presentation/scene/VendrillsRenderer.h"
 #include "sim/output/ReplayPacket.h"
 #include "support/gpu/Picture.h"

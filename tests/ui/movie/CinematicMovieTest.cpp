@@ -1,6 +1,6 @@
 #include "app/CinematicMovies.h"
 #include "app/CinematicStage.h"
-#include "app/LocalGame.h"
+#include "session/LocalGame.h"
 #include "contentbuild/cinematics/CinematicCompiler.h"
 #include "contentbuild/core/BuildJob.h"
 #include "input/ControllerSource.h"

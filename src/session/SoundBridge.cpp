@@ -1,4 +1,4 @@
-#include "app/SoundBridge.h"
+#include "session/SoundBridge.h"
 
 #include "sim/audio/SoundManager.h"
 #include "sim/core/Simulation.h"

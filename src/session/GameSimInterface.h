@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SoundBridge.h"
+#include "session/SoundBridge.h"
 #include "fx/peg/PEGInstanceLists.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/view/AttachedEffectList.h"

@@ -1,6 +1,6 @@
-#include "app/Game.h"
+#include "session/Game.h"
 
-#include "app/GameSimInterface.h"
+#include "session/GameSimInterface.h"
 #include "profile/ProfileManager.h"
 #include "sim/core/LevelData.h"
 #include "sim/core/QuickSave.h"

@@ -1,6 +1,6 @@
-#include "app/GameSimInterface.h"
+#include "session/GameSimInterface.h"
 
-#include "app/Game.h"
+#include "session/Game.h"
 #include "fx/particles/ParticleSystem.h"
 #include "fx/peg/PEGEffectDefinitionManager.h"
 #include "presentation/cinematics/Choreographer.h"

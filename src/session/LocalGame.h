@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Game.h"
+#include "session/Game.h"
 
 namespace Input
 {

@@ -1,6 +1,6 @@
-#include "app/LocalGame.h"
+#include "session/LocalGame.h"
 
-#include "app/GameSimInterface.h"
+#include "session/GameSimInterface.h"
 #include "input/ControllerSource.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/Simulation.h"

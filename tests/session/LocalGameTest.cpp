@@ -1,6 +1,6 @@
-#include "app/LocalGame.h"
+#include "session/LocalGame.h"
 #include "app/GameLuaLibrary.h"
-#include "app/GameSimInterface.h"
+#include "session/GameSimInterface.h"
 #include "app/LevelLoadJob.h"
 #include "input/ControllerSource.h"
 #include "sim/core/AttributesManager.h"

@@ -1,4 +1,4 @@
-#include "app/LocalGame.h"
+#include "session/LocalGame.h"
 #include "input/ControllerSource.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemRegistry.h"
