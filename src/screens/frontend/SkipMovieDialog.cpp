@@ -15,7 +15,6 @@ using Platform::PadKey;
 namespace
 {
 
-constexpr std::uint32_t kPrintScreenKey = 80;
 constexpr std::uint32_t kFirstFunctionKey = 40; ///< F1; F15 is the last.
 constexpr std::uint32_t kLastFunctionKey = 54;
 
@@ -33,7 +32,7 @@ bool IsKeyPress(const Input::sInputEvent& event, KeyId key)
 /// Keys that neither skip nor hint: none, Print Screen and the function keys.
 bool IsIgnoredKey(const Input::sInputEvent& event)
 {
-    return event.kind == EventKind::KeyPress && (event.key == 0 || event.key == kPrintScreenKey ||
+    return event.kind == EventKind::KeyPress && (event.key == 0 || KeyId(event.key) == KeyId::PrintScreen ||
                                                  (event.key >= kFirstFunctionKey && event.key <= kLastFunctionKey));
 }
 
