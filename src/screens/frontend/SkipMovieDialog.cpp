@@ -18,11 +18,6 @@ namespace
 constexpr std::uint32_t kFirstFunctionKey = 40; ///< F1; F15 is the last.
 constexpr std::uint32_t kLastFunctionKey = 54;
 
-void Show(const UI::Widget& widget, bool visible)
-{
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-        instance->SetVisible(visible);
-}
 
 bool IsKeyPress(const Input::sInputEvent& event, KeyId key)
 {
@@ -57,7 +52,7 @@ SkipMovieDialog::SkipMovieDialog(cUIHost& host, bool hintAllowed)
         modal.BindChild(noBtn, "noBtn");
     }
     BindWidget(skipTxt, "skipTxt");
-    Show(skipTxt, false);
+    skipTxt.SetVisible(false);
 }
 
 bool SkipMovieDialog::IsSkipInput(const Input::sInputEvent& event)
@@ -90,8 +85,8 @@ void SkipMovieDialog::ShowHint(const Input::sInputEvent& event)
 {
     Open(event);
     UseGlyphsOf(event);
-    Show(modal, false);
-    Show(skipTxt, true);
+    modal.SetVisible(false);
+    skipTxt.SetVisible(true);
     hintTime = 0.0f;
 }
 
@@ -110,8 +105,8 @@ void SkipMovieDialog::OpenQuestion(const Input::sInputEvent& event)
         yesBtn.SetFocus();
     else if (UI::Screen* screen = GetScreen())
         screen->SetFocus(nullptr);
-    Show(skipTxt, false);
-    Show(modal, true);
+    skipTxt.SetVisible(false);
+    modal.SetVisible(true);
 }
 
 void SkipMovieDialog::Update(float dt)
@@ -119,7 +114,7 @@ void SkipMovieDialog::Update(float dt)
     hintTime += dt;
     if (IsHintShown() && hintTime > kHintSeconds)
     {
-        Show(skipTxt, false);
+        skipTxt.SetVisible(false);
         Close();
     }
 }
