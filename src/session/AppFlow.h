@@ -56,7 +56,7 @@ public:
     /// The level that ended last.
     virtual const sLevelEndRecord& GetLevelEndRecord() const = 0;
 
-    /// Where the screens listen for the application's messages and post their own.
+    /// Where screens listen for the application's messages and post their own.
     virtual AppMessageBus& GetMessageBus() = 0;
 
 protected:

@@ -44,15 +44,14 @@ public:
     void ClearContentChanged() override { contentChanged = false; }
 
     const sLevelEndRecord& GetLevelEndRecord() const override { return levelEnd; }
-    AppMessageBus& GetMessageBus() override { return *bus; }
+    AppMessageBus& GetMessageBus() override { return bus; }
 
     AppState state = AppState::FrontEnd;
     LocalGame* game = nullptr;
     std::int32_t activeUser = kNoUser;
     bool contentChanged = false;
     sLevelEndRecord levelEnd;
-    AppMessageBus ownBus;
-    AppMessageBus* bus = &ownBus; ///< A test points it at the bus that its input thread posts to.
+    AppMessageBus bus;
 
     std::vector<Asked> asked;
     std::optional<sLevelStartParams> levelStart;
