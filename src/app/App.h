@@ -49,7 +49,7 @@ public:
     void LoadSettings(std::int32_t user) override;
     void ApplySettings(const ProfileSettings& settings) override;
     const sLevelEndRecord& GetLevelEndRecord() const override { return levelEnd; }
-    AppMessageBus& GetMessageBus() { return services.messageBus; }
+    AppMessageBus& GetMessageBus() override { return services.messageBus; }
     Input::cInputThreadPC& GetInput() { return services.input; }
     bool IsUsingKeyboardAndMouse() const { return services.input.GetCurrentController().IsKeyboardAndMouse(); }
     /// A package came or went outside the front end; the main menu tells the player and clears it.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class AppMessageBus;
 class LocalGame;
 struct ProfileSettings;
 struct sLevelEndRecord;
@@ -54,6 +55,9 @@ public:
 
     /// The level that ended last.
     virtual const sLevelEndRecord& GetLevelEndRecord() const = 0;
+
+    /// Where the screens listen for the application's messages and post their own.
+    virtual AppMessageBus& GetMessageBus() = 0;
 
 protected:
     cAppFlow() = default;

@@ -4,6 +4,7 @@
 #include "session/AppFlow.h"
 #include "session/LevelEndRecord.h"
 #include "sim/core/LevelStartParams.h"
+#include "util/AppMessageBus.h"
 
 #include <optional>
 #include <vector>
@@ -43,12 +44,15 @@ public:
     void ClearContentChanged() override { contentChanged = false; }
 
     const sLevelEndRecord& GetLevelEndRecord() const override { return levelEnd; }
+    AppMessageBus& GetMessageBus() override { return *bus; }
 
     AppState state = AppState::FrontEnd;
     LocalGame* game = nullptr;
     std::int32_t activeUser = kNoUser;
     bool contentChanged = false;
     sLevelEndRecord levelEnd;
+    AppMessageBus ownBus;
+    AppMessageBus* bus = &ownBus; ///< A test points it at the bus that its input thread posts to.
 
     std::vector<Asked> asked;
     std::optional<sLevelStartParams> levelStart;
