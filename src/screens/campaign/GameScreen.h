@@ -79,6 +79,8 @@ public:
     static LocalGame* GetGame();
     /// The user word of the running game's player; -1 without a game.
     static std::int32_t GetInputUser();
+    /// The level was won, lost or left: end codes 1 to 3.
+    static bool HasFinished(const LocalGame& game);
     /// True while the pause control has paused play (until the pause dialog takes this over).
     bool IsPausedForMenu() const { return pausedForMenu; }
 
@@ -101,7 +103,7 @@ private:
     void BecomeStage();
     void ListenToSimulation(bool listen);
     void OnAppMessage(const sMessage& message);
-    void OnOverlayShown();
+    void OnOverlayShown(bool shown);
     void OnSkipMovieAnswer(std::int32_t answer);
     void PauseAllCinematics(bool pause) const;
     void StepFade(float dt);
@@ -112,6 +114,7 @@ private:
     void PlaceWorldLabels(const Sim::sViewRect& view) const;
     void AddWorldLabel(const LocString& text, Vect2 worldPosition);
     void ClearWorldLabels();
+    void AwardEarnedTrophiesAgain() const;
 
     cUIHost& host;
     std::unique_ptr<GameScreenOverlay> overlay;
@@ -124,6 +127,7 @@ private:
     bool mapEnabled = true;
     bool pausedForMenu = false;
     bool listeningToSimulation = false;
+    bool isStage = false;
 };
 
 /// The in-game screen of a level that no campaign lists: the base, with no HUD of its own.

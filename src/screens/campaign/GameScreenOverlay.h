@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/cinematics/CinematicInterface.h"
 #include "screens/campaign/hud/HudTitles.h"
 #include "screens/campaign/hud/Letterbox.h"
 #include "screens/campaign/hud/Tips.h"
@@ -16,7 +17,7 @@ struct cUILabelEvent;
 /// The form over the in-game screen for the whole level: title card, tips, the caption line, the letterbox bars
 /// of cinematics and the box that collects the simulation's errors. Input passes through it to the screens below,
 /// but for the key that dismisses the error box.
-class GameScreenOverlay final : public UI::Form
+class GameScreenOverlay final : public UI::Form, public Presentation::OverlayScreen
 {
 public:
     static constexpr const char* kLayout = "gamescreenoverlay.dulo";
@@ -32,6 +33,9 @@ public:
     void Reset();
     void ShowLetterbox() { letterbox.Show(); }
     void HideLetterbox() { letterbox.Hide(); }
+    /// A cinematic's movie on this screen; null when the screen or the widget cannot be made.
+    std::unique_ptr<Presentation::Movie> CreateMovie(const std::string& name,
+                                                     const Presentation::MovieWidget& widget) override;
 
     HudTip& GetTip() { return tip; }
     HudTitles& GetTitles() { return titles; }
