@@ -83,9 +83,8 @@ public:
     bool IsKeyRemapping() const { return keyRemapping; }
 
     UI::cScreenManager& GetManager() { return manager; }
-    const Input::cInputThreadPC& GetInput() const { return input; }
-    /// For the screens that change the keyboard's bindings.
-    Input::cInputThreadPC& GetInput() { return input; }
+    /// For the screens that change the bindings, pause input and rumble, or listen on the bus.
+    Input::cInputThreadPC& GetInput() const { return input; }
     /// The screen over play, on which cinematics show their movies; null before play first starts.
     const UI::Form* GetOverlay() const { return overlay.get(); }
 
