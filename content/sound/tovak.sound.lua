@@ -138,3 +138,8 @@ local function tune(seconds, steps, wave, drum)
 end
 
 cues = { calm = tune(16, 3, "sine"), suspicion = tune(12, 6, "triangle", 0.25), alarm = tune(6.4, 8, "saw", 0.5) }
+
+-- Under the credits: the calm cue's bass, slower, on a loop.
+groups["tovak/MUSIC"].Credits = tune(20, 2, "sine")
+groups["tovak/MUSIC"].Credits.loop = true
+groups["tovak/MUSIC"].Credits.category = "music"
