@@ -18,7 +18,7 @@ label{ name = "bodyTxt", at = { 0.5, 0.77 }, size = { 0.34, 0.08 }, text = "#abo
                  wrap = true } }
 for index, name in ipairs(kOrder) do
     local last = index == #kOrder
-    button{ name = name, at = { 0.5, 0.66 - (index - 1) * 0.095 - (last and 0.03 or 0) }, size = { 0.22, 0.075 },
+    button{ name = name, at = { 0.5, 0.68 - (index - 1) * 0.09 - (last and 0.02 or 0) }, size = { 0.22, 0.075 },
             text = kTexts[index], style = kButtonText, textures = kButtonTextures,
             neighbours = { up = kOrder[index - 1], down = kOrder[index + 1] },
             bindings = last and { b = "click" } or nil }
