@@ -64,7 +64,8 @@ void SettingsDialog::OnActivated()
     listenerId = cAppFlow::Instance().GetMessageBus().AddListener([this](const sMessage& m) { OnAppMessage(m); });
     rememberedButton = &acceptBtn;
     musicSpinner.SetFocus();
-    if (ProfileSettings stored; ReadStoredSettings(stored))
+    // A damaged record shows the defaults, which accept then stores over it.
+    if (ProfileSettings stored; ReadSettingsToStore(stored))
         ReadSettings(stored);
 
     fullscreenModesAvailable = !FGraphics::EnumerateModes(FGraphics::GetDisplaySettings().adapter).empty();
