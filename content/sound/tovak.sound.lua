@@ -112,6 +112,7 @@ groups = {
         dialog_open = chime(0.3, 12, 19),
         dialog_ok = chime(0.25, 19, 24, 31),
         dialog_ok_only = chime(0.2, 24),
+        submenu_back = chime(0.2, 19, 12),
     },
     ["tovak/MUSIC"] = { sting = chime(1.5, 0, 1, 6) },
     ["tovak/Ambience/Amb_shop"] = { room = bed(200, 0.4) },
@@ -143,6 +144,7 @@ cues = { calm = tune(16, 3, "sine"), suspicion = tune(12, 6, "triangle", 0.25), 
 groups["tovak/MUSIC"].Frontend = tune(16, 3, "sine")
 groups["tovak/MUSIC"].Frontend.loop = true
 groups["tovak/MUSIC"].Frontend.category = "music"
+
 -- Under the credits: the calm cue's bass, slower, on a loop.
 groups["tovak/MUSIC"].Credits = tune(20, 2, "sine")
 groups["tovak/MUSIC"].Credits.loop = true
