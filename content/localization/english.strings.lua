@@ -224,4 +224,8 @@ Strings = {
     postgame_title = "Level complete",
     postgame_body = "A sandbox level keeps no score.",
     postgame_quit = "Back to the title",
+
+    map_objectives = "Objectives",
+    map_resume = "Resume",
+    map_back = "Back",
 }

@@ -9,6 +9,7 @@
 #include "screens/campaign/HudPlane.h"
 #include "screens/campaign/hud/HudFloaterLabel.h"
 #include "screens/frontend/UIHost.h"
+#include "screens/frontend/map/MapDialog.h"
 #include "session/AppFlow.h"
 #include "session/LocalGame.h"
 #include "sim/core/SimEventManager.h"
@@ -44,7 +45,8 @@ cGameScreen::cGameScreen(cUIHost& uiHost, std::string_view layout)
 {
     LoadScreen(layout);
     skipMovie.SetAnswerCallback([this](std::int32_t answer) { OnSkipMovieAnswer(answer); });
-    // The pause, map, loadout, shop, unlock and commentary screens join here as they are built.
+    // The pause, loadout, shop, unlock and commentary screens join here as they are built.
+    mapDialog = std::make_unique<MapDialog>(uiHost, *this);
     overlay = std::make_unique<GameScreenOverlay>(uiHost.GetManager());
     cinematics = std::make_unique<CinematicImpl>(*overlay, *this);
 }

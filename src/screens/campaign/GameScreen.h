@@ -15,6 +15,7 @@
 class cUIHost;
 class GameScreenOverlay;
 class LocalGame;
+class MapDialog;
 struct HudFloaterLabel;
 struct ProfileSaveData;
 struct ProfileSettings;
@@ -118,6 +119,7 @@ private:
 
     cUIHost& host;
     std::unique_ptr<GameScreenOverlay> overlay;
+    std::unique_ptr<MapDialog> mapDialog;
     SkipMovieDialog skipMovie;
     AppMessageBus::ListenerId listenerId = 0;
     std::unique_ptr<CinematicImpl> cinematics;
