@@ -14,14 +14,15 @@ local kButtonTextures = {
 local function star(i, x)
     return group{ name = "star" .. i, at = { x, 0 }, children = {
         image{ name = "image", size = { 0.03, 0.053 },
-               textures = { locked = "star_locked.tex", unlocked = "star_unlocked.tex" } },
+               textures = { locked = "map/star_locked.tex", unlocked = "map/star_unlocked.tex" } },
         label{ name = "score", at = { 0, -0.045 }, size = { 0.08, 0.035 }, style = kScore } } }
 end
 
 local function seal(i)
     return group{ name = "seal" .. i, at = { 0.05 * i, 0 }, children = {
         image{ name = "image", size = { 0.03, 0.053 } },
-        image{ name = "strikeImg", size = { 0.035, 0.008 }, texture = "dialog_shade.tex", colour = { 200, 40, 30 } },
+        image{ name = "strikeImg", size = { 0.035, 0.008 }, texture = "dialog_shade.tex", colour = { 200, 40, 30 },
+               visible = false },
         label{ name = "text", at = { 0, -0.045 }, size = { 0.05, 0.035 }, style = kScore } } }
 end
 
@@ -38,8 +39,9 @@ group{ name = "levelInfo", at = { 0.3, 0.1 }, children = {
     group{ name = "stars", children = { star(0, -0.1), star(1, 0), star(2, 0.1) } },
     group{ name = "seals", at = { 0.2, 0.01 }, children = { seal(0), seal(1), seal(2) } },
     group{ name = "scrolls", at = { 0.39, 0.01 }, children = { scroll(0), scroll(1), scroll(2) } },
-    label{ name = "currentScore", at = { -0.1, 0.06 }, size = { 0.08, 0.03 }, style = kScore },
-    image{ name = "currentScoreArrow", at = { -0.1, 0.035 }, size = { 0.012, 0.02 }, texture = "dialog_button.tex" },
+    label{ name = "currentScore", at = { -0.1, 0.06 }, size = { 0.08, 0.03 }, style = kScore, visible = false },
+    image{ name = "currentScoreArrow", at = { -0.1, 0.035 }, size = { 0.012, 0.02 }, texture = "dialog_button.tex",
+           visible = false },
 } }
 button{ name = "resumeBtn", at = { 0.78, 0.1 }, size = { 0.12, 0.06 }, text = "#map_resume", style = kButtonText,
         textures = kButtonTextures, neighbours = { right = "backBtn" } }

@@ -157,19 +157,3 @@ Vect2 MapDialog::Pan(Vect2 centre, float dt, const Input::sControllerState& cont
         centre.y += kPanSpeed * sy / zoom * dt;
     return centre;
 }
-
-void MapDialog::DrawMap(UI::WidgetDrawContext& context)
-{
-    UpdateView(context.frameTime, host.GetInput().GetMergedState());
-    const UI::sMapUIConfig* look = UI::TovakUIConfig::Exists() ? &UI::TovakUIConfig::Instance().map : nullptr;
-    playerMarker.position = playerPosition + (look ? look->tovakMarkerOffset : Vect2{});
-    renderer.DrawBackground();
-    renderer.DrawGeometry();
-    renderer.DrawFog();
-    renderer.DrawSplats();
-    renderer.DrawRegions();
-    for (const MapMarker& marker : renderer.GetMarkers())
-        renderer.DrawMarker(marker);
-    FGraphics::FlushBatch();
-    renderer.DrawMarker(playerMarker);
-}
