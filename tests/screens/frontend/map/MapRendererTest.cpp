@@ -25,18 +25,6 @@ constexpr Vect2 kLoneCentre{(kLoneColumn + 0.5f) * kCell, (kLoneRow + 0.5f) * kC
 constexpr float kZoom = 1.0f / 3000.0f;
 constexpr int kCellPixels = 218;
 
-/// Two triangles over the whole level, and the given outline.
-Sim::LevelMap FilledMap(Vect2 extent, std::vector<Sim::MapSeg> segments = {})
-{
-    Sim::LevelMap map;
-    map.extent = extent;
-    map.triangles = {{{Vect2{0, 0}, Vect2{extent.x, 0}, extent}}, {{Vect2{0, 0}, extent, Vect2{0, extent.y}}}};
-    map.segments = std::move(segments);
-    map.triangleIndex = QuadTreeNode<Sim::MapTri>::Build(map.triangles);
-    map.segmentIndex = QuadTreeNode<Sim::MapSeg>::Build(map.segments);
-    return map;
-}
-
 class MapRendererTest : public testing::Test
 {
 protected:
@@ -65,32 +53,6 @@ protected:
         renderer.SetViewCentre(kLoneCentre);
         renderer.SetRegionColour({1.0f, 1.0f, 0.0f, 0.3f});
         return renderer;
-    }
-
-    /// Draws over black in screen units, as the UI does; `drawCalls` takes the count of the passes alone.
-    static Picture Draw(const std::function<void()>& passes, std::uint32_t* drawCalls = nullptr)
-    {
-        FGraphics::BeginFrame();
-        FGraphics::Clear(kBlack);
-        Matrix4 view;
-        view.SetTranslation({-0.5f, -0.5f, 0.0f});
-        Matrix4 projection;
-        projection.SetOrtho(-0.5f, 0.5f, -0.5f, 0.5f, 1.0f, 0.0f);
-        FGraphics::PushMatrix(FGraphics::MatrixStack::View, view);
-        FGraphics::PushMatrix(FGraphics::MatrixStack::Projection, projection);
-        FGraphics::SetBlendMode(FGraphics::BlendMode::Alpha);
-        FGraphics::SetAlphaTest(false);
-        FGraphics::FlushBatch();
-        const std::uint32_t before = FGraphics::GetDrawCallCount();
-        passes();
-        FGraphics::FlushBatch();
-        if (drawCalls)
-            *drawCalls = FGraphics::GetDrawCallCount() - before;
-        FGraphics::PopMatrix(FGraphics::MatrixStack::View);
-        FGraphics::PopMatrix(FGraphics::MatrixStack::Projection);
-        Picture picture = Picture::OfBackBuffer();
-        FGraphics::EndFrame();
-        return picture;
     }
 
     /// The pixel of a cell's centre, `dx` and `dy` cells from the lone one (y up), moved by `nudge` pixels.
@@ -130,7 +92,7 @@ TEST_F(MapRendererTest, ALoneExploredCellHasASoftHaloOfTouchingCorners)
     look.background3x3.clear();
     const Sim::LevelMap map = FilledMap({11600, 2100});
     MapRenderer renderer = MakeRenderer(&map);
-    const Picture picture = Draw([&] { renderer.DrawFog(); });
+    const Picture picture = DrawPasses([&] { renderer.DrawFog(); });
 
     EXPECT_EQ(picture.Mismatch(640, 360, {0, 0, 0}), "") << "nothing covers the explored cell";
     EXPECT_EQ(CellPixel(picture, 3, 0).r, 255) << "a far cell is covered, hard-edged";
@@ -155,16 +117,16 @@ TEST_F(MapRendererTest, ReadBackTheExploredCellShowsTheFillAndAFarCellTheCover)
     ExploreLoneCell();
     const Sim::LevelMap map = FilledMap({11600, 2100});
     MapRenderer renderer = MakeRenderer(&map);
-    const Picture covered = Draw([&] {
+    const Picture covered = DrawPasses([&] {
         renderer.DrawBackground();
         renderer.DrawGeometry();
         renderer.DrawFog();
     });
-    const Picture filled = Draw([&] {
+    const Picture filled = DrawPasses([&] {
         renderer.DrawBackground();
         renderer.DrawGeometry();
     });
-    const Picture background = Draw([&] { renderer.DrawBackground(); });
+    const Picture background = DrawPasses([&] { renderer.DrawBackground(); });
 
     const Colour32 fill = CellPixel(filled, 0, 0);
     EXPECT_EQ(covered.Mismatch(640, 360, fill, 2), "") << "the explored cell shows the fill";
@@ -183,11 +145,11 @@ TEST_F(MapRendererTest, AFullyExploredViewDrawsNoCover)
     renderer.SetZoom(1.0f / 1000.0f);
     renderer.SetViewCentre({kLoneCentre.x, 1000.0f});
     std::uint32_t drawCalls = 99;
-    Draw([&] { renderer.DrawFog(); }, &drawCalls);
+    DrawPasses([&] { renderer.DrawFog(); }, &drawCalls);
     EXPECT_EQ(drawCalls, 0u);
 
     ExploreLoneCell();
-    Draw([&] { renderer.DrawFog(); }, &drawCalls);
+    DrawPasses([&] { renderer.DrawFog(); }, &drawCalls);
     EXPECT_EQ(drawCalls, 1u) << "a view's cells make one batch";
 }
 
@@ -206,12 +168,12 @@ TEST_F(MapRendererTest, TheFillsTakeOneDrawAndTheStrokesOnePerImage)
     const Sim::LevelMap map = FilledMap({11600, 2100}, Outline());
     MapRenderer renderer = MakeRenderer(&map);
     std::uint32_t drawCalls = 0;
-    Draw([&] { renderer.DrawGeometry(); }, &drawCalls);
+    DrawPasses([&] { renderer.DrawGeometry(); }, &drawCalls);
     EXPECT_EQ(drawCalls, 1u + 4u) << "short, both middling ones, long";
 
     look.strokes.clear();
     MapRenderer bare = MakeRenderer(&map);
-    Draw([&] { bare.DrawGeometry(); }, &drawCalls);
+    DrawPasses([&] { bare.DrawGeometry(); }, &drawCalls);
     EXPECT_EQ(drawCalls, 1u) << "no stroke images, no strokes";
 }
 
@@ -226,7 +188,7 @@ TEST_F(MapRendererTest, StrokeImagesAreDrawnInAscendingHashOrder)
     const auto strokeCentre = [&](std::vector<cHashedString> images) {
         look.strokes = {{512, std::move(images)}};
         MapRenderer renderer = MakeRenderer(&map, false);
-        const Picture picture = Draw([&] { renderer.DrawGeometry(); });
+        const Picture picture = DrawPasses([&] { renderer.DrawGeometry(); });
         return picture.At(640 + 80, 360);
     };
     EXPECT_EQ(strokeCentre({light.hash, dark.hash}), strokeCentre({later}));
@@ -244,7 +206,7 @@ TEST_F(MapRendererTest, OfTwoStrokeLengthsAsNearTheShorterIsTaken)
     const auto strokeCentre = [&](std::map<std::uint32_t, std::vector<cHashedString>> strokes) {
         look.strokes = std::move(strokes);
         MapRenderer renderer = MakeRenderer(&map, false);
-        const Picture picture = Draw([&] { renderer.DrawGeometry(); });
+        const Picture picture = DrawPasses([&] { renderer.DrawGeometry(); });
         return picture.At(640 + 34, 360 - 30);
     };
     EXPECT_EQ(strokeCentre({{100, {shorter.hash}}, {300, {longer.hash}}}), strokeCentre({{100, {shorter.hash}}}));
@@ -257,7 +219,7 @@ TEST_F(MapRendererTest, AMapLookWithoutItsKeysDrawsInWhite)
     look = {};
     const Sim::LevelMap map = FilledMap({11600, 2100}, Outline());
     MapRenderer renderer = MakeRenderer(&map);
-    const Picture picture = Draw([&] {
+    const Picture picture = DrawPasses([&] {
         renderer.DrawBackground();
         renderer.DrawGeometry();
         renderer.DrawFog();
