@@ -1,3 +1,4 @@
+#include "screens/campaign/GameScreen.h"
 #include "screens/frontend/AboutDialog.h"
 #include "screens/frontend/CreditsScreen.h"
 #include "screens/frontend/FrontEndStage.h"
@@ -7,6 +8,7 @@
 #include "screens/frontend/SandboxPostGameScreen.h"
 #include "screens/frontend/SkipMovieDialog.h"
 #include "screens/frontend/extras/StandInBrowser.h"
+#include "screens/frontend/map/MapDialog.h"
 #include "support/screens/TestAppFlow.h"
 #include "util/Message.h"
 
@@ -98,11 +100,11 @@ TEST(Storm, WithoutTheirLayoutsTheDialogsShowNothingAndBreakNothing)
     stage.Draw();
 }
 
-/// A screen made over the host, to be shown and stormed.
+/// A screen made over the host, to be shown and stormed. It may keep its owner alive with it.
 struct sStormScreen
 {
     const char* name;
-    std::function<std::unique_ptr<UI::Form>(cUIHost&)> make;
+    std::function<std::shared_ptr<UI::Form>(cUIHost&)> make;
 };
 
 template <class Kind>
@@ -111,12 +113,29 @@ sStormScreen Stormed(const char* name)
     return {name, [](cUIHost& host) { return std::make_unique<Kind>(host); }};
 }
 
+/// The map opens over the game screen that it pauses and hides; the two come and go together.
+sStormScreen StormedMap()
+{
+    struct sMapOverGame
+    {
+        explicit sMapOverGame(cUIHost& host) : game(host), map(host, game) {}
+
+        cSandboxGameScreen game;
+        MapDialog map;
+    };
+    return {"map", [](cUIHost& host) {
+                const auto both = std::make_shared<sMapOverGame>(host);
+                return std::shared_ptr<UI::Form>(both, &both->map);
+            }};
+}
+
 const sStormScreen kScreens[] = {
     Stormed<HowToPlayScreen>("how to play"),
     Stormed<CreditsScreen>("credits"),
     Stormed<AboutDialog>("about"),
     Stormed<PromotedGamesScreen>("promoted games"),
     Stormed<SandboxPostGameScreen>("sandbox results"),
+    StormedMap(),
 };
 
 /// Shows the screen again whenever it has closed, and sends it any input and message, through the host and the
@@ -156,7 +175,7 @@ TEST(Storm, EveryScreenTakesAnyInputAndMessage)
             FrontEndStage stage(data);
             TestAppFlow app;
             const StandInBrowser browser(stage.files.Root() / "bin");
-            const std::unique_ptr<UI::Form> form = screen.make(*stage.host);
+            const std::shared_ptr<UI::Form> form = screen.make(*stage.host);
             StormScreen(stage, *form);
             stage.host->GetManager().DeactivateForm(form->GetScreenId());
             stage.Update();
