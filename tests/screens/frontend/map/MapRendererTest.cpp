@@ -67,6 +67,31 @@ protected:
 
 MapStage* MapRendererTest::stage = nullptr;
 
+/// What the interface configuration reads of the shipped "map" table, each of its pictures loaded.
+TEST_F(MapRendererTest, TheShippedLookIsReadWithAllItsPictures)
+{
+    EXPECT_EQ(look.backgroundTileSize, 1024u);
+    EXPECT_EQ(look.backgroundBorderWidth, 256u);
+    EXPECT_EQ(look.backgroundUvScale, 1024.0f);
+    EXPECT_EQ(look.zoomDefault, 40.0f);
+    EXPECT_EQ(look.tovakMarkerOffset, (Vect2{0, 60}));
+    EXPECT_EQ(look.objectiveMarkerColour, (Colour32{255, 214, 64, 255}));
+    ASSERT_EQ(look.background3x3.size(), MapRenderer::kBackgroundPieces);
+    ASSERT_EQ(look.strokes.size(), 3u);
+    EXPECT_EQ(look.strokes.at(512).size(), 2u) << "two images of one length, in the file's order";
+    EXPECT_EQ(look.strokes.at(512)[0], cHashedString("textures/ui/map/stroke_medium_a.tex"));
+    EXPECT_EQ(look.splats.size(), 2u);
+    std::vector<cHashedString> pictures{look.fill.hash, look.markerArrow.hash, look.markerBackground.hash,
+                                        look.objectiveMarker.hash, look.tovakMarker.hash};
+    for (const auto& list : {look.background3x3, look.splats})
+        for (const UI::sConfigPicture& picture : list)
+            pictures.push_back(picture.hash);
+    for (const auto& [length, images] : look.strokes)
+        pictures.insert(pictures.end(), images.begin(), images.end());
+    for (const cHashedString picture : pictures)
+        EXPECT_NE(MapStage::ShippedTextures().Find(picture), nullptr) << picture.value;
+}
+
 TEST_F(MapRendererTest, TheLevelIsPaddedToWholeBackgroundTiles)
 {
     const struct
