@@ -59,6 +59,11 @@ public:
     /// On every pad, since all of them are the one player's.
     void AddRumble(const sRumble& rumble, std::uint32_t id);
     void StopAllRumble();
+    /// While paused the pads are still and their rumbles wait.
+    void SetRumblePaused(bool paused);
+
+    /// The bus that the input is posted on.
+    AppMessageBus& GetMessageBus() const { return bus; }
 
     void OnKey(Platform::KeyCode key, bool down, bool repeat) override;
     void OnMouseButton(Platform::MouseButton button, bool down) override;
@@ -95,6 +100,7 @@ private:
     std::array<sPadSlot, Platform::Gamepads::kSlots> pads;
     std::uint32_t currentSlot = kKeyboardSlot;
     bool windowInFront = true;
+    bool rumblePaused = false;
 
     std::optional<Platform::Gamepads> gamepads;
     std::optional<cThread> thread;

@@ -21,7 +21,7 @@ UI::sScreenManagerSettings cUIHost::MakeSettings(UI::SoundInterface& sounds)
     return settings;
 }
 
-cUIHost::cUIHost(const Input::cInputThreadPC& input, UI::SoundInterface* soundsTo)
+cUIHost::cUIHost(Input::cInputThreadPC& input, UI::SoundInterface* soundsTo)
     : input(input), manager(MakeSettings(soundsTo ? *soundsTo : sounds), &input)
 {
 }

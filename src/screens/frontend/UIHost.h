@@ -42,7 +42,7 @@ public:
                                                                   "SkipMovieDialog.dulo"};
 
     /// The UI's sounds play through the sound system, or through `soundsTo` when it is given.
-    explicit cUIHost(const Input::cInputThreadPC& input, UI::SoundInterface* soundsTo = nullptr);
+    explicit cUIHost(Input::cInputThreadPC& input, UI::SoundInterface* soundsTo = nullptr);
     ~cUIHost();
     cUIHost(const cUIHost&) = delete;
     cUIHost& operator=(const cUIHost&) = delete;
@@ -84,6 +84,8 @@ public:
 
     UI::cScreenManager& GetManager() { return manager; }
     const Input::cInputThreadPC& GetInput() const { return input; }
+    /// For the screens that pause input and rumble.
+    Input::cInputThreadPC& GetInputThread() const { return input; }
     /// The screen over play, on which cinematics show their movies; null before play first starts.
     const UI::Form* GetOverlay() const { return overlay.get(); }
 
@@ -95,7 +97,7 @@ private:
     /// A key bound to a menu control stands for that control's default key.
     Input::sInputEvent RemapMenuKey(const Input::sInputEvent& event) const;
 
-    const Input::cInputThreadPC& input;
+    Input::cInputThreadPC& input;
     UISoundInterface sounds;
     UI::cScreenManager manager; ///< Outlives the forms, which tell it when they go.
     std::unique_ptr<UI::Form> overlay;
