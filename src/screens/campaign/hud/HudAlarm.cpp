@@ -1,5 +1,6 @@
 #include "screens/campaign/hud/HudAlarm.h"
 
+#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "sim/perception/SensoryManager.h"
 #include "ui/Form.h"
@@ -46,10 +47,10 @@ void HudAlarm::Update(const Sim::cSensoryManager& senses, const Sim::sSimTime& n
             shown = {};
     }
     const bool counting = overridden || senses.GetAlarmState() == Sim::AlarmState::Cooling;
-    Hud::Show(countdown, counting);
+    HudShow::Show(countdown, counting);
     if (counting)
         countdown.SetText(LocString::Format(LocString::LocStringByHash(kCountdownFormat), double(remaining)));
-    Hud::Show(label, !shown.IsEmpty());
+    HudShow::Show(label, !shown.IsEmpty());
     if (!shown.IsEmpty())
         label.SetText(shown);
 }

@@ -1,5 +1,6 @@
 #include "screens/campaign/hud/HudBars.h"
 
+#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "sim/combat/CombatComponent.h"
 #include "sim/core/GameItem.h"
@@ -42,17 +43,17 @@ void HudEnemyHealth::Update(const Sim::cSimulation& simulation, const Sim::sView
     const Sim::ItemId id = combat->GetMeleeTargetId();
     const Sim::cGameItem* opponent = Hud::FindItem(simulation, id);
     if (!opponent)
-        return Hud::Show(panel, false);
+        return HudShow::Show(panel, false);
     if (!opponent->IsDead() && opponent->GetId() == id && combat->IsInCombat())
         return ShowOpponent(*opponent, view);
     trackedId = Sim::kNoItem;
     trackedWord = 0;
-    Hud::Show(panel, false);
+    HudShow::Show(panel, false);
 }
 
 void HudEnemyHealth::ShowOpponent(const Sim::cGameItem& opponent, const Sim::sViewRect& view) const
 {
-    Hud::Show(panel, true);
+    HudShow::Show(panel, true);
     const Sim::cCombatComponent* combat = opponent.GetCombat();
     Hud::SetProgress(health, combat ? combat->GetHealthFraction() : 0.0f);
     if (const std::optional<Vect2> anchor = Hud::BarAnchor(opponent))
@@ -63,7 +64,7 @@ void HudUsing::Bind(const UI::Form& screen)
 {
     screen.BindWidget(panel, "using");
     screen.BindWidget(progress, "using.progress");
-    Hud::Show(panel, false);
+    HudShow::Show(panel, false);
 }
 
 void HudUsing::Update(const Sim::cSimulation& simulation, const Sim::UsableComponent& usable,
@@ -71,8 +72,8 @@ void HudUsing::Update(const Sim::cSimulation& simulation, const Sim::UsableCompo
 {
     const Sim::cGameItem* used = usable.GetUsableItem();
     if (!used || !IsBeingUnlocked(*used))
-        return Hud::Show(panel, false);
-    Hud::Show(panel, true);
+        return HudShow::Show(panel, false);
+    HudShow::Show(panel, true);
     Hud::SetProgress(progress, CounterFraction(used->State().counters, kUnlockCounter));
     if (const std::optional<Vect2> body = Hud::BodyPosition(*used))
         Hud::PlaceOverWorld(panel, *body, view);

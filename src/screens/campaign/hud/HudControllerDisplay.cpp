@@ -1,5 +1,6 @@
 #include "screens/campaign/hud/HudControllerDisplay.h"
 
+#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "ui/Form.h"
 #include "ui/WidgetInstance.h"
@@ -29,21 +30,21 @@ void HudControllerDisplay::Bind(const UI::Form& screen)
             for (std::size_t i = 0; i < kPictureCount; ++i)
                 display.BindChild(pictures[i], kPictureNames[i]);
     }
-    Hud::Show(controller, false);
+    HudShow::Show(controller, false);
 }
 
 void HudControllerDisplay::ShowButtons(const cTagSet& buttons) const
 {
     for (const UI::Widget& picture : pictures)
         if (const UI::WidgetInstance* instance = picture.GetInstance())
-            Hud::Show(picture, buttons.Contains(cHashedString(instance->GetName())));
+            HudShow::Show(picture, buttons.Contains(cHashedString(instance->GetName())));
 }
 
 void HudControllerDisplay::Update(float dt)
 {
     if (showTimer > 0.0f)
     {
-        Hud::Show(controller, true);
+        HudShow::Show(controller, true);
         blink.time += dt;
         for (UI::Widget& picture : pictures)
             if (picture.IsVisible())
@@ -54,5 +55,5 @@ void HudControllerDisplay::Update(float dt)
         return;
     }
     if (controller.IsVisible())
-        Hud::Show(controller, false);
+        HudShow::Show(controller, false);
 }

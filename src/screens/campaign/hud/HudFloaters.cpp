@@ -77,10 +77,3 @@ void HudFloaters::Place(HudFloater& floater, const Sim::sViewRect& view, const S
     colour.a = Math::LerpByte(0, colour.a, fade);
     floater.text.SetColour(colour);
 }
-
-void HudFloaterLabel::Create(Vect2 at, const UI::Form& screen, const LocString& text)
-{
-    position = at;
-    if (screen.BindWidgetFromTemplate(widget, "FloaterLabel", nullptr) && widget.BindChild(label, "floaterLabel"))
-        label.SetText(text);
-}

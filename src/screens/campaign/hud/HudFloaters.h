@@ -47,14 +47,3 @@ struct HudFloaters
 private:
     void Place(HudFloater& floater, const Sim::sViewRect& view, const Sim::cSimulation& simulation) const;
 };
-
-/// A text that the game screen floats over the world by itself.
-struct HudFloaterLabel
-{
-    /// Made from the screen's template "FloaterLabel".
-    void Create(Vect2 at, const UI::Form& screen, const LocString& text);
-
-    Vect2 position;
-    UI::Widget widget;
-    UI::Label label;
-};

@@ -1,6 +1,7 @@
 #include "screens/campaign/hud/HudInventory.h"
 
 #include "screens/campaign/hud/HudConfig.h"
+#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudSlots.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "sim/core/GameItem.h"
@@ -68,7 +69,7 @@ void HudActiveItem::Bind(const UI::Form& screen)
 
 void HudActiveItem::Show(const Sim::cPlayerInventoryComponent& inventory, cHashedString item)
 {
-    Hud::Show(panel, item.value != 0);
+    HudShow::Show(panel, item.value != 0);
     if (item.value == 0)
         return;
     lastShown = item;
@@ -133,9 +134,9 @@ void HudInventory::ShowSelection(const Sim::cPlayerInventoryComponent& inventory
     const cHashedString selected = inventory.GetSelectedItem();
     activeItem.Show(inventory, selected);
     const Sim::sConsumableDef* consumable = HudSlots::FindConsumable(selected, inventory);
-    Hud::Show(itemKey, consumable && keyboard);
-    Hud::Show(dpad, consumable && !keyboard);
-    Hud::Show(itemName, consumable != nullptr);
+    HudShow::Show(itemKey, consumable && keyboard);
+    HudShow::Show(dpad, consumable && !keyboard);
+    HudShow::Show(itemName, consumable != nullptr);
     if (!consumable)
         return;
     const cHashedString slot = SlotOf(inventory, selected);
@@ -186,18 +187,18 @@ void HudInventory::Open(const Sim::cPlayerInventoryComponent& inventory)
     radialMenu.soundThrottle = 0.0f;
     radialMenu.Refresh(inventory);
     activeItem.Show(inventory, {});
-    Hud::Show(group, false);
-    Hud::Show(helpText, false);
+    HudShow::Show(group, false);
+    HudShow::Show(helpText, false);
     state = State::Open;
     group.PlaySound("inventory_activate"_hash);
 }
 
 void HudInventory::Close(const Sim::cPlayerInventoryComponent& inventory)
 {
-    Hud::Show(radialMenu.menu, false);
+    HudShow::Show(radialMenu.menu, false);
     activeItem.Show(inventory, inventory.GetSelectedItem());
-    Hud::Show(group, true);
-    Hud::Show(helpText, true);
+    HudShow::Show(group, true);
+    HudShow::Show(helpText, true);
     state = State::Closed;
     group.PlaySound("inventory_deactivate"_hash);
 }

@@ -1,5 +1,6 @@
 #include "screens/campaign/hud/HudNotificationPanel.h"
 
+#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "sound/FenkSound.h"
 #include "ui/Form.h"
@@ -40,7 +41,7 @@ void HudNotificationPanel::Bind(const UI::Form& screen, const char* name)
             subItem.BindChild(subItemImage, "image");
         }
     }
-    Hud::Show(group, false);
+    HudShow::Show(group, false);
     BuildCurves();
 }
 
@@ -62,7 +63,7 @@ void HudNotificationPanel::Clear()
 {
     queue.clear();
     showing = false;
-    Hud::Show(group, false);
+    HudShow::Show(group, false);
 }
 
 void HudNotificationPanel::Update(float dt)
@@ -80,14 +81,14 @@ void HudNotificationPanel::Start(HudNotification& notice)
     text.SetText(notice.name);
     text.SetColour(notice.colour);
     moreInfo.SetText(notice.moreInfo);
-    Hud::Show(strike, notice.failed);
+    HudShow::Show(strike, notice.failed);
     if (!notice.image.empty())
     {
         Hud::SetImage(icon, notice.image);
         icon.SetColour(notice.colour);
     }
     const bool hasSubItem = !notice.subItemImage.empty() && !notice.subItemText.empty();
-    Hud::Show(subItem, hasSubItem);
+    HudShow::Show(subItem, hasSubItem);
     if (hasSubItem)
     {
         Hud::SetImage(subItemImage, notice.subItemImage);
@@ -95,7 +96,7 @@ void HudNotificationPanel::Start(HudNotification& notice)
     }
     StartSound(notice);
     showing = true;
-    Hud::Show(group, true);
+    HudShow::Show(group, true);
     fadeIn = {0.0f, notice.displayTime * 0.5f, {}, {}, fadeIn.alpha};
     fadeOut = {0.0f, notice.displayTime * 0.5f, {}, {}, fadeOut.alpha};
     strikeIn = {0.0f, notice.displayTime, {}, {}, strikeIn.alpha};
@@ -157,5 +158,5 @@ void HudNotificationPanel::Finish()
 {
     queue.pop_front();
     showing = false;
-    Hud::Show(group, false);
+    HudShow::Show(group, false);
 }

@@ -1,5 +1,6 @@
 #include "screens/campaign/hud/HudPortrait.h"
 
+#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "sim/combat/CombatAttributes.h"
 #include "sim/combat/CombatComponent.h"
@@ -70,7 +71,7 @@ void HudPortrait::UpdatePips(const Sim::cGameItem& player) const
     const sHealthPips count = CountHealthPips(attributes->maxHealth, combat->GetMaxHealth(), combat->GetHealth());
     for (std::uint32_t i = 0; i < kPipCount; ++i)
     {
-        Hud::Show(pips[i], i < count.shown);
+        HudShow::Show(pips[i], i < count.shown);
         if (i < count.shown)
             Hud::ShowImage(pips[i], i < count.lit ? "on"_hash : "off"_hash);
     }
@@ -90,7 +91,7 @@ void HudPortrait::UpdateBreath(const Sim::sViewRect& view, const Sim::cGameItem&
 {
     const cCounterSet& counters = player.State().counters;
     const float limit = counters.GetLimit(kBreathCounter);
-    Hud::Show(breathBar, limit > 0.0f);
+    HudShow::Show(breathBar, limit > 0.0f);
     if (!(limit > 0.0f))
         return;
     if (const std::optional<Vect2> anchor = Hud::BarAnchor(player))

@@ -1,5 +1,6 @@
 #include "screens/campaign/hud/HudRadialMenu.h"
 
+#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudSlots.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "sim/game/InventoryAttributes.h"
@@ -50,21 +51,21 @@ void HudRadialSlot::Show(const Sim::cPlayerInventoryComponent& inventory, cHashe
     if (item.value == 0)
     {
         for (const UI::Widget* part : std::initializer_list<const UI::Widget*>{&icon, &highlight, &count, &countBack})
-            Hud::Show(*part, false);
+            HudShow::Show(*part, false);
         return Hud::ShowImage(border, "disabled"_hash);
     }
     const UnlocksManager::sUnlock* unlock = HudSlots::FindItemUnlock(item, inventory);
-    Hud::Show(icon, unlock != nullptr);
+    HudShow::Show(icon, unlock != nullptr);
     if (unlock)
         Hud::SetImage(icon, unlock->image);
-    Hud::Show(highlight, true);
+    HudShow::Show(highlight, true);
     const cHashedString picture = item == inventory.GetSelectedItem() ? kSelectedPicture : kUnselectedPicture;
     Hud::ShowImage(border, picture);
     Hud::ShowImage(highlight, picture);
     const Sim::sConsumableDef* consumable = HudSlots::FindConsumable(item, inventory);
     const bool counted = !consumable || !consumable->infiniteAmmo;
-    Hud::Show(count, counted);
-    Hud::Show(countBack, counted);
+    HudShow::Show(count, counted);
+    HudShow::Show(countBack, counted);
     if (!counted)
         return;
     Hud::ShowImage(countBack, picture);
@@ -75,7 +76,7 @@ void HudRadialMenu::Bind(const UI::Form& screen)
 {
     if (!screen.BindWidget(menu, "radialMenu"))
         return;
-    Hud::Show(menu, false);
+    HudShow::Show(menu, false);
     menu.BindChild(name, "nameTxt");
     menu.BindChild(description, "descTxt");
     for (std::uint32_t i = 0; i < slots.size(); ++i)
@@ -89,8 +90,8 @@ void HudRadialMenu::Bind(const UI::Form& screen)
 void HudRadialMenu::Refresh(const Sim::cPlayerInventoryComponent& inventory) const
 {
     const Sim::sConsumableDef* selected = HudSlots::FindConsumable(inventory.GetSelectedItem(), inventory);
-    Hud::Show(name, selected != nullptr);
-    Hud::Show(description, selected != nullptr);
+    HudShow::Show(name, selected != nullptr);
+    HudShow::Show(description, selected != nullptr);
     if (selected)
     {
         name.SetText(selected->displayName);
@@ -103,7 +104,7 @@ void HudRadialMenu::Refresh(const Sim::cPlayerInventoryComponent& inventory) con
         slots[i].Show(inventory, item);
         anyItem = anyItem || item.value != 0;
     }
-    Hud::Show(menu, anyItem);
+    HudShow::Show(menu, anyItem);
 }
 
 bool HudRadialMenu::IsSlotSelectable(const Sim::cPlayerInventoryComponent& inventory, std::uint32_t slot)
@@ -145,8 +146,8 @@ void HudRadialMenu::PlaySelectSound(bool selected)
 
 void HudRadialMenu::SetInputDevice(bool keyboard) const
 {
-    Hud::Show(controllerBack, !keyboard);
-    Hud::Show(keyboardBack, keyboard);
+    HudShow::Show(controllerBack, !keyboard);
+    HudShow::Show(keyboardBack, keyboard);
     if (keyboard)
         LayOutForKeyboard();
     else
@@ -159,8 +160,8 @@ void HudRadialMenu::LayOutForKeyboard() const
     const Vect2 offset = corner - keys[0].GetPosition();
     for (std::size_t place = 0; place < HudSlots::kCount; ++place)
     {
-        Hud::SetPosition(slots[HudSlots::kCycleOrder[place]].slot, keys[place].GetPosition() + offset);
-        Hud::Show(keys[place], true);
+        HudShow::Place(slots[HudSlots::kCycleOrder[place]].slot, keys[place].GetPosition() + offset);
+        HudShow::Show(keys[place], true);
         keys[place].SetText(LocString::FromStringID(HudSlots::kKeyTexts[place]));
     }
 }
@@ -168,7 +169,7 @@ void HudRadialMenu::LayOutForKeyboard() const
 void HudRadialMenu::LayOutForController() const
 {
     for (const HudRadialSlot& place : slots)
-        Hud::SetPosition(place.slot, place.home);
+        HudShow::Place(place.slot, place.home);
     for (const UI::Label& key : keys)
-        Hud::Show(key, false);
+        HudShow::Show(key, false);
 }

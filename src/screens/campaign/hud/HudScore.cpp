@@ -1,5 +1,6 @@
 #include "screens/campaign/hud/HudScore.h"
 
+#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "ui/Form.h"
 #include "util/StringUtil.h"
@@ -40,7 +41,7 @@ void HudScore::Bind(const UI::Form& screen)
 void HudScore::SetScore(std::int32_t value)
 {
     score.SetText(LocString::FromInt(value));
-    Hud::SetPosition(score, {anchorX + score.GetTextExtent().x * 0.5f, score.GetPosition().y});
+    HudShow::Place(score, {anchorX + score.GetTextExtent().x * 0.5f, score.GetPosition().y});
     shownScore = value;
     pop.time = 0.0f;
 }
@@ -74,20 +75,20 @@ void HudScoreBonus::Bind(const UI::Widget& parent, const char* name)
 
 void HudScoreBonus::Reset()
 {
-    Hud::Show(group, false);
+    HudShow::Show(group, false);
     points = 0;
     linesUsed = 0;
     for (const UI::Label& line : lines)
     {
         line.SetText({});
-        Hud::Show(line, false);
+        HudShow::Show(line, false);
     }
 }
 
 void HudScoreBonus::Add(const LocString& reason, std::int32_t count, std::int32_t added)
 {
     if (points == 0)
-        Hud::Show(group, true);
+        HudShow::Show(group, true);
     points += added;
     displayTimer = kDisplaySeconds;
     pop.time = 0.0f;
@@ -101,7 +102,7 @@ void HudScoreBonus::AddLine(const LocString& line)
     if (linesUsed < kLines)
     {
         lines[linesUsed].SetText(line);
-        Hud::Show(lines[linesUsed], true);
+        HudShow::Show(lines[linesUsed], true);
         ++linesUsed;
         return;
     }

@@ -1,5 +1,6 @@
 #include "screens/campaign/hud/HudScoreGroup.h"
 
+#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "ui/Form.h"
 
@@ -24,7 +25,7 @@ void HudScoreFlyer::Advance(float dt)
     tween.Apply(label, 0.0f);
     if (!HasLanded())
         return;
-    Hud::Show(label, false);
+    HudShow::Show(label, false);
     target->SetScore(target->shownScore + points);
 }
 

@@ -1,5 +1,8 @@
 #include "screens/campaign/hud/HudWidgets.h"
 
+#include "screens/campaign/HudPlane.h"
+#include "screens/campaign/hud/HudShow.h"
+
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemAttributes.h"
 #include "sim/core/GameItemRegistry.h"
@@ -7,16 +10,9 @@
 #include "sim/physics/PhysicsComponent.h"
 #include "ui/widgets/Image.h"
 #include "ui/widgets/ProgressBar.h"
-#include "util/Units.h"
 
 namespace Hud
 {
-
-void Show(const UI::Widget& widget, bool visible)
-{
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-        instance->SetVisible(visible);
-}
 
 void ShowImage(const UI::Image& image, cHashedString name)
 {
@@ -36,24 +32,10 @@ void SetProgress(const UI::ProgressBar& bar, float value)
         instance->SetValue(value);
 }
 
-void SetPosition(const UI::Widget& widget, Vect2 position)
-{
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-        instance->SetPosition(position);
-}
-
-std::optional<Vect2> WorldToViewUnit(Vect2 point, const Sim::sViewRect& view)
-{
-    if (!(view.size.x > 0.0f) || !(view.size.y > 0.0f))
-        return std::nullopt;
-    const Vect2 offset = point - view.origin;
-    return Vect2{offset.x * kReferenceWidth / view.size.x, offset.y * kReferenceHeight / view.size.y};
-}
-
 void PlaceOverWorld(const UI::Widget& widget, Vect2 point, const Sim::sViewRect& view)
 {
-    if (const std::optional<Vect2> onPlane = WorldToViewUnit(point, view))
-        SetPosition(widget, {onPlane->x / kReferenceWidth, onPlane->y / kReferenceHeight});
+    if (const std::optional<Vect2> onPlane = WorldToViewUnit(view, point))
+        HudShow::Place(widget, {onPlane->x / kHudPlaneSize.x, onPlane->y / kHudPlaneSize.y});
 }
 
 Sim::cGameItem* FindItem(const Sim::cSimulation& simulation, Sim::ItemId id)

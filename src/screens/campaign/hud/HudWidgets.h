@@ -25,17 +25,13 @@ class Widget;
 namespace Hud
 {
 
-void Show(const UI::Widget& widget, bool visible);
 /// Picks one of the pictures that the image's texture map already holds.
 void ShowImage(const UI::Image& image, cHashedString name);
 /// Loads "textures/ui/<name>" into the image; an empty name shows nothing.
 void SetImage(const UI::Image& image, const std::string& name);
 /// Clamped to the bar's range.
 void SetProgress(const UI::ProgressBar& bar, float value);
-void SetPosition(const UI::Widget& widget, Vect2 position);
 
-/// The world point on the 1280 x 720 plane of the layouts, y up; none for a view without size.
-std::optional<Vect2> WorldToViewUnit(Vect2 point, const Sim::sViewRect& view);
 /// Puts the widget over the world point, as a fraction of the view. A view without size moves nothing.
 void PlaceOverWorld(const UI::Widget& widget, Vect2 point, const Sim::sViewRect& view);
 
