@@ -7,6 +7,8 @@ local HANDS = { 0, 62 } -- Where a line runs while he hangs from it.
 
 type = "player"
 tags = { "character", "player" }
+-- Where the HUD puts his breath bar, from his body's position.
+hud = { healthoffset = { 0, 110 } }
 
 soundgroups = { "player", "props" }
 sound = { filterfmodrange = 100, filterdistance = 5000, volumefmodrange = 100, volumedistance = 1500,
