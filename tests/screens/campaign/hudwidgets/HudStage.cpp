@@ -4,6 +4,7 @@
 #include "rendering/device/Graphics.h"
 #include "rendering/device/RenderState.h"
 #include "ui/DuloScreen.h"
+#include "util/StartupOptions.h"
 #include "util/StringUtil.h"
 
 #include <stdexcept>
@@ -41,11 +42,30 @@ HudStage::HudStage(std::string_view extraLevel, const char* layout)
       form(manager, layout)
 {
     config.emplace();
+    StartupOptions().noController = true;
+    input.emplace(bus);
     manager.ActivateForm(form.GetScreenId());
     level.Step();
 }
 
-HudStage::~HudStage() = default;
+HudStage::~HudStage()
+{
+    input.reset();
+    StartupOptions().noController = false;
+}
+
+void HudStage::PressKey(std::uint32_t key)
+{
+    Send({.kind = Input::EventKind::KeyPress, .slot = Input::kKeyboardSlot, .key = key});
+    Send({.kind = Input::EventKind::KeyRelease, .slot = Input::kKeyboardSlot, .key = key});
+}
+
+void HudStage::RouteInputToItems()
+{
+    form.onInput = [this](const Input::sInputEvent& event) {
+        return form.inventory.HandleInput(Player(), event, input->GetControlForInputEvent(event));
+    };
+}
 
 Picture HudStage::Draw()
 {

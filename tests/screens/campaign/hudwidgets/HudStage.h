@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/InputThread.h"
 #include "profile/UnlocksManager.h"
 #include "screens/campaign/TovakUIConfig.h"
 #include "screens/campaign/hud/HudAlarm.h"
@@ -16,6 +17,7 @@
 #include "support/gpu/TestGraphics.h"
 #include "ui/ScreenManager.h"
 #include "ui/toolkit/UITestSupport.h"
+#include "util/AppMessageBus.h"
 #include "util/LocalizationManager.h"
 
 #include <array>
@@ -36,6 +38,7 @@ public:
         if (onUpdate)
             onUpdate(dt);
     }
+    bool OnRawInput(const Input::sInputEvent& event) override { return onInput && onInput(event); }
 
     HudPortrait portrait;
     HudInventory inventory;
@@ -48,6 +51,7 @@ public:
     std::array<HudNotificationPanel, 4> panels; ///< "unlock", "objective", "seal", "style_unlock".
     HudControllerDisplay controller;
     std::function<void(float)> onUpdate;
+    std::function<bool(const Input::sInputEvent&)> onInput;
 };
 
 /// The game's own player standing in a small level, under the campaign screen's layout compiled from the game's
@@ -70,6 +74,11 @@ public:
     UI::WidgetInstance& Find(const char* path) const;
     bool Shown(const char* path) const { return Find(path).IsVisible(); }
     std::string Text(const char* path) const;
+    /// Hands the event to the screen manager, as the UI host does.
+    void Send(const Input::sInputEvent& event) { manager.HandleInput(event); }
+    void PressKey(std::uint32_t key);
+    /// The item group takes raw input with the player and the control bound to the event.
+    void RouteInputToItems();
     /// Takes the UI sounds played so far.
     std::string TakeSounds() { return std::exchange(heard.played, {}); }
 
@@ -80,6 +89,8 @@ public:
     Localizer::LocalizationManager localization;
     UnlocksManager unlocks;
     std::optional<UI::TovakUIConfig> config;
+    AppMessageBus bus;
+    std::optional<Input::cInputThreadPC> input;
     HeardSounds heard;
     UI::cScreenManager manager{UI::sScreenManagerSettings{.sounds = &heard}};
     HudForm form{manager};
