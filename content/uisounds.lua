@@ -7,4 +7,7 @@ Sounds = {
     { event = "dialog_open", sound = "tovak/GUI/dialog_open" },
     { event = "dialog_ok", sound = "tovak/GUI/dialog_ok" },
     { event = "dialog_ok_only", sound = "tovak/GUI/dialog_ok_only" },
+    { event = "map_open", sound = "tovak/GUI/map_open" },
+    { event = "tip_in", sound = "tovak/GUI/tip_in" },
+    { event = "tip_out", sound = "tovak/GUI/tip_out" },
 }

@@ -1,7 +1,7 @@
 #include "session/LocalGame.h"
 
-#include "session/GameSimInterface.h"
 #include "input/ControllerSource.h"
+#include "session/GameSimInterface.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/Simulation.h"
 #include "util/Units.h"

@@ -55,8 +55,8 @@ const Rendering::VirtualTexture* StatePicture(std::int32_t state)
     if (!UI::TovakUIConfig::Exists())
         return nullptr;
     const UI::TovakUIConfig& config = UI::TovakUIConfig::Instance();
-    const UI::sConfigPicture& picture = state == AlertMarkers::kTerrified ? config.general.alertMarkerTerrified
-                                                                           : config.general.alertMarkerAlerted;
+    const UI::sConfigPicture& picture =
+        state == AlertMarkers::kTerrified ? config.general.alertMarkerTerrified : config.general.alertMarkerAlerted;
     return config.textures.Find(picture.hash);
 }
 
@@ -82,8 +82,7 @@ void AlertMarkers::Bind(const UI::Form& screen)
     screen.BindWidget(markerTemplate, "alertMarker");
 }
 
-void AlertMarkers::Collect(const Sim::cSimulation& simulation, const Sim::cGameItem& player,
-                           const Sim::sViewRect& view)
+void AlertMarkers::Collect(const Sim::cSimulation& simulation, const Sim::cGameItem& player, const Sim::sViewRect& view)
 {
     markers.clear();
     if (const Sim::StealthComponent* stealth = player.GetStealth())
@@ -136,8 +135,7 @@ void AlertMarkers::Draw(UI::WidgetDrawContext& context)
         return;
     const Vect2 iconSize = markerTemplate.GetSize();
     const float half = iconSize.x * 0.5f;
-    const Rendering::VirtualTexture* white =
-        UI::GetOrLoadTexture(Rendering::kDefaultTexturePath, textures);
+    const Rendering::VirtualTexture* white = UI::GetOrLoadTexture(Rendering::kDefaultTexturePath, textures);
     for (const AlertMarker& marker : markers)
     {
         const Rendering::VirtualTexture* icon =
@@ -150,10 +148,11 @@ void AlertMarkers::Draw(UI::WidgetDrawContext& context)
         UI::DrawSprite(sprite);
 
         const float angle = std::atan2(marker.y - 0.5f, marker.x - 0.5f) - Math::kPi / 4.0f;
-        const Matrix4 turned = Matrix4::Multiply(Matrix4().SetRotationZ(angle), Matrix4().SetScale({1.0f, kAspect, 1.0f}));
+        const Matrix4 turned =
+            Matrix4::Multiply(Matrix4().SetRotationZ(angle), Matrix4().SetScale({1.0f, kAspect, 1.0f}));
         sprite.texture = ArrowPicture() ? ArrowPicture() : white;
-        sprite.world = Matrix4::Multiply(Matrix4::Multiply(turned, Matrix4().SetTranslation({marker.x, marker.y, 0.0f})),
-                                         context.Top());
+        sprite.world = Matrix4::Multiply(
+            Matrix4::Multiply(turned, Matrix4().SetTranslation({marker.x, marker.y, 0.0f})), context.Top());
         sprite.width = sprite.height = 2.0f * half;
         UI::DrawSprite(sprite);
     }

@@ -153,8 +153,7 @@ void cCampaignGameScreen::OnUILabel(const Sim::cUILabelEvent& /*event*/) {}
 void cCampaignGameScreen::SetHudFlags(const ProfileSettings& settings)
 {
     const LocalGame* game = GetGame();
-    const bool tips =
-        !settings.Has(ProfileSettings::kTipsHidden) && game && !game->GetSimulation().IsLevelModeSet();
+    const bool tips = !settings.Has(ProfileSettings::kTipsHidden) && game && !game->GetSimulation().IsLevelModeSet();
     GetOverlay().GetTip().enabled = tips;
     if (!tips)
         HudTip::Hide(GetOverlay().GetTip());
@@ -168,7 +167,6 @@ void cCampaignGameScreen::RefreshCommentarySwitch() const
     LocalGame* game = GetGame();
     if (!game || !ProfileManager::Exists() || !ProfileManager::Instance().GetSettings(settings))
         return;
-    const bool haveCommentary =
-        CommentaryManager::Exists() && !CommentaryManager::Instance().GetCommentaries().empty();
+    const bool haveCommentary = CommentaryManager::Exists() && !CommentaryManager::Instance().GetCommentaries().empty();
     game->GetSimulation().SetCommentaryEnabled(settings.Has(ProfileSettings::kCommentary) && haveCommentary);
 }
