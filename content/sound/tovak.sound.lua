@@ -118,6 +118,9 @@ groups = {
         inventory_empty = { seconds = 0.06, notes = { click(300, 0) } },
         bonus_score = chime(0.3, 19, 24, 28),
         penalty_score = chime(0.3, 12, 7),
+        map_open = chime(0.35, 7, 12, 14),
+        tip_in = chime(0.2, 14, 19),
+        tip_out = chime(0.2, 19, 14),
     },
     ["tovak/MUSIC"] = { sting = chime(1.5, 0, 1, 6) },
     ["tovak/Ambience/Amb_shop"] = { room = bed(200, 0.4) },
@@ -144,3 +147,8 @@ local function tune(seconds, steps, wave, drum)
 end
 
 cues = { calm = tune(16, 3, "sine"), suspicion = tune(12, 6, "triangle", 0.25), alarm = tune(6.4, 8, "saw", 0.5) }
+
+-- The front end's music: the calm tune, looping under the menus.
+groups["tovak/MUSIC"].Frontend = tune(16, 3, "sine")
+groups["tovak/MUSIC"].Frontend.loop = true
+groups["tovak/MUSIC"].Frontend.category = "music"

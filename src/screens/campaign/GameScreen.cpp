@@ -191,9 +191,9 @@ void cGameScreen::SetPaused(bool paused)
     if (LocalGame* game = GetGame())
     {
         game->Pause(paused);
-        host.GetInputThread().ForgetPresses();
+        host.GetInput().ForgetPresses();
     }
-    host.GetInputThread().SetRumblePaused(paused);
+    host.GetInput().SetRumblePaused(paused);
 }
 
 void cGameScreen::OnSkipMovieAnswer(std::int32_t answer)
@@ -203,7 +203,7 @@ void cGameScreen::OnSkipMovieAnswer(std::int32_t answer)
         return;
     if (answer == SkipMovieDialog::kQuestionOpened || answer == SkipMovieDialog::kContinue)
         return choreographer->SetPaused(answer == SkipMovieDialog::kQuestionOpened);
-    host.GetInputThread().ForgetPresses();
+    host.GetInput().ForgetPresses();
     choreographer->Skip();
 }
 
@@ -213,7 +213,7 @@ void cGameScreen::StopAll()
         choreographer->StopAll();
     if (FenkSound::Exists())
         FenkSound::Instance().StopAll();
-    host.GetInputThread().StopAllRumble();
+    host.GetInput().StopAllRumble();
     overlay->Reset();
     CheckGameOver();
     AwardEarnedTrophiesAgain();
