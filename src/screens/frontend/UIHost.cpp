@@ -5,6 +5,7 @@
 #include "rendering/device/Batches.h"
 #include "rendering/device/RenderState.h"
 #include "screens/frontend/ModalDialog.h"
+#include "screens/frontend/SaveLoadDialog.h"
 #include "util/Message.h"
 #include "util/StartupOptions.h"
 
@@ -35,6 +36,7 @@ void cUIHost::DestroyScreens()
 {
     overlay.reset();
     global.reset();
+    saveLoadDialog.reset();
     manager.ProcessPendingDestroys();
 }
 
@@ -47,6 +49,16 @@ void cUIHost::Render(float dt, const Replay::sReplayPacket* packet)
 }
 
 void cUIHost::OnMessage(const sMessage& message)
+{
+    RouteMessage(message);
+    if (saveLoadDialog)
+    {
+        saveLoadDialog->SetController(currentController);
+        saveLoadDialog->OnAppMessage(message);
+    }
+}
+
+void cUIHost::RouteMessage(const sMessage& message)
 {
     switch (message.type)
     {
@@ -117,6 +129,8 @@ void cUIHost::MakeGlobalScreens()
         return;
     global = std::make_unique<sGlobalScreens>();
     global->modalDialog = std::make_unique<ModalDialog>(*this, LocString(), LocString(), ModalDialog::kOk);
+    if (!saveLoadDialog)
+        saveLoadDialog = std::make_unique<SaveLoadDialog>(*this);
 }
 
 void cUIHost::ShowOkDialog(const LocString& header, const LocString& body, std::int32_t controller)

@@ -12,6 +12,7 @@
 
 struct sMessage;
 class ModalDialog;
+class SaveLoadDialog;
 
 namespace Input
 {
@@ -75,6 +76,8 @@ public:
     bool IsModalDialogOpen() const;
     /// Null before the global screens are made.
     ModalDialog* GetModalDialog() const { return global ? global->modalDialog.get() : nullptr; }
+    /// Made with the global screens and kept to shut-down; null before.
+    SaveLoadDialog* GetSaveLoadDialog() const { return saveLoadDialog.get(); }
 
     /// The controller slot of the last input event.
     std::int32_t GetCurrentController() const { return currentController; }
@@ -96,12 +99,14 @@ private:
                           DialogCallback callback, std::int32_t controller, float timeoutSeconds);
     /// A key bound to a menu control stands for that control's default key.
     Input::sInputEvent RemapMenuKey(const Input::sInputEvent& event) const;
+    void RouteMessage(const sMessage& message);
 
     Input::cInputThreadPC& input;
     UISoundInterface sounds;
     UI::cScreenManager manager; ///< Outlives the forms, which tell it when they go.
     std::unique_ptr<UI::Form> overlay;
     std::unique_ptr<sGlobalScreens> global;
+    std::unique_ptr<SaveLoadDialog> saveLoadDialog; ///< Hears every message.
     std::int32_t currentController = 0;
     bool keyRemapping = true;
 };
