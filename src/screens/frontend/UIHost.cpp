@@ -2,10 +2,14 @@
 
 #include "input/InputEvent.h"
 #include "input/InputThread.h"
+#include "profile/ProfileManager.h"
 #include "rendering/device/Batches.h"
 #include "rendering/device/RenderState.h"
+#include "screens/frontend/IntroScreen.h"
+#include "screens/frontend/LoadingScreen.h"
 #include "screens/frontend/ModalDialog.h"
 #include "screens/frontend/SaveLoadDialog.h"
+#include "screens/frontend/TitleScreen.h"
 #include "util/Message.h"
 #include "util/StartupOptions.h"
 
@@ -13,6 +17,7 @@ using Input::GameControl;
 using Input::KeyId;
 
 sGlobalScreens::~sGlobalScreens() = default;
+sFrontEndScreens::~sFrontEndScreens() = default;
 
 UI::sScreenManagerSettings cUIHost::MakeSettings(UI::SoundInterface& sounds)
 {
@@ -34,6 +39,8 @@ cUIHost::~cUIHost()
 
 void cUIHost::DestroyScreens()
 {
+    intro.reset();
+    frontEnd.reset();
     overlay.reset();
     global.reset();
     saveLoadDialog.reset();
@@ -128,9 +135,64 @@ void cUIHost::MakeGlobalScreens()
     if (global)
         return;
     global = std::make_unique<sGlobalScreens>();
+    global->loadingScreen = std::make_unique<cLoadingScreen>(*this);
     global->modalDialog = std::make_unique<ModalDialog>(*this, LocString(), LocString(), ModalDialog::kOk);
     if (!saveLoadDialog)
         saveLoadDialog = std::make_unique<SaveLoadDialog>(*this);
+}
+
+void cUIHost::MakeFrontEndScreens()
+{
+    if (frontEnd)
+        return;
+    frontEnd = std::make_unique<sFrontEndScreens>();
+    frontEnd->title = std::make_unique<TitleScreen>(*this);
+}
+
+void cUIHost::Activate(UI::Form& form)
+{
+    form.SetController(currentController);
+    manager.ActivateForm(form.GetScreenId());
+}
+
+void cUIHost::ShowIntroScreen()
+{
+    intro = std::make_unique<cIntroScreen>(*this);
+    Activate(*intro);
+}
+
+void cUIHost::ShowTitleScreen(bool returningFromPlay)
+{
+    MakeGlobalScreens();
+    manager.DeactivateAll();
+    MakeFrontEndScreens();
+    if (ProfileManager::Exists())
+        ProfileManager::Instance().FlushPendingSaves(false);
+    if (returningFromPlay)
+        frontEnd->title->SetReturnedFromPlay(true);
+    Activate(*frontEnd->title);
+}
+
+void cUIHost::ShowLoadingScreen(const sLevelStartParams* params, const std::string& movie,
+                                const std::string& background, bool offerShop)
+{
+    MakeGlobalScreens();
+    manager.DeactivateAll();
+    intro.reset();
+    overlay.reset();
+    frontEnd.reset();
+    global->loadingScreen->Start(params, movie, background, offerShop);
+    Activate(*global->loadingScreen);
+}
+
+void cUIHost::ShowPostGameScreen(const sLevelStartParams& /*params*/, const sLevelEndRecord& /*record*/)
+{
+    manager.DeactivateAll();
+    MakeFrontEndScreens();
+    // A kind of game without a results screen goes back to the title.
+    if (!frontEnd->postGame)
+        return ShowTitleScreen(true);
+    Activate(*frontEnd->postGame);
 }
 
 void cUIHost::ShowOkDialog(const LocString& header, const LocString& body, std::int32_t controller)
