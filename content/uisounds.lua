@@ -14,4 +14,7 @@ Sounds = {
     { event = "inventory_empty", sound = "tovak/GUI/inventory_empty" },
     { event = "bonus_score", sound = "tovak/GUI/bonus_score" },
     { event = "penalty_score", sound = "tovak/GUI/penalty_score" },
+    { event = "map_open", sound = "tovak/GUI/map_open" },
+    { event = "tip_in", sound = "tovak/GUI/tip_in" },
+    { event = "tip_out", sound = "tovak/GUI/tip_out" },
 }
