@@ -138,3 +138,8 @@ local function tune(seconds, steps, wave, drum)
 end
 
 cues = { calm = tune(16, 3, "sine"), suspicion = tune(12, 6, "triangle", 0.25), alarm = tune(6.4, 8, "saw", 0.5) }
+
+-- The front end's music: the calm tune, looping under the menus.
+groups["tovak/MUSIC"].Frontend = tune(16, 3, "sine")
+groups["tovak/MUSIC"].Frontend.loop = true
+groups["tovak/MUSIC"].Frontend.category = "music"

@@ -120,6 +120,18 @@ void cInputThreadPC::ApplyBindings(const ControlBindings& bindings)
         pads[currentSlot].controller.SetBindings(bindings);
 }
 
+void cInputThreadPC::SetKeyboardBindings(const ControlBindings& bindings)
+{
+    const std::scoped_lock lock(mutex);
+    keyboard.SetBindings(bindings);
+}
+
+void cInputThreadPC::ResetKeyboardBindings()
+{
+    const std::scoped_lock lock(mutex);
+    keyboard.ResetBindings();
+}
+
 void cInputThreadPC::AddRumble(const sRumble& rumble, std::uint32_t id)
 {
     const std::scoped_lock lock(mutex);

@@ -55,6 +55,9 @@ public:
     bool IsRumbleEnabled() const { return rumbleAllowed; }
     /// Gives the current device the player's bindings.
     void ApplyBindings(const ControlBindings& bindings);
+    /// The keyboard's, whichever device is current; in force for the next read.
+    void SetKeyboardBindings(const ControlBindings& bindings);
+    void ResetKeyboardBindings();
 
     /// On every pad, since all of them are the one player's.
     void AddRumble(const sRumble& rumble, std::uint32_t id);

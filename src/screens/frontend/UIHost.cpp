@@ -9,6 +9,7 @@
 #include "screens/frontend/LoadingScreen.h"
 #include "screens/frontend/ModalDialog.h"
 #include "screens/frontend/TitleScreen.h"
+#include "screens/frontend/SaveLoadDialog.h"
 #include "util/Message.h"
 #include "util/StartupOptions.h"
 
@@ -26,7 +27,7 @@ UI::sScreenManagerSettings cUIHost::MakeSettings(UI::SoundInterface& sounds)
     return settings;
 }
 
-cUIHost::cUIHost(const Input::cInputThreadPC& input, UI::SoundInterface* soundsTo)
+cUIHost::cUIHost(Input::cInputThreadPC& input, UI::SoundInterface* soundsTo)
     : input(input), manager(MakeSettings(soundsTo ? *soundsTo : sounds), &input)
 {
 }
@@ -42,6 +43,7 @@ void cUIHost::DestroyScreens()
     frontEnd.reset();
     overlay.reset();
     global.reset();
+    saveLoadDialog.reset();
     manager.ProcessPendingDestroys();
 }
 
@@ -54,6 +56,16 @@ void cUIHost::Render(float dt, const Replay::sReplayPacket* packet)
 }
 
 void cUIHost::OnMessage(const sMessage& message)
+{
+    RouteMessage(message);
+    if (saveLoadDialog)
+    {
+        saveLoadDialog->SetController(currentController);
+        saveLoadDialog->OnAppMessage(message);
+    }
+}
+
+void cUIHost::RouteMessage(const sMessage& message)
 {
     switch (message.type)
     {
@@ -125,6 +137,8 @@ void cUIHost::MakeGlobalScreens()
     global = std::make_unique<sGlobalScreens>();
     global->loadingScreen = std::make_unique<cLoadingScreen>(*this);
     global->modalDialog = std::make_unique<ModalDialog>(*this, LocString(), LocString(), ModalDialog::kOk);
+    if (!saveLoadDialog)
+        saveLoadDialog = std::make_unique<SaveLoadDialog>(*this);
 }
 
 void cUIHost::MakeFrontEndScreens()

@@ -18,6 +18,7 @@ class TitleScreen;
 struct sLevelEndRecord;
 struct sLevelStartParams;
 struct sMessage;
+class SaveLoadDialog;
 
 namespace Input
 {
@@ -59,7 +60,7 @@ public:
                                                                   "SkipMovieDialog.dulo"};
 
     /// The UI's sounds play through the sound system, or through `soundsTo` when it is given.
-    explicit cUIHost(const Input::cInputThreadPC& input, UI::SoundInterface* soundsTo = nullptr);
+    explicit cUIHost(Input::cInputThreadPC& input, UI::SoundInterface* soundsTo = nullptr);
     ~cUIHost();
     cUIHost(const cUIHost&) = delete;
     cUIHost& operator=(const cUIHost&) = delete;
@@ -111,6 +112,8 @@ public:
     UI::Form* GetPostGameScreen() const { return frontEnd ? frontEnd->postGame.get() : nullptr; }
     /// Null once the first level has loaded.
     cIntroScreen* GetIntroScreen() const { return intro.get(); }
+    /// Made with the global screens and kept to shut-down; null before.
+    SaveLoadDialog* GetSaveLoadDialog() const { return saveLoadDialog.get(); }
 
     /// The controller slot of the last input event.
     std::int32_t GetCurrentController() const { return currentController; }
@@ -120,6 +123,8 @@ public:
 
     UI::cScreenManager& GetManager() { return manager; }
     const Input::cInputThreadPC& GetInput() const { return input; }
+    /// For the screens that change the keyboard's bindings.
+    Input::cInputThreadPC& GetInput() { return input; }
     /// The screen over play, on which cinematics show their movies; null before play first starts.
     const UI::Form* GetOverlay() const { return overlay.get(); }
 
@@ -130,17 +135,19 @@ private:
                           DialogCallback callback, std::int32_t controller, float timeoutSeconds);
     /// A key bound to a menu control stands for that control's default key.
     Input::sInputEvent RemapMenuKey(const Input::sInputEvent& event) const;
+    void RouteMessage(const sMessage& message);
 
     /// Shows the form, driven by the current controller.
     void Activate(UI::Form& form);
 
-    const Input::cInputThreadPC& input;
+    Input::cInputThreadPC& input;
     UISoundInterface sounds;
     UI::cScreenManager manager; ///< Outlives the forms, which tell it when they go.
     std::unique_ptr<cIntroScreen> intro;
     std::unique_ptr<sGlobalScreens> global;
     std::unique_ptr<sFrontEndScreens> frontEnd;
     std::unique_ptr<UI::Form> overlay;
+    std::unique_ptr<SaveLoadDialog> saveLoadDialog; ///< Hears every message.
     std::int32_t currentController = 0;
     bool keyRemapping = true;
 };

@@ -46,7 +46,8 @@ public:
     void ClearContentChanged() override { contentChanged = false; }
 
     const sLevelEndRecord& GetLevelEndRecord() const override { return levelEnd; }
-    AppMessageBus& GetMessageBus() override { return *bus; }
+    AppMessageBus& GetMessageBus() override { return bus; }
+    const std::string& GetPlayerCharacter() const override { return character; }
 
     AppState state = AppState::FrontEnd;
     LocalGame* game = nullptr;
@@ -54,8 +55,8 @@ public:
     std::int32_t activeUser = kNoUser;
     bool contentChanged = false;
     sLevelEndRecord levelEnd;
-    AppMessageBus ownBus;
-    AppMessageBus* bus = &ownBus; ///< A test points it at the bus that its input thread posts to.
+    AppMessageBus bus;
+    std::string character = "player";
 
     std::vector<Asked> asked;
     std::optional<sLevelStartParams> levelStart;
