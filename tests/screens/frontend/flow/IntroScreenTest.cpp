@@ -32,6 +32,7 @@ TEST_F(IntroScreenTest, AReleasedSkipWhileTheBootIsHeldBackShowsTheLoadingMarkUn
     {
         SCOPED_TRACE(int(key));
         flow.app.state = AppState::Boot;
+        flow.Host().GetManager().DeactivateAll();
         flow.Host().ShowIntroScreen();
         flow.Run(0.5f);
         ASSERT_EQ(Intro().GetPhase(), cIntroScreen::Phase::Movie) << flow.stage.log.Text();

@@ -61,12 +61,12 @@ TEST_F(UIHostFlowTest, TheLoadingScreenReplacesTheIntroAndTheFrontEnd)
 TEST_F(UIHostFlowTest, EachFormShownTakesTheControllerOfTheLastEventAndKeepsIt)
 {
     flow.stage.Key(EventKind::KeyPress, KeyId::Left);
-    Host().ShowTitleScreen(false);
-    EXPECT_EQ(Host().GetTitleScreen()->GetController(), std::int32_t(Input::kKeyboardSlot));
-    flow.stage.Pad(EventKind::PadPress, PadKey::Y);
-    EXPECT_EQ(Host().GetTitleScreen()->GetController(), std::int32_t(Input::kKeyboardSlot));
     Host().ShowLoadingScreen(nullptr, "", "", false);
-    EXPECT_EQ(Host().GetLoadingScreen()->GetController(), 0);
+    EXPECT_EQ(Host().GetLoadingScreen()->GetController(), std::int32_t(Input::kKeyboardSlot));
+    flow.stage.Pad(EventKind::PadPress, PadKey::Y);
+    EXPECT_EQ(Host().GetLoadingScreen()->GetController(), std::int32_t(Input::kKeyboardSlot));
+    Host().ShowTitleScreen(false);
+    EXPECT_EQ(Host().GetTitleScreen()->GetController(), 0);
 }
 
 TEST_F(UIHostFlowTest, AGameWithoutResultsGoesBackToTheTitleAsFromPlay)
