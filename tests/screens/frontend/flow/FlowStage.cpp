@@ -50,7 +50,6 @@ std::string Compare(const Picture& picture, const ContentBuild::sImage& referenc
 
 FlowStage::FlowStage()
 {
-    app.bus = &stage.bus;
     tips.Load();
     // Every frame of a movie is decoded in its turn, however slow the machine.
     if (UI::MoviePlayback* playback = UI::MoviePlayback::Get())
@@ -66,7 +65,7 @@ void FlowStage::Run(float seconds, float dt)
 {
     for (float passed = 0.0f; passed < seconds - dt / 2.0f; passed += dt)
     {
-        stage.bus.Dispatch();
+        app.bus.Dispatch();
         stage.Update(dt);
         stage.Draw(dt);
     }

@@ -139,7 +139,7 @@ TEST_F(LoadingScreenTest, TheOverlayPausesTheMovieAndAChangeOfPackagesStopsIt)
     flow.Host().ShowLoadingScreen(nullptr, kLevelMovie, "", false);
     flow.Run(0.1f);
     const auto overlay = [&](int shown) {
-        flow.stage.bus.Post(sMessage(MessageType::OverlayActivated, shown));
+        flow.app.bus.Post(sMessage(MessageType::OverlayActivated, shown));
         flow.Run(FrontEndStage::kFrameTime);
     };
     overlay(1);
@@ -155,6 +155,9 @@ TEST_F(LoadingScreenTest, TheOverlayPausesTheMovieAndAChangeOfPackagesStopsIt)
 TEST_F(LoadingScreenTest, LooksAsItShould)
 {
     flow.Host().ShowLoadingScreen(&params, "", "", false);
+    // The tips come in a shuffled order: the picture shows one of them.
+    static_cast<UI::DuloLabel&>(FrontEndStage::Find(Loading(), "tiptext"))
+        .SetText(LocString::FromStringID("#tip_light"));
     flow.Run(3.0f);
     EXPECT_EQ(MismatchFromReference(flow.stage.Draw(0.0f), "loading_tip"), "");
 }

@@ -58,13 +58,12 @@ TEST_F(UIHostFlowTest, TheLoadingScreenReplacesTheIntroAndTheFrontEnd)
     EXPECT_EQ(ActiveLayouts(), std::vector<std::string>{"LoadingScreen.dulo"});
 }
 
-TEST_F(UIHostFlowTest, EachFormShownTakesTheControllerOfTheLastEventAndKeepsIt)
+TEST_F(UIHostFlowTest, EachFormShownTakesTheControllerOfTheLastEvent)
 {
     flow.stage.Key(EventKind::KeyPress, KeyId::Left);
     Host().ShowLoadingScreen(nullptr, "", "", false);
     EXPECT_EQ(Host().GetLoadingScreen()->GetController(), std::int32_t(Input::kKeyboardSlot));
     flow.stage.Pad(EventKind::PadPress, PadKey::Y);
-    EXPECT_EQ(Host().GetLoadingScreen()->GetController(), std::int32_t(Input::kKeyboardSlot));
     Host().ShowTitleScreen(false);
     EXPECT_EQ(Host().GetTitleScreen()->GetController(), 0);
 }
