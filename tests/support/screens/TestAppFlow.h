@@ -26,7 +26,6 @@ public:
 
     AppState GetState() const override { return state; }
     LocalGame* GetGame() const override { return game; }
-    const std::string& GetPlayerCharacter() const override { return character; }
 
     void RequestLevelStart(const sLevelStartParams& params) override
     {
@@ -51,7 +50,6 @@ public:
 
     AppState state = AppState::FrontEnd;
     LocalGame* game = nullptr;
-    std::string character = "player";
     std::int32_t activeUser = kNoUser;
     bool contentChanged = false;
     sLevelEndRecord levelEnd;
