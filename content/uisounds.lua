@@ -7,6 +7,7 @@ Sounds = {
     { event = "dialog_open", sound = "tovak/GUI/dialog_open" },
     { event = "dialog_ok", sound = "tovak/GUI/dialog_ok" },
     { event = "dialog_ok_only", sound = "tovak/GUI/dialog_ok_only" },
+    { event = "submenu_back", sound = "tovak/GUI/submenu_back" },
     { event = "inventory_activate", sound = "tovak/GUI/inventory_activate" },
     { event = "inventory_deactivate", sound = "tovak/GUI/inventory_deactivate" },
     { event = "inventory_select", sound = "tovak/GUI/inventory_select" },

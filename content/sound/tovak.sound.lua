@@ -112,6 +112,7 @@ groups = {
         dialog_open = chime(0.3, 12, 19),
         dialog_ok = chime(0.25, 19, 24, 31),
         dialog_ok_only = chime(0.2, 24),
+        submenu_back = chime(0.2, 19, 12),
         inventory_activate = chime(0.15, 12, 19),
         inventory_deactivate = chime(0.15, 19, 12),
         inventory_select = chime(0.12, 24),
@@ -152,3 +153,8 @@ cues = { calm = tune(16, 3, "sine"), suspicion = tune(12, 6, "triangle", 0.25), 
 groups["tovak/MUSIC"].Frontend = tune(16, 3, "sine")
 groups["tovak/MUSIC"].Frontend.loop = true
 groups["tovak/MUSIC"].Frontend.category = "music"
+
+-- Under the credits: the calm cue's bass, slower, on a loop.
+groups["tovak/MUSIC"].Credits = tune(20, 2, "sine")
+groups["tovak/MUSIC"].Credits.loop = true
+groups["tovak/MUSIC"].Credits.category = "music"

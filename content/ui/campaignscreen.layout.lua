@@ -7,10 +7,10 @@ templates = {
         label{ name = "floaterLabel", size = { 0.2, 0.05 },
                style = { font = "uifont", size = 22, colour = { 255, 255, 255 }, align = "centre", valign = "centre" } },
     } },
+    unpack(hud.templates),
 }
-for _, template in ipairs(hud.templates) do
-    templates[#templates + 1] = template
-end
+
+hud.Groups()
 
 -- The markers of alerted guards off screen are drawn on the edge of this canvas.
 custom{ name = "alertMarkerDraw", at = { 0.5, 0.5 }, size = { 0.94, 0.9 } }
@@ -21,6 +21,3 @@ group{ name = "farsightBar", at = { 0.5, 0.06 }, size = { 0.24, 0.03 }, visible 
     image{ name = "back", size = { 0.24, 0.03 }, texture = "hud/farsight_back.tex" },
     progress_bar{ name = "progress", size = { 0.23, 0.022 }, fill = "horizontal", texture = "hud/farsight_bar.tex" },
 } }
-
--- The portrait, bars, alarm, items, score, notices, button map and pad picture.
-hud.Groups()

@@ -9,6 +9,7 @@
 #include "screens/frontend/IntroScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "screens/frontend/ModalDialog.h"
+#include "screens/frontend/SaveLoadDialog.h"
 #include "screens/frontend/TitleScreen.h"
 #include "sim/core/LevelStartParams.h"
 #include "util/Message.h"
@@ -44,6 +45,7 @@ void cUIHost::DestroyScreens()
     frontEnd.reset();
     gameScreen.reset();
     global.reset();
+    saveLoadDialog.reset();
     manager.ProcessPendingDestroys();
 }
 
@@ -56,6 +58,16 @@ void cUIHost::Render(float dt, const Replay::sReplayPacket* packet)
 }
 
 void cUIHost::OnMessage(const sMessage& message)
+{
+    RouteMessage(message);
+    if (saveLoadDialog)
+    {
+        saveLoadDialog->SetController(currentController);
+        saveLoadDialog->OnAppMessage(message);
+    }
+}
+
+void cUIHost::RouteMessage(const sMessage& message)
 {
     switch (message.type)
     {
@@ -125,6 +137,8 @@ void cUIHost::MakeGlobalScreens()
     global = std::make_unique<sGlobalScreens>();
     global->loadingScreen = std::make_unique<cLoadingScreen>(*this);
     global->modalDialog = std::make_unique<ModalDialog>(*this, LocString(), LocString(), ModalDialog::kOk);
+    if (!saveLoadDialog)
+        saveLoadDialog = std::make_unique<SaveLoadDialog>(*this);
 }
 
 void cUIHost::MakeFrontEndScreens()

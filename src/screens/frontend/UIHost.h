@@ -14,6 +14,7 @@
 class cIntroScreen;
 class cLoadingScreen;
 class ModalDialog;
+class SaveLoadDialog;
 class cGameScreen;
 class TitleScreen;
 struct sLevelEndRecord;
@@ -108,6 +109,8 @@ public:
     bool IsModalDialogOpen() const;
     /// Null before the global screens are made.
     ModalDialog* GetModalDialog() const { return global ? global->modalDialog.get() : nullptr; }
+    /// Made with the global screens and kept to shut-down; null before.
+    SaveLoadDialog* GetSaveLoadDialog() const { return saveLoadDialog.get(); }
     cLoadingScreen* GetLoadingScreen() const { return global ? global->loadingScreen.get() : nullptr; }
     /// Null outside the front end.
     TitleScreen* GetTitleScreen() const { return frontEnd ? frontEnd->title.get() : nullptr; }
@@ -132,6 +135,7 @@ private:
                           DialogCallback callback, std::int32_t controller, float timeoutSeconds);
     /// A key bound to a menu control stands for that control's default key.
     Input::sInputEvent RemapMenuKey(const Input::sInputEvent& event) const;
+    void RouteMessage(const sMessage& message);
 
     /// Shows the form, driven by the current controller.
     void Activate(UI::Form& form);
@@ -141,6 +145,7 @@ private:
     UI::cScreenManager manager; ///< Outlives the forms, which tell it when they go.
     std::unique_ptr<cIntroScreen> intro;
     std::unique_ptr<sGlobalScreens> global;
+    std::unique_ptr<SaveLoadDialog> saveLoadDialog; ///< Hears every message.
     std::unique_ptr<sFrontEndScreens> frontEnd;
     std::unique_ptr<cGameScreen> gameScreen;
     std::int32_t currentController = 0;
