@@ -1,5 +1,4 @@
--- The level that is played when the command line names none, and the item type of its player.
-level = "foundry"
+-- The item type of the player.
 character = "player"
 
 -- A slower frame drops the rest of its time.

@@ -139,6 +139,11 @@ end
 
 cues = { calm = tune(16, 3, "sine"), suspicion = tune(12, 6, "triangle", 0.25), alarm = tune(6.4, 8, "saw", 0.5) }
 
+-- The front end's music: the calm tune, looping under the menus.
+groups["tovak/MUSIC"].Frontend = tune(16, 3, "sine")
+groups["tovak/MUSIC"].Frontend.loop = true
+groups["tovak/MUSIC"].Frontend.category = "music"
+
 -- Under the credits: the calm cue's bass, slower, on a loop.
 groups["tovak/MUSIC"].Credits = tune(20, 2, "sine")
 groups["tovak/MUSIC"].Credits.loop = true

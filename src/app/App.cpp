@@ -1,10 +1,9 @@
 #include "app/App.h"
 
-#include "app/CinematicMovies.h"
+#include "ui/movie/CinematicMovies.h"
 #include "app/CommandLine.h"
 #include "app/FatalError.h"
 #include "app/GameLuaLibrary.h"
-#include "session/GameSimInterface.h"
 #include "app/PlatformBoot.h"
 #include "platform/services/UserStats.h"
 #include "presentation/cinematics/PlayMovieAction.h"
@@ -14,6 +13,8 @@
 #include "profile/UnlocksManager.h"
 #include "profile/online/Leaderboards.h"
 #include "rendering/device/Display.h"
+#include "screens/frontend/LoadingScreen.h"
+#include "session/GameSimInterface.h"
 #include "sim/core/ResourceHandle.h"
 #include "sim/core/Simulation.h"
 #include "sim/game/RadialPositions.h"
@@ -88,16 +89,15 @@ cApp::cApp(const cCommandLine& commandLine)
     if (const std::optional<std::string> level = commandLine.Find("level"))
     {
         RequireLevel(*level);
-        config.level = Util::ToLowerCopy(*level);
+        commandLineLevel = Util::ToLowerCopy(*level);
     }
-    LoadSettings(0);
     if (!StartupOptions().noSound)
         Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
     Presentation::SetMovieWidgetReader(ReadCinematicMovieWidget);
     Sim::SetRadialPositionLookup([](cHashedString unlock) {
         return UnlocksManager::Exists() ? UnlocksManager::Instance().FindRadialPosition(unlock) : cHashedString();
     });
-    services.threadManager.PushJob(bootJob);
+    StartBoot();
 }
 
 cApp::~cApp()
@@ -131,6 +131,9 @@ void cApp::RequestLevelStart(const sLevelStartParams& params)
 {
     if (state != AppState::FrontEnd)
         return;
+    if (params.kind != GameKind::Sandbox && params.kind != GameKind::Campaign)
+        return LogInfo(LogChannel::Game, "cApp::RequestLevelStart -- there is no game of kind %u",
+                       static_cast<unsigned>(params.kind));
     startParams = params;
     startParams.contentTags.Clear();
     DLC::GetInstalledContentTags(startParams.contentTags);
@@ -175,9 +178,9 @@ void cApp::HandleRequest()
     case Request::LoadLevel:
         return StartLevelLoad();
     case Request::Reload:
-        return UnloadLevel(AppState::Reloading);
+        return ReloadLevel();
     case Request::EndLevel:
-        return UnloadLevel(AppState::LevelEnd);
+        return EndLevel();
     }
 }
 
@@ -232,9 +235,9 @@ void cApp::UpdateSound(float dt) const
     FenkSound::Instance().Update(dt, listener, kViewHalfExtent);
 }
 
+/// The application's own messages first, then the screens', then the game's.
 void cApp::OnMessage(const sMessage& message)
 {
-    ui.OnMessage(message);
     if (message.type == MessageType::Quit)
         quitting = true;
     else if (message.type == MessageType::Viewport && game)
@@ -242,21 +245,22 @@ void cApp::OnMessage(const sMessage& message)
         const auto viewport = message.GetPayload<Sim::sViewRect>();
         game->GetSimInterface().GetCameraManager().SetViewport(viewport.origin, viewport.size);
     }
-    else if (message.type == MessageType::InputEvent && cinematicStage)
-        cinematicStage->OnInputEvent(message.GetPayload<Input::sInputEvent>());
-    else if (message.type == MessageType::SettingsChanged && std::uint32_t(message.arguments[0]) == currentUser)
+    else if (message.type == MessageType::SettingsChanged && message.arguments[0] == currentUser)
         LoadSettings(GetActiveUser());
     else if (message.type == MessageType::ContentAdded || message.type == MessageType::ContentRemoved)
         contentChanged |= state != AppState::FrontEnd;
     else if (message.type == MessageType::LoadFinished && message.arguments[1] == 0)
         AwardTrophiesAgain();
+    ui.OnMessage(message);
+    if (message.type == MessageType::InputEvent && cinematicStage)
+        cinematicStage->OnInputEvent(message.GetPayload<Input::sInputEvent>());
 }
 
 void cApp::AwardTrophiesAgain() const
 {
     ProfileSaveData saveData;
-    if (services.profiles.GetSaveData(saveData))
-        services.online.AwardAgain(currentUser, saveData);
+    if (currentUser != kNoUser && services.profiles.GetSaveData(saveData))
+        services.online.AwardAgain(std::uint32_t(currentUser), saveData);
 }
 
 void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
@@ -266,8 +270,16 @@ void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
         services.input.AddRumble({rumble->duration, rumble->envelope, rumble->looping}, rumble->rumbleId);
     // Until the campaign's screen counts them with its notices, the profile counts them alone.
     else if (const auto* counter = event.As<Sim::cIncrementProfileCounterEvent>())
-        CountTrackedStat(services.profiles, currentUser, Sim::kStatsSet, counter->counter,
-                         services.online.CountCallbacks(currentUser));
+        CountTrackedStat(services.profiles, std::uint32_t(currentUser), Sim::kStatsSet, counter->counter,
+                         services.online.CountCallbacks(std::uint32_t(currentUser)));
+}
+
+void cApp::StartBoot()
+{
+    state = AppState::Boot;
+    request = Request::None;
+    ui.ShowIntroScreen();
+    services.threadManager.PushJob(bootJob);
 }
 
 void cApp::BootTick()
@@ -282,43 +294,68 @@ void cApp::BootTick()
     request = Request::EnterFrontEnd;
 }
 
-/// There are no menus: the front end starts the configured level after the boot, and quits after that level.
+/// After the boot the intro hands over to the title by itself, unless the command line names a level.
 void cApp::EnterFrontEnd()
 {
     const AppState cameFrom = std::exchange(state, AppState::FrontEnd);
+    game.reset();
     // Until there is a main menu to start the scan, the first arrival does.
     if (!std::exchange(hasScannedContent, true))
         content.Scan();
     if (cameFrom == AppState::LevelEnd)
-        services.messageBus.Post(sMessage(MessageType::Quit));
-    if (cameFrom != AppState::Boot)
-        return;
+        ShowFrontEndAfterLevel();
+    else if (cameFrom == AppState::Boot && !commandLineLevel.empty())
+        StartCommandLineLevel();
+}
+
+void cApp::ShowFrontEndAfterLevel()
+{
+    if (levelEnd.endCode == sLevelEndRecord::kEndToTitle)
+        ui.ShowTitleScreen(true);
+    else
+        ui.ShowPostGameScreen(startParams, levelEnd);
+}
+
+/// The first player, with their settings and progress, as the title's continue would have them.
+void cApp::StartCommandLineLevel()
+{
+    LoadSettings(0);
     OpenProfileStorage();
-    if (config.level.empty())
-        return;
-    sLevelStartParams params = config.MakeStartParams();
+    sLevelStartParams params = config.MakeStartParams(commandLineLevel);
     PlaceInCampaign(params);
     RequestLevelStart(params);
+    HandleRequest(); // At once, so that the title does not show for a frame.
 }
 
 void cApp::StartLevelLoad()
 {
     state = AppState::LoadingLevel;
+    startParams.loadout.clear();
     choreographer.emplace();
     loadJob = std::make_unique<LevelLoadJob>(startParams);
     services.threadManager.PushJob(*loadJob);
+    const bool offerShop = !std::exchange(isRestarting, false) && OffersShop(startParams);
+    const CampaignManager::sLevel* level = FindCatalogueLevel(startParams);
+    ui.ShowLoadingScreen(&startParams, level ? level->movie : std::string(), level ? level->background : std::string(),
+                         offerShop);
 }
 
 void cApp::LoadTick()
 {
-    if (!loadJob->IsFinished())
+    if (!loadJob->IsFinished() || !IsLoadingScreenDone())
         return;
     if (loadJob->Result() != JobResult::Ok)
     {
         LogError(LogChannel::Game, "Load failed!");
-        throw cFatalError("The level \"" + startParams.levelName + "\" cannot be loaded.\n", kSeeTheLog);
+        return EndLevel();
     }
     request = Request::StartPlay;
+}
+
+bool cApp::IsLoadingScreenDone() const
+{
+    const cLoadingScreen* screen = ui.GetLoadingScreen();
+    return !screen || (screen->IsReady() && screen->IsMovieOver());
 }
 
 void cApp::StartPlay()
@@ -344,6 +381,31 @@ void cApp::PlayTick(float dt)
         RequestEndLevel();
 }
 
+/// A level that failed to load ends as one left early: back to the title.
+void cApp::EndLevel()
+{
+    RecordLevelEnd();
+    UnloadLevel(AppState::LevelEnd);
+    ui.ShowLoadingScreen(nullptr, levelEnd.endMovie, std::string(), false);
+}
+
+void cApp::RecordLevelEnd()
+{
+    levelEnd = sLevelEndRecord();
+    if (!game)
+        return;
+    levelEnd.endCode = std::uint32_t(game->GetEndCode());
+    if (levelEnd.IsFinished())
+        levelEnd.endMovie = game->GetSimulation().State().result.movie;
+}
+
+void cApp::ReloadLevel()
+{
+    UnloadLevel(AppState::Reloading);
+    isRestarting = true;
+    ui.ShowLoadingScreen(nullptr, std::string(), std::string(), false);
+}
+
 /// The loading worker takes its jobs in order, so this may follow a load that is still under way.
 void cApp::UnloadLevel(AppState whileUnloading)
 {
@@ -361,7 +423,7 @@ void cApp::UnloadLevel(AppState whileUnloading)
 
 void cApp::UnloadTick(Request whenDone)
 {
-    if (!unloadJob->IsFinished())
+    if (!unloadJob->IsFinished() || !IsLoadingScreenDone())
         return;
     choreographer.reset(); // Not sooner: a load that was cut short may still have been filling it.
     request = whenDone;

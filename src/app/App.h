@@ -21,6 +21,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 class cCommandLine;
 struct ProfileSettings;
@@ -45,11 +46,12 @@ public:
 
     AppState GetState() const override { return state; }
     LocalGame* GetGame() const override { return game.get(); }
-    std::int32_t GetActiveUser() const override { return std::int32_t(currentUser); }
+    std::int32_t GetActiveUser() const override { return currentUser; }
+    const std::string& GetPlayerCharacter() const override { return config.character; }
     void LoadSettings(std::int32_t user) override;
     void ApplySettings(const ProfileSettings& settings) override;
     const sLevelEndRecord& GetLevelEndRecord() const override { return levelEnd; }
-    AppMessageBus& GetMessageBus() { return services.messageBus; }
+    AppMessageBus& GetMessageBus() override { return services.messageBus; }
     Input::cInputThreadPC& GetInput() { return services.input; }
     bool IsUsingKeyboardAndMouse() const { return services.input.GetCurrentController().IsKeyboardAndMouse(); }
     /// A package came or went outside the front end; the main menu tells the player and clears it.
@@ -82,19 +84,31 @@ private:
 
     // The player's profile.
     void OpenProfileStorage();
-    /// Where the catalogue knows the level: its campaign and costume.
+    /// Where the catalogue knows the level: its campaign and costume. A level that no campaign lists is a sandbox's.
     void PlaceInCampaign(sLevelStartParams& params) const;
+    /// The catalogue's entry of the level, by id or else by folder; null when it has none.
+    static const CampaignManager::sLevel* FindCatalogueLevel(const sLevelStartParams& params);
+    /// The shop comes before a level unless the level's tags or the player's progress rule it out.
+    bool OffersShop(const sLevelStartParams& params) const;
     /// Gives the start what the player has earned, and records it as the level last started.
     void TakeProgress(sLevelStartParams& params);
 
+    void StartBoot();
     void BootTick();
     void EnterFrontEnd();
+    void ShowFrontEndAfterLevel();
+    void StartCommandLineLevel();
     void StartLevelLoad();
     void LoadTick();
     void StartPlay();
     void PlayTick(float dt);
+    void EndLevel();
+    void RecordLevelEnd();
+    void ReloadLevel();
     void UnloadLevel(AppState whileUnloading);
     void UnloadTick(Request whenDone);
+    /// The loading screen is ready, and its movie is over.
+    bool IsLoadingScreenDone() const;
 
     // In the order of start-up.
     Localizer::LocalizationManager localization;
@@ -123,9 +137,11 @@ private:
     AppState state = AppState::Boot;
     Request request = Request::None;
     Clock::time_point lastFrame = Clock::now();
+    std::string commandLineLevel; ///< Played after the boot in place of the title.
     bool hasFirstTiles = false;
     bool quitting = false;
-    std::uint32_t currentUser = 0; ///< Whose settings and progress are applied.
+    bool isRestarting = false;          ///< The next load starts the level that was just playing over.
+    std::int32_t currentUser = kNoUser; ///< Whose settings and progress are applied.
     bool contentChanged = false;
     bool hasScannedContent = false;
 };

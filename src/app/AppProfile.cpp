@@ -27,12 +27,6 @@ std::set<cHashedString> Names(const std::set<std::uint32_t>& ids)
     return names;
 }
 
-const CampaignManager::sLevel* FindStartedLevel(const CampaignManager& campaigns, const sLevelStartParams& params)
-{
-    const CampaignManager::sLevel* level = campaigns.FindLevel(params.levelId);
-    return level ? level : campaigns.FindLevelByFilename(params.levelName);
-}
-
 void AddUnlocksAtStart(sLevelStartParams& params)
 {
     if (!UnlocksManager::Exists())
@@ -55,9 +49,31 @@ void AddEarlierLevelsRewards(const CampaignManager& campaigns, sLevelStartParams
 
 } // namespace
 
+const CampaignManager::sLevel* cApp::FindCatalogueLevel(const sLevelStartParams& params)
+{
+    if (!CampaignManager::Exists())
+        return nullptr;
+    const CampaignManager& campaigns = CampaignManager::Instance();
+    const CampaignManager::sLevel* level = campaigns.FindLevel(params.levelId);
+    return level ? level : campaigns.FindLevelByFilename(params.levelName);
+}
+
+bool cApp::OffersShop(const sLevelStartParams& params) const
+{
+    const CampaignManager::sLevel* level = FindCatalogueLevel(params);
+    if (!level)
+        return true;
+    ProfileSaveData saveData;
+    services.profiles.GetSaveData(saveData);
+    const bool completeOnNormal = saveData.GetLevelScore(level->id.value, nullptr, std::int32_t(PlayMode::Normal));
+    return !level->tags.Contains("no_loadout"_hash) &&
+           !(level->tags.Contains("no_loadout_if_uncomplete_on_normal"_hash) && completeOnNormal) &&
+           !(level->tags.Contains("no_loadout_if_normal"_hash) && params.playMode != PlayMode::Normal);
+}
+
 void cApp::LoadSettings(std::int32_t user)
 {
-    currentUser = std::uint32_t(user);
+    currentUser = user;
     ProfileSettings settings = services.profiles.MakeDefaultSettings();
     if (services.profiles.GetSettings(settings))
         ApplySettings(settings);
@@ -89,9 +105,10 @@ void cApp::ApplySettings(const ProfileSettings& settings)
 /// profile without one starts afresh.
 void cApp::OpenProfileStorage()
 {
-    services.profiles.EnableStorage(currentUser);
-    if (services.profiles.LoadSaveData(currentUser) == SaveFiles::LoadResult::Missing)
-        services.profiles.DiscardSaveData(currentUser);
+    const auto user = std::uint32_t(currentUser);
+    services.profiles.EnableStorage(user);
+    if (services.profiles.LoadSaveData(user) == SaveFiles::LoadResult::Missing)
+        services.profiles.DiscardSaveData(user);
 }
 
 void cApp::PlaceInCampaign(sLevelStartParams& params) const
@@ -108,7 +125,11 @@ void cApp::PlaceInCampaign(sLevelStartParams& params) const
     for (const CampaignManager::sCampaign& campaign : campaigns.GetCampaigns())
         if (std::ranges::find(campaign.levels, level->id, &CampaignManager::sLevelRewards::level) !=
             campaign.levels.end())
-            return void(params.campaign = campaign.name);
+        {
+            params.campaign = campaign.name;
+            params.kind = GameKind::Campaign;
+            return;
+        }
 }
 
 void cApp::TakeProgress(sLevelStartParams& params)
@@ -122,7 +143,7 @@ void cApp::TakeProgress(sLevelStartParams& params)
     params.everythingUnlocked = saveData.everythingUnlocked;
 
     const CampaignManager* campaigns = CampaignManager::Exists() ? &CampaignManager::Instance() : nullptr;
-    const CampaignManager::sLevel* level = campaigns ? FindStartedLevel(*campaigns, params) : nullptr;
+    const CampaignManager::sLevel* level = FindCatalogueLevel(params);
     if (campaigns)
         AddEarlierLevelsRewards(*campaigns, params);
     params.collectedSeals.Clear();
@@ -136,5 +157,5 @@ void cApp::TakeProgress(sLevelStartParams& params)
     saveData.lastCostume = params.costume.value;
     if (!params.snapshot)
         saveData.ClearQuickSave();
-    services.profiles.SetSaveData(currentUser, saveData, true);
+    services.profiles.SetSaveData(std::uint32_t(currentUser), saveData, true);
 }

@@ -8,7 +8,6 @@ bool sGameConfig::Load()
     if (!file.LoadFile(kPath))
         return false;
 
-    file.Get("level", level);
     file.Get("character", character);
     file.Get("texturebanks", textureBanks);
     file.Get("fonts", fonts);
@@ -16,12 +15,12 @@ bool sGameConfig::Load()
     return true;
 }
 
-sLevelStartParams sGameConfig::MakeStartParams() const
+sLevelStartParams sGameConfig::MakeStartParams(const std::string& level) const
 {
     sLevelStartParams params;
     params.levelName = level;
     params.levelId = cHashedString(level);
-    params.kind = GameKind::Campaign;
+    params.kind = GameKind::Sandbox;
     params.playMode = PlayMode::Normal;
     if (!character.empty())
         params.player.Set("player", character, 0);

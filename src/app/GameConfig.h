@@ -13,10 +13,9 @@ struct sGameConfig
     static constexpr const char* kPath = "gameconfig.lua";
 
     bool Load();
-    /// For playing `level` as `character`.
-    sLevelStartParams MakeStartParams() const;
+    /// For playing the level of that folder as `character`, in a sandbox.
+    sLevelStartParams MakeStartParams(const std::string& level) const;
 
-    std::string level;                     ///< Played when the command line names none.
     std::string character;                 ///< The item type of the player.
     std::vector<std::string> textureBanks; ///< Loaded at boot and kept.
     std::vector<std::string> fonts;        ///< Likewise.

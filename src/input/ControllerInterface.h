@@ -12,7 +12,7 @@ namespace Input
 class ControllerInterface
 {
 public:
-    explicit ControllerInterface(const ControlBindings& defaults) : bindings(defaults) {}
+    explicit ControllerInterface(const ControlBindings& defaults) : defaults(defaults), bindings(defaults) {}
     virtual ~ControllerInterface() = default;
 
     virtual bool IsKeyboardAndMouse() const = 0;
@@ -23,10 +23,13 @@ public:
     /// The bindings belong to the main thread.
     const ControlBindings& GetBindings() const { return bindings; }
     void SetBindings(const ControlBindings& newBindings) { bindings = newBindings; }
+    const ControlBindings& GetDefaultBindings() const { return defaults; }
+    void ResetBindings() { bindings = defaults; }
     /// The game control that the binding is the binding of; `GameControl::None` when none.
     GameControl FindControl(const sBinding& binding) const;
 
 private:
+    ControlBindings defaults;
     ControlBindings bindings;
 };
 

@@ -120,6 +120,18 @@ void cInputThreadPC::ApplyBindings(const ControlBindings& bindings)
         pads[currentSlot].controller.SetBindings(bindings);
 }
 
+void cInputThreadPC::SetKeyboardBindings(const ControlBindings& bindings)
+{
+    const std::scoped_lock lock(mutex);
+    keyboard.SetBindings(bindings);
+}
+
+void cInputThreadPC::ResetKeyboardBindings()
+{
+    const std::scoped_lock lock(mutex);
+    keyboard.ResetBindings();
+}
+
 void cInputThreadPC::AddRumble(const sRumble& rumble, std::uint32_t id)
 {
     const std::scoped_lock lock(mutex);
@@ -133,6 +145,12 @@ void cInputThreadPC::StopAllRumble()
     const std::scoped_lock lock(mutex);
     for (sPadSlot& pad : pads)
         pad.rumbles.Clear();
+}
+
+void cInputThreadPC::SetRumblePaused(bool paused)
+{
+    const std::scoped_lock lock(mutex);
+    rumblePaused = paused;
 }
 
 void cInputThreadPC::OnKey(Platform::KeyCode key, bool down, bool repeat)
@@ -207,7 +225,7 @@ float cInputThreadPC::UpdateSlot(std::uint32_t slot, const std::optional<Platfor
                           [&](EventKind kind, Platform::PadKey key) {
                               Post({kind, 0, slot, std::uint32_t(key)});
                           });
-    return heard ? pad.rumbles.Advance(kPollSeconds) : 0.0f;
+    return heard && !rumblePaused ? pad.rumbles.Advance(kPollSeconds) : 0.0f;
 }
 
 void cInputThreadPC::AddPointer(sControllerState& state) const

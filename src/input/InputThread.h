@@ -57,10 +57,15 @@ public:
     bool IsRumbleEnabled() const { return rumbleAllowed; }
     /// Gives the current device the player's bindings.
     void ApplyBindings(const ControlBindings& bindings);
+    /// The keyboard's, whichever device is current; in force for the next read.
+    void SetKeyboardBindings(const ControlBindings& bindings);
+    void ResetKeyboardBindings();
 
     /// On every pad, since all of them are the one player's.
     void AddRumble(const sRumble& rumble, std::uint32_t id);
     void StopAllRumble();
+    /// While paused the pads are still and their rumbles wait.
+    void SetRumblePaused(bool paused);
 
     void OnKey(Platform::KeyCode key, bool down, bool repeat) override;
     void OnMouseButton(Platform::MouseButton button, bool down) override;
@@ -97,6 +102,7 @@ private:
     std::array<sPadSlot, Platform::Gamepads::kSlots> pads;
     std::uint32_t currentSlot = kKeyboardSlot;
     bool windowInFront = true;
+    bool rumblePaused = false;
 
     std::optional<Platform::Gamepads> gamepads;
     std::optional<cThread> thread;

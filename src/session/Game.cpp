@@ -1,7 +1,7 @@
 #include "session/Game.h"
 
-#include "session/GameSimInterface.h"
 #include "profile/ProfileManager.h"
+#include "session/GameSimInterface.h"
 #include "sim/core/LevelData.h"
 #include "sim/core/QuickSave.h"
 #include "sim/core/Snapshot.h"

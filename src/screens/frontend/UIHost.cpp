@@ -2,9 +2,15 @@
 
 #include "input/InputEvent.h"
 #include "input/InputThread.h"
+#include "profile/ProfileManager.h"
 #include "rendering/device/Batches.h"
 #include "rendering/device/RenderState.h"
+#include "screens/frontend/IntroScreen.h"
+#include "screens/frontend/LoadingScreen.h"
 #include "screens/frontend/ModalDialog.h"
+#include "screens/frontend/SandboxPostGameScreen.h"
+#include "screens/frontend/TitleScreen.h"
+#include "sim/core/LevelStartParams.h"
 #include "util/Message.h"
 #include "util/StartupOptions.h"
 
@@ -12,6 +18,7 @@ using Input::GameControl;
 using Input::KeyId;
 
 sGlobalScreens::~sGlobalScreens() = default;
+sFrontEndScreens::~sFrontEndScreens() = default;
 
 UI::sScreenManagerSettings cUIHost::MakeSettings(UI::SoundInterface& sounds)
 {
@@ -21,7 +28,7 @@ UI::sScreenManagerSettings cUIHost::MakeSettings(UI::SoundInterface& sounds)
     return settings;
 }
 
-cUIHost::cUIHost(const Input::cInputThreadPC& input, UI::SoundInterface* soundsTo)
+cUIHost::cUIHost(Input::cInputThreadPC& input, UI::SoundInterface* soundsTo)
     : input(input), manager(MakeSettings(soundsTo ? *soundsTo : sounds), &input)
 {
 }
@@ -33,6 +40,8 @@ cUIHost::~cUIHost()
 
 void cUIHost::DestroyScreens()
 {
+    intro.reset();
+    frontEnd.reset();
     overlay.reset();
     global.reset();
     manager.ProcessPendingDestroys();
@@ -116,7 +125,64 @@ void cUIHost::MakeGlobalScreens()
     if (global)
         return;
     global = std::make_unique<sGlobalScreens>();
+    global->loadingScreen = std::make_unique<cLoadingScreen>(*this);
     global->modalDialog = std::make_unique<ModalDialog>(*this, LocString(), LocString(), ModalDialog::kOk);
+}
+
+void cUIHost::MakeFrontEndScreens()
+{
+    if (frontEnd)
+        return;
+    frontEnd = std::make_unique<sFrontEndScreens>();
+    frontEnd->title = std::make_unique<TitleScreen>(*this);
+}
+
+void cUIHost::Activate(UI::Form& form)
+{
+    form.SetController(currentController);
+    manager.ActivateForm(form.GetScreenId());
+}
+
+void cUIHost::ShowIntroScreen()
+{
+    intro = std::make_unique<cIntroScreen>(*this);
+    Activate(*intro);
+}
+
+void cUIHost::ShowTitleScreen(bool returningFromPlay)
+{
+    MakeGlobalScreens();
+    manager.DeactivateAll();
+    MakeFrontEndScreens();
+    if (ProfileManager::Exists())
+        ProfileManager::Instance().FlushPendingSaves(false);
+    if (returningFromPlay)
+        frontEnd->title->SetReturnedFromPlay(true);
+    Activate(*frontEnd->title);
+}
+
+void cUIHost::ShowLoadingScreen(const sLevelStartParams* params, const std::string& movie,
+                                const std::string& background, bool offerShop)
+{
+    MakeGlobalScreens();
+    manager.DeactivateAll();
+    intro.reset();
+    overlay.reset();
+    frontEnd.reset();
+    global->loadingScreen->Start(params, movie, background, offerShop);
+    Activate(*global->loadingScreen);
+}
+
+void cUIHost::ShowPostGameScreen(const sLevelStartParams& params, const sLevelEndRecord& /*record*/)
+{
+    manager.DeactivateAll();
+    MakeFrontEndScreens();
+    if (params.kind == GameKind::Sandbox)
+        frontEnd->postGame = std::make_unique<SandboxPostGameScreen>(*this);
+    // A kind of game without a results screen goes back to the title.
+    if (!frontEnd->postGame)
+        return ShowTitleScreen(true);
+    Activate(*frontEnd->postGame);
 }
 
 void cUIHost::ShowOkDialog(const LocString& header, const LocString& body, std::int32_t controller)

@@ -9,9 +9,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
-struct sMessage;
+class cIntroScreen;
+class cLoadingScreen;
 class ModalDialog;
+class TitleScreen;
+struct sLevelEndRecord;
+struct sLevelStartParams;
+struct sMessage;
 
 namespace Input
 {
@@ -22,12 +28,23 @@ struct sInputEvent;
 /// What the closing dialog answers: 1 for OK or Yes, 0 for any other way out.
 using DialogCallback = std::function<void(std::int32_t result)>;
 
-/// The forms that live from their first showing to shut-down.
+/// The forms that live from their first showing to shut-down. They go from the last to the first.
 struct sGlobalScreens
 {
     ~sGlobalScreens();
 
+    std::unique_ptr<cLoadingScreen> loadingScreen;
     std::unique_ptr<ModalDialog> modalDialog;
+    std::unique_ptr<UI::Form> leaderboards; ///< Empty while the game has no leaderboards screen.
+};
+
+/// The forms of the front end, from entering it until the next level loads.
+struct sFrontEndScreens
+{
+    ~sFrontEndScreens();
+
+    std::unique_ptr<UI::Form> postGame; ///< The results of the level that ended last; empty until one has.
+    std::unique_ptr<TitleScreen> title;
 };
 
 /// The application's one owner of screens: it runs the screen manager, shows the screens of each stage of the
@@ -42,7 +59,7 @@ public:
                                                                   "SkipMovieDialog.dulo"};
 
     /// The UI's sounds play through the sound system, or through `soundsTo` when it is given.
-    explicit cUIHost(const Input::cInputThreadPC& input, UI::SoundInterface* soundsTo = nullptr);
+    explicit cUIHost(Input::cInputThreadPC& input, UI::SoundInterface* soundsTo = nullptr);
     ~cUIHost();
     cUIHost(const cUIHost&) = delete;
     cUIHost& operator=(const cUIHost&) = delete;
@@ -61,6 +78,19 @@ public:
     void DestroyScreens();
     /// Builds the forms that live until shut-down, once.
     void MakeGlobalScreens();
+    /// Builds the title and an empty results slot, once until the next level loads.
+    void MakeFrontEndScreens();
+
+    /// A new intro, for the boot.
+    void ShowIntroScreen();
+    /// The title over nothing else; `returningFromPlay` tells it that a level has just been left.
+    void ShowTitleScreen(bool returningFromPlay);
+    /// Over nothing else, after the intro, the front end and the game screen have gone. No parameters for a reload
+    /// or a level's end.
+    void ShowLoadingScreen(const sLevelStartParams* params, const std::string& movie, const std::string& background,
+                           bool offerShop);
+    /// The results of the level that ended, by its kind; the title when that kind has none.
+    void ShowPostGameScreen(const sLevelStartParams& params, const sLevelEndRecord& record);
 
     void ShowOkDialog(const LocString& header, const LocString& body, std::int32_t controller);
     void ShowOkDialogCallback(const LocString& header, const LocString& body, DialogCallback callback,
@@ -75,6 +105,12 @@ public:
     bool IsModalDialogOpen() const;
     /// Null before the global screens are made.
     ModalDialog* GetModalDialog() const { return global ? global->modalDialog.get() : nullptr; }
+    cLoadingScreen* GetLoadingScreen() const { return global ? global->loadingScreen.get() : nullptr; }
+    /// Null outside the front end.
+    TitleScreen* GetTitleScreen() const { return frontEnd ? frontEnd->title.get() : nullptr; }
+    UI::Form* GetPostGameScreen() const { return frontEnd ? frontEnd->postGame.get() : nullptr; }
+    /// Null once the first level has loaded.
+    cIntroScreen* GetIntroScreen() const { return intro.get(); }
 
     /// The controller slot of the last input event.
     std::int32_t GetCurrentController() const { return currentController; }
@@ -83,7 +119,8 @@ public:
     bool IsKeyRemapping() const { return keyRemapping; }
 
     UI::cScreenManager& GetManager() { return manager; }
-    const Input::cInputThreadPC& GetInput() const { return input; }
+    /// For the screens that change the bindings, pause input and rumble, or listen on the bus.
+    Input::cInputThreadPC& GetInput() const { return input; }
     /// The screen over play, on which cinematics show their movies; null before play first starts.
     const UI::Form* GetOverlay() const { return overlay.get(); }
 
@@ -95,11 +132,16 @@ private:
     /// A key bound to a menu control stands for that control's default key.
     Input::sInputEvent RemapMenuKey(const Input::sInputEvent& event) const;
 
-    const Input::cInputThreadPC& input;
+    /// Shows the form, driven by the current controller.
+    void Activate(UI::Form& form);
+
+    Input::cInputThreadPC& input;
     UISoundInterface sounds;
     UI::cScreenManager manager; ///< Outlives the forms, which tell it when they go.
-    std::unique_ptr<UI::Form> overlay;
+    std::unique_ptr<cIntroScreen> intro;
     std::unique_ptr<sGlobalScreens> global;
+    std::unique_ptr<sFrontEndScreens> frontEnd;
+    std::unique_ptr<UI::Form> overlay;
     std::int32_t currentController = 0;
     bool keyRemapping = true;
 };

@@ -33,6 +33,12 @@ void DuloImage::SetImage(const char* imageName)
     ownTextures.Set(currentImage, kOpaqueWhite, name);
 }
 
+void DuloImage::ReleaseTextures()
+{
+    ownTextures.Clear();
+    ownMapInUse = false;
+}
+
 std::unique_ptr<WidgetInstance> ImageDefinition::Instantiate(Screen& screen) const
 {
     return std::make_unique<DuloImage>(*this, screen);

@@ -22,6 +22,8 @@ public:
     void ShowImage(cHashedString image) { currentImage = image; }
     /// Loads "textures/ui/<name>" into the image's own map and shows it; an empty name shows nothing.
     void SetImage(const char* imageName);
+    /// Releases the textures it loaded itself, so that it draws from its definition's map again.
+    void ReleaseTextures();
 
     cHashedString GetImage() const { return currentImage; }
     bool HasLoadedTextures() const { return ownMapInUse; }

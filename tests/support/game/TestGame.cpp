@@ -2,7 +2,6 @@
 
 #include "animation/AnimationManager.h"
 #include "app/BootJob.h"
-#include "app/CinematicMovies.h"
 #include "app/CinematicStage.h"
 #include "app/GameConfig.h"
 #include "app/GameEffectServices.h"
@@ -28,6 +27,7 @@
 #include "support/TestFiles.h"
 #include "support/gpu/TestGraphics.h"
 #include "ui/ScreenManager.h"
+#include "ui/movie/CinematicMovies.h"
 #include "util/FileSystem.h"
 #include "util/LocalizationManager.h"
 #include "util/ResourceReference.h"
@@ -44,6 +44,7 @@ namespace
 {
 
 constexpr Vect2 kViewport{1280.0f, 720.0f};
+constexpr const char* kLevel = "foundry";
 
 struct sHeldController final : Input::ControllerSource
 {
@@ -69,7 +70,8 @@ struct sInstallation
 
 bool IsProgressReport(std::string_view line)
 {
-    return line.find("** GENERATING NAVMESH **") != line.npos || line.find("** NAVMESH COMPLETE **") != line.npos;
+    return line.find("** GENERATING NAVMESH **") != line.npos || line.find("** NAVMESH COMPLETE **") != line.npos ||
+           line.find("Total Loading Screen Time: ") != line.npos;
 }
 
 bool ReportsSomethingMissing(std::string_view line)
@@ -137,7 +139,8 @@ TestGame::~TestGame()
 
 void TestGame::Load()
 {
-    const sLevelStartParams params = parts->config.MakeStartParams();
+    sLevelStartParams params = parts->config.MakeStartParams(kLevel);
+    params.kind = GameKind::Campaign; // As the program plays it: the foundry is the campaign's.
     parts->choreographer.emplace();
     parts->Require(parts->level.emplace(params).Run() == JobResult::Ok, "The level's load");
     parts->sound.GetSystem().WaitForLoads(); // A line that waited for its data would end on another tick.

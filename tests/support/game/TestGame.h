@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/LocalGame.h"
 #include "input/ControllerState.h"
+#include "session/LocalGame.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@ namespace Sim
 class cGameItem;
 }
 
-/// The navigation graph reports its progress at the error level, so that it always shows.
+/// The navigation graph and the loading screen report their progress at the error level, so that it always shows.
 bool IsProgressReport(std::string_view line);
 /// Lines such as "Could not play ..." or "cRenderer -- missing ...": the data names something that is not there.
 bool ReportsSomethingMissing(std::string_view line);

@@ -4,8 +4,10 @@
 #include "session/AppFlow.h"
 #include "session/LevelEndRecord.h"
 #include "sim/core/LevelStartParams.h"
+#include "util/AppMessageBus.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 /// The application as the screens see it, for tests without the program around them: requests are kept, and the
@@ -24,6 +26,7 @@ public:
 
     AppState GetState() const override { return state; }
     LocalGame* GetGame() const override { return game; }
+    const std::string& GetPlayerCharacter() const override { return character; }
 
     void RequestLevelStart(const sLevelStartParams& params) override
     {
@@ -43,12 +46,15 @@ public:
     void ClearContentChanged() override { contentChanged = false; }
 
     const sLevelEndRecord& GetLevelEndRecord() const override { return levelEnd; }
+    AppMessageBus& GetMessageBus() override { return bus; }
 
     AppState state = AppState::FrontEnd;
     LocalGame* game = nullptr;
+    std::string character = "player";
     std::int32_t activeUser = kNoUser;
     bool contentChanged = false;
     sLevelEndRecord levelEnd;
+    AppMessageBus bus;
 
     std::vector<Asked> asked;
     std::optional<sLevelStartParams> levelStart;

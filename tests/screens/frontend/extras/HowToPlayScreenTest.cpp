@@ -152,13 +152,13 @@ TEST(HowToPlay, UnpluggingTheLastPadSwitchesThePageToTheKeyboardVariant)
     // With the pads looked at, as the game does.
     StartupOptions().noController = false;
     stage.input.reset();
-    stage.input.emplace(stage.bus);
+    stage.input.emplace(stage.app.bus);
     SDL_VirtualJoystickDesc description{SDL_VIRTUAL_JOYSTICK_DESC_VERSION, SDL_JOYSTICK_TYPE_GAMECONTROLLER,
                                         SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX};
     const int pad = SDL_JoystickAttachVirtualEx(&description);
     ASSERT_GE(pad, 0) << SDL_GetError();
     ASSERT_TRUE(Eventually([&] { return !stage.input->IsKeyboardOnly(); }));
-    stage.bus.Dispatch();
+    stage.app.bus.Dispatch();
 
     HowToPlayScreen screen{*stage.host};
     stage.host->GetManager().ActivateForm(screen.GetScreenId());
@@ -173,7 +173,7 @@ TEST(HowToPlay, UnpluggingTheLastPadSwitchesThePageToTheKeyboardVariant)
     SDL_JoystickDetachVirtual(pad);
     ASSERT_TRUE(Eventually([&] { return stage.input->IsKeyboardOnly(); }));
     EXPECT_EQ(image.GetImage(), "howtoplay/kills.tex"_hash);
-    stage.bus.Dispatch();
+    stage.app.bus.Dispatch();
     EXPECT_EQ(image.GetImage(), "howtoplay/kills_pc.tex"_hash);
     EXPECT_EQ(body.GetText(), Text(0x67361177));
     EXPECT_EQ(dynamic_cast<UI::DuloScrollList&>(FrontEndStage::Find(screen, "scrollList")).GetSelection(-1),
@@ -183,8 +183,8 @@ TEST(HowToPlay, UnpluggingTheLastPadSwitchesThePageToTheKeyboardVariant)
     // Closed, it listens no more.
     stage.host->GetManager().DeactivateForm(screen.GetScreenId());
     stage.Update();
-    stage.bus.Post(sMessage(MessageType::ControllersChanged));
-    stage.bus.Dispatch();
+    stage.app.bus.Post(sMessage(MessageType::ControllersChanged));
+    stage.app.bus.Dispatch();
 }
 
 } // namespace
