@@ -5,7 +5,7 @@ movie{ name = "movie", at = { 0.5, 0.5 }, size = { 1, 1 }, visible = false,
                  wrap = true } }
 image{ name = "tipShade", at = { 0.5, 0.09 }, size = { 1, 0.12 }, texture = "dialog_shade.tex",
        colour = { 0, 0, 0, 170 } }
-label{ name = "tiptext", at = { 0.47, 0.09 }, size = { 0.8, 0.1 },
+label{ name = "tiptext", at = { 0.5, 0.09 }, size = { 0.76, 0.1 },
        style = { font = "uifont", size = 28, colour = { 236, 226, 204 }, align = "centre", valign = "centre",
                  wrap = true } }
 image{ name = "loadingMark", at = { 0.94, 0.09 }, size = { 0.04, 0.071 }, texture = "dialog_busy.tex" }

@@ -1,6 +1,5 @@
 #include "app/App.h"
 
-#include "ui/movie/CinematicMovies.h"
 #include "app/CommandLine.h"
 #include "app/FatalError.h"
 #include "app/GameLuaLibrary.h"
@@ -13,6 +12,7 @@
 #include "profile/UnlocksManager.h"
 #include "profile/online/Leaderboards.h"
 #include "rendering/device/Display.h"
+#include "screens/campaign/GameScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "session/GameSimInterface.h"
 #include "sim/core/ResourceHandle.h"
@@ -21,6 +21,7 @@
 #include "sim/output/GameEvents.h"
 #include "sim/scripting/Objective.h"
 #include "sound/FenkSound.h"
+#include "ui/movie/CinematicMovies.h"
 #include "util/FileSystem.h"
 #include "util/Log.h"
 #include "util/ResourceReference.h"
@@ -158,9 +159,6 @@ void cApp::RequestRestartFromCheckpoint()
 
 void cApp::RequestEndLevel()
 {
-    // A networked game ends through the network first.
-    if (services.network.GetCore().GetState() != Net::CoreState::Idle)
-        return;
     if (state == AppState::Playing || state == AppState::LoadingLevel)
         request = Request::EndLevel;
 }
@@ -242,8 +240,12 @@ void cApp::OnMessage(const sMessage& message)
         quitting = true;
     else if (message.type == MessageType::Viewport && game)
     {
+        // Posted on the HUD's plane; the cameras take fractions of the screen.
         const auto viewport = message.GetPayload<Sim::sViewRect>();
-        game->GetSimInterface().GetCameraManager().SetViewport(viewport.origin, viewport.size);
+        constexpr Vect2 kPlane{kReferenceWidth, kReferenceHeight};
+        game->GetSimInterface().GetCameraManager().SetViewport(
+            {viewport.origin.x / kPlane.x, viewport.origin.y / kPlane.y},
+            {viewport.size.x / kPlane.x, viewport.size.y / kPlane.y});
     }
     else if (message.type == MessageType::SettingsChanged && message.arguments[0] == currentUser)
         LoadSettings(GetActiveUser());
@@ -252,8 +254,6 @@ void cApp::OnMessage(const sMessage& message)
     else if (message.type == MessageType::LoadFinished && message.arguments[1] == 0)
         AwardTrophiesAgain();
     ui.OnMessage(message);
-    if (message.type == MessageType::InputEvent && cinematicStage)
-        cinematicStage->OnInputEvent(message.GetPayload<Input::sInputEvent>());
 }
 
 void cApp::AwardTrophiesAgain() const
@@ -265,6 +265,8 @@ void cApp::AwardTrophiesAgain() const
 
 void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
 {
+    if (cGameScreen* screen = GetActiveGameScreen())
+        screen->OnExternalEvent(event);
     // The event names the player, and every pad is the one player's.
     if (const auto* rumble = event.As<Sim::cRumbleEvent>())
         services.input.AddRumble({rumble->duration, rumble->envelope, rumble->looping}, rumble->rumbleId);
@@ -363,10 +365,11 @@ void cApp::StartPlay()
     TakeProgress(startParams);
     game = std::make_unique<LocalGame>(*loadJob->GetLevel(), startParams, services.input, config.maxTicksPerFrame);
     game->GetSimInterface().SetEventObserver([this](const Sim::cSimExternalEvent& event) { OnExternalEvent(event); });
-    cinematicStage.emplace(*choreographer, *game, &services.input);
-    // The overlay is up before the level's first cinematic starts, so that its movies have a screen.
-    ui.OnPlayStarted();
-    cinematicStage->SetOverlay(ui.GetOverlay());
+    cinematicStage.emplace(*choreographer, *game, &services.input, cCinematicStage::Role::HostOnly);
+    // The in-game screen is up before the level's first cinematic starts: it is the cinematics' stage.
+    ui.GetManager().DeactivateAll();
+    ui.MakeGameScreen(startParams);
+    ShowGameScreen();
     services.input.ForgetPresses();
     game->Start();
     state = AppState::Playing;
@@ -376,9 +379,30 @@ void cApp::PlayTick(float dt)
 {
     game->GetSimInterface().SetUsingKeyboardAndMouse(IsUsingKeyboardAndMouse());
     game->FrameStep(dt);
+    // An active in-game screen runs the cinematics and ends the level itself.
+    if (GetActiveGameScreen())
+        return;
     choreographer->Update(dt);
     if (game->HasEnded())
         RequestEndLevel();
+}
+
+void cApp::ShowGameScreen()
+{
+    cGameScreen* screen = ui.GetGameScreen();
+    if (!screen)
+        return;
+    screen->SetController(ui.GetCurrentController());
+    ui.GetManager().ActivateForm(screen->GetScreenId());
+    if (screen->IsScreenActive())
+        game->SetScreenHooks({[screen](float dt, const Sim::sViewRect& view) { screen->FrameUpdate(dt, view); },
+                              [screen] { screen->StopAll(); }});
+}
+
+cGameScreen* cApp::GetActiveGameScreen() const
+{
+    cGameScreen* screen = ui.GetGameScreen();
+    return screen && screen->IsScreenActive() ? screen : nullptr;
 }
 
 /// A level that failed to load ends as one left early: back to the title.

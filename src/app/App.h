@@ -25,6 +25,7 @@
 
 class cCommandLine;
 struct ProfileSettings;
+class cGameScreen;
 
 /// Owns the game's managers and the running level, and moves between the application's states.
 /// Making or updating it throws cFatalError when the program cannot go on.
@@ -47,10 +48,10 @@ public:
     AppState GetState() const override { return state; }
     LocalGame* GetGame() const override { return game.get(); }
     std::int32_t GetActiveUser() const override { return currentUser; }
-    const std::string& GetPlayerCharacter() const override { return config.character; }
     void LoadSettings(std::int32_t user) override;
     void ApplySettings(const ProfileSettings& settings) override;
     const sLevelEndRecord& GetLevelEndRecord() const override { return levelEnd; }
+    const std::string& GetPlayerCharacter() const override { return config.character; }
     AppMessageBus& GetMessageBus() override { return services.messageBus; }
     Input::cInputThreadPC& GetInput() { return services.input; }
     bool IsUsingKeyboardAndMouse() const { return services.input.GetCurrentController().IsKeyboardAndMouse(); }
@@ -101,6 +102,9 @@ private:
     void StartLevelLoad();
     void LoadTick();
     void StartPlay();
+    void ShowGameScreen();
+    /// Null while no in-game screen is active, as in a sandbox level.
+    cGameScreen* GetActiveGameScreen() const;
     void PlayTick(float dt);
     void EndLevel();
     void RecordLevelEnd();

@@ -58,7 +58,7 @@ public:
 
 private:
     void Add(const Sim::cGameItem& item, const Sim::sViewRect& view);
-    void Draw(UI::WidgetDrawContext& context) const;
+    void Draw(UI::WidgetDrawContext& context);
 
     UI::Custom canvas;
     UI::Image markerTemplate;
