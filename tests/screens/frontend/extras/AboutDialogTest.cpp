@@ -2,7 +2,6 @@
 #include "screens/frontend/PromotedGamesScreen.h"
 #include "screens/frontend/SandboxPostGameScreen.h"
 #include "screens/frontend/extras/ExtrasStage.h"
-#include "screens/frontend/extras/ReferenceImage.h"
 #include "screens/frontend/extras/StandInBrowser.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +26,7 @@ struct AboutTest : testing::Test
 TEST_F(AboutTest, EachLinkOpensItsAddressOncePerPressAndTheDialogStays)
 {
     EXPECT_TRUE(FrontEndStage::IsFocused(dialog, "creditsBtn"));
-    EXPECT_EQ(MismatchFromReference(stage.Draw(), "about"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), kReferences, "about"), "");
     Strings expected;
     for (const char* address : {AboutDialog::kWebsiteAddress, AboutDialog::kNewsAddress, AboutDialog::kCommunityAddress,
                                 AboutDialog::kForumsAddress})
@@ -69,7 +68,7 @@ TEST(PromotedGames, ThePadsBOrEscapeClosesItWithoutASound)
     ExtrasStage stage;
     PromotedGamesScreen screen{*stage.host};
     stage.Activate(screen);
-    EXPECT_EQ(MismatchFromReference(stage.Draw(), "promoted"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), kReferences, "promoted"), "");
     for (const auto& close :
          {std::function([&] { stage.TapPad(PadKey::B); }), std::function([&] { stage.TapKey(KeyId::Escape); })})
     {
@@ -92,7 +91,7 @@ TEST(SandboxPostGame, TheResultsLoadTheirLayoutWithTheWayBackFocused)
     SandboxPostGameScreen screen{*stage.host};
     stage.Activate(screen);
     EXPECT_TRUE(FrontEndStage::IsFocused(screen, "BTN_quit"));
-    EXPECT_EQ(MismatchFromReference(stage.Draw(), "sandbox_results"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), kReferences, "sandbox_results"), "");
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "screens/frontend/CreditsScreen.h"
 #include "platform/movie/Movie.h"
 #include "screens/frontend/extras/ExtrasStage.h"
-#include "screens/frontend/extras/ReferenceImage.h"
 #include "util/FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +103,7 @@ TEST_F(CreditsTest, LinesTakeTheHeightsBeforeThemAndBlankOnesMakeNoWidget)
     EXPECT_EQ(screen->GetLineWidgetCount(), 2u);
     stage.Update(0.2f);
     EXPECT_EQ(screen->GetLineWidgetCount(), 2u);
-    EXPECT_EQ(MismatchFromReference(stage.Draw(0.0f), "credits_lines"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(0.0f), kReferences, "credits_lines"), "");
 }
 
 TEST_F(CreditsTest, HoldingEOrTheRightTriggerScrollsFiveTimesFaster)
@@ -193,7 +192,7 @@ TEST_F(CreditsTest, EscapeAndYesSkipTheFirstMovieThenTheScrollAndTheSecondMovieE
     for (int frame = 0; frame < 10; ++frame)
         stage.Draw(0.1f);
     ASSERT_EQ(OpenMovieFrames(), kFirstMovieFrames);
-    EXPECT_EQ(MismatchFromReference(stage.Draw(0.0f), "credits_movie"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(0.0f), kReferences, "credits_movie"), "");
     const auto skip = [&] {
         stage.TapKey(KeyId::Escape);
         stage.Update();
@@ -204,7 +203,7 @@ TEST_F(CreditsTest, EscapeAndYesSkipTheFirstMovieThenTheScrollAndTheSecondMovieE
     EXPECT_EQ(screen->GetState(), State::Scrolling);
     stage.Update(1.0f);
     EXPECT_GT(screen->GetLineWidgetCount(), 0u);
-    EXPECT_EQ(MismatchFromReference(stage.Draw(0.0f), "credits_scroll"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(0.0f), kReferences, "credits_scroll"), "");
 
     skip();
     EXPECT_EQ(screen->GetLineWidgetCount(), 0u);

@@ -1,6 +1,5 @@
 #include "screens/frontend/HowToPlayScreen.h"
 #include "screens/frontend/extras/ExtrasStage.h"
-#include "screens/frontend/extras/ReferenceImage.h"
 #include "support/Process.h"
 #include "util/StartupOptions.h"
 
@@ -82,7 +81,7 @@ TEST_F(HowToPlayTest, OpeningListsTheNinePagesAndShowsTheFirstForTheKeyboard)
     EXPECT_EQ(Shown("headerTxt"), Text(0xD7800FBD));
     EXPECT_EQ(Shown("bodyTxt"), Text(0x54B6A5B1));
     EXPECT_EQ(Picture(), "howtoplay/movement.tex"_hash);
-    EXPECT_EQ(MismatchFromReference(stage.Draw(), "howtoplay"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), kReferences, "howtoplay"), "");
 }
 
 TEST_F(HowToPlayTest, MovingDownTheListShowsEachPageWithItsOwnHeader)
@@ -98,7 +97,7 @@ TEST_F(HowToPlayTest, MovingDownTheListShowsEachPageWithItsOwnHeader)
     Down(1);
     EXPECT_EQ(Shown("headerTxt"), Text(0x70D3DD8D));
     EXPECT_EQ(Picture(), "howtoplay/lobbing.tex"_hash);
-    EXPECT_EQ(MismatchFromReference(stage.Draw(), "howtoplay_lobbing"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), kReferences, "howtoplay_lobbing"), "");
 }
 
 TEST_F(HowToPlayTest, DownFromTheLastRowReachesBackAndUpReturnsToTheLastRow)
@@ -109,7 +108,7 @@ TEST_F(HowToPlayTest, DownFromTheLastRowReachesBackAndUpReturnsToTheLastRow)
     EXPECT_TRUE(FrontEndStage::IsFocused(screen, "backBtn"));
     EXPECT_FALSE(IsHighlighted(8));
     EXPECT_EQ(stage.TakeSounds(), std::vector<std::string>{"tovak/GUI/navigate"});
-    EXPECT_EQ(MismatchFromReference(stage.Draw(), "howtoplay_back"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), kReferences, "howtoplay_back"), "");
 
     stage.Pad(EventKind::PadPress, PadKey::DpadUp);
     EXPECT_TRUE(FrontEndStage::IsFocused(screen, "scrollList"));
@@ -178,7 +177,7 @@ TEST(HowToPlay, UnpluggingTheLastPadSwitchesThePageToTheKeyboardVariant)
     EXPECT_EQ(body.GetText(), Text(0x67361177));
     EXPECT_EQ(dynamic_cast<UI::DuloScrollList&>(FrontEndStage::Find(screen, "scrollList")).GetSelection(-1),
               std::int32_t(kKillsPage));
-    EXPECT_EQ(MismatchFromReference(stage.Draw(), "howtoplay_kills_pc"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), kReferences, "howtoplay_kills_pc"), "");
 
     // Closed, it listens no more.
     stage.host->GetManager().DeactivateForm(screen.GetScreenId());
