@@ -1,6 +1,7 @@
 #include "screens/frontend/CreditsScreen.h"
 #include "platform/movie/Movie.h"
 #include "screens/frontend/extras/ExtrasStage.h"
+#include "ui/movie/MoviePlayback.h"
 #include "util/FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,11 @@ constexpr int kSecondMovieFrames = 90;
 /// The credits over a credits.xml of the test's own, which hides the game's.
 struct CreditsTest : testing::Test
 {
-    explicit CreditsTest(const std::string& file = "")
+    CreditsTest()
     {
-        if (!file.empty())
-            UseCreditsFile(file);
+        // Every frame of a movie is decoded in its turn, however slow the machine.
+        if (UI::MoviePlayback* playback = UI::MoviePlayback::Get())
+            playback->waitLimit = -1;
     }
     ~CreditsTest() override
     {
