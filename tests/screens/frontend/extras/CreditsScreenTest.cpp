@@ -1,6 +1,7 @@
 #include "screens/frontend/CreditsScreen.h"
 #include "platform/movie/Movie.h"
 #include "screens/frontend/extras/ExtrasStage.h"
+#include "screens/frontend/flow/FlowStage.h"
 #include "ui/movie/MoviePlayback.h"
 #include "util/FileSystem.h"
 
@@ -233,6 +234,51 @@ TEST_F(CreditsTest, CreditsCalledBackOnceAndNeverOfferTheNoticeWithoutSaveData)
     stage.host->GetManager().DeactivateForm(screen->GetScreenId());
     stage.Update();
     EXPECT_EQ(called, 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(CreditsNotice, FromTheResultsTheNoticeFollowsOnlyWhileNewGamePlusIsLocked)
+{
+    FlowStage flow;
+    CreditsScreen credits(flow.Host());
+    for (const bool locked : {true, false})
+    {
+        ProfileSaveData saveData;
+        ASSERT_TRUE(flow.profiles.GetSaveData(saveData));
+        if (!locked)
+            saveData.unlocked.insert(("newgameplus"_hash).value);
+        flow.profiles.SetSaveData(0, saveData, false);
+        int finished = 0;
+        credits.SetFinishedCallback([&] { ++finished; });
+        EXPECT_EQ(credits.IsOfferingNotice(), locked);
+
+        credits.SetController(std::int32_t(Input::kKeyboardSlot));
+        flow.Host().GetManager().ActivateForm(credits.GetScreenId());
+        for (int skips = 0; skips < 2; ++skips)
+        {
+            flow.Run(0.1f);
+            flow.stage.TapKey(KeyId::Escape);
+            flow.Run(0.1f);
+            flow.stage.TapKey(KeyId::Enter);
+        }
+        flow.Run(0.1f);
+        ASSERT_EQ(credits.GetState(), State::SecondMovie);
+        flow.Run(3.5f, 0.1f);
+        EXPECT_EQ(credits.GetState() == State::Notice, locked);
+        if (locked)
+        {
+            EXPECT_TRUE(flow.stage.host->GetManager().GetActiveScreens().size() > 1);
+            EXPECT_EQ(MismatchFromReference(flow.stage.Draw(0.0f), kReferences, "credits_notice"), "");
+            flow.stage.TapKey(KeyId::Enter);
+            flow.Run(0.1f);
+        }
+        EXPECT_FALSE(credits.IsScreenActive());
+        EXPECT_EQ(finished, 1);
+    }
 }
 
 } // namespace
