@@ -9,6 +9,7 @@
 #include "screens/frontend/IntroScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "screens/frontend/ModalDialog.h"
+#include "screens/frontend/SandboxPostGameScreen.h"
 #include "screens/frontend/SaveLoadDialog.h"
 #include "screens/frontend/TitleScreen.h"
 #include "sim/core/LevelStartParams.h"
@@ -185,10 +186,12 @@ void cUIHost::ShowLoadingScreen(const sLevelStartParams* params, const std::stri
     Activate(*global->loadingScreen);
 }
 
-void cUIHost::ShowPostGameScreen(const sLevelStartParams& /*params*/, const sLevelEndRecord& /*record*/)
+void cUIHost::ShowPostGameScreen(const sLevelStartParams& params, const sLevelEndRecord& /*record*/)
 {
     manager.DeactivateAll();
     MakeFrontEndScreens();
+    if (params.kind == GameKind::Sandbox)
+        frontEnd->postGame = std::make_unique<SandboxPostGameScreen>(*this);
     // A kind of game without a results screen goes back to the title.
     if (!frontEnd->postGame)
         return ShowTitleScreen(true);
