@@ -67,9 +67,6 @@ public:
     /// While paused the pads are still and their rumbles wait.
     void SetRumblePaused(bool paused);
 
-    /// The bus that the input is posted on.
-    AppMessageBus& GetMessageBus() const { return bus; }
-
     void OnKey(Platform::KeyCode key, bool down, bool repeat) override;
     void OnMouseButton(Platform::MouseButton button, bool down) override;
     void OnMouseMove(int x, int y) override;

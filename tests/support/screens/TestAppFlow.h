@@ -47,7 +47,6 @@ public:
 
     const sLevelEndRecord& GetLevelEndRecord() const override { return levelEnd; }
     AppMessageBus& GetMessageBus() override { return bus; }
-    const std::string& GetPlayerCharacter() const override { return character; }
 
     AppState state = AppState::FrontEnd;
     LocalGame* game = nullptr;
@@ -56,7 +55,6 @@ public:
     bool contentChanged = false;
     sLevelEndRecord levelEnd;
     AppMessageBus bus;
-    std::string character = "player";
 
     std::vector<Asked> asked;
     std::optional<sLevelStartParams> levelStart;
