@@ -7,4 +7,5 @@ Sounds = {
     { event = "dialog_open", sound = "tovak/GUI/dialog_open" },
     { event = "dialog_ok", sound = "tovak/GUI/dialog_ok" },
     { event = "dialog_ok_only", sound = "tovak/GUI/dialog_ok_only" },
+    { event = "submenu_back", sound = "tovak/GUI/submenu_back" },
 }

@@ -112,6 +112,7 @@ groups = {
         dialog_open = chime(0.3, 12, 19),
         dialog_ok = chime(0.25, 19, 24, 31),
         dialog_ok_only = chime(0.2, 24),
+        submenu_back = chime(0.2, 19, 12),
     },
     ["tovak/MUSIC"] = { sting = chime(1.5, 0, 1, 6) },
     ["tovak/Ambience/Amb_shop"] = { room = bed(200, 0.4) },
