@@ -2,7 +2,6 @@
 #include "screens/frontend/GammaSettingsDialog.h"
 #include "screens/frontend/menu/MenuStage.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace
@@ -48,8 +47,8 @@ TEST_F(GammaFirst, TheFirstCampaignStartAsksAndRunsAgainOnceTheGammaIsStored)
 TEST_F(GammaFirst, DamagedStoredSettingsAreAskedAboutAsUnconfirmedOnes)
 {
     Open();
-    std::filesystem::create_directories(stage->UserFile("users"));
-    std::ofstream(stage->UserFile("users/settings.sav"), std::ios::binary) << "not settings at all";
+    const std::vector<std::uint8_t> shortRecord{'V', '0', '1'};
+    SaveFiles::WriteSaveFile(SaveFiles::kSettingsName, SaveFiles::Pack(shortRecord, SaveFiles::kSettingsBlockSize));
     stage->profiles->LoadSettings();
     stage->Pump();
     ProfileSettings settings;

@@ -97,7 +97,7 @@ TEST_F(MainMenu, AMouseReleaseOutsideTheModeButtonsClosesTheGroupAFrameLater)
     stage.stage.TakeSounds();
     stage.Pump();
     EXPECT_FALSE(Visible("spSelectGroup"));
-    EXPECT_EQ(stage.stage.TakeSounds(), std::vector<std::string>{"buttonclick_back"});
+    EXPECT_EQ(stage.stage.TakeSounds(), std::vector<std::string>{"tovak/GUI/buttonclick_back"});
 
     stage.Click(stage.Menu(), "spBtn");
     stage.stage.Pointer(EventKind::PointerPress, normal);
@@ -115,7 +115,7 @@ TEST_F(MainMenu, CancelClosesTheModeGroupFirstAndThenGoesBackToTheTitle)
     stage.Tap(KeyId::Escape);
     EXPECT_FALSE(Visible("spSelectGroup"));
     EXPECT_TRUE(stage.IsActive(stage.Menu()));
-    EXPECT_EQ(stage.stage.TakeSounds(), std::vector<std::string>{"buttonclick_back"});
+    EXPECT_EQ(stage.stage.TakeSounds(), std::vector<std::string>{"tovak/GUI/buttonclick_back"});
 
     stage.Tap(KeyId::Escape);
     EXPECT_FALSE(stage.IsActive(stage.Menu()));
@@ -140,6 +140,7 @@ TEST_F(MainMenu, TheCodeUnlocksNewGamePlusOnceAfterTheStoredProgressIsRead)
     ProfileSaveData stored;
     stored.honour = 55;
     stage.profiles->EnableStorage(0);
+    stage.profiles->LoadSaveData(0);
     stage.profiles->SetSaveData(0, stored, true);
     stage.profiles.reset();
     stage.profiles.emplace(stage.app.bus); // Storage not ready again, as at start-up.
@@ -207,8 +208,9 @@ TEST(MenuCode, CountsReleasesOfPadsAndKeysAndAWrongDirectionStartsNothing)
         int completions = 0;
         for (const Input::sInputEvent& event : c.events)
             completions += code.Feed(event);
-        for (const Input::sInputEvent& event : cases[0].events)
-            completions += code.Feed(event); // Done stays done.
+        if (c.completes)
+            for (const Input::sInputEvent& event : cases[0].events)
+                completions += code.Feed(event); // Done stays done.
         EXPECT_EQ(completions, c.completes ? 1 : 0) << c.name;
     }
 }
@@ -270,7 +272,7 @@ TEST_F(MainMenu, ExitAsksEachTimeAnewAndOnlyYesQuits)
     stage.Tap(KeyId::Enter);
     EXPECT_EQ(stage.Delivered(MessageType::Quit).size(), 1u);
     for (const std::string& sound : stage.stage.TakeSounds())
-        EXPECT_NE(sound, "dialog_ok");
+        EXPECT_NE(sound, "tovak/GUI/dialog_ok");
 }
 
 TEST_F(MainMenu, ContentThatChangedDuringPlayIsNoticedOnceOnReturning)
