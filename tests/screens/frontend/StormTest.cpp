@@ -5,7 +5,10 @@
 #include "screens/frontend/ModalDialog.h"
 #include "screens/frontend/PromotedGamesScreen.h"
 #include "screens/frontend/SandboxPostGameScreen.h"
+#include "screens/frontend/SaveLoadDialog.h"
 #include "screens/frontend/SkipMovieDialog.h"
+#include "screens/frontend/TickerOverlay.h"
+#include "screens/frontend/TitleScreen.h"
 #include "screens/frontend/extras/StandInBrowser.h"
 #include "support/screens/TestAppFlow.h"
 #include "util/Message.h"
@@ -117,6 +120,9 @@ const sStormScreen kScreens[] = {
     Stormed<AboutDialog>("about"),
     Stormed<PromotedGamesScreen>("promoted games"),
     Stormed<SandboxPostGameScreen>("sandbox results"),
+    Stormed<TitleScreen>("title and main menu"),
+    Stormed<TickerOverlay>("ticker"),
+    Stormed<SaveLoadDialog>("save prompts"),
 };
 
 /// Shows the screen again whenever it has closed, and sends it any input and message, through the host and the
@@ -137,6 +143,8 @@ void StormScreen(FrontEndStage& stage, UI::Form& form)
             stage.host->OnMessage(message);
             stage.bus.Post(message);
             stage.bus.Dispatch();
+            cAppFlow::Instance().GetMessageBus().Post(message);
+            cAppFlow::Instance().GetMessageBus().Dispatch();
         }
         else
             stage.Send(RandomEvent(random));
