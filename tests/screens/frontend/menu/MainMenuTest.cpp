@@ -2,7 +2,9 @@
 #include "screens/frontend/GammaSettingsDialog.h"
 #include "screens/frontend/HelpOptionsDialog.h"
 #include "screens/frontend/PromotedGamesScreen.h"
+#include "screens/frontend/TickerOverlay.h"
 #include "screens/frontend/menu/MenuStage.h"
+#include "screens/frontend/menu/ReferenceImage.h"
 #include "sim/core/QuickSave.h"
 #include "ui/widgets/Image.h"
 #include "ui/widgets/Label.h"
@@ -85,6 +87,14 @@ TEST_F(MainMenu, WithNewGamePlusUnlockedSinglePlayerOpensTheModeGroup)
         EXPECT_TRUE(Enabled(button)) << button;
 }
 
+TEST_F(MainMenu, TheModeGroupLooksAsDrawn)
+{
+    UnlockNewGamePlus();
+    stage.Click(stage.Menu(), "spBtn");
+    stage.Tap(KeyId::Down);
+    EXPECT_EQ(CompareWithReference(stage.stage.Draw(), "main_menu_modes"), "");
+}
+
 TEST_F(MainMenu, AMouseReleaseOutsideTheModeButtonsClosesTheGroupAFrameLater)
 {
     UnlockNewGamePlus();
@@ -119,6 +129,7 @@ TEST_F(MainMenu, CancelClosesTheModeGroupFirstAndThenGoesBackToTheTitle)
 
     stage.Tap(KeyId::Escape);
     EXPECT_FALSE(stage.IsActive(stage.Menu()));
+    EXPECT_FALSE(stage.IsActive(stage.Menu().GetTicker()));
     EXPECT_TRUE(FrontEndStage::Find(stage.Title(), "start").IsVisible());
     EXPECT_TRUE(FrontEndStage::IsFocused(stage.Title(), "start.continueBtn"));
 }
