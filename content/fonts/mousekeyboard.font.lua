@@ -5,21 +5,23 @@ sizes = { 16, 24, 32, 48 }
 local first_glyph = 0xE000
 local paint = [[fill="#2b303a" stroke="#d8dce4" stroke-width="1.5"]]
 local key_cap = [[<rect x="4%" y="2" width="92%" height="28" rx="5" ]] .. paint .. "/>"
-local id = 0
 
-local function keys(names)
+-- Keys of consecutive ids from the first given.
+local function keys(first_id, names)
+    local id = first_id
     for label in names:gmatch("%S+") do
-        id = id + 1
         picture{ code = first_glyph + id, svg = key_cap, label = label }
+        id = id + 1
     end
 end
 
-keys "Enter Esc Space"
-keys "A B C D E F G H I J K L M N O P Q R S T U V W X Y Z 0 1 2 3 4 5 6 7 8 9"
-for n = 1, 15 do keys("F" .. n) end
-keys "Backspace Ins Del PgUp PgDn End Home Tab Shift Ctrl Alt Caps"
-for n = 0, 9 do keys("Num" .. n) end
-keys "; = , - . / ` [ \\ ] ↑ ← → ↓ '"
+keys(1, "Enter Esc Space")
+keys(4, "A B C D E F G H I J K L M N O P Q R S T U V W X Y Z 0 1 2 3 4 5 6 7 8 9")
+for n = 1, 15 do keys(39 + n, "F" .. n) end
+keys(55, "Backspace Ins Del - . End Home Tab Shift Ctrl Alt Caps")
+for n = 0, 9 do keys(67 + n, "Num" .. n) end
+keys(77, "; = , PrtSc PgUp PgDn ` [ \\ ] ↑ ← → ↓ '")
+keys(94, "/")
 
 local function mouse(mouse_id, mark)
     local body = [[<rect x="6" y="2" width="20" height="28" rx="9" ]] .. paint .. "/>"

@@ -143,3 +143,8 @@ cues = { calm = tune(16, 3, "sine"), suspicion = tune(12, 6, "triangle", 0.25), 
 groups["tovak/MUSIC"].Frontend = tune(16, 3, "sine")
 groups["tovak/MUSIC"].Frontend.loop = true
 groups["tovak/MUSIC"].Frontend.category = "music"
+
+-- Under the credits: the calm cue's bass, slower, on a loop.
+groups["tovak/MUSIC"].Credits = tune(20, 2, "sine")
+groups["tovak/MUSIC"].Credits.loop = true
+groups["tovak/MUSIC"].Credits.category = "music"

@@ -1,6 +1,6 @@
 #include "app/App.h"
 
-#include "app/CinematicMovies.h"
+#include "ui/movie/CinematicMovies.h"
 #include "app/CommandLine.h"
 #include "app/FatalError.h"
 #include "app/GameLuaLibrary.h"

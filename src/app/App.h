@@ -50,7 +50,6 @@ public:
     void LoadSettings(std::int32_t user) override;
     void ApplySettings(const ProfileSettings& settings) override;
     const sLevelEndRecord& GetLevelEndRecord() const override { return levelEnd; }
-    const std::string& GetPlayerCharacter() const override { return config.character; }
     AppMessageBus& GetMessageBus() override { return services.messageBus; }
     Input::cInputThreadPC& GetInput() { return services.input; }
     bool IsUsingKeyboardAndMouse() const { return services.input.GetCurrentController().IsKeyboardAndMouse(); }

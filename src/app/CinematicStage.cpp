@@ -1,6 +1,6 @@
 #include "app/CinematicStage.h"
 
-#include "app/CinematicMovies.h"
+#include "ui/movie/CinematicMovies.h"
 #include "session/Game.h"
 #include "input/InputEvent.h"
 #include "input/InputThread.h"

@@ -147,6 +147,12 @@ void cInputThreadPC::StopAllRumble()
         pad.rumbles.Clear();
 }
 
+void cInputThreadPC::SetRumblePaused(bool paused)
+{
+    const std::scoped_lock lock(mutex);
+    rumblePaused = paused;
+}
+
 void cInputThreadPC::OnKey(Platform::KeyCode key, bool down, bool repeat)
 {
     keyboard.SetKey(key, down);
@@ -219,7 +225,7 @@ float cInputThreadPC::UpdateSlot(std::uint32_t slot, const std::optional<Platfor
                           [&](EventKind kind, Platform::PadKey key) {
                               Post({kind, 0, slot, std::uint32_t(key)});
                           });
-    return heard ? pad.rumbles.Advance(kPollSeconds) : 0.0f;
+    return heard && !rumblePaused ? pad.rumbles.Advance(kPollSeconds) : 0.0f;
 }
 
 void cInputThreadPC::AddPointer(sControllerState& state) const

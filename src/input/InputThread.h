@@ -49,6 +49,8 @@ public:
 
     /// True while no pad is plugged in.
     bool IsKeyboardOnly() const;
+    /// Where the changes are posted, for the screens that listen to the application's messages.
+    AppMessageBus& GetMessageBus() const { return bus; }
 
     /// The player's choice; a pad rumbles only when the command line allows it too.
     void SetRumbleEnabled(bool enabled);
@@ -62,6 +64,8 @@ public:
     /// On every pad, since all of them are the one player's.
     void AddRumble(const sRumble& rumble, std::uint32_t id);
     void StopAllRumble();
+    /// While paused the pads are still and their rumbles wait.
+    void SetRumblePaused(bool paused);
 
     void OnKey(Platform::KeyCode key, bool down, bool repeat) override;
     void OnMouseButton(Platform::MouseButton button, bool down) override;
@@ -98,6 +102,7 @@ private:
     std::array<sPadSlot, Platform::Gamepads::kSlots> pads;
     std::uint32_t currentSlot = kKeyboardSlot;
     bool windowInFront = true;
+    bool rumblePaused = false;
 
     std::optional<Platform::Gamepads> gamepads;
     std::optional<cThread> thread;

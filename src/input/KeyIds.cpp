@@ -18,11 +18,15 @@ struct sIdRun
 };
 
 constexpr sIdRun kIdRuns[] = {
-    {1, KeyCode::Enter},        {2, KeyCode::Escape},        {3, KeyCode::Space},           {4, KeyCode::A, 26},
-    {30, KeyCode::Digit0, 10},  {40, KeyCode::F1, 15},       {55, KeyCode::Backspace},      {56, KeyCode::Insert, 2},
-    {58, KeyCode::PageUp, 4},   {62, KeyCode::Tab},          {63, KeyCode::Shift, 3},       {66, KeyCode::CapsLock},
-    {67, KeyCode::Numpad0, 10}, {77, KeyCode::Semicolon, 7}, {84, KeyCode::LeftBracket, 3}, {87, KeyCode::Up},
-    {88, KeyCode::Left},        {89, KeyCode::Right},        {90, KeyCode::Down},           {91, KeyCode::Quote},
+    {1, KeyCode::Enter},           {2, KeyCode::Escape},       {3, KeyCode::Space},
+    {4, KeyCode::A, 26},           {30, KeyCode::Digit0, 10},  {40, KeyCode::F1, 15},
+    {55, KeyCode::Backspace},      {56, KeyCode::Insert, 2},   {58, KeyCode::Minus, 2},
+    {60, KeyCode::End, 2},         {62, KeyCode::Tab},         {63, KeyCode::Shift, 3},
+    {66, KeyCode::CapsLock},       {67, KeyCode::Numpad0, 10}, {77, KeyCode::Semicolon, 3},
+    {80, KeyCode::PrintScreen},    {81, KeyCode::PageUp, 2},   {83, KeyCode::Backquote},
+    {84, KeyCode::LeftBracket, 3}, {87, KeyCode::Up},          {88, KeyCode::Left},
+    {89, KeyCode::Right},          {90, KeyCode::Down},        {91, KeyCode::Quote},
+    {94, KeyCode::Slash},
 };
 
 } // namespace

@@ -57,9 +57,6 @@ public:
     /// The level that ended last.
     virtual const sLevelEndRecord& GetLevelEndRecord() const = 0;
 
-    /// The item type that the player plays as in the campaign.
-    virtual const std::string& GetPlayerCharacter() const = 0;
-
     /// Where screens listen for the application's messages and post their own.
     virtual AppMessageBus& GetMessageBus() = 0;
 

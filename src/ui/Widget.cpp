@@ -102,6 +102,18 @@ bool Widget::IsEnabled() const
     return instance && instance->IsEnabled();
 }
 
+void Widget::SetVisible(bool visible) const
+{
+    if (instance)
+        instance->SetVisible(visible);
+}
+
+void Widget::SetEnabled(bool enabled) const
+{
+    if (instance)
+        instance->SetEnabled(enabled);
+}
+
 void Widget::SetFocus() const
 {
     if (instance)

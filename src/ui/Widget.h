@@ -48,6 +48,9 @@ public:
     Vect2 GetSize() const;
     bool IsVisible() const;
     bool IsEnabled() const;
+    /// Of the bound instance; nothing when unbound.
+    void SetVisible(bool visible) const;
+    void SetEnabled(bool enabled) const;
     void SetFocus() const;
     bool HasFocus() const;
     void PlaySound(cHashedString eventName) const;

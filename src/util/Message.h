@@ -28,6 +28,7 @@ enum class MessageType : std::int32_t
     StorageIdle = 29,
     SettingsWritten = 30,
     SettingsWriteFailed = 31,
+    ToggleHud = 33,
     Viewport = 34, ///< Payload: the rectangle.
     ReloadUISounds = 47,
     SettingsChanged = 48,

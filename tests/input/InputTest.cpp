@@ -233,3 +233,23 @@ TEST(InputEvents, NavigationAndReleasePredicatesCoverPadAndKeyboardAlike)
 }
 
 } // namespace
+
+TEST(KeyIds, TheKeysThatScreensNameHaveTheirIdsBothWays)
+{
+    using Platform::KeyCode;
+    const std::pair<KeyCode, int> named[] = {
+        {KeyCode::Enter, 1},      {KeyCode::Escape, 2},  {KeyCode::Space, 3},        {KeyCode::A, 4},
+        {KeyCode::A + 25, 29},    {KeyCode::Digit0, 30}, {KeyCode::F1, 40},          {KeyCode::F1 + 14, 54},
+        {KeyCode::Backspace, 55}, {KeyCode::Tab, 62},    {KeyCode::PrintScreen, 80}, {KeyCode::PageUp, 81},
+        {KeyCode::PageDown, 82},  {KeyCode::Up, 87},     {KeyCode::Left, 88},        {KeyCode::Right, 89},
+        {KeyCode::Down, 90},
+    };
+    for (const auto& [key, id] : named)
+    {
+        EXPECT_EQ(KeyIdFromVirtualKey(key), KeyId(id)) << id;
+        EXPECT_EQ(VirtualKeyFromKeyId(KeyId(id)), key) << id;
+    }
+    for (int id = 1; id < 108; ++id)
+        if (const KeyCode key = VirtualKeyFromKeyId(KeyId(id)); key != KeyCode::None)
+            EXPECT_EQ(KeyIdFromVirtualKey(key), KeyId(id)) << "two ids share the key of " << id;
+}

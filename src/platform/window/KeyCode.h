@@ -26,6 +26,7 @@ enum class KeyCode : std::uint8_t
     Up = 38,
     Right = 39,
     Down = 40,
+    PrintScreen = 44,
     Insert = 45,
     Delete = 46,
     Digit0 = '0',

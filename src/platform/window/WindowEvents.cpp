@@ -35,6 +35,7 @@ constexpr sKeyRun kKeyRuns[] = {
     {SDLK_CAPSLOCK, KeyCode::CapsLock},
     {SDLK_ESCAPE, KeyCode::Escape},
     {SDLK_SPACE, KeyCode::Space},
+    {SDLK_PRINTSCREEN, KeyCode::PrintScreen},
     {SDLK_PAGEUP, KeyCode::PageUp},
     {SDLK_PAGEDOWN, KeyCode::PageDown},
     {SDLK_END, KeyCode::End},

@@ -12,11 +12,6 @@ using Platform::PadKey;
 namespace
 {
 
-void Show(const UI::Widget& widget, bool visible)
-{
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-        instance->SetVisible(visible);
-}
 
 } // namespace
 
@@ -43,12 +38,12 @@ ModalDialog::ModalDialog(cUIHost& host, const LocString& header, const LocString
 void ModalDialog::SetKind(std::int32_t newKind)
 {
     kind = newKind;
-    Show(okBtn, kind >= kOk && kind <= kOkCancelCancel);
-    Show(cancelBtn, kind == kOkCancel || kind == kOkCancelCancel);
-    Show(yesBtn, kind == kYesNo || kind == kYesNoNo);
-    Show(noBtn, kind == kYesNo || kind == kYesNoNo);
-    Show(abortBtn, kind == kBusyAbort);
-    Show(busyAnim, kind == kBusy || kind == kBusyAbort);
+    okBtn.SetVisible(kind >= kOk && kind <= kOkCancelCancel);
+    cancelBtn.SetVisible(kind == kOkCancel || kind == kOkCancelCancel);
+    yesBtn.SetVisible(kind == kYesNo || kind == kYesNoNo);
+    noBtn.SetVisible(kind == kYesNo || kind == kYesNoNo);
+    abortBtn.SetVisible(kind == kBusyAbort);
+    busyAnim.SetVisible(kind == kBusy || kind == kBusyAbort);
 }
 
 void ModalDialog::SetTexts(const LocString& header, const LocString& body) const

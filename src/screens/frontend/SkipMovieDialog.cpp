@@ -15,15 +15,9 @@ using Platform::PadKey;
 namespace
 {
 
-constexpr std::uint32_t kPrintScreenKey = 80;
 constexpr std::uint32_t kFirstFunctionKey = 40; ///< F1; F15 is the last.
 constexpr std::uint32_t kLastFunctionKey = 54;
 
-void Show(const UI::Widget& widget, bool visible)
-{
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-        instance->SetVisible(visible);
-}
 
 bool IsKeyPress(const Input::sInputEvent& event, KeyId key)
 {
@@ -33,7 +27,7 @@ bool IsKeyPress(const Input::sInputEvent& event, KeyId key)
 /// Keys that neither skip nor hint: none, Print Screen and the function keys.
 bool IsIgnoredKey(const Input::sInputEvent& event)
 {
-    return event.kind == EventKind::KeyPress && (event.key == 0 || event.key == kPrintScreenKey ||
+    return event.kind == EventKind::KeyPress && (event.key == 0 || KeyId(event.key) == KeyId::PrintScreen ||
                                                  (event.key >= kFirstFunctionKey && event.key <= kLastFunctionKey));
 }
 
@@ -58,7 +52,7 @@ SkipMovieDialog::SkipMovieDialog(cUIHost& host, bool hintAllowed)
         modal.BindChild(noBtn, "noBtn");
     }
     BindWidget(skipTxt, "skipTxt");
-    Show(skipTxt, false);
+    skipTxt.SetVisible(false);
 }
 
 bool SkipMovieDialog::IsSkipInput(const Input::sInputEvent& event)
@@ -91,8 +85,8 @@ void SkipMovieDialog::ShowHint(const Input::sInputEvent& event)
 {
     Open(event);
     UseGlyphsOf(event);
-    Show(modal, false);
-    Show(skipTxt, true);
+    modal.SetVisible(false);
+    skipTxt.SetVisible(true);
     hintTime = 0.0f;
 }
 
@@ -111,8 +105,8 @@ void SkipMovieDialog::OpenQuestion(const Input::sInputEvent& event)
         yesBtn.SetFocus();
     else if (UI::Screen* screen = GetScreen())
         screen->SetFocus(nullptr);
-    Show(skipTxt, false);
-    Show(modal, true);
+    skipTxt.SetVisible(false);
+    modal.SetVisible(true);
 }
 
 void SkipMovieDialog::Update(float dt)
@@ -120,7 +114,7 @@ void SkipMovieDialog::Update(float dt)
     hintTime += dt;
     if (IsHintShown() && hintTime > kHintSeconds)
     {
-        Show(skipTxt, false);
+        skipTxt.SetVisible(false);
         Close();
     }
 }

@@ -8,8 +8,8 @@
 #include "screens/frontend/IntroScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "screens/frontend/ModalDialog.h"
-#include "screens/frontend/TitleScreen.h"
 #include "screens/frontend/SaveLoadDialog.h"
+#include "screens/frontend/TitleScreen.h"
 #include "util/Message.h"
 #include "util/StartupOptions.h"
 

@@ -14,11 +14,11 @@
 class cIntroScreen;
 class cLoadingScreen;
 class ModalDialog;
+class SaveLoadDialog;
 class TitleScreen;
 struct sLevelEndRecord;
 struct sLevelStartParams;
 struct sMessage;
-class SaveLoadDialog;
 
 namespace Input
 {
@@ -106,14 +106,14 @@ public:
     bool IsModalDialogOpen() const;
     /// Null before the global screens are made.
     ModalDialog* GetModalDialog() const { return global ? global->modalDialog.get() : nullptr; }
+    /// Made with the global screens and kept to shut-down; null before.
+    SaveLoadDialog* GetSaveLoadDialog() const { return saveLoadDialog.get(); }
     cLoadingScreen* GetLoadingScreen() const { return global ? global->loadingScreen.get() : nullptr; }
     /// Null outside the front end.
     TitleScreen* GetTitleScreen() const { return frontEnd ? frontEnd->title.get() : nullptr; }
     UI::Form* GetPostGameScreen() const { return frontEnd ? frontEnd->postGame.get() : nullptr; }
     /// Null once the first level has loaded.
     cIntroScreen* GetIntroScreen() const { return intro.get(); }
-    /// Made with the global screens and kept to shut-down; null before.
-    SaveLoadDialog* GetSaveLoadDialog() const { return saveLoadDialog.get(); }
 
     /// The controller slot of the last input event.
     std::int32_t GetCurrentController() const { return currentController; }
@@ -122,9 +122,8 @@ public:
     bool IsKeyRemapping() const { return keyRemapping; }
 
     UI::cScreenManager& GetManager() { return manager; }
-    const Input::cInputThreadPC& GetInput() const { return input; }
-    /// For the screens that change the keyboard's bindings.
-    Input::cInputThreadPC& GetInput() { return input; }
+    /// For the screens that change the bindings, pause input and rumble, or listen on the bus.
+    Input::cInputThreadPC& GetInput() const { return input; }
     /// The screen over play, on which cinematics show their movies; null before play first starts.
     const UI::Form* GetOverlay() const { return overlay.get(); }
 
@@ -145,9 +144,9 @@ private:
     UI::cScreenManager manager; ///< Outlives the forms, which tell it when they go.
     std::unique_ptr<cIntroScreen> intro;
     std::unique_ptr<sGlobalScreens> global;
+    std::unique_ptr<SaveLoadDialog> saveLoadDialog; ///< Hears every message.
     std::unique_ptr<sFrontEndScreens> frontEnd;
     std::unique_ptr<UI::Form> overlay;
-    std::unique_ptr<SaveLoadDialog> saveLoadDialog; ///< Hears every message.
     std::int32_t currentController = 0;
     bool keyRemapping = true;
 };

@@ -89,6 +89,7 @@ bool CanBeWarped(const cGameItem& victim)
 void MakeContact(cGameItem& victim, cGameItem& attacker, const cActionRegion& region, const sHitParams& hit)
 {
     ReorderDrawing(victim, attacker, region.GetDefinition().depthMode);
+    victim.Freeze(hit.freezeTime);
     attacker.Freeze(hit.selfFreezeTime);
     if (hit.setDistance && !region.HasHit(victim.GetId()) && CanBeWarped(victim))
         victim.GetPhysics()->StartMoveToItem(attacker, hit.targetDistance, hit.targetDistanceTime,
@@ -211,7 +212,7 @@ void cCombatComponent::TakeAttack(const cActionRegion& region, cGameItem* attack
     const bool attackFacesRight = def.noFacing && attacker ? IsLeftOf(attacker, self) : region.IsFacingRight();
     PrepareKnockback(hit, attackFacesRight == self.IsFacingRight());
     lastHitHeight = region.GetCentre().y - self.GetPosition().y;
-    self.Freeze(hit.freezeTime);
+    // A hit from a vanished owner still lands, but freezes nobody.
     if (attacker)
         MakeContact(self, *attacker, region, hit);
 

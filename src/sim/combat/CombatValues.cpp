@@ -5,6 +5,8 @@
 #include "sim/core/Simulation.h"
 #include "sim/physics/PhysicsComponent.h"
 
+#include <optional>
+
 namespace Sim
 {
 using namespace Combat;
@@ -18,6 +20,22 @@ constexpr cHashedString kLandedHitHasTag{0x7305AF55};
 constexpr cHashedString kMeleeTargetHasTag{0x03A65677};
 constexpr cHashedString kLastVictimHasTag{0x8481D0C5};
 constexpr cHashedString kBlockedAttackerHasTag{0xB8F8B35D};
+
+/// A count from a script is as good as a float.
+std::optional<float> AsNumber(const sValue& value)
+{
+    switch (value.type)
+    {
+    case ValueType::Float:
+        return value.AsFloat();
+    case ValueType::Integer:
+        return static_cast<float>(value.AsInteger());
+    case ValueType::Unsigned:
+        return static_cast<float>(value.AsUnsigned());
+    default:
+        return std::nullopt;
+    }
+}
 
 } // namespace
 
@@ -150,8 +168,8 @@ bool cCombatComponent::SetValue(cHashedString key, const sValue& value)
         forcedInvincible = value.AsBool();
     else if (key == "invincibletime"_hash && value.Is(ValueType::Float))
         invincibleTime = value.AsFloat();
-    else if (key == "damageaccumulator"_hash && value.Is(ValueType::Float))
-        damageAccumulator = value.AsFloat();
+    else if (key == "damageaccumulator"_hash && AsNumber(value))
+        damageAccumulator = *AsNumber(value);
     else if (key == "healthpercent"_hash && value.Is(ValueType::Float))
         SetHealthFraction(value.AsFloat());
     else

@@ -84,4 +84,14 @@ struct cFOWEvent : ExternalEventT<cFOWEvent, "onfowevent"_hash>
     bool cone = false; ///< A cone stops at walls; a circle does not.
 };
 
+/// Something went wrong in the simulation that a tester should see on screen.
+struct cSimErrorEvent : ExternalEventT<cSimErrorEvent, "onsimerror"_hash>
+{
+    static constexpr std::int32_t kStateLoop = 3;
+
+    std::int32_t kind = 0;
+    std::string text;
+};
+static_assert(cSimErrorEvent::kType == cHashedString{0xDFFE64F0});
+
 } // namespace Sim

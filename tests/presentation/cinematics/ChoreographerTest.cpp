@@ -1,5 +1,5 @@
 #include "presentation/cinematics/Choreographer.h"
-#include "app/CinematicMovies.h"
+#include "ui/movie/CinematicMovies.h"
 #include "app/CinematicStage.h"
 #include "session/LocalGame.h"
 #include "contentbuild/cinematics/CinematicCompiler.h"

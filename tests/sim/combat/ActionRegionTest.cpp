@@ -229,7 +229,7 @@ TEST(ActionRegion, OutlivesItsOwner)
     CombatScene scene(R"(fighter{ "hero", 0 }  fighter{ "guard", 900 })");
     scene.Attack("hero",
                  "lifespan = 1, onlyhitpreferredtarget = true, nofacing = true, movebehind = true, usetemp = true,"
-                 "fulldamage = { damage = 200, setdistance = true, selffreezetime = 1 }");
+                 "fulldamage = { damage = 200, setdistance = true, freezetime = 1, selffreezetime = 1 }");
     scene.Step();
     scene.Retire("hero");
     scene.Step();
@@ -238,6 +238,7 @@ TEST(ActionRegion, OutlivesItsOwner)
     scene.Step();
     ASSERT_EQ(deaths.heard.size(), 1u);
     EXPECT_EQ(deaths.heard[0].killerId, kNoItem);
+    EXPECT_FALSE(scene.Item("guard").IsFrozen());
 }
 
 TEST(ActionRegion, KnockbackWaitsUntilItIsApplied)

@@ -104,6 +104,32 @@ TEST(Health, FractionOfNoHealthIsZero)
     EXPECT_EQ(scene.Value("husk", "healthpercent"_hash).AsFloat(), 0);
 }
 
+TEST(Health, DamageAccumulatorSumsTheHitsAndTakesAnyNumber)
+{
+    CombatScene scene(R"(fighter{ "guard", 0 })");
+    cCombatComponent& combat = scene.Combat("guard");
+    combat.ApplyHit("onhit"_hash, nullptr, {.damage = 5}, true);
+    combat.ApplyHit("onhit"_hash, nullptr, {.damage = 7}, true);
+    EXPECT_EQ(scene.Value("guard", "damageaccumulator"_hash).AsFloat(), 12);
+
+    const struct
+    {
+        sValue value;
+        bool taken;
+        float after;
+    } cases[] = {
+        {sValue(2.5f), true, 2.5f},
+        {sValue(std::int32_t{3}), true, 3},
+        {sValue(std::uint32_t{4}), true, 4},
+        {sValue(true), false, 4},
+    };
+    for (const auto& test : cases)
+    {
+        EXPECT_EQ(combat.SetValue("damageaccumulator"_hash, test.value), test.taken);
+        EXPECT_EQ(scene.Value("guard", "damageaccumulator"_hash).AsFloat(), test.after);
+    }
+}
+
 TEST(Aura, AnnouncesItsMembersAndHarmsWithoutKilling)
 {
     CombatScene scene(R"(fighter{ "hero", 0, facing = "left" }  fighter{ "inside", -150 }  fighter{ "behind", 100 })");

@@ -2,7 +2,7 @@
 
 #include "animation/AnimationManager.h"
 #include "app/BootJob.h"
-#include "app/CinematicMovies.h"
+#include "ui/movie/CinematicMovies.h"
 #include "app/CinematicStage.h"
 #include "app/GameConfig.h"
 #include "app/GameEffectServices.h"

@@ -46,7 +46,6 @@ public:
 
     const sLevelEndRecord& GetLevelEndRecord() const override { return levelEnd; }
     AppMessageBus& GetMessageBus() override { return bus; }
-    const std::string& GetPlayerCharacter() const override { return character; }
 
     AppState state = AppState::FrontEnd;
     LocalGame* game = nullptr;
@@ -54,7 +53,6 @@ public:
     bool contentChanged = false;
     sLevelEndRecord levelEnd;
     AppMessageBus bus;
-    std::string character = "player";
 
     std::vector<Asked> asked;
     std::optional<sLevelStartParams> levelStart;

@@ -1,4 +1,4 @@
-#include "app/CinematicMovies.h"
+#include "ui/movie/CinematicMovies.h"
 #include "app/CinematicStage.h"
 #include "session/LocalGame.h"
 #include "contentbuild/cinematics/CinematicCompiler.h"

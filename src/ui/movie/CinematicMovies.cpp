@@ -1,4 +1,4 @@
-#include "app/CinematicMovies.h"
+#include "ui/movie/CinematicMovies.h"
 
 #include "ui/DuloScreenDef.h"
 #include "util/BinaryReader.h"

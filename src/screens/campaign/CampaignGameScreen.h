@@ -1,0 +1,59 @@
+#pragma once
+
+#include "screens/campaign/AlertMarkers.h"
+#include "screens/campaign/GameScreen.h"
+#include "ui/widgets/Custom.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/ProgressBar.h"
+
+#include <cstdint>
+
+namespace Sim
+{
+class cGameItem;
+struct cUILabelEvent;
+} // namespace Sim
+
+/// The in-game screen of a campaign level: the base with the campaign HUD. It feeds the HUD's groups from the
+/// simulation every frame, turns the simulation's events into HUD changes, draws the markers of alerted guards
+/// off screen, and at a stop ends the level when it is over or goes back to the last checkpoint.
+class cCampaignGameScreen final : public cGameScreen
+{
+public:
+    static constexpr const char* kLayout = "campaignscreen.dulo";
+
+    explicit cCampaignGameScreen(cUIHost& host);
+    ~cCampaignGameScreen() override;
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+    bool OnRawInput(const Input::sInputEvent& event) override;
+    void StopAll() override;
+    void OnSimEvent(const Sim::cSimEvent& event) override;
+    void OnExternalEvent(const Sim::cSimExternalEvent& event) override;
+    void SetHudFlags(const ProfileSettings& settings) override;
+
+    const AlertMarkers& GetAlertMarkers() const { return alerts; }
+
+protected:
+    void UpdateHud(float dt, const Sim::sViewRect& view) override;
+    void CheckGameOver() override;
+    void ResetHud() override;
+
+private:
+    void BindGroups();
+    void OnAppMessage(const sMessage& message);
+    void ApplyInputDevice();
+    void RefreshCommentarySwitch() const;
+    void OnUILabel(const Sim::cUILabelEvent& event);
+    void PlaceCaption() const;
+    void UpdateFarsight(const Sim::cGameItem& player);
+
+    // The HUD's groups, in the order they are bound. Each group of the HUD keeps its place here: the portrait,
+    // items, opponent bar and alarm come first, then the alert markers, score and floaters, use bar, farsight bar,
+    // button map, the four notice panels and the controller picture.
+    AlertMarkers alerts;
+    UI::Widget farsightBar;
+    UI::ProgressBar farsightProgress;
+    AppMessageBus::ListenerId campaignListenerId = 0;
+};

@@ -1,0 +1,233 @@
+#include "screens/campaign/GameScreen.h"
+
+#include "input/InputThread.h"
+#include "presentation/cinematics/Choreographer.h"
+#include "profile/ProfileManager.h"
+#include "profile/online/TrophyManager.h"
+#include "screens/campaign/GameScreenOverlay.h"
+#include "screens/campaign/HudPlane.h"
+#include "screens/campaign/hud/HudFloaterLabel.h"
+#include "screens/frontend/UIHost.h"
+#include "session/AppFlow.h"
+#include "session/LocalGame.h"
+#include "sim/core/Simulation.h"
+#include "sim/output/UIEvents.h"
+#include "sim/scripting/ExplorationManager.h"
+#include "ui/ScreenManager.h"
+#include "ui/UISoundTable.h"
+#include "util/Log.h"
+
+#include <algorithm>
+
+using Sim::UILabelKind;
+
+namespace
+{
+
+constexpr cHashedString kDisableMap{0x0C099E85};
+constexpr cHashedString kEnableMap{0x137D9920};
+constexpr cHashedString kOpenShop{0x88A564CD};
+
+} // namespace
+
+void cGameScreen::OnExternalEvent(const Sim::cSimExternalEvent& event)
+{
+    overlay->OnExternalEvent(event);
+    if (const auto* generic = event.As<Sim::cUIGenericEvent>())
+    {
+        if (generic->event == kDisableMap || generic->event == kEnableMap)
+            SetMapEnabled(generic->event == kEnableMap);
+        else if (generic->event == "show_loadout"_hash || generic->event == kOpenShop)
+            OpenShop();
+    }
+    else if (const auto* label = event.As<Sim::cUILabelEvent>())
+    {
+        if (label->kind == UILabelKind::WorldLabel)
+            AddWorldLabel(label->text, label->worldPosition);
+        else if (label->kind == UILabelKind::HideHud)
+            FadeOut(label->duration);
+        else if (label->kind == UILabelKind::ShowHud)
+            FadeIn(label->duration);
+    }
+}
+
+void cGameScreen::FadeIn(float seconds)
+{
+    fade.keys.clear();
+    fadeTime = 0.0f;
+    if (seconds > 0.0f)
+    {
+        fade.AddKey(0.0f, 0.0f);
+        fade.AddKey(seconds, 1.0f);
+    }
+    SetAlpha(seconds > 0.0f ? 0.0f : 1.0f);
+}
+
+void cGameScreen::FadeOut(float seconds)
+{
+    fade.keys.clear();
+    fadeTime = 0.0f;
+    if (seconds > 0.0f)
+    {
+        fade.AddKey(0.0f, 1.0f);
+        fade.AddKey(seconds, 0.0f);
+    }
+    SetAlpha(seconds > 0.0f ? 1.0f : 0.0f);
+}
+
+void cGameScreen::StepFade(float dt)
+{
+    if (fade.IsEmpty())
+        return;
+    fadeTime += dt;
+    float alpha = 1.0f;
+    if (!fade.Evaluate(fadeTime, alpha) && fadeTime > 0.0f)
+        fade.keys.clear();
+    SetAlpha(alpha);
+}
+
+void cGameScreen::SetAlpha(float alpha) const
+{
+    if (UI::Screen* screen = GetScreen())
+        screen->SetTint(Colour{1.0f, 1.0f, 1.0f, alpha}.ToBytes());
+}
+
+void cGameScreen::PostViewRect(Vect2 position, Vect2 size)
+{
+    const Vect2 clamped{std::clamp(position.x, 0.0f, kHudPlaneSize.x), std::clamp(position.y, 0.0f, kHudPlaneSize.y)};
+    // Bounded by the clamped corner, so that the rectangle never leaves the plane.
+    const Vect2 fitted{std::clamp(size.x, 0.0f, kHudPlaneSize.x - clamped.x),
+                       std::clamp(size.y, 0.0f, kHudPlaneSize.y - clamped.y)};
+    sMessage message(MessageType::Viewport);
+    message.SetPayload(Sim::sViewRect{clamped, fitted});
+    host.GetInput().GetMessageBus().Post(message);
+}
+
+void cGameScreen::FrameUpdate(float dt, const Sim::sViewRect& view)
+{
+    if (!GetScreen() || !IsVisible())
+        return;
+    PlaceWorldLabels(view);
+    UpdateHud(dt, view);
+}
+
+void cGameScreen::PlaceWorldLabels(const Sim::sViewRect& view) const
+{
+    for (const auto& label : worldLabels)
+    {
+        UI::WidgetInstance* instance = label->widget.GetInstance();
+        const std::optional<Vect2> onPlane = WorldToViewUnit(view, label->position);
+        if (!instance || !onPlane)
+            continue;
+        const Vect2 size = instance->GetSize();
+        const Vect2 at{onPlane->x / kHudPlaneSize.x, onPlane->y / kHudPlaneSize.y - size.y};
+        instance->SetPosition(at);
+        const bool outside = at.x + size.x / 2.0f < 0.0f || at.x - size.x / 2.0f > 1.0f ||
+                             at.y + size.y / 2.0f < 0.0f || at.y - size.y / 2.0f > 1.0f;
+        instance->SetVisible(!outside);
+    }
+}
+
+void cGameScreen::AddWorldLabel(const LocString& text, Vect2 worldPosition)
+{
+    auto label = std::make_unique<HudFloaterLabel>();
+    HudFloaterLabel::Create(worldPosition, *this, *label, text);
+    worldLabels.push_back(std::move(label));
+}
+
+void cGameScreen::ClearWorldLabels()
+{
+    worldLabels.clear();
+}
+
+void cGameScreen::OnAppMessage(const sMessage& message)
+{
+    if (message.type == MessageType::OverlayActivated)
+        OnOverlayShown(message.arguments[0] == 1);
+    else if (message.type == MessageType::ToggleHud)
+        SetVisible(!IsVisible());
+    else if (message.type == MessageType::SettingsChanged && message.arguments[0] == GetInputUser())
+        RefreshSettings();
+}
+
+/// The platform's overlay over play pauses it: with the skip question over skippable cinematics, else the pause.
+void cGameScreen::OnOverlayShown(bool shown)
+{
+    if (shown && !pausedForMenu && CanPause())
+    {
+        if (IsSkippablePlaying())
+        {
+            GetChoreographer()->SetPaused(true);
+            skipMovie.SetController(GetController());
+            GetManager().ActivateForm(skipMovie.GetScreenId());
+        }
+        else
+            OpenPause(GetInputUser(), GetController());
+    }
+    if (cAppFlow::Exists() && cAppFlow::Instance().HasContentChanged())
+        cAppFlow::Instance().RequestEndLevel();
+}
+
+// Until the pause dialog is built, the pause control pauses play and a second press resumes it.
+void cGameScreen::OpenPause(std::int32_t /*user*/, std::int32_t /*controller*/)
+{
+    pausedForMenu = !pausedForMenu;
+    SetPaused(pausedForMenu);
+}
+
+void cGameScreen::OpenPauseWithScrolls(std::int32_t user, std::int32_t controller)
+{
+    OpenPause(user, controller);
+}
+
+void cGameScreen::OpenMap(std::int32_t /*user*/, std::int32_t /*controller*/)
+{
+    GetManager().GetSounds().Play(mapEnabled ? "map_open"_hash : "navigate_fail"_hash);
+}
+
+void cGameScreen::SetMapEnabled(bool enabled)
+{
+    mapEnabled = enabled;
+    if (LocalGame* game = GetGame(); game && game->GetSimulation().GetExplorationManager())
+        game->GetSimulation().GetExplorationManager()->SetEnabled(enabled);
+}
+
+// The shop over play comes with the shop screen; until then its events open nothing and pause nothing.
+void cGameScreen::OpenShop() {}
+
+void cGameScreen::SetHudFlags(const ProfileSettings& settings)
+{
+    const LocalGame* game = GetGame();
+    const bool tips = !settings.Has(ProfileSettings::kTipsHidden) && game && !game->GetSimulation().IsLevelModeSet();
+    overlay->GetTip().enabled = tips;
+    if (!tips)
+        HudTip::Hide(overlay->GetTip());
+}
+
+void cGameScreen::AwardTrophy(std::int32_t user, cHashedString trophy, ProfileSaveData& saveData) const
+{
+    const std::vector<std::uint32_t>& awarded = saveData.trophiesAwarded;
+    if (saveData.everythingUnlocked || std::ranges::find(awarded, trophy.value) != awarded.end())
+        return;
+    LogInfo(LogChannel::Game, "AwardTrophy -- %s", "UNK");
+    if (TrophyManager::Exists())
+        TrophyManager::Instance().AwardTrophy(std::uint32_t(user), trophy);
+    saveData.AddTrophy(trophy.value);
+}
+
+void cGameScreen::AddGamerPicture(ProfileSaveData& saveData, std::uint32_t picture)
+{
+    saveData.AddGamerPicture(picture);
+}
+
+/// At a level's end the trophies of the save data are awarded once more, in case the platform missed them.
+void cGameScreen::AwardEarnedTrophiesAgain() const
+{
+    const LocalGame* game = GetGame();
+    ProfileSaveData saveData;
+    if (!game || !HasFinished(*game) || !TrophyManager::Exists() || !ProfileManager::Exists() ||
+        !ProfileManager::Instance().GetSaveData(saveData))
+        return;
+    for (const std::uint32_t trophy : saveData.trophiesAwarded)
+        TrophyManager::Instance().AwardTrophy(std::uint32_t(GetInputUser()), cHashedString{trophy});
+}

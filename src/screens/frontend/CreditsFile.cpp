@@ -1,0 +1,128 @@
+#include "screens/frontend/CreditsFile.h"
+
+#include "util/FileSystem.h"
+#include "util/HashedString.h"
+#include "util/Log.h"
+#include "util/StringUtil.h"
+
+#include <cstdio>
+#include <optional>
+#include <tinyxml.h>
+
+namespace
+{
+
+using LineType = sCredits::LineType;
+
+std::optional<std::int32_t> ReadInt(const TiXmlElement& element, const char* attribute)
+{
+    const char* text = element.Attribute(attribute);
+    int value = 0;
+    if (!text || std::sscanf(text, "%d", &value) != 1)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<LineType> ParseLineType(const char* text)
+{
+    const std::string word = Util::ToLowerCopy(text ? text : "");
+    if (word == "blank")
+        return LineType::Blank;
+    if (word == "header")
+        return LineType::Header;
+    if (word == "single")
+        return LineType::Single;
+    if (word == "double")
+        return LineType::Double;
+    return std::nullopt;
+}
+
+/// "#name" names a text of the string tables; anything else is shown as it stands.
+LocString TextOf(const char* value)
+{
+    if (value[0] == '#')
+        return LocString::LocStringByHash(cHashedString(std::string_view(value + 1)));
+    return LocString::FromText(value);
+}
+
+LocString ReadText(const TiXmlElement& element, const char* attribute, std::size_t index)
+{
+    const char* value = element.Attribute(attribute);
+    if (value)
+        return TextOf(value);
+    LogInfo(LogChannel::Game, "CreditsScreen -- missing '%s' attribute in <line> element #%u: '%s'", attribute,
+            unsigned(index), element.Value());
+    return {};
+}
+
+void ReadTexts(const TiXmlElement& element, sCredits::sCreditLine& line, std::size_t index)
+{
+    if (line.type == LineType::Blank)
+        return;
+    line.str = ReadText(element, "str", index);
+    if (line.type == LineType::Double)
+        line.str2 = ReadText(element, "str2", index);
+}
+
+/// Appends the line and moves the offset past it; false when the line is refused.
+bool ReadLine(const TiXmlElement& element, sCredits& credits, std::int32_t& offset)
+{
+    const std::size_t index = credits.lines.size();
+    const std::optional<LineType> type = ParseLineType(element.Attribute("type"));
+    if (!type)
+    {
+        LogInfo(LogChannel::Game, "CreditsScreen -- invalid credit type in <line> element #%u: '%s'", unsigned(index),
+                element.Value());
+        return false;
+    }
+    sCredits::sCreditLine line{.type = *type, .offset = offset};
+    const std::optional<std::int32_t> height = ReadInt(element, "height");
+    if (!height)
+    {
+        LogInfo(LogChannel::Game, "CreditsScreen -- missing height in <line> element #%u: '%s'", unsigned(index),
+                element.Value());
+        return false;
+    }
+    offset += *height;
+    ReadTexts(element, line, index);
+    credits.lines.push_back(std::move(line));
+    return true;
+}
+
+bool ReadLines(const TiXmlElement& root, sCredits& credits)
+{
+    std::int32_t offset = 0;
+    for (const TiXmlElement* line = root.FirstChildElement("line"); line; line = line->NextSiblingElement("line"))
+        if (!ReadLine(*line, credits, offset))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<sCredits> sCredits::Read(std::string_view path)
+{
+    TiXmlDocument document;
+    if (!Util::LoadXMLFile(path, document))
+    {
+        LogInfo(LogChannel::Game, "CreditsScreen -- could not load credits file '%.*s'", int(path.size()), path.data());
+        return nullptr;
+    }
+    const TiXmlElement* root = document.FirstChildElement("credits");
+    if (!root)
+    {
+        LogInfo(LogChannel::Game, "CreditsScreen -- missing root node '%s'", "credits");
+        return nullptr;
+    }
+    auto credits = std::make_unique<sCredits>();
+    const std::optional<std::int32_t> speed = ReadInt(*root, "scrollspeed");
+    if (!speed)
+    {
+        LogInfo(LogChannel::Game, "CreditsScreen -- no scroll speed specified.");
+        return nullptr;
+    }
+    credits->scrollSpeed = *speed;
+    if (!ReadLines(*root, *credits))
+        return nullptr;
+    return credits;
+}
