@@ -47,6 +47,7 @@ public:
     AppState GetState() const override { return state; }
     LocalGame* GetGame() const override { return game.get(); }
     std::int32_t GetActiveUser() const override { return currentUser; }
+    const std::string& GetPlayerCharacter() const override { return config.character; }
     void LoadSettings(std::int32_t user) override;
     void ApplySettings(const ProfileSettings& settings) override;
     const sLevelEndRecord& GetLevelEndRecord() const override { return levelEnd; }

@@ -71,7 +71,7 @@ void FlowStage::Run(float seconds, float dt)
     }
 }
 
-std::string MismatchFromReference(const Picture& picture, const std::string& name)
+std::string FlowStage::MismatchFromReference(const Picture& picture, const std::string& name)
 {
     const std::string path = ReferencePath(name);
     if (!std::filesystem::exists(path))
