@@ -136,6 +136,8 @@ private:
     Input::sInputEvent RemapMenuKey(const Input::sInputEvent& event) const;
     void RouteMessage(const sMessage& message);
 
+    /// The results screen of the level's kind; none for a kind without one.
+    std::unique_ptr<UI::Form> MakePostGameScreen(const sLevelStartParams& params);
     /// Shows the form, driven by the current controller.
     void Activate(UI::Form& form);
 
