@@ -1,11 +1,11 @@
 #include "app/CinematicStage.h"
 
-#include "ui/movie/CinematicMovies.h"
-#include "session/Game.h"
 #include "input/InputEvent.h"
 #include "input/InputThread.h"
 #include "presentation/cinematics/Choreographer.h"
+#include "session/Game.h"
 #include "ui/Form.h"
+#include "ui/movie/CinematicMovies.h"
 
 cCinematicStage::cCinematicStage(Presentation::Choreographer& choreographer, cGame& game, Input::cInputThreadPC* input)
     : choreographer(choreographer), game(game), input(input)
