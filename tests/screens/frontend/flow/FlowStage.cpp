@@ -48,7 +48,7 @@ std::string Compare(const Picture& picture, const ContentBuild::sImage& referenc
 
 } // namespace
 
-FlowStage::FlowStage()
+FlowStage::FlowStage(FrontEndStage::Data data) : stage(data)
 {
     tips.Load();
     // Every frame of a movie is decoded in its turn, however slow the machine.

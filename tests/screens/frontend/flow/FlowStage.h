@@ -11,7 +11,7 @@
 /// The front end's stage with the application's stand-in, the player's profile and the loading tips.
 struct FlowStage
 {
-    FlowStage();
+    explicit FlowStage(FrontEndStage::Data data = FrontEndStage::Data::Game);
     ~FlowStage();
 
     cUIHost& Host() { return *stage.host; }
