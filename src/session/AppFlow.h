@@ -32,6 +32,8 @@ public:
     virtual AppState GetState() const = 0;
     /// Null outside play.
     virtual LocalGame* GetGame() const = 0;
+    /// The item type that the player plays as.
+    virtual const std::string& GetPlayerCharacter() const = 0;
 
     /// Only in the front end: the level loads, with the given parameters.
     virtual void RequestLevelStart(const sLevelStartParams& params) = 0;

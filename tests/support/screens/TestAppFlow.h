@@ -26,6 +26,7 @@ public:
 
     AppState GetState() const override { return state; }
     LocalGame* GetGame() const override { return game; }
+    const std::string& GetPlayerCharacter() const override { return character; }
 
     void RequestLevelStart(const sLevelStartParams& params) override
     {
@@ -49,6 +50,7 @@ public:
 
     AppState state = AppState::FrontEnd;
     LocalGame* game = nullptr;
+    std::string character = "player";
     std::int32_t activeUser = kNoUser;
     bool contentChanged = false;
     sLevelEndRecord levelEnd;
