@@ -14,11 +14,13 @@
 #include "sim/perception/StealthComponent.h"
 #include "support/game/TestGame.h"
 #include "support/screens/TestAppFlow.h"
+#include "ui/DuloScreen.h"
 #include "util/AppMessageBus.h"
 #include "util/StartupOptions.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -111,6 +113,10 @@ void HudUpdate(benchmark::State& state)
         hud.host->Update(1.0f / 60.0f);
     }
     state.counters["markers"] = double(hud.Screen().GetAlertMarkers().Markers().size());
+    const auto& roots = dynamic_cast<UI::DuloScreen&>(*hud.Screen().GetScreen()).GetRoots();
+    state.counters["floaters"] =
+        double(std::ranges::count_if(roots, [](const auto& root) { return root->IsMadeFromTemplate(); }));
+    state.counters["panels"] = double(hud.Screen().GetPanel(cCampaignGameScreen::kSealPanel).showing);
 }
 BENCHMARK(HudUpdate)->Name("hud/update")->Unit(benchmark::kMicrosecond);
 
