@@ -6,6 +6,7 @@
 #include "rendering/device/Batches.h"
 #include "rendering/device/RenderState.h"
 #include "screens/frontend/IntroScreen.h"
+#include "screens/frontend/LeaderboardsScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "screens/frontend/ModalDialog.h"
 #include "screens/frontend/TitleScreen.h"
@@ -125,6 +126,7 @@ void cUIHost::MakeGlobalScreens()
     global = std::make_unique<sGlobalScreens>();
     global->loadingScreen = std::make_unique<cLoadingScreen>(*this);
     global->modalDialog = std::make_unique<ModalDialog>(*this, LocString(), LocString(), ModalDialog::kOk);
+    global->leaderboards = std::make_unique<LeaderboardsScreen>(*this);
 }
 
 void cUIHost::MakeFrontEndScreens()

@@ -13,6 +13,7 @@
 
 class cIntroScreen;
 class cLoadingScreen;
+class LeaderboardsScreen;
 class ModalDialog;
 class TitleScreen;
 struct sLevelEndRecord;
@@ -35,7 +36,7 @@ struct sGlobalScreens
 
     std::unique_ptr<cLoadingScreen> loadingScreen;
     std::unique_ptr<ModalDialog> modalDialog;
-    std::unique_ptr<UI::Form> leaderboards; ///< Empty while the game has no leaderboards screen.
+    std::unique_ptr<LeaderboardsScreen> leaderboards;
 };
 
 /// The forms of the front end, from entering it until the next level loads.
@@ -106,6 +107,7 @@ public:
     /// Null before the global screens are made.
     ModalDialog* GetModalDialog() const { return global ? global->modalDialog.get() : nullptr; }
     cLoadingScreen* GetLoadingScreen() const { return global ? global->loadingScreen.get() : nullptr; }
+    LeaderboardsScreen* GetLeaderboardsScreen() const { return global ? global->leaderboards.get() : nullptr; }
     /// Null outside the front end.
     TitleScreen* GetTitleScreen() const { return frontEnd ? frontEnd->title.get() : nullptr; }
     UI::Form* GetPostGameScreen() const { return frontEnd ? frontEnd->postGame.get() : nullptr; }
