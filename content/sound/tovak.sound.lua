@@ -125,6 +125,16 @@ groups = {
         dialog_open = chime(0.3, 12, 19),
         dialog_ok = chime(0.25, 19, 24, 31),
         dialog_ok_only = chime(0.2, 24),
+        submenu_back = chime(0.2, 19, 12),
+        inventory_activate = chime(0.15, 12, 19),
+        inventory_deactivate = chime(0.15, 19, 12),
+        inventory_select = chime(0.12, 24),
+        inventory_empty = { seconds = 0.06, notes = { click(300, 0) } },
+        bonus_score = chime(0.3, 19, 24, 28),
+        penalty_score = chime(0.3, 12, 7),
+        map_open = chime(0.35, 7, 12, 14),
+        tip_in = chime(0.2, 14, 19),
+        tip_out = chime(0.2, 19, 14),
     },
     ["tovak/MUSIC"] = { sting = chime(1.5, 0, 1, 6) },
     ["tovak/Ambience/Amb_shop"] = { room = bed(200, 0.4) },
@@ -165,3 +175,7 @@ groups["tovak/MUSIC"].Frontend.category = "music"
 groups["tovak/MUSIC"].Scroll = tune(20, 2, "sine")
 groups["tovak/MUSIC"].Scroll.loop = true
 groups["tovak/MUSIC"].Scroll.category = "music"
+-- Under the credits: the calm cue's bass, slower, on a loop.
+groups["tovak/MUSIC"].Credits = tune(20, 2, "sine")
+groups["tovak/MUSIC"].Credits.loop = true
+groups["tovak/MUSIC"].Credits.category = "music"

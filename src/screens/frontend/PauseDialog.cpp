@@ -3,6 +3,7 @@
 #include "input/InputEvent.h"
 #include "input/InputThread.h"
 #include "profile/ProfileManager.h"
+#include "profile/UserProfile.h"
 #include "profile/content/CommentaryManager.h"
 #include "screens/campaign/GameScreen.h"
 #include "screens/frontend/CommentaryGridScreen.h"
@@ -66,7 +67,9 @@ void PauseDialog::BindButtons()
     helpOptionsBtn.onClick = [this](UI::Button&, const sInputEvent& event) { OpenFor(*helpOptions, event); };
     achievementsBtn.onClick = [this](UI::Button&, const sInputEvent& event) {
         // This platform has no overlay to open.
-        this->host.ShowOkDialog(LocString(), LocString::LocStringByHash(kOverlayUnavailable), std::int32_t(event.slot));
+        const UserProfile* profile = ProfileManager::Exists() ? ProfileManager::Instance().GetProfile() : nullptr;
+        this->host.ShowOkDialog(profile ? profile->GetDisplayName() : LocString(),
+                                LocString::LocStringByHash(kOverlayUnavailable), std::int32_t(event.slot));
     };
     scrollsBtn.onClick = [this](UI::Button&, const sInputEvent& event) {
         scrolls->user = event.user;
