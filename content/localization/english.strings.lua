@@ -295,4 +295,7 @@ Strings = {
     button_strike = "Strike",
     button_throw = "Throw",
     hint_pad = "Walk, jump and run",
+    map_objectives = "Objectives",
+    map_resume = "Resume",
+    map_back = "Back",
 }
