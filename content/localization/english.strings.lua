@@ -151,8 +151,6 @@ Strings = {
     menu_exit = "Exit",
     menu_mode_normal = "Normal",
     menu_mode_new_game_plus = "New Game +",
-    new_game_plus_modal_title = "New Game +",
-    new_game_plus_modal_body = "New Game + is unlocked. Choose it from Single Player.",
     ["0x65AED91A"] = "Exit",
     ["0xBD3ABF42"] = "Leave the game?",
     not_online = "This needs the platform's online services, which are not available.",
@@ -175,6 +173,7 @@ Strings = {
     load_failed = "Your progress could not be loaded.",
     ["0x90164ECB"] = "Overwrite",
     ["0xD092A754"] = "Your stored progress is damaged.",
+
 
 
     howtoplay_title = "How to play",
@@ -230,7 +229,7 @@ Strings = {
     ["0xCFE492BF"] = "%.0f",
     multiplier_format = "x%d",
     ["0xE2E16A42"] = "%s %d x%d",
-    plus_format = "+%d",
+    plus_format = "%+d",
     score_floater_format = "+%d %s",
     ["0x7B4CD42D"] = "Tag",
     ui_key_dpad_up = "1",

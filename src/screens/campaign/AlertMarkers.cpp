@@ -70,6 +70,11 @@ const Rendering::VirtualTexture* ArrowPicture()
 
 } // namespace
 
+float ArrowAngle(const AlertMarker& marker)
+{
+    return std::atan2(marker.y - 0.5f, marker.x - 0.5f) - Math::kPi / 4.0f;
+}
+
 AlertMarkers::~AlertMarkers()
 {
     UI::ReleaseTextureMap(textures);
@@ -147,7 +152,7 @@ void AlertMarkers::Draw(UI::WidgetDrawContext& context)
         sprite.height = iconSize.y;
         UI::DrawSprite(sprite);
 
-        const float angle = std::atan2(marker.y - 0.5f, marker.x - 0.5f) - Math::kPi / 4.0f;
+        const float angle = ArrowAngle(marker);
         const Matrix4 turned =
             Matrix4::Multiply(Matrix4().SetRotationZ(angle), Matrix4().SetScale({1.0f, kAspect, 1.0f}));
         sprite.texture = ArrowPicture() ? ArrowPicture() : white;

@@ -1,8 +1,10 @@
 #include "profile/ProfileManager.h"
 #include "rendering/device/Display.h"
+#include "screens/frontend/AboutDialog.h"
 #include "screens/frontend/GammaSettingsDialog.h"
 #include "screens/frontend/HelpOptionsDialog.h"
 #include "screens/frontend/MainMenuScreen.h"
+#include "screens/frontend/PromotedGamesScreen.h"
 #include "screens/frontend/StoredSettings.h"
 #include "screens/frontend/UIHost.h"
 #include "session/AppFlow.h"
@@ -42,6 +44,8 @@ bool MainMenuScreen::RunAction(std::int32_t user, std::int32_t action)
         return DoCampaign(user);
     case kStorePage:
         return DoStorePage(user);
+    case kPromotedGames:
+        return DoPromotedGames(user);
     case kAchievements:
         return DoAchievements(user);
     case kHelp:
@@ -67,7 +71,8 @@ bool MainMenuScreen::DoSinglePlayer(std::int32_t user)
         return false;
     }
     ProfileSaveData saveData;
-    if (ProfileManager::Instance().GetSaveData(saveData) && saveData.IsUnlocked(("newgameplus"_hash).value))
+    if (ProfileManager::Exists() && ProfileManager::Instance().GetSaveData(saveData) &&
+        saveData.IsUnlocked(("newgameplus"_hash).value))
     {
         OpenModeGroup();
         return true;
@@ -131,6 +136,13 @@ bool MainMenuScreen::DoStorePage(std::int32_t /*user*/)
     return true;
 }
 
+bool MainMenuScreen::DoPromotedGames(std::int32_t user)
+{
+    MakeActive(user);
+    Open(*promotedGames);
+    return true;
+}
+
 bool MainMenuScreen::DoAchievements(std::int32_t /*user*/)
 {
     ShowUnavailable(kOverlayUnavailable);
@@ -173,4 +185,11 @@ void MainMenuScreen::OnQuitAnswered(std::int32_t answer) const
 {
     if (answer == 1)
         cAppFlow::Instance().GetMessageBus().Post(sMessage(MessageType::Quit));
+}
+
+/// With the clicking device; no one becomes the active player.
+void MainMenuScreen::OnAboutClicked(const Input::sInputEvent& event)
+{
+    aboutDialog->SetController(std::int32_t(event.slot));
+    GetManager().ActivateForm(aboutDialog->GetScreenId());
 }

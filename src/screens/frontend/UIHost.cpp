@@ -190,12 +190,18 @@ void cUIHost::ShowPostGameScreen(const sLevelStartParams& params, const sLevelEn
 {
     manager.DeactivateAll();
     MakeFrontEndScreens();
-    if (params.kind == GameKind::Sandbox)
-        frontEnd->postGame = std::make_unique<SandboxPostGameScreen>(*this);
+    frontEnd->postGame = MakePostGameScreen(params);
     // A kind of game without a results screen goes back to the title.
     if (!frontEnd->postGame)
         return ShowTitleScreen(true);
     Activate(*frontEnd->postGame);
+}
+
+std::unique_ptr<UI::Form> cUIHost::MakePostGameScreen(const sLevelStartParams& params)
+{
+    if (params.kind == GameKind::Sandbox)
+        return std::make_unique<SandboxPostGameScreen>(*this);
+    return nullptr;
 }
 
 void cUIHost::ShowOkDialog(const LocString& header, const LocString& body, std::int32_t controller)

@@ -57,8 +57,9 @@ class cUIHost
 public:
     static constexpr const char* kOverlayLayout = "gamescreenoverlay.dulo";
     /// What the boot loads before the first screen shows.
-    static constexpr std::array<const char*, 3> kPreloadedLayouts{kOverlayLayout, "ModalDialog.dulo",
-                                                                  "SkipMovieDialog.dulo"};
+    static constexpr std::array<const char*, 8> kPreloadedLayouts{
+        kOverlayLayout,     "ModalDialog.dulo",    "SkipMovieDialog.dulo", "LoadingScreen.dulo",
+        "titlescreen.dulo", "MainMenuScreen.dulo", "TickerOverlay.dulo",   "saveloaddialog.dulo"};
 
     /// The UI's sounds play through the sound system, or through `soundsTo` when it is given.
     explicit cUIHost(Input::cInputThreadPC& input, UI::SoundInterface* soundsTo = nullptr);
@@ -137,6 +138,8 @@ private:
     Input::sInputEvent RemapMenuKey(const Input::sInputEvent& event) const;
     void RouteMessage(const sMessage& message);
 
+    /// The results screen of the level's kind; none for a kind without one.
+    std::unique_ptr<UI::Form> MakePostGameScreen(const sLevelStartParams& params);
     /// Shows the form, driven by the current controller.
     void Activate(UI::Form& form);
 

@@ -37,8 +37,12 @@ HudForm::HudForm(UI::cScreenManager& manager, const char* layout) : Form(manager
 }
 
 HudStage::HudStage(std::string_view extraLevel, const char* layout)
-    : level(std::string(kLevel) + std::string(extraLevel),
-            {.gameContent = true, .prepareFiles = [this](TestFiles& files) { graphics.emplace(files); }}),
+    : level(std::string(kLevel) + std::string(extraLevel), {.gameContent = true,
+                                                            .prepareFiles =
+                                                                [this](TestFiles& files) {
+                                                                    graphics.emplace(files);
+                                                                    files.Write("ui/empty.dulo", EmptyLayout());
+                                                                }}),
       form(manager, layout)
 {
     config.emplace();

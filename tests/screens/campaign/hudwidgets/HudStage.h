@@ -55,8 +55,8 @@ public:
 };
 
 /// The game's own player standing in a small level, under the campaign screen's layout compiled from the game's
-/// content, with the game's texts, catalogue and interface configuration, over real OpenGL at 1280 x 720. UI sounds
-/// are heard by name.
+/// content (or "empty.dulo", a layout without widgets), with the game's texts, catalogue and interface configuration,
+/// over real OpenGL at 1280 x 720. UI sounds are heard by name.
 class HudStage
 {
 public:

@@ -3,7 +3,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/content/TipManager.h"
 #include "screens/frontend/FrontEndStage.h"
-#include "support/gpu/Picture.h"
+#include "support/gpu/ReferenceImage.h"
 #include "support/screens/TestAppFlow.h"
 
 #include <string>
@@ -11,12 +11,17 @@
 /// The front end's stage with the application's stand-in, the player's profile and the loading tips.
 struct FlowStage
 {
-    FlowStage();
+    explicit FlowStage(FrontEndStage::Data data = FrontEndStage::Data::Game);
     ~FlowStage();
 
     cUIHost& Host() { return *stage.host; }
     /// Updates of `dt` until `seconds` have passed, drawing each.
     void Run(float seconds, float dt = FrontEndStage::kFrameTime);
+
+    /// Empty when the picture matches the committed reference NAME.png beside these tests within two levels a
+    /// channel; otherwise says where it differs. A missing reference is made from the picture, to be looked at and
+    /// committed, and reported as a failure.
+    static std::string MismatchFromReference(const Picture& picture, const std::string& name);
 
     FrontEndStage stage;
     TestAppFlow app;
@@ -27,4 +32,3 @@ struct FlowStage
 /// Empty when the picture matches the committed reference NAME.png beside these tests within two levels a
 /// channel; otherwise says where it differs. A missing reference is made from the picture, to be looked at and
 /// committed, and reported as a failure.
-std::string MismatchFromReference(const Picture& picture, const std::string& name);
