@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/FatalError.h"
+#include "screens/campaign/GameScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "session/GameSimInterface.h"
 #include "sim/core/Simulation.h"

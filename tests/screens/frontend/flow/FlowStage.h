@@ -18,17 +18,8 @@ struct FlowStage
     /// Updates of `dt` until `seconds` have passed, drawing each.
     void Run(float seconds, float dt = FrontEndStage::kFrameTime);
 
-    /// Empty when the picture matches the committed reference NAME.png beside these tests within two levels a
-    /// channel; otherwise says where it differs. A missing reference is made from the picture, to be looked at and
-    /// committed, and reported as a failure.
-    static std::string MismatchFromReference(const Picture& picture, const std::string& name);
-
     FrontEndStage stage;
     TestAppFlow app;
     ProfileManager profiles{stage.bus};
     TipManager tips;
 };
-
-/// Empty when the picture matches the committed reference NAME.png beside these tests within two levels a
-/// channel; otherwise says where it differs. A missing reference is made from the picture, to be looked at and
-/// committed, and reported as a failure.
