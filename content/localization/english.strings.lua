@@ -177,6 +177,7 @@ Strings = {
     ["0xD092A754"] = "Your stored progress is damaged.",
 
 
+
     howtoplay_title = "How to play",
     howtoplay_back = "Back",
     movement_header = "Moving",
@@ -224,4 +225,18 @@ Strings = {
     postgame_title = "Level complete",
     postgame_body = "A sandbox level keeps no score.",
     postgame_quit = "Back to the title",
+
+    -- The campaign HUD.
+    detected = "Detected!",
+    ["0xCFE492BF"] = "%.0f",
+    multiplier_format = "x%d",
+    ["0xE2E16A42"] = "%s %d x%d",
+    plus_format = "%+d",
+    score_floater_format = "+%d %s",
+    ["0x7B4CD42D"] = "Tag",
+    ui_key_dpad_up = "1",
+    ui_key_dpad_left = "3",
+    ui_key_dpad_right = "4",
+    ui_key_dpad_down = "2",
+    hud_item_help = "Wheel or 1-4 picks an item",
 }

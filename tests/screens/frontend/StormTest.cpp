@@ -10,7 +10,10 @@
 #include "screens/frontend/PromotedGamesScreen.h"
 #include "screens/frontend/SandboxPostGameScreen.h"
 #include "screens/frontend/SettingsDialog.h"
+#include "screens/frontend/SaveLoadDialog.h"
 #include "screens/frontend/SkipMovieDialog.h"
+#include "screens/frontend/TickerOverlay.h"
+#include "screens/frontend/TitleScreen.h"
 #include "screens/frontend/extras/StandInBrowser.h"
 #include "support/screens/TestAppFlow.h"
 #include "util/Message.h"
@@ -127,6 +130,9 @@ const sStormScreen kScreens[] = {
     Stormed<SettingsDialog>("settings"),
     Stormed<ControlsScreen>("controls"),
     Stormed<GammaSettingsDialog>("gamma"),
+    Stormed<TitleScreen>("title and main menu"),
+    Stormed<TickerOverlay>("ticker"),
+    Stormed<SaveLoadDialog>("save prompts"),
 };
 
 /// Shows the screen again whenever it has closed, and sends it any input and message, through the host and the
