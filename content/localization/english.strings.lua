@@ -151,6 +151,8 @@ Strings = {
     menu_exit = "Exit",
     menu_mode_normal = "Normal",
     menu_mode_new_game_plus = "New Game +",
+    new_game_plus_modal_title = "New Game +",
+    new_game_plus_modal_body = "New Game + is unlocked. Choose it from Single Player.",
     ["0x65AED91A"] = "Exit",
     ["0xBD3ABF42"] = "Leave the game?",
     not_online = "This needs the platform's online services, which are not available.",
@@ -223,4 +225,18 @@ Strings = {
     postgame_title = "Level complete",
     postgame_body = "A sandbox level keeps no score.",
     postgame_quit = "Back to the title",
+
+    -- The campaign HUD.
+    detected = "Detected!",
+    ["0xCFE492BF"] = "%.0f",
+    multiplier_format = "x%d",
+    ["0xE2E16A42"] = "%s %d x%d",
+    plus_format = "%+d",
+    score_floater_format = "+%d %s",
+    ["0x7B4CD42D"] = "Tag",
+    ui_key_dpad_up = "1",
+    ui_key_dpad_left = "3",
+    ui_key_dpad_right = "4",
+    ui_key_dpad_down = "2",
+    hud_item_help = "Wheel or 1-4 picks an item",
 }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace
 {
 
@@ -21,7 +24,6 @@ protected:
         fs::remove_all(files.DataFolder());
         fs::create_directory_symlink(BuiltDataFolder(), files.DataFolder());
         fs::create_directory(files.Root() / "bin");
-        Util::SaveFile("content/gameconfig.lua", "level = 'endless'");
         Util::SaveFile("content/levels/endless.level.lua", "solid{ rect = { 0, 0, 640, 64 } }");
         Util::SaveFile("content/levels/brief.level.lua", R"(solid{ rect = { 0, 0, 640, 64 } }
             actions{ { Type = "setgameover", result = 1 } })");
@@ -42,6 +44,15 @@ protected:
     }
 
     static bool Says(const Process& game, const char* text) { return game.Output().find(text) != std::string::npos; }
+    /// The loading screen has gone for the second time: the level has loaded and ended, and the front end shows.
+    static bool IsBackInTheFrontEnd(const Process& game)
+    {
+        const std::string output = game.Output();
+        const std::size_t first = output.find(kLoadingScreenLeft);
+        return first != std::string::npos && output.find(kLoadingScreenLeft, first + 1) != std::string::npos;
+    }
+
+    static constexpr const char* kLoadingScreenLeft = "Total Loading Screen Time: ";
 
     TestFiles files;
 };
@@ -59,9 +70,17 @@ TEST_F(Program, ClosingTheWindowEndsItAtOnce)
     EXPECT_GT(fs::file_size(files.Root() / "log/aggregate.log"), 0u);
 }
 
-TEST_F(Program, QuitsSilentlyWithNothingLeakedWhenItsLevelEnds)
+TEST_F(Program, StaysSilentWithNothingLeakedAfterItsLevelEnds)
 {
+    Process logged = Start({"-enablelog", "-nosound", "-level", "Brief"});
+    ASSERT_TRUE(Eventually([&] { return IsBackInTheFrontEnd(logged); })) << logged.Output();
+    logged.Terminate();
+    EXPECT_EQ(logged.Wait(), 0) << logged.Output();
+
+    fs::remove_all(files.Root() / "log");
     Process game = Start({"-nosound", "-level", "Brief"});
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    game.Terminate();
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_EQ(game.Output(), "");
     // The network starts its own log file on every run, and leaves it empty without -enablelog.
@@ -77,12 +96,14 @@ TEST_F(Program, AnUnknownLevelIsAnErrorThatListsTheLevels)
     EXPECT_TRUE(Says(game, "  brief\n") && Says(game, "  endless\n")) << game.Output();
 }
 
-TEST_F(Program, AFailedBootOrLoadIsAnError)
+TEST_F(Program, AFailedLoadGoesBackToTheTitleAndAFailedBootIsAnError)
 {
     Util::SaveFile("data-pc/levels/endless/level.slev", "damaged");
-    Process load = Start({"-enablelog"});
-    EXPECT_EQ(load.Wait(), 1);
+    Process load = Start({"-enablelog", "-level", "endless"});
+    ASSERT_TRUE(Eventually([&] { return Says(load, "Activating form 'titlescreen.dulo'"); })) << load.Output();
     EXPECT_TRUE(Says(load, "Load failed!")) << load.Output();
+    load.Terminate();
+    EXPECT_EQ(load.Wait(), 0) << load.Output();
 
     Util::SaveFile("data-pc/gameconfig.lua", "texturebanks = { 'lost.tex.bank' }");
     Process boot = Start({});
@@ -95,6 +116,8 @@ TEST_F(Program, WithoutASoundDevicePlaysOnAndSaysSoInTermsOfItsOwn)
     const std::string drivers = getenv("ALSOFT_DRIVERS") ? getenv("ALSOFT_DRIVERS") : "";
     setenv("ALSOFT_DRIVERS", "nowhere", 1);
     Process game = Start({"-enablelog", "-level", "brief"});
+    ASSERT_TRUE(Eventually([&] { return IsBackInTheFrontEnd(game); })) << game.Output();
+    game.Terminate();
     EXPECT_EQ(game.Wait(), 0) << game.Output();
     EXPECT_TRUE(Says(game, "Audio error! (1) No sound device could be opened.")) << game.Output();
     EXPECT_FALSE(Says(game, "FMOD error")) << game.Output();
