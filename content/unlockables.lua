@@ -1,14 +1,14 @@
 -- What the player can unlock, buy and equip. An equip slot's "radialpos" is where its item sits in the radial
--- selector; those of the dart and the noise maker are the places that the player's attributes give them.
+-- selector ("up", "right", "down" or "left"), as the player's attributes also give it for each consumable.
 Unlockables = {
     Categories = {
         { id = "gadgets", displayname = "#unlock_category_gadgets", shop = true },
         { id = "scrolls", displayname = "#unlock_category_scrolls" },
     },
     EquipSlots = {
-        { id = "slot_dart", equiptype = "dart", displayname = "#equipslot_dart", radialpos = "dart", equip = true },
+        { id = "slot_dart", equiptype = "dart", displayname = "#equipslot_dart", radialpos = "up", equip = true },
         { id = "slot_noisemaker", equiptype = "noisemaker", displayname = "#equipslot_noisemaker",
-          radialpos = "noisemaker", equip = true },
+          radialpos = "down", equip = true },
     },
     Unlocks = {
         { id = "dart", category = "gadgets", displayname = "#unlock_dart", displaydesc = "#unlock_dart_description",

@@ -25,6 +25,7 @@
 
 class cCommandLine;
 struct ProfileSettings;
+class cGameScreen;
 
 /// Owns the game's managers and the running level, and moves between the application's states.
 /// Making or updating it throws cFatalError when the program cannot go on.
@@ -101,6 +102,9 @@ private:
     void StartLevelLoad();
     void LoadTick();
     void StartPlay();
+    void ShowGameScreen();
+    /// Null while no in-game screen is active, as in a sandbox level.
+    cGameScreen* GetActiveGameScreen() const;
     void PlayTick(float dt);
     void EndLevel();
     void RecordLevelEnd();

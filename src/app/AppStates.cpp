@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/FatalError.h"
+#include "screens/campaign/GameScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "session/GameSimInterface.h"
 #include "sim/core/Simulation.h"
@@ -97,10 +98,11 @@ void cApp::StartPlay()
     TakeProgress(startParams);
     game = std::make_unique<LocalGame>(*loadJob->GetLevel(), startParams, services.input, config.maxTicksPerFrame);
     game->GetSimInterface().SetEventObserver([this](const Sim::cSimExternalEvent& event) { OnExternalEvent(event); });
-    cinematicStage.emplace(*choreographer, *game, &services.input);
-    // The overlay is up before the level's first cinematic starts, so that its movies have a screen.
-    ui.OnPlayStarted();
-    cinematicStage->SetOverlay(ui.GetOverlay());
+    cinematicStage.emplace(*choreographer, *game, &services.input, cCinematicStage::Role::HostOnly);
+    // The in-game screen is up before the level's first cinematic starts: it is the cinematics' stage.
+    ui.GetManager().DeactivateAll();
+    ui.MakeGameScreen(startParams);
+    ShowGameScreen();
     services.input.ForgetPresses();
     game->Start();
     state = AppState::Playing;
@@ -110,9 +112,30 @@ void cApp::PlayTick(float dt)
 {
     game->GetSimInterface().SetUsingKeyboardAndMouse(IsUsingKeyboardAndMouse());
     game->FrameStep(dt);
+    // An active in-game screen runs the cinematics and ends the level itself.
+    if (GetActiveGameScreen())
+        return;
     choreographer->Update(dt);
     if (game->HasEnded())
         RequestEndLevel();
+}
+
+void cApp::ShowGameScreen()
+{
+    cGameScreen* screen = ui.GetGameScreen();
+    if (!screen)
+        return;
+    screen->SetController(ui.GetCurrentController());
+    ui.GetManager().ActivateForm(screen->GetScreenId());
+    if (screen->IsScreenActive())
+        game->SetScreenHooks({[screen](float dt, const Sim::sViewRect& view) { screen->FrameUpdate(dt, view); },
+                              [screen] { screen->StopAll(); }});
+}
+
+cGameScreen* cApp::GetActiveGameScreen() const
+{
+    cGameScreen* screen = ui.GetGameScreen();
+    return screen && screen->IsScreenActive() ? screen : nullptr;
 }
 
 /// A level that failed to load ends as one left early: back to the title.

@@ -1,7 +1,7 @@
 #include "session/Game.h"
 
-#include "session/GameSimInterface.h"
 #include "profile/ProfileManager.h"
+#include "session/GameSimInterface.h"
 #include "sim/core/LevelData.h"
 #include "sim/core/QuickSave.h"
 #include "sim/core/Snapshot.h"
@@ -37,6 +37,8 @@ void cGame::FrameStep(float dt)
 {
     if (!IsPaused())
         Update(dt);
+    if (const Replay::sReplayPacket* packet = GetCurrentPacket(); packet && screenHooks.frame)
+        screenHooks.frame(dt, packet->cameraRect);
 }
 
 void cGame::Pause(bool pause)

@@ -69,6 +69,8 @@ public:
     bool IsMapEnabled() const { return mapEnabled; }
     void FadeIn(float seconds);
     void FadeOut(float seconds);
+    /// The HUD's opacity, 0 to 1, as the fades leave it.
+    float GetHudAlpha() const { return hudAlpha; }
     void OpenShop();
     void AwardTrophy(std::int32_t user, cHashedString trophy, ProfileSaveData& saveData) const;
     static void AddGamerPicture(ProfileSaveData& saveData, std::uint32_t picture);
@@ -107,7 +109,7 @@ private:
     void OnSkipMovieAnswer(std::int32_t answer);
     void PauseAllCinematics(bool pause) const;
     void StepFade(float dt);
-    void SetAlpha(float alpha) const;
+    void SetAlpha(float alpha);
     void CheckNetworkAndContent() const;
     bool IsSkippablePlaying() const;
     bool OnControlReleased(const Input::sInputEvent& event);
@@ -124,6 +126,7 @@ private:
     std::vector<std::unique_ptr<HudFloaterLabel>> worldLabels;
     FloatCurve fade;
     float fadeTime = 0.0f;
+    float hudAlpha = 1.0f;
     bool mapEnabled = true;
     bool pausedForMenu = false;
     bool listeningToSimulation = false;

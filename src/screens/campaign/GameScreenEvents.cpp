@@ -86,8 +86,9 @@ void cGameScreen::StepFade(float dt)
     SetAlpha(alpha);
 }
 
-void cGameScreen::SetAlpha(float alpha) const
+void cGameScreen::SetAlpha(float alpha)
 {
+    hudAlpha = alpha;
     if (UI::Screen* screen = GetScreen())
         screen->SetTint(Colour{1.0f, 1.0f, 1.0f, alpha}.ToBytes());
 }

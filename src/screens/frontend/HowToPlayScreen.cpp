@@ -4,6 +4,7 @@
 #include "input/KeyIds.h"
 #include "platform/window/Gamepads.h"
 #include "screens/frontend/UIHost.h"
+#include "session/AppFlow.h"
 #include "ui/ScreenManager.h"
 
 using Input::EventKind;
@@ -53,19 +54,19 @@ HowToPlayScreen::HowToPlayScreen(cUIHost& host) : UI::Form(host.GetManager()), h
 HowToPlayScreen::~HowToPlayScreen()
 {
     if (listenerId != 0)
-        host.GetInput().GetMessageBus().RemoveListener(listenerId);
+        cAppFlow::Instance().GetMessageBus().RemoveListener(listenerId);
 }
 
 void HowToPlayScreen::OnActivated()
 {
     FillList();
     listenerId =
-        host.GetInput().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });
+        cAppFlow::Instance().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });
 }
 
 void HowToPlayScreen::OnDeactivated()
 {
-    host.GetInput().GetMessageBus().RemoveListener(listenerId);
+    cAppFlow::Instance().GetMessageBus().RemoveListener(listenerId);
     listenerId = 0;
 }
 

@@ -71,7 +71,8 @@ bool MainMenuScreen::DoSinglePlayer(std::int32_t user)
         return false;
     }
     ProfileSaveData saveData;
-    if (ProfileManager::Instance().GetSaveData(saveData) && saveData.IsUnlocked(("newgameplus"_hash).value))
+    if (ProfileManager::Exists() && ProfileManager::Instance().GetSaveData(saveData) &&
+        saveData.IsUnlocked(("newgameplus"_hash).value))
     {
         OpenModeGroup();
         return true;

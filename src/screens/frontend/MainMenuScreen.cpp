@@ -139,9 +139,11 @@ void MainMenuScreen::WriteBuildLabel() const
     buildLabel.SetText(LocString::FromText(text.c_str()));
 }
 
+/// The ticker goes with the menu that it belongs to.
 void MainMenuScreen::OnDeactivated()
 {
     cAppFlow::Instance().GetMessageBus().RemoveListener(listenerId);
+    GetManager().DeactivateForm(ticker->GetScreenId());
 }
 
 void MainMenuScreen::Open(UI::Form& screen) const

@@ -5,6 +5,7 @@
 #include "profile/ProfileManager.h"
 #include "rendering/device/Batches.h"
 #include "rendering/device/RenderState.h"
+#include "screens/campaign/CampaignGameScreen.h"
 #include "screens/frontend/IntroScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "screens/frontend/ModalDialog.h"
@@ -43,7 +44,7 @@ void cUIHost::DestroyScreens()
 {
     intro.reset();
     frontEnd.reset();
-    overlay.reset();
+    gameScreen.reset();
     global.reset();
     saveLoadDialog.reset();
     manager.ProcessPendingDestroys();
@@ -115,16 +116,14 @@ Input::sInputEvent cUIHost::RemapMenuKey(const Input::sInputEvent& event) const
     return remapped;
 }
 
-void cUIHost::OnPlayStarted()
+void cUIHost::MakeGameScreen(const sLevelStartParams& params)
 {
-    manager.DeactivateAll();
-    if (!overlay)
-    {
-        overlay = std::make_unique<UI::Form>(manager);
-        if (UI::Screen* screen = overlay->LoadScreen(kOverlayLayout))
-            screen->SetModal(false);
-    }
-    manager.ActivateForm(overlay->GetScreenId());
+    if (gameScreen)
+        return;
+    if (params.kind == GameKind::Sandbox)
+        gameScreen = std::make_unique<cSandboxGameScreen>(*this);
+    else if (params.kind == GameKind::Campaign)
+        gameScreen = std::make_unique<cCampaignGameScreen>(*this);
 }
 
 void cUIHost::OnPlayEnded()
@@ -181,7 +180,7 @@ void cUIHost::ShowLoadingScreen(const sLevelStartParams* params, const std::stri
     MakeGlobalScreens();
     manager.DeactivateAll();
     intro.reset();
-    overlay.reset();
+    gameScreen.reset();
     frontEnd.reset();
     global->loadingScreen->Start(params, movie, background, offerShop);
     Activate(*global->loadingScreen);

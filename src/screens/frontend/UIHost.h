@@ -15,6 +15,7 @@ class cIntroScreen;
 class cLoadingScreen;
 class ModalDialog;
 class SaveLoadDialog;
+class cGameScreen;
 class TitleScreen;
 struct sLevelEndRecord;
 struct sLevelStartParams;
@@ -72,8 +73,10 @@ public:
     void Render(float dt, const Replay::sReplayPacket* packet);
     void OnMessage(const sMessage& message);
 
-    /// The screens of the front end give way to those of play.
-    void OnPlayStarted();
+    /// The in-game screen of the level's kind, once until the next loading screen; none for a kind without one.
+    void MakeGameScreen(const sLevelStartParams& params);
+    /// Null outside play, and for a kind of level without an in-game screen.
+    cGameScreen* GetGameScreen() const { return gameScreen.get(); }
     void OnPlayEnded();
 
     /// Shut-down: every form goes, then every screen.
@@ -125,8 +128,6 @@ public:
     UI::cScreenManager& GetManager() { return manager; }
     /// For the screens that change the bindings, pause input and rumble, or listen on the bus.
     Input::cInputThreadPC& GetInput() const { return input; }
-    /// The screen over play, on which cinematics show their movies; null before play first starts.
-    const UI::Form* GetOverlay() const { return overlay.get(); }
 
 private:
     static UI::sScreenManagerSettings MakeSettings(UI::SoundInterface& sounds);
@@ -149,7 +150,7 @@ private:
     std::unique_ptr<sGlobalScreens> global;
     std::unique_ptr<SaveLoadDialog> saveLoadDialog; ///< Hears every message.
     std::unique_ptr<sFrontEndScreens> frontEnd;
-    std::unique_ptr<UI::Form> overlay;
+    std::unique_ptr<cGameScreen> gameScreen;
     std::int32_t currentController = 0;
     bool keyRemapping = true;
 };

@@ -3,7 +3,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/content/TipManager.h"
 #include "screens/frontend/FrontEndStage.h"
-#include "support/gpu/Picture.h"
+#include "support/gpu/ReferenceImage.h"
 #include "support/screens/TestAppFlow.h"
 
 #include <string>
@@ -17,11 +17,6 @@ struct FlowStage
     cUIHost& Host() { return *stage.host; }
     /// Updates of `dt` until `seconds` have passed, drawing each.
     void Run(float seconds, float dt = FrontEndStage::kFrameTime);
-
-    /// Empty when the picture matches the committed reference NAME.png beside these tests within two levels a
-    /// channel; otherwise says where it differs. A missing reference is made from the picture, to be looked at and
-    /// committed, and reported as a failure.
-    static std::string MismatchFromReference(const Picture& picture, const std::string& name);
 
     FrontEndStage stage;
     TestAppFlow app;

@@ -160,7 +160,7 @@ TEST_F(LoadingScreenTest, LooksAsItShould)
     static_cast<UI::DuloLabel&>(FrontEndStage::Find(Loading(), "tiptext"))
         .SetText(LocString::FromStringID("#tip_light"));
     flow.Run(3.0f);
-    EXPECT_EQ(FlowStage::MismatchFromReference(flow.stage.Draw(0.0f), "loading_tip"), "");
+    EXPECT_EQ(MismatchFromReference(flow.stage.Draw(0.0f), "screens/frontend/flow", "loading_tip"), "");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "screens/frontend/TitleScreen.h"
 #include "screens/frontend/menu/MenuStage.h"
-#include "screens/frontend/menu/ReferenceImage.h"
+#include "support/gpu/ReferenceImage.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Image.h"
 
@@ -115,9 +115,9 @@ TEST(TitleScreen, LooksAsDrawn)
     MenuStage stage;
     stage.ShowTitle();
     Advance(stage, 10.0f);
-    EXPECT_EQ(CompareWithReference(stage.stage.Draw(), "title_prompt"), "");
+    EXPECT_EQ(MismatchFromReference(stage.stage.Draw(), "screens/frontend/menu", "title_prompt"), "");
     stage.Tap(KeyId::Enter);
-    EXPECT_EQ(CompareWithReference(stage.stage.Draw(), "main_menu"), "");
+    EXPECT_EQ(MismatchFromReference(stage.stage.Draw(), "screens/frontend/menu", "main_menu"), "");
 }
 
 } // namespace
