@@ -4,7 +4,7 @@
 #include "screens/frontend/PromotedGamesScreen.h"
 #include "screens/frontend/TickerOverlay.h"
 #include "screens/frontend/menu/MenuStage.h"
-#include "screens/frontend/menu/ReferenceImage.h"
+#include "support/gpu/ReferenceImage.h"
 #include "sim/core/QuickSave.h"
 #include "ui/widgets/Image.h"
 #include "ui/widgets/Label.h"
@@ -92,7 +92,7 @@ TEST_F(MainMenu, TheModeGroupLooksAsDrawn)
     UnlockNewGamePlus();
     stage.Click(stage.Menu(), "spBtn");
     stage.Tap(KeyId::Down);
-    EXPECT_EQ(CompareWithReference(stage.stage.Draw(), "main_menu_modes"), "");
+    EXPECT_EQ(MismatchFromReference(stage.stage.Draw(), "screens/frontend/menu", "main_menu_modes"), "");
 }
 
 TEST_F(MainMenu, AMouseReleaseOutsideTheModeButtonsClosesTheGroupAFrameLater)

@@ -1,4 +1,4 @@
-#include "screens/frontend/extras/ReferenceImage.h"
+#include "support/gpu/ReferenceImage.h"
 #include "screens/frontend/settings/SettingsStage.h"
 
 #include "screens/frontend/ControlsScreen.h"
@@ -10,12 +10,6 @@ namespace
 
 using Input::GameControl;
 
-/// References are kept beside these tests.
-std::string Reference(const char* name)
-{
-    return std::string("../settings/") + name;
-}
-
 class SettingsPictures : public SettingsStage
 {
 protected:
@@ -24,7 +18,7 @@ protected:
     void Matches(const char* name)
     {
         stage.Update();
-        EXPECT_EQ(MismatchFromReference(stage.Draw(), Reference(name)), "");
+        EXPECT_EQ(MismatchFromReference(stage.Draw(), "screens/frontend/settings", name), "");
     }
 };
 
