@@ -167,21 +167,3 @@ void cApp::LevelEndTick()
 {
     UnloadTick(Request::EnterFrontEnd);
 }
-
-void cApp::ShowGameScreen()
-{
-    cGameScreen* screen = ui.GetGameScreen();
-    if (!screen)
-        return;
-    screen->SetController(ui.GetCurrentController());
-    ui.GetManager().ActivateForm(screen->GetScreenId());
-    if (screen->IsScreenActive())
-        game->SetScreenHooks({[screen](float dt, const Sim::sViewRect& view) { screen->FrameUpdate(dt, view); },
-                              [screen] { screen->StopAll(); }});
-}
-
-cGameScreen* cApp::GetActiveGameScreen() const
-{
-    cGameScreen* screen = ui.GetGameScreen();
-    return screen && screen->IsScreenActive() ? screen : nullptr;
-}
