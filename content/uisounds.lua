@@ -8,4 +8,13 @@ Sounds = {
     { event = "dialog_ok", sound = "tovak/GUI/dialog_ok" },
     { event = "dialog_ok_only", sound = "tovak/GUI/dialog_ok_only" },
     { event = "submenu_back", sound = "tovak/GUI/submenu_back" },
+    { event = "inventory_activate", sound = "tovak/GUI/inventory_activate" },
+    { event = "inventory_deactivate", sound = "tovak/GUI/inventory_deactivate" },
+    { event = "inventory_select", sound = "tovak/GUI/inventory_select" },
+    { event = "inventory_empty", sound = "tovak/GUI/inventory_empty" },
+    { event = "bonus_score", sound = "tovak/GUI/bonus_score" },
+    { event = "penalty_score", sound = "tovak/GUI/penalty_score" },
+    { event = "map_open", sound = "tovak/GUI/map_open" },
+    { event = "tip_in", sound = "tovak/GUI/tip_in" },
+    { event = "tip_out", sound = "tovak/GUI/tip_out" },
 }

@@ -34,4 +34,7 @@ return {
 
     -- Leaderboards
     overall_board = "key_n1vc3gy", -- 0xCF601975: the campaign's totals, and each level's best among its details
+
+    -- Interface pictures
+    locked_scroll = "scroll_locked_fv5aemq", -- 0x016E860A: an uncollected scroll
 }

@@ -1,6 +1,5 @@
 #include "app/App.h"
 
-#include "ui/movie/CinematicMovies.h"
 #include "app/CommandLine.h"
 #include "app/FatalError.h"
 #include "app/GameLuaLibrary.h"
@@ -21,6 +20,7 @@
 #include "sim/output/GameEvents.h"
 #include "sim/scripting/Objective.h"
 #include "sound/FenkSound.h"
+#include "ui/movie/CinematicMovies.h"
 #include "util/FileSystem.h"
 #include "util/Log.h"
 #include "util/ResourceReference.h"
@@ -37,7 +37,6 @@ constexpr float kLongestFrameSeconds = 1.0f;
 constexpr float kNetworkStepSeconds = 1.0f / 60.0f;
 /// A sound this far from the centre of the view is heard from one side only.
 constexpr Vect2 kViewHalfExtent{640.0f, 360.0f};
-constexpr const char* kSeeTheLog = "Start the game with -enablelog to see why.";
 
 void RequireLevel(const std::string& name)
 {
@@ -216,7 +215,7 @@ void cApp::TickState(float dt)
     case AppState::Reloading:
         return UnloadTick(Request::LoadLevel);
     case AppState::LevelEnd:
-        return UnloadTick(Request::EnterFrontEnd);
+        return LevelEndTick();
     }
 }
 
@@ -272,138 +271,6 @@ void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
     else if (const auto* counter = event.As<Sim::cIncrementProfileCounterEvent>())
         CountTrackedStat(services.profiles, std::uint32_t(currentUser), Sim::kStatsSet, counter->counter,
                          services.online.CountCallbacks(std::uint32_t(currentUser)));
-}
-
-void cApp::StartBoot()
-{
-    state = AppState::Boot;
-    request = Request::None;
-    ui.ShowIntroScreen();
-    services.threadManager.PushJob(bootJob);
-}
-
-void cApp::BootTick()
-{
-    if (!bootJob.IsFinished())
-        return;
-    if (bootJob.Result() != JobResult::Ok)
-    {
-        LogError(LogChannel::Game, "Application load failed!");
-        throw cFatalError("Application load failed!\n", kSeeTheLog);
-    }
-    request = Request::EnterFrontEnd;
-}
-
-/// After the boot the intro hands over to the title by itself, unless the command line names a level.
-void cApp::EnterFrontEnd()
-{
-    const AppState cameFrom = std::exchange(state, AppState::FrontEnd);
-    game.reset();
-    // Until there is a main menu to start the scan, the first arrival does.
-    if (!std::exchange(hasScannedContent, true))
-        content.Scan();
-    if (cameFrom == AppState::LevelEnd)
-        ShowFrontEndAfterLevel();
-    else if (cameFrom == AppState::Boot && !commandLineLevel.empty())
-        StartCommandLineLevel();
-}
-
-void cApp::ShowFrontEndAfterLevel()
-{
-    if (levelEnd.endCode == sLevelEndRecord::kEndToTitle)
-        ui.ShowTitleScreen(true);
-    else
-        ui.ShowPostGameScreen(startParams, levelEnd);
-}
-
-/// The first player, with their settings and progress, as the title's continue would have them.
-void cApp::StartCommandLineLevel()
-{
-    LoadSettings(0);
-    OpenProfileStorage();
-    sLevelStartParams params = config.MakeStartParams(commandLineLevel);
-    PlaceInCampaign(params);
-    RequestLevelStart(params);
-    HandleRequest(); // At once, so that the title does not show for a frame.
-}
-
-void cApp::StartLevelLoad()
-{
-    state = AppState::LoadingLevel;
-    startParams.loadout.clear();
-    choreographer.emplace();
-    loadJob = std::make_unique<LevelLoadJob>(startParams);
-    services.threadManager.PushJob(*loadJob);
-    const bool offerShop = !std::exchange(isRestarting, false) && OffersShop(startParams);
-    const CampaignManager::sLevel* level = FindCatalogueLevel(startParams);
-    ui.ShowLoadingScreen(&startParams, level ? level->movie : std::string(), level ? level->background : std::string(),
-                         offerShop);
-}
-
-void cApp::LoadTick()
-{
-    if (!loadJob->IsFinished() || !IsLoadingScreenDone())
-        return;
-    if (loadJob->Result() != JobResult::Ok)
-    {
-        LogError(LogChannel::Game, "Load failed!");
-        return EndLevel();
-    }
-    request = Request::StartPlay;
-}
-
-bool cApp::IsLoadingScreenDone() const
-{
-    const cLoadingScreen* screen = ui.GetLoadingScreen();
-    return !screen || (screen->IsReady() && screen->IsMovieOver());
-}
-
-void cApp::StartPlay()
-{
-    TakeProgress(startParams);
-    game = std::make_unique<LocalGame>(*loadJob->GetLevel(), startParams, services.input, config.maxTicksPerFrame);
-    game->GetSimInterface().SetEventObserver([this](const Sim::cSimExternalEvent& event) { OnExternalEvent(event); });
-    cinematicStage.emplace(*choreographer, *game, &services.input);
-    // The overlay is up before the level's first cinematic starts, so that its movies have a screen.
-    ui.OnPlayStarted();
-    cinematicStage->SetOverlay(ui.GetOverlay());
-    services.input.ForgetPresses();
-    game->Start();
-    state = AppState::Playing;
-}
-
-void cApp::PlayTick(float dt)
-{
-    game->GetSimInterface().SetUsingKeyboardAndMouse(IsUsingKeyboardAndMouse());
-    game->FrameStep(dt);
-    choreographer->Update(dt);
-    if (game->HasEnded())
-        RequestEndLevel();
-}
-
-/// A level that failed to load ends as one left early: back to the title.
-void cApp::EndLevel()
-{
-    RecordLevelEnd();
-    UnloadLevel(AppState::LevelEnd);
-    ui.ShowLoadingScreen(nullptr, levelEnd.endMovie, std::string(), false);
-}
-
-void cApp::RecordLevelEnd()
-{
-    levelEnd = sLevelEndRecord();
-    if (!game)
-        return;
-    levelEnd.endCode = std::uint32_t(game->GetEndCode());
-    if (levelEnd.IsFinished())
-        levelEnd.endMovie = game->GetSimulation().State().result.movie;
-}
-
-void cApp::ReloadLevel()
-{
-    UnloadLevel(AppState::Reloading);
-    isRestarting = true;
-    ui.ShowLoadingScreen(nullptr, std::string(), std::string(), false);
 }
 
 /// The loading worker takes its jobs in order, so this may follow a load that is still under way.

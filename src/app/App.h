@@ -25,6 +25,7 @@
 
 class cCommandLine;
 struct ProfileSettings;
+class cGameScreen;
 
 /// Owns the game's managers and the running level, and moves between the application's states.
 /// Making or updating it throws cFatalError when the program cannot go on.
@@ -101,12 +102,17 @@ private:
     void StartLevelLoad();
     void LoadTick();
     void StartPlay();
+    void ShowGameScreen();
+    /// Null while no in-game screen is active, as in a sandbox level.
+    cGameScreen* GetActiveGameScreen() const;
     void PlayTick(float dt);
     void EndLevel();
     void RecordLevelEnd();
     void ReloadLevel();
     void UnloadLevel(AppState whileUnloading);
+    /// Once the level has gone and the loading screen is done, `whenDone` follows.
     void UnloadTick(Request whenDone);
+    void LevelEndTick();
     /// The loading screen is ready, and its movie is over.
     bool IsLoadingScreenDone() const;
 

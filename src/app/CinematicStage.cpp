@@ -1,23 +1,26 @@
 #include "app/CinematicStage.h"
 
-#include "ui/movie/CinematicMovies.h"
-#include "session/Game.h"
 #include "input/InputEvent.h"
 #include "input/InputThread.h"
 #include "presentation/cinematics/Choreographer.h"
+#include "session/Game.h"
 #include "ui/Form.h"
+#include "ui/movie/CinematicMovies.h"
 
-cCinematicStage::cCinematicStage(Presentation::Choreographer& choreographer, cGame& game, Input::cInputThreadPC* input)
-    : choreographer(choreographer), game(game), input(input)
+cCinematicStage::cCinematicStage(Presentation::Choreographer& choreographer, cGame& game, Input::cInputThreadPC* input,
+                                 Role role)
+    : choreographer(choreographer), game(game), input(input), role(role)
 {
-    choreographer.SetStage(this);
+    if (role == Role::HostAndStage)
+        choreographer.SetStage(this);
     choreographer.SetHost(this);
 }
 
 cCinematicStage::~cCinematicStage()
 {
     choreographer.StopAll();
-    choreographer.SetStage(nullptr);
+    if (role == Role::HostAndStage)
+        choreographer.SetStage(nullptr);
     choreographer.SetHost(nullptr);
 }
 

@@ -28,8 +28,15 @@ class cCinematicStage final : private Presentation::CinematicInterface,
                               private Presentation::OverlayScreen
 {
 public:
+    enum class Role
+    {
+        HostAndStage, ///< Also the stage: for a game with no in-game screen, whose cinematics it skips itself.
+        HostOnly,     ///< The in-game screen is the stage, and skips.
+    };
+
     /// Without `input` nothing rumbles.
-    cCinematicStage(Presentation::Choreographer& choreographer, cGame& game, Input::cInputThreadPC* input = nullptr);
+    cCinematicStage(Presentation::Choreographer& choreographer, cGame& game, Input::cInputThreadPC* input = nullptr,
+                    Role role = Role::HostAndStage);
     ~cCinematicStage() override;
     cCinematicStage(const cCinematicStage&) = delete;
     cCinematicStage& operator=(const cCinematicStage&) = delete;
@@ -53,4 +60,5 @@ private:
     cGame& game;
     Input::cInputThreadPC* input;
     const UI::Form* overlay = nullptr;
+    Role role;
 };

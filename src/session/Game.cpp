@@ -37,6 +37,8 @@ void cGame::FrameStep(float dt)
 {
     if (!IsPaused())
         Update(dt);
+    if (const Replay::sReplayPacket* packet = GetCurrentPacket(); packet && screenHooks.frame)
+        screenHooks.frame(dt, packet->cameraRect);
 }
 
 void cGame::Pause(bool pause)

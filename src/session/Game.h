@@ -3,9 +3,24 @@
 #include "sim/core/LevelStartParams.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class GameSimInterface;
+
+namespace Sim
+{
+struct sViewRect;
+}
+
+/// What a game tells the screen over it; either may be empty.
+struct sGameScreenHooks
+{
+    /// Once a frame, paused or not, with the view of the current frame packet.
+    std::function<void(float dt, const Sim::sViewRect& view)> frame;
+    /// The level stops: its player has lain dead long enough, or it has ended (once).
+    std::function<void()> stopAll;
+};
 
 namespace Replay
 {
@@ -47,6 +62,9 @@ public:
     /// Makes a new current packet from the state of the simulation and of the presentation.
     void FillFramePacket();
 
+    void SetScreenHooks(sGameScreenHooks hooks) { screenHooks = std::move(hooks); }
+    const sGameScreenHooks& GetScreenHooks() const { return screenHooks; }
+
 protected:
     virtual void Update(float dt) = 0;
     void StepSimulation();
@@ -59,6 +77,7 @@ private:
     std::unique_ptr<Sim::cSimulation> simulation;
     std::unique_ptr<Replay::cReplayPacketRing> packets;
     std::shared_ptr<const QuickSave::sSnapshot> snapshot;
+    sGameScreenHooks screenHooks;
     bool isQuickSaveRequested = false;
     int pauseCount = 0;
 };

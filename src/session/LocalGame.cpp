@@ -1,7 +1,7 @@
 #include "session/LocalGame.h"
 
-#include "session/GameSimInterface.h"
 #include "input/ControllerSource.h"
+#include "session/GameSimInterface.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/Simulation.h"
 #include "util/Units.h"
@@ -45,9 +45,11 @@ void LocalGame::Tick()
     StepSimulation();
     GetSimInterface().Update(kTickSeconds);
     RestoreAfterDeath();
+    StopAtEnd();
 }
 
-/// There is no screen to ask the player. Without a quick save the level starts over.
+/// The screen over the game decides what a stop means; without one, the game goes back to its quick save, and
+/// without a quick save the level starts over.
 void LocalGame::RestoreAfterDeath()
 {
     const Sim::cGameItem* player = GetSimulation().GetPlayerItem();
@@ -55,6 +57,16 @@ void LocalGame::RestoreAfterDeath()
     if (ticksDead < kTicksBeforeRestore)
         return;
     ticksDead = 0;
-    if (!QuickSave::PerformQuickRestore(*this))
+    if (GetScreenHooks().stopAll)
+        GetScreenHooks().stopAll();
+    else if (!QuickSave::PerformQuickRestore(*this))
         Start();
+}
+
+void LocalGame::StopAtEnd()
+{
+    if (!HasEnded() || hasStoppedAtEnd || !GetScreenHooks().stopAll)
+        return;
+    hasStoppedAtEnd = true;
+    GetScreenHooks().stopAll();
 }

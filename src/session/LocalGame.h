@@ -27,10 +27,12 @@ private:
     int TakeDueTicks(float dt);
     void Tick();
     void RestoreAfterDeath();
+    void StopAtEnd();
 
     Input::ControllerSource& controllers;
     int maxTicksPerFrame;
     float unspentSeconds = 0.0f;
     int ticksDead = 0;
     bool isHalted = false;
+    bool hasStoppedAtEnd = false;
 };

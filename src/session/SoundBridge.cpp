@@ -41,10 +41,11 @@ cSoundBridge::cSoundBridge(Sim::cSimulation& played)
     : simulation(played), sound(FenkSound::Exists() ? &FenkSound::Instance() : nullptr)
 {
     const auto report = [this](SoundCommand command) {
-        return [this, command](Sim::ItemId speaker, const std::string&) {
+        return [this, command](Sim::ItemId speaker, const std::string& eventName) {
             Sim::cSoundEvent event;
             event.command = command;
             event.itemId = speaker;
+            event.name = eventName;
             simulation.SendExternalEvent(event);
         };
     };

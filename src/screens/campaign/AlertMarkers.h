@@ -31,6 +31,9 @@ struct AlertMarker
     cHashedString texture; ///< 0: the picture of the state.
 };
 
+/// The turn of a marker's arrow, in radians, for a picture that points along its texture's rising diagonal.
+float ArrowAngle(const AlertMarker& marker);
+
 /// The markers of the guards that see the player, and of the items that the simulation marks, drawn at the edge
 /// of the screen while they are off it.
 class AlertMarkers
@@ -58,7 +61,7 @@ public:
 
 private:
     void Add(const Sim::cGameItem& item, const Sim::sViewRect& view);
-    void Draw(UI::WidgetDrawContext& context) const;
+    void Draw(UI::WidgetDrawContext& context);
 
     UI::Custom canvas;
     UI::Image markerTemplate;

@@ -41,6 +41,7 @@ public:
     HudTitles& GetTitles() { return titles; }
     Letterbox& GetLetterbox() { return letterbox; }
     UI::Label& GetCaption() { return captionTxt; }
+    LocString GetErrorText() const { return errBody.GetText(); }
 
 private:
     void OnUILabel(const Sim::cUILabelEvent& event);

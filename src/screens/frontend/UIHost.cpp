@@ -5,10 +5,15 @@
 #include "profile/ProfileManager.h"
 #include "rendering/device/Batches.h"
 #include "rendering/device/RenderState.h"
+#include "screens/campaign/CampaignGameScreen.h"
 #include "screens/frontend/IntroScreen.h"
+#include "screens/frontend/LeaderboardsScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "screens/frontend/ModalDialog.h"
+#include "screens/frontend/SandboxPostGameScreen.h"
+#include "screens/frontend/SaveLoadDialog.h"
 #include "screens/frontend/TitleScreen.h"
+#include "sim/core/LevelStartParams.h"
 #include "util/Message.h"
 #include "util/StartupOptions.h"
 
@@ -40,8 +45,9 @@ void cUIHost::DestroyScreens()
 {
     intro.reset();
     frontEnd.reset();
-    overlay.reset();
+    gameScreen.reset();
     global.reset();
+    saveLoadDialog.reset();
     manager.ProcessPendingDestroys();
 }
 
@@ -54,6 +60,16 @@ void cUIHost::Render(float dt, const Replay::sReplayPacket* packet)
 }
 
 void cUIHost::OnMessage(const sMessage& message)
+{
+    RouteMessage(message);
+    if (saveLoadDialog)
+    {
+        saveLoadDialog->SetController(currentController);
+        saveLoadDialog->OnAppMessage(message);
+    }
+}
+
+void cUIHost::RouteMessage(const sMessage& message)
 {
     switch (message.type)
     {
@@ -101,16 +117,14 @@ Input::sInputEvent cUIHost::RemapMenuKey(const Input::sInputEvent& event) const
     return remapped;
 }
 
-void cUIHost::OnPlayStarted()
+void cUIHost::MakeGameScreen(const sLevelStartParams& params)
 {
-    manager.DeactivateAll();
-    if (!overlay)
-    {
-        overlay = std::make_unique<UI::Form>(manager);
-        if (UI::Screen* screen = overlay->LoadScreen(kOverlayLayout))
-            screen->SetModal(false);
-    }
-    manager.ActivateForm(overlay->GetScreenId());
+    if (gameScreen)
+        return;
+    if (params.kind == GameKind::Sandbox)
+        gameScreen = std::make_unique<cSandboxGameScreen>(*this);
+    else if (params.kind == GameKind::Campaign)
+        gameScreen = std::make_unique<cCampaignGameScreen>(*this);
 }
 
 void cUIHost::OnPlayEnded()
@@ -125,6 +139,9 @@ void cUIHost::MakeGlobalScreens()
     global = std::make_unique<sGlobalScreens>();
     global->loadingScreen = std::make_unique<cLoadingScreen>(*this);
     global->modalDialog = std::make_unique<ModalDialog>(*this, LocString(), LocString(), ModalDialog::kOk);
+    global->leaderboards = std::make_unique<LeaderboardsScreen>(*this);
+    if (!saveLoadDialog)
+        saveLoadDialog = std::make_unique<SaveLoadDialog>(*this);
 }
 
 void cUIHost::MakeFrontEndScreens()
@@ -165,20 +182,28 @@ void cUIHost::ShowLoadingScreen(const sLevelStartParams* params, const std::stri
     MakeGlobalScreens();
     manager.DeactivateAll();
     intro.reset();
-    overlay.reset();
+    gameScreen.reset();
     frontEnd.reset();
     global->loadingScreen->Start(params, movie, background, offerShop);
     Activate(*global->loadingScreen);
 }
 
-void cUIHost::ShowPostGameScreen(const sLevelStartParams& /*params*/, const sLevelEndRecord& /*record*/)
+void cUIHost::ShowPostGameScreen(const sLevelStartParams& params, const sLevelEndRecord& /*record*/)
 {
     manager.DeactivateAll();
     MakeFrontEndScreens();
+    frontEnd->postGame = MakePostGameScreen(params);
     // A kind of game without a results screen goes back to the title.
     if (!frontEnd->postGame)
         return ShowTitleScreen(true);
     Activate(*frontEnd->postGame);
+}
+
+std::unique_ptr<UI::Form> cUIHost::MakePostGameScreen(const sLevelStartParams& params)
+{
+    if (params.kind == GameKind::Sandbox)
+        return std::make_unique<SandboxPostGameScreen>(*this);
+    return nullptr;
 }
 
 void cUIHost::ShowOkDialog(const LocString& header, const LocString& body, std::int32_t controller)

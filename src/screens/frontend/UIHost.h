@@ -13,7 +13,10 @@
 
 class cIntroScreen;
 class cLoadingScreen;
+class LeaderboardsScreen;
 class ModalDialog;
+class SaveLoadDialog;
+class cGameScreen;
 class TitleScreen;
 struct sLevelEndRecord;
 struct sLevelStartParams;
@@ -35,7 +38,7 @@ struct sGlobalScreens
 
     std::unique_ptr<cLoadingScreen> loadingScreen;
     std::unique_ptr<ModalDialog> modalDialog;
-    std::unique_ptr<UI::Form> leaderboards; ///< Empty while the game has no leaderboards screen.
+    std::unique_ptr<LeaderboardsScreen> leaderboards;
 };
 
 /// The forms of the front end, from entering it until the next level loads.
@@ -55,8 +58,9 @@ class cUIHost
 public:
     static constexpr const char* kOverlayLayout = "gamescreenoverlay.dulo";
     /// What the boot loads before the first screen shows.
-    static constexpr std::array<const char*, 3> kPreloadedLayouts{kOverlayLayout, "ModalDialog.dulo",
-                                                                  "SkipMovieDialog.dulo"};
+    static constexpr std::array<const char*, 8> kPreloadedLayouts{
+        kOverlayLayout,     "ModalDialog.dulo",    "SkipMovieDialog.dulo", "LoadingScreen.dulo",
+        "titlescreen.dulo", "MainMenuScreen.dulo", "TickerOverlay.dulo",   "saveloaddialog.dulo"};
 
     /// The UI's sounds play through the sound system, or through `soundsTo` when it is given.
     explicit cUIHost(Input::cInputThreadPC& input, UI::SoundInterface* soundsTo = nullptr);
@@ -70,8 +74,10 @@ public:
     void Render(float dt, const Replay::sReplayPacket* packet);
     void OnMessage(const sMessage& message);
 
-    /// The screens of the front end give way to those of play.
-    void OnPlayStarted();
+    /// The in-game screen of the level's kind, once until the next loading screen; none for a kind without one.
+    void MakeGameScreen(const sLevelStartParams& params);
+    /// Null outside play, and for a kind of level without an in-game screen.
+    cGameScreen* GetGameScreen() const { return gameScreen.get(); }
     void OnPlayEnded();
 
     /// Shut-down: every form goes, then every screen.
@@ -105,7 +111,10 @@ public:
     bool IsModalDialogOpen() const;
     /// Null before the global screens are made.
     ModalDialog* GetModalDialog() const { return global ? global->modalDialog.get() : nullptr; }
+    /// Made with the global screens and kept to shut-down; null before.
+    SaveLoadDialog* GetSaveLoadDialog() const { return saveLoadDialog.get(); }
     cLoadingScreen* GetLoadingScreen() const { return global ? global->loadingScreen.get() : nullptr; }
+    LeaderboardsScreen* GetLeaderboardsScreen() const { return global ? global->leaderboards.get() : nullptr; }
     /// Null outside the front end.
     TitleScreen* GetTitleScreen() const { return frontEnd ? frontEnd->title.get() : nullptr; }
     UI::Form* GetPostGameScreen() const { return frontEnd ? frontEnd->postGame.get() : nullptr; }
@@ -121,8 +130,6 @@ public:
     UI::cScreenManager& GetManager() { return manager; }
     /// For the screens that change the bindings, pause input and rumble, or listen on the bus.
     Input::cInputThreadPC& GetInput() const { return input; }
-    /// The screen over play, on which cinematics show their movies; null before play first starts.
-    const UI::Form* GetOverlay() const { return overlay.get(); }
 
 private:
     static UI::sScreenManagerSettings MakeSettings(UI::SoundInterface& sounds);
@@ -131,7 +138,10 @@ private:
                           DialogCallback callback, std::int32_t controller, float timeoutSeconds);
     /// A key bound to a menu control stands for that control's default key.
     Input::sInputEvent RemapMenuKey(const Input::sInputEvent& event) const;
+    void RouteMessage(const sMessage& message);
 
+    /// The results screen of the level's kind; none for a kind without one.
+    std::unique_ptr<UI::Form> MakePostGameScreen(const sLevelStartParams& params);
     /// Shows the form, driven by the current controller.
     void Activate(UI::Form& form);
 
@@ -140,8 +150,9 @@ private:
     UI::cScreenManager manager; ///< Outlives the forms, which tell it when they go.
     std::unique_ptr<cIntroScreen> intro;
     std::unique_ptr<sGlobalScreens> global;
+    std::unique_ptr<SaveLoadDialog> saveLoadDialog; ///< Hears every message.
     std::unique_ptr<sFrontEndScreens> frontEnd;
-    std::unique_ptr<UI::Form> overlay;
+    std::unique_ptr<cGameScreen> gameScreen;
     std::int32_t currentController = 0;
     bool keyRemapping = true;
 };

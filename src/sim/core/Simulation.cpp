@@ -4,6 +4,7 @@
 #include "sim/core/LevelData.h"
 #include "sim/core/LevelStartParams.h"
 #include "sim/core/SimEventManager.h"
+#include "sim/scripting/NestingGuard.h"
 #include "sim/output/SimExternalInterface.h"
 #include "sim/output/UIEvents.h"
 #include "util/StringUtil.h"
@@ -74,6 +75,7 @@ void cSimulation::DestroyWorld()
 
 void cSimulation::Step()
 {
+    const StateLoopReportScope reportLoops(*this);
     registry->Flush();
     AdvanceClock();
     const float dt = GetStepSeconds();

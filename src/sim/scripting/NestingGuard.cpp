@@ -1,9 +1,39 @@
 #include "sim/scripting/NestingGuard.h"
 
+#include "sim/core/Simulation.h"
+#include "sim/output/GameEvents.h"
 #include "util/Log.h"
 
 namespace Sim
 {
+
+namespace
+{
+
+constexpr const char* kStateLoop = "You have an infinite state loop!";
+
+thread_local const cSimulation* reportingTo = nullptr;
+
+} // namespace
+
+StateLoopReportScope::StateLoopReportScope(const cSimulation& simulation) : outer(reportingTo)
+{
+    reportingTo = &simulation;
+}
+
+StateLoopReportScope::~StateLoopReportScope()
+{
+    reportingTo = outer;
+}
+
+void ReportStateLoop(const cSimulation& simulation)
+{
+    LogInfo(LogChannel::Game, kStateLoop);
+    cSimErrorEvent error;
+    error.kind = cSimErrorEvent::kStateLoop;
+    error.text = kStateLoop;
+    simulation.SendExternalEvent(error);
+}
 
 void LogRunawayNesting(Nesting kind)
 {
@@ -17,7 +47,9 @@ void LogRunawayNesting(Nesting kind)
         return LogInfo(LogChannel::Game, "Transitions are nested too deeply; does a table contain itself?");
     case Nesting::RunningActions:
     case Nesting::RunningGraphs:
-        return LogInfo(LogChannel::Game, "You have an infinite state loop!");
+        if (reportingTo)
+            return ReportStateLoop(*reportingTo);
+        return LogInfo(LogChannel::Game, kStateLoop);
     }
 }
 

@@ -13,7 +13,25 @@ enum class Nesting
     RunningGraphs,
 };
 
+class cSimulation;
+
 void LogRunawayNesting(Nesting kind);
+
+/// Logs a state loop and tells the simulation's presentation, which shows it to the tester.
+void ReportStateLoop(const cSimulation& simulation);
+
+/// While one lives, runaway actions and graphs on this thread are reported to its simulation as state loops.
+class StateLoopReportScope
+{
+public:
+    explicit StateLoopReportScope(const cSimulation& simulation);
+    ~StateLoopReportScope();
+    StateLoopReportScope(const StateLoopReportScope&) = delete;
+    StateLoopReportScope& operator=(const StateLoopReportScope&) = delete;
+
+private:
+    const cSimulation* outer;
+};
 
 /// Keeps data that contains or calls itself from overflowing the stack. Once the limit is passed, every further
 /// nested call is refused until the outermost has returned, so that data that branches ends as promptly.

@@ -6,6 +6,7 @@
 #include "sim/core/ItemAnimation.h"
 #include "sim/core/Simulation.h"
 #include "sim/movement/GrappleComponent.h"
+#include "sim/scripting/NestingGuard.h"
 #include "sim/stategraph/StateGraph.h"
 #include "sim/stategraph/StateGraphInstanceState.h"
 #include "util/Log.h"
@@ -108,7 +109,7 @@ bool cStateGraphInstanceState::StepUntilSettled(float dt)
     for (int step = 0; step < kMaxStepsPerAdvance; ++step)
         if (!Step(dt))
             return true;
-    LogInfo(LogChannel::Game, "You have an infinite state loop!");
+    Sim::ReportStateLoop(GetItem().GetSimulation());
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "input/InputThread.h"
+#include "screens/campaign/GameScreen.h"
 #include "screens/frontend/UIHost.h"
+#include "sim/core/LevelStartParams.h"
 #include "support/LogCapture.h"
 #include "ui/toolkit/UITestSupport.h"
 #include "ui/widgets/Button.h"
@@ -19,6 +21,7 @@ protected:
     UIHostPlay()
     {
         InstallLayout(files, "gamescreenoverlay.dulo", "");
+        InstallLayout(files, "campaignscreen.dulo", "");
         InstallLayout(files, "menu.dulo", R"(button{ name = "ok", at = { 0.5, 0.5 }, size = { 0.2, 0.2 } })");
     }
 
@@ -66,24 +69,31 @@ TEST_F(UIHostPlay, InputReachesTheScreensAndTheOverlayShowCancelsPresses)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(UIHostPlay, PlayGivesTheOverlayTheScreenAndLetsInputThrough)
+TEST_F(UIHostPlay, ACampaignLevelsGameScreenBringsItsOverlayAndLetsInputThrough)
 {
     std::string trace;
     TraceForm menu(manager, "menu.dulo", trace, "M");
     manager.ActivateForm(menu.GetScreenId());
-    host.OnPlayStarted();
+    sLevelStartParams params;
+    params.kind = GameKind::Campaign;
+    host.MakeGameScreen(params);
+    cGameScreen* screen = host.GetGameScreen();
+    ASSERT_NE(screen, nullptr);
+    manager.DeactivateAll();
+    manager.ActivateForm(screen->GetScreenId());
     host.Update(0.0f);
     EXPECT_EQ(trace, "M+ M- ");
-    ASSERT_EQ(manager.GetActiveScreens().size(), 1u);
-    const UI::Screen& overlay = *manager.GetActiveScreens().front();
+    ASSERT_EQ(manager.GetActiveScreens().size(), 2u);
+    const UI::Screen& overlay = *manager.GetActiveScreens().back();
     EXPECT_EQ(overlay.GetDefinition().GetName(), "gamescreenoverlay.dulo");
     EXPECT_FALSE(overlay.IsModal());
 
     host.OnPlayEnded();
     host.Update(0.0f);
     EXPECT_TRUE(manager.GetActiveScreens().empty());
-    host.OnPlayStarted();
-    EXPECT_EQ(manager.GetActiveScreens().size(), 1u) << "the same overlay again";
+    params.kind = GameKind::Sandbox;
+    host.MakeGameScreen(params);
+    EXPECT_EQ(host.GetGameScreen(), screen) << "one game screen until the next loading screen";
 }
 
 TEST_F(UIHostPlay, TheSoundTableReloadsAndTheGlyphSourcesFollowTheDevices)

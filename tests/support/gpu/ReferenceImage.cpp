@@ -1,4 +1,4 @@
-#include "screens/frontend/extras/ReferenceImage.h"
+#include "support/gpu/ReferenceImage.h"
 
 #include "contentbuild/textures/Image.h"
 #include "support/Folders.h"
@@ -16,9 +16,9 @@ namespace
 
 constexpr int kTolerance = 2;
 
-std::string ReferencePath(const std::string& name)
+std::string ReferencePath(const std::string& folder, const std::string& name)
 {
-    return ContentFolder() + "/../tests/screens/frontend/extras/" + name + ".png";
+    return ContentFolder() + "/../tests/" + folder + "/" + name + ".png";
 }
 
 bool Near(Colour32 a, Colour32 b)
@@ -47,9 +47,9 @@ std::string Compare(const Picture& picture, const ContentBuild::sImage& referenc
 
 } // namespace
 
-std::string MismatchFromReference(const Picture& picture, const std::string& name)
+std::string MismatchFromReference(const Picture& picture, const std::string& folder, const std::string& name)
 {
-    const std::string path = ReferencePath(name);
+    const std::string path = ReferencePath(folder, name);
     if (!std::filesystem::exists(path))
     {
         picture.SavePng(path);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "input/InputEvent.h"
+#include "input/InputThread.h"
+#include "screens/campaign/CampaignGameScreen.h"
+#include "screens/frontend/UIHost.h"
+#include "support/game/TestGame.h"
+#include "support/screens/TestAppFlow.h"
+#include "ui/SoundInterface.h"
+#include "util/AppMessageBus.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The foundry played under its campaign screen, as the program plays it: the game steps the screen once a frame
+/// and hands it its events and stops, and the UI host runs the screens. Only the clock and the input are the test's.
+class PlayStage : private UI::SoundInterface
+{
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    PlayStage();
+    ~PlayStage() override;
+
+    /// One frame of the program's loop: the game's step, then the screens'.
+    void Frame(float dt = kFrame);
+    void Frames(int count);
+    void Send(const Input::sInputEvent& event);
+    /// The release of the first key that the keyboard binds to the control.
+    void ReleaseControl(Input::GameControl control);
+    void Key(Input::EventKind kind, Input::KeyId key);
+    void Raise(const Sim::cSimExternalEvent& event) const;
+
+    cCampaignGameScreen& Screen() const { return static_cast<cCampaignGameScreen&>(*host->GetGameScreen()); }
+    LocalGame& Game() const { return game.Game(); }
+    std::vector<std::string> TakeSounds() { return std::exchange(sounds, {}); }
+
+    TestGame game{TestGame::Graphics::On};
+    TestAppFlow flow;
+    AppMessageBus bus;
+    std::optional<Input::cInputThreadPC> input;
+    std::optional<cUIHost> host;
+
+private:
+    void PlaySound(const char* soundName) override { sounds.emplace_back(soundName); }
+    void SetEnabled(bool /*enabled*/) override {}
+
+    std::vector<std::string> sounds;
+};
