@@ -219,7 +219,6 @@ Strings = {
     ["0xE2CBD1C8"] = "This leaderboard could not be read.",
     ["0x519BDA6D"] = "Leaderboards",
     ["0xD09175D3"] = "The leaderboard could not be read. Try again?",
-    ["0xBCDC73A8"] = "Leaderboards",
     leaderboards_prev = "Previous",
     leaderboards_next = "Next",
     leaderboards_change = "Ranking",
