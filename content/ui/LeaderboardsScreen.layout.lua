@@ -27,11 +27,11 @@ templates = {
 
 image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 10, 9, 8, 235 } }
 image{ name = "board", at = { 0.5, 0.5 }, size = { 0.8, 0.9 }, texture = "dialog_panel.tex" }
-label{ name = "labelLeaderboardName", at = { 0.5, 0.88 }, size = { 0.7, 0.06 },
+label{ name = "labelLeaderboardName", at = { 0.5, 0.88 }, size = { 0.7, 0.08 },
        style = { font = "uifont", size = 32, colour = kGold, align = "centre", valign = "centre" } }
-label{ name = "labelRankingType", at = { 0.3, 0.82 }, size = { 0.3, 0.04 },
+label{ name = "labelRankingType", at = { 0.3, 0.815 }, size = { 0.3, 0.05 },
        style = { font = "uifont", size = 22, colour = kCream, align = "left", valign = "centre" } }
-label{ name = "totalTxt", at = { 0.7, 0.82 }, size = { 0.3, 0.04 },
+label{ name = "totalTxt", at = { 0.7, 0.815 }, size = { 0.3, 0.05 },
        style = { font = "uifont", size = 22, colour = kCream, align = "right", valign = "centre" } }
 scroll_list{ name = "scrollListLeaderboard", at = { 0.5, 0.5 }, size = { 0.7, 0.6 }, orientation = "vertical",
              rows = 10, scroll = "instant", item_template = "rankingRow", item_spacing = 0.005, item_width = 0.7,

@@ -16,7 +16,7 @@ local kTexts = { "#pause_resume", "#pause_help", "#pause_achievements", "#pause_
 
 image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 170 } }
 image{ name = "board", at = { kColumn, 0.54 }, size = { 0.36, 0.8 }, texture = "dialog_panel.tex" }
-label{ name = "titleTxt", at = { kColumn, 0.865 }, size = { 0.3, 0.05 }, text = "#pause_title",
+label{ name = "titleTxt", at = { kColumn, 0.865 }, size = { 0.3, 0.07 }, text = "#pause_title",
        style = { font = "uifont", size = 34, colour = { 240, 196, 96 }, align = "centre", valign = "centre" } }
 for index, name in ipairs(kOrder) do
     button{ name = name, at = { kColumn, kTop - (index - 1) * kStep }, size = { 0.3, kStep }, text = kTexts[index],

@@ -43,6 +43,7 @@ struct MenuStage
     std::string Reference(const std::string& name)
     {
         stage.Update();
+        stage.Draw(0.0f);
         return MismatchFromReference(stage.Draw(0.0f), "screens/frontend/pause", name);
     }
 
