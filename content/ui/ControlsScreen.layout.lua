@@ -37,9 +37,9 @@ for i, slot in ipairs(kSlots) do
                          down = kSlots[i + 1] and "keyboardGroup." .. kSlots[i + 1][1] .. "Btn" }
     slots[#slots + 1] = button{ name = name .. "Btn", at = { x, y }, size = { 0.4, 0.055 }, textures = kSlotTextures,
                                 neighbours = neighbours }
-    slots[#slots + 1] = label{ name = name .. "Txt", at = { x - 0.08, y }, size = { 0.2, 0.055 }, text = slot[2],
+    slots[#slots + 1] = label{ name = name .. "Txt", at = { x - 0.08, y }, size = { 0.2, 0.08 }, text = slot[2],
                                style = kCaption }
-    slots[#slots + 1] = label{ name = name .. "Key", at = { x + 0.11, y }, size = { 0.16, 0.055 }, style = kKey }
+    slots[#slots + 1] = label{ name = name .. "Key", at = { x + 0.11, y }, size = { 0.16, 0.08 }, style = kKey }
 end
 
 image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 200 } }
@@ -52,21 +52,23 @@ local kPadText = { font = "uifont", size = 24, colour = { 236, 226, 204 }, align
 local kPadTextRight = { font = "uifont", size = 24, colour = { 236, 226, 204 }, align = "right", valign = "centre" }
 group{ name = "xboxControllerGroup", at = { 0.5, 0.5 }, visible = false, children = {
     image{ name = "pad", at = { 0, 0.02 }, size = { 0.34, 0.42 }, texture = "controls_pad.tex" },
-    label{ name = "moveTxt", at = { -0.32, 0.12 }, size = { 0.24, 0.05 }, text = "#controls_pad_move", style = kPadTextRight },
-    label{ name = "itemsTxt", at = { -0.32, -0.06 }, size = { 0.24, 0.05 }, text = "#controls_pad_items", style = kPadTextRight },
-    label{ name = "runTxt", at = { -0.32, 0.24 }, size = { 0.24, 0.05 }, text = "#controls_pad_run", style = kPadTextRight },
-    label{ name = "jumpTxt", at = { 0.32, 0.0 }, size = { 0.24, 0.05 }, text = "#controls_pad_jump", style = kPadText },
-    label{ name = "hideTxt", at = { 0.32, 0.08 }, size = { 0.24, 0.05 }, text = "#controls_pad_hide", style = kPadText },
-    label{ name = "attackTxt", at = { 0.32, 0.16 }, size = { 0.24, 0.05 }, text = "#controls_pad_attack", style = kPadText },
-    label{ name = "throwTxt", at = { 0.32, 0.24 }, size = { 0.24, 0.05 }, text = "#controls_pad_throw", style = kPadText },
+    label{ name = "moveTxt", at = { -0.32, 0.12 }, size = { 0.24, 0.07 }, text = "#controls_pad_move", style = kPadTextRight },
+    label{ name = "itemsTxt", at = { -0.32, -0.06 }, size = { 0.24, 0.07 }, text = "#controls_pad_items", style = kPadTextRight },
+    label{ name = "runTxt", at = { -0.32, 0.24 }, size = { 0.24, 0.07 }, text = "#controls_pad_run", style = kPadTextRight },
+    label{ name = "jumpTxt", at = { 0.32, 0.0 }, size = { 0.24, 0.07 }, text = "#controls_pad_jump", style = kPadText },
+    label{ name = "hideTxt", at = { 0.32, 0.08 }, size = { 0.24, 0.07 }, text = "#controls_pad_hide", style = kPadText },
+    label{ name = "attackTxt", at = { 0.32, 0.16 }, size = { 0.24, 0.07 }, text = "#controls_pad_attack", style = kPadText },
+    label{ name = "throwTxt", at = { 0.32, 0.24 }, size = { 0.24, 0.07 }, text = "#controls_pad_throw", style = kPadText },
 } }
 
-local kFooter = { { "acceptBtn", "#settings_accept", 0.2 }, { "cancelBtn", "#dialog_cancel", 0.38 },
-                  { "revertBtn", "#settings_defaults", 0.56 }, { "prevBtn", "#controls_keyboard", 0.8 },
-                  { "nextBtn", "#controls_pad", 0.8 } }
+-- A pad's A, B and X reach accept, cancel and defaults, its triggers the pages: the screen moves the focus first.
+local kFooter = { { "acceptBtn", "#settings_accept", 0.2, "a" }, { "cancelBtn", "#dialog_cancel", 0.38, "b" },
+                  { "revertBtn", "#settings_defaults", 0.56, "x" }, { "prevBtn", "#controls_keyboard", 0.8, "left_trigger" },
+                  { "nextBtn", "#controls_pad", 0.8, "right_trigger" } }
 for i, entry in ipairs(kFooter) do
     button{ name = entry[1], at = { entry[3], 0.11 }, size = { 0.16, 0.07 }, text = entry[2], style = kButtonText,
             textures = kButtonTextures,
             neighbours = { up = "keyboardGroup.mapBtn", left = i > 1 and kFooter[i - 1][1] or nil,
-                           right = i < 4 and kFooter[i + 1][1] or (i == 4 and "acceptBtn" or nil) } }
+                           right = i < 4 and kFooter[i + 1][1] or (i == 4 and "acceptBtn" or nil) },
+            bindings = { [entry[4]] = "click" } }
 end

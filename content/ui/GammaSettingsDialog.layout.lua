@@ -28,7 +28,8 @@ numeric_spinner{ name = "gammaSpinner", at = { 0.5, 0.36 }, size = { 0.24, 0.07 
                            label = { size = { 0.6, 1 } } },
                  style = { font = "uifont", size = 32, colour = { 236, 226, 204 }, align = "centre", valign = "centre" },
                  neighbours = { down = "acceptBtn" } }
-button{ name = "acceptBtn", at = { 0.41, 0.25 }, size = { 0.16, 0.07 }, text = "#settings_accept", style = kButtonText,
+-- The cancel button is hidden whenever the dialog opens, so accept stands alone in the middle.
+button{ name = "acceptBtn", at = { 0.5, 0.27 }, size = { 0.16, 0.07 }, text = "#settings_accept", style = kButtonText,
         textures = kButtonTextures, neighbours = { up = "gammaSpinner", right = "cancelBtn" } }
-button{ name = "cancelBtn", at = { 0.59, 0.25 }, size = { 0.16, 0.07 }, text = "#dialog_cancel", style = kButtonText,
+button{ name = "cancelBtn", at = { 0.5, 0.27 }, size = { 0.16, 0.07 }, text = "#dialog_cancel", style = kButtonText,
         textures = kButtonTextures, neighbours = { up = "gammaSpinner", left = "acceptBtn" } }

@@ -13,9 +13,12 @@ local kSpinnerSize = { 0.22, 0.055 }
 local kArrows = { leftarrow = { offset = { -0.44, 0 }, size = { 0.12, 1 } },
                   rightarrow = { offset = { 0.44, 0 }, size = { 0.12, 1 } } }
 
+-- An option shows its spinner's arrows with it, so that a hidden row hides them too.
 templates = {
     group{ name = "option", size = kSpinnerSize, children = {
-        label{ name = "optionTxt", size = { 0.18, 0.055 }, style = kValue },
+        label{ name = "optionTxt", size = { 0.18, 0.07 }, style = kValue },
+        label{ name = "leftTxt", at = { -0.097, 0 }, size = { 0.026, 0.07 }, text = "◀", style = kArrow },
+        label{ name = "rightTxt", at = { 0.097, 0 }, size = { 0.026, 0.07 }, text = "▶", style = kArrow },
     } },
 }
 
@@ -42,14 +45,14 @@ for i, row in ipairs(kRows) do
     local name, text, numeric = row[1], row[2], row[3]
     local left = i <= kLeftRows
     local y = kTop - ((left and i or i - kLeftRows) - 1) * kStep
-    local captionX = left and 0.16 or 0.57
-    local spinnerX = left and 0.38 or 0.79
+    local captionX = left and 0.15 or 0.6
+    local spinnerX = left and 0.34 or 0.8
     local neighbours = { up = kRows[i - 1] and kRows[i - 1][1] .. "Spinner",
                          down = kRows[i + 1] and kRows[i + 1][1] .. "Spinner" }
-    label{ name = name .. "Txt", at = { captionX, y }, size = { 0.2, 0.055 }, text = text, style = kCaption }
-    label{ name = name .. "Left", at = { spinnerX - 0.097, y }, size = { 0.026, 0.055 }, text = "◀", style = kArrow }
-    label{ name = name .. "Right", at = { spinnerX + 0.097, y }, size = { 0.026, 0.055 }, text = "▶", style = kArrow }
+    label{ name = name .. "Txt", at = { captionX, y }, size = { 0.2, 0.07 }, text = text, style = kCaption }
     if numeric then
+        label{ name = name .. "Left", at = { spinnerX - 0.097, y }, size = { 0.026, 0.07 }, text = "◀", style = kArrow }
+        label{ name = name .. "Right", at = { spinnerX + 0.097, y }, size = { 0.026, 0.07 }, text = "▶", style = kArrow }
         numeric_spinner{ name = name .. "Spinner", at = { spinnerX, y }, size = kSpinnerSize, minimum = 0,
                          maximum = 10, parts = kArrows, style = kValue, neighbours = neighbours }
     else
@@ -58,12 +61,14 @@ for i, row in ipairs(kRows) do
     end
 end
 
-local kButtons = { { "acceptBtn", "#settings_accept" }, { "cancelBtn", "#dialog_cancel" },
-                   { "revertBtn", "#settings_defaults" }, { "resetBtn", "#settings_erase" } }
+-- A pad's A, B and X reach accept, cancel and defaults: the dialog moves the focus there first.
+local kButtons = { { "acceptBtn", "#settings_accept", "a" }, { "cancelBtn", "#dialog_cancel", "b" },
+                   { "revertBtn", "#settings_defaults", "x" }, { "resetBtn", "#settings_erase" } }
 for i, entry in ipairs(kButtons) do
     local name = entry[1]
     button{ name = name, at = { 0.2 + (i - 1) * 0.2, 0.11 }, size = { 0.17, 0.07 }, text = entry[2],
             style = kButtonText, textures = kButtonTextures,
             neighbours = { up = "blurSpinner", left = kButtons[i - 1] and kButtons[i - 1][1],
-                           right = kButtons[i + 1] and kButtons[i + 1][1] } }
+                           right = kButtons[i + 1] and kButtons[i + 1][1] },
+            bindings = entry[3] and { [entry[3]] = "click" } or nil }
 end

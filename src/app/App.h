@@ -48,10 +48,10 @@ public:
     AppState GetState() const override { return state; }
     LocalGame* GetGame() const override { return game.get(); }
     std::int32_t GetActiveUser() const override { return currentUser; }
+    const std::string& GetPlayerCharacter() const override { return config.character; }
     void LoadSettings(std::int32_t user) override;
     void ApplySettings(const ProfileSettings& settings) override;
     const sLevelEndRecord& GetLevelEndRecord() const override { return levelEnd; }
-    const std::string& GetPlayerCharacter() const override { return config.character; }
     AppMessageBus& GetMessageBus() override { return services.messageBus; }
     Input::cInputThreadPC& GetInput() { return services.input; }
     bool IsUsingKeyboardAndMouse() const { return services.input.GetCurrentController().IsKeyboardAndMouse(); }
@@ -110,7 +110,9 @@ private:
     void RecordLevelEnd();
     void ReloadLevel();
     void UnloadLevel(AppState whileUnloading);
+    /// Once the level has gone and the loading screen is done, `whenDone` follows.
     void UnloadTick(Request whenDone);
+    void LevelEndTick();
     /// The loading screen is ready, and its movie is over.
     bool IsLoadingScreenDone() const;
 

@@ -32,6 +32,8 @@ public:
     virtual AppState GetState() const = 0;
     /// Null outside play.
     virtual LocalGame* GetGame() const = 0;
+    /// The item type that the player plays as.
+    virtual const std::string& GetPlayerCharacter() const = 0;
 
     /// Only in the front end: the level loads, with the given parameters.
     virtual void RequestLevelStart(const sLevelStartParams& params) = 0;
@@ -56,9 +58,6 @@ public:
 
     /// The level that ended last.
     virtual const sLevelEndRecord& GetLevelEndRecord() const = 0;
-
-    /// The item type that the player plays as in the campaign.
-    virtual const std::string& GetPlayerCharacter() const = 0;
 
     /// Where screens listen for the application's messages and post their own.
     virtual AppMessageBus& GetMessageBus() = 0;

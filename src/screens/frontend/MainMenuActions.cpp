@@ -1,8 +1,11 @@
 #include "profile/ProfileManager.h"
 #include "rendering/device/Display.h"
+#include "screens/frontend/AboutDialog.h"
 #include "screens/frontend/GammaSettingsDialog.h"
 #include "screens/frontend/HelpOptionsDialog.h"
+#include "screens/frontend/LeaderboardsScreen.h"
 #include "screens/frontend/MainMenuScreen.h"
+#include "screens/frontend/PromotedGamesScreen.h"
 #include "screens/frontend/StoredSettings.h"
 #include "screens/frontend/UIHost.h"
 #include "session/AppFlow.h"
@@ -42,6 +45,8 @@ bool MainMenuScreen::RunAction(std::int32_t user, std::int32_t action)
         return DoCampaign(user);
     case kStorePage:
         return DoStorePage(user);
+    case kPromotedGames:
+        return DoPromotedGames(user);
     case kAchievements:
         return DoAchievements(user);
     case kHelp:
@@ -67,7 +72,8 @@ bool MainMenuScreen::DoSinglePlayer(std::int32_t user)
         return false;
     }
     ProfileSaveData saveData;
-    if (ProfileManager::Instance().GetSaveData(saveData) && saveData.IsUnlocked(("newgameplus"_hash).value))
+    if (ProfileManager::Exists() && ProfileManager::Instance().GetSaveData(saveData) &&
+        saveData.IsUnlocked(("newgameplus"_hash).value))
     {
         OpenModeGroup();
         return true;
@@ -131,6 +137,13 @@ bool MainMenuScreen::DoStorePage(std::int32_t /*user*/)
     return true;
 }
 
+bool MainMenuScreen::DoPromotedGames(std::int32_t user)
+{
+    MakeActive(user);
+    Open(*promotedGames);
+    return true;
+}
+
 bool MainMenuScreen::DoAchievements(std::int32_t /*user*/)
 {
     ShowUnavailable(kOverlayUnavailable);
@@ -144,9 +157,18 @@ bool MainMenuScreen::DoHelp(std::int32_t user)
     return true;
 }
 
-bool MainMenuScreen::DoLeaderboards(std::int32_t /*user*/)
+bool MainMenuScreen::DoLeaderboards(std::int32_t user)
 {
-    ShowUnavailable(kLeaderboardsUnavailable);
+    LeaderboardsScreen* leaderboards = host.GetLeaderboardsScreen();
+    if (!leaderboards)
+    {
+        ShowUnavailable(kLeaderboardsUnavailable);
+        return true;
+    }
+    MakeActive(user);
+    leaderboards->SetController(GetController());
+    leaderboards->Prepare(user, 0, cHashedString());
+    GetManager().ActivateForm(leaderboards->GetScreenId());
     return true;
 }
 
@@ -173,4 +195,11 @@ void MainMenuScreen::OnQuitAnswered(std::int32_t answer) const
 {
     if (answer == 1)
         cAppFlow::Instance().GetMessageBus().Post(sMessage(MessageType::Quit));
+}
+
+/// With the clicking device; no one becomes the active player.
+void MainMenuScreen::OnAboutClicked(const Input::sInputEvent& event)
+{
+    aboutDialog->SetController(std::int32_t(event.slot));
+    GetManager().ActivateForm(aboutDialog->GetScreenId());
 }

@@ -3,8 +3,10 @@
 #include "input/InputEvent.h"
 #include "profile/BuildRevision.h"
 #include "profile/content/GameContentManager.h"
+#include "screens/frontend/AboutDialog.h"
 #include "screens/frontend/GammaSettingsDialog.h"
 #include "screens/frontend/HelpOptionsDialog.h"
+#include "screens/frontend/PromotedGamesScreen.h"
 #include "screens/frontend/TickerOverlay.h"
 #include "screens/frontend/TitleScreen.h"
 #include "screens/frontend/UIHost.h"
@@ -43,6 +45,8 @@ MainMenuScreen::MainMenuScreen(cUIHost& host, TitleScreen& title)
     LoadScreen("MainMenuScreen.dulo");
     ticker = std::make_unique<TickerOverlay>(host);
     helpDialog = std::make_unique<HelpOptionsDialog>(host);
+    aboutDialog = std::make_unique<AboutDialog>(host);
+    promotedGames = std::make_unique<PromotedGamesScreen>(host);
     gammaDialog = std::make_unique<GammaSettingsDialog>(host);
     gammaDialog->onClosed = [this](float) { OnGammaDialogClosed(); };
     BindWidgets();
@@ -89,6 +93,7 @@ void MainMenuScreen::BindMenuButtons()
     achievementsBtn.onClick = onAction(kAchievements);
     leaderboardsBtn.onClick = onAction(kLeaderboards);
     helpBtn.onClick = onAction(kHelp);
+    aboutBtn.onClick = onClick(&MainMenuScreen::OnAboutClicked);
     unlockBtn.onClick = onAction(kStorePage);
     promotedBtn.onClick = onAction(kPromotedGames);
     exitGameBtn.onClick = onClick(&MainMenuScreen::OnExitGameClicked);
@@ -134,9 +139,11 @@ void MainMenuScreen::WriteBuildLabel() const
     buildLabel.SetText(LocString::FromText(text.c_str()));
 }
 
+/// The ticker goes with the menu that it belongs to.
 void MainMenuScreen::OnDeactivated()
 {
     cAppFlow::Instance().GetMessageBus().RemoveListener(listenerId);
+    GetManager().DeactivateForm(ticker->GetScreenId());
 }
 
 void MainMenuScreen::Open(UI::Form& screen) const

@@ -17,8 +17,10 @@
 
 struct ProfileSaveData;
 class cUIHost;
+class AboutDialog;
 class GammaSettingsDialog;
 class HelpOptionsDialog;
+class PromotedGamesScreen;
 class TickerOverlay;
 class TitleScreen;
 
@@ -67,6 +69,8 @@ public:
     const ModalDialog* GetQuitQuestion() const { return quitQuestion.get(); }
     GammaSettingsDialog& GetGammaDialog() const { return *gammaDialog; }
     HelpOptionsDialog& GetHelpDialog() const { return *helpDialog; }
+    AboutDialog& GetAboutDialog() const { return *aboutDialog; }
+    PromotedGamesScreen& GetPromotedGames() const { return *promotedGames; }
     TickerOverlay& GetTicker() const { return *ticker; }
 
 private:
@@ -89,6 +93,7 @@ private:
     bool DoSinglePlayer(std::int32_t user);
     bool DoCampaign(std::int32_t user);
     bool DoStorePage(std::int32_t user);
+    bool DoPromotedGames(std::int32_t user);
     bool DoAchievements(std::int32_t user);
     bool DoHelp(std::int32_t user);
     bool DoLeaderboards(std::int32_t user);
@@ -101,6 +106,7 @@ private:
     void ReadResumeSnapshot();
     void OnExitGameClicked(const Input::sInputEvent& event);
     void OnQuitAnswered(std::int32_t answer) const;
+    void OnAboutClicked(const Input::sInputEvent& event);
 
     // Notices.
     void OnAppMessage(const sMessage& message);
@@ -119,6 +125,8 @@ private:
 
     std::unique_ptr<TickerOverlay> ticker;
     std::unique_ptr<HelpOptionsDialog> helpDialog;
+    std::unique_ptr<AboutDialog> aboutDialog;
+    std::unique_ptr<PromotedGamesScreen> promotedGames;
     std::unique_ptr<GammaSettingsDialog> gammaDialog;
     std::unique_ptr<ModalDialog> quitQuestion;
     ModalDialog newGamePlusNotice;

@@ -1,14 +1,23 @@
+#include "profile/ProfileManager.h"
 #include "screens/frontend/AboutDialog.h"
+#include "screens/frontend/ControlsScreen.h"
 #include "screens/frontend/CreditsScreen.h"
 #include "screens/frontend/FrontEndStage.h"
+#include "screens/frontend/GammaSettingsDialog.h"
+#include "screens/frontend/HelpOptionsDialog.h"
 #include "screens/frontend/HowToPlayScreen.h"
 #include "screens/frontend/ModalDialog.h"
 #include "screens/frontend/PromotedGamesScreen.h"
 #include "screens/frontend/SandboxPostGameScreen.h"
+#include "screens/frontend/SettingsDialog.h"
+#include "screens/frontend/SaveLoadDialog.h"
 #include "screens/frontend/SkipMovieDialog.h"
+#include "screens/frontend/TickerOverlay.h"
+#include "screens/frontend/TitleScreen.h"
 #include "screens/frontend/extras/StandInBrowser.h"
 #include "support/screens/TestAppFlow.h"
 #include "util/Message.h"
+#include "util/StartupOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +126,13 @@ const sStormScreen kScreens[] = {
     Stormed<AboutDialog>("about"),
     Stormed<PromotedGamesScreen>("promoted games"),
     Stormed<SandboxPostGameScreen>("sandbox results"),
+    Stormed<HelpOptionsDialog>("help options"),
+    Stormed<SettingsDialog>("settings"),
+    Stormed<ControlsScreen>("controls"),
+    Stormed<GammaSettingsDialog>("gamma"),
+    Stormed<TitleScreen>("title and main menu"),
+    Stormed<TickerOverlay>("ticker"),
+    Stormed<SaveLoadDialog>("save prompts"),
 };
 
 /// Shows the screen again whenever it has closed, and sends it any input and message, through the host and the
@@ -135,8 +151,11 @@ void StormScreen(FrontEndStage& stage, UI::Form& form)
         {
             const sMessage message(MessageType(random() % 60), std::int32_t(random()), 0);
             stage.host->OnMessage(message);
-            stage.bus.Post(message);
-            stage.bus.Dispatch();
+            for (AppMessageBus* bus : {&stage.bus, &cAppFlow::Instance().GetMessageBus()})
+            {
+                bus->Post(message);
+                bus->Dispatch();
+            }
         }
         else
             stage.Send(RandomEvent(random));
@@ -155,12 +174,16 @@ TEST(Storm, EveryScreenTakesAnyInputAndMessage)
             SCOPED_TRACE(screen.name);
             FrontEndStage stage(data);
             TestAppFlow app;
+            // The player's files in users/, for the screens that store settings.
+            StartupOptions().platformServices = false;
+            const ProfileManager profiles(app.bus);
             const StandInBrowser browser(stage.files.Root() / "bin");
             const std::unique_ptr<UI::Form> form = screen.make(*stage.host);
             StormScreen(stage, *form);
             stage.host->GetManager().DeactivateForm(form->GetScreenId());
             stage.Update();
             stage.Draw();
+            StartupOptions().platformServices = true;
         }
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-/// Empty when the picture matches, within 2 levels a channel, the committed reference "tests/<path>.png". Without a
-/// reference it writes one, to be looked at and committed, and says so; on a mismatch it keeps the picture in the
-/// test's temporary folder.
-std::string MismatchFromReference(const Picture& picture, const std::string& path);
+/// Empty when the picture matches the committed reference tests/FOLDER/NAME.png within two levels a channel;
+/// otherwise says where it differs, and leaves the picture in the test's temporary folder. A missing reference is
+/// made from the picture, to be looked at and committed, and reported as a failure.
+std::string MismatchFromReference(const Picture& picture, const std::string& folder, const std::string& name);

@@ -26,6 +26,7 @@ public:
 
     AppState GetState() const override { return state; }
     LocalGame* GetGame() const override { return game; }
+    const std::string& GetPlayerCharacter() const override { return character; }
 
     void RequestLevelStart(const sLevelStartParams& params) override
     {
@@ -46,15 +47,14 @@ public:
 
     const sLevelEndRecord& GetLevelEndRecord() const override { return levelEnd; }
     AppMessageBus& GetMessageBus() override { return bus; }
-    const std::string& GetPlayerCharacter() const override { return character; }
 
     AppState state = AppState::FrontEnd;
     LocalGame* game = nullptr;
+    std::string character = "player";
     std::int32_t activeUser = kNoUser;
     bool contentChanged = false;
     sLevelEndRecord levelEnd;
     AppMessageBus bus;
-    std::string character = "player";
 
     std::vector<Asked> asked;
     std::optional<sLevelStartParams> levelStart;

@@ -44,7 +44,7 @@ TEST(HudPicture, DrawsTheGroupsWhereTheLayoutPutsThem)
     EXPECT_EQ(picture.Mismatch(pipX, pipY, {200, 64, 44}, 2), "") << "a lit pip";
     const auto [fifthX, fifthY] = Pixel({0.12f + 4 * 0.024f, 0.92f});
     EXPECT_EQ(picture.Mismatch(fifthX, fifthY, {0, 0, 0}, 2), "") << "no fifth pip at base health";
-    EXPECT_EQ(MismatchFromReference(picture, "screens/campaign/hudwidgets/hud"), "");
+    EXPECT_EQ(MismatchFromReference(picture, "screens/campaign/hudwidgets", "hud"), "");
 }
 
 } // namespace

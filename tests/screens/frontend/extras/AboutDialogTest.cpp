@@ -1,9 +1,12 @@
 #include "screens/frontend/AboutDialog.h"
 #include "screens/frontend/PromotedGamesScreen.h"
 #include "screens/frontend/SandboxPostGameScreen.h"
+#include "screens/frontend/TitleScreen.h"
 #include "screens/frontend/extras/ExtrasStage.h"
-#include "support/gpu/ReferenceImage.h"
 #include "screens/frontend/extras/StandInBrowser.h"
+#include "screens/frontend/flow/FlowStage.h"
+#include "session/LevelEndRecord.h"
+#include "sim/core/LevelStartParams.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +30,7 @@ struct AboutTest : testing::Test
 TEST_F(AboutTest, EachLinkOpensItsAddressOncePerPressAndTheDialogStays)
 {
     EXPECT_TRUE(FrontEndStage::IsFocused(dialog, "creditsBtn"));
-    EXPECT_EQ(MismatchFromReference(stage.Draw(), "screens/frontend/extras/about"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), kReferences, "about"), "");
     Strings expected;
     for (const char* address : {AboutDialog::kWebsiteAddress, AboutDialog::kNewsAddress, AboutDialog::kCommunityAddress,
                                 AboutDialog::kForumsAddress})
@@ -69,7 +72,7 @@ TEST(PromotedGames, ThePadsBOrEscapeClosesItWithoutASound)
     ExtrasStage stage;
     PromotedGamesScreen screen{*stage.host};
     stage.Activate(screen);
-    EXPECT_EQ(MismatchFromReference(stage.Draw(), "screens/frontend/extras/promoted"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), kReferences, "promoted"), "");
     for (const auto& close :
          {std::function([&] { stage.TapPad(PadKey::B); }), std::function([&] { stage.TapKey(KeyId::Escape); })})
     {
@@ -86,13 +89,25 @@ TEST(PromotedGames, ThePadsBOrEscapeClosesItWithoutASound)
     }
 }
 
-TEST(SandboxPostGame, TheResultsLoadTheirLayoutWithTheWayBackFocused)
+TEST(SandboxPostGame, ASandboxLevelsEndShowsItsResultsWhoseButtonLeadsToTheTitle)
 {
-    ExtrasStage stage;
-    SandboxPostGameScreen screen{*stage.host};
-    stage.Activate(screen);
-    EXPECT_TRUE(FrontEndStage::IsFocused(screen, "BTN_quit"));
-    EXPECT_EQ(MismatchFromReference(stage.Draw(), "screens/frontend/extras/sandbox_results"), "");
+    FlowStage flow;
+    sLevelStartParams params;
+    params.kind = GameKind::Sandbox;
+    flow.Host().ShowPostGameScreen(params, {.endCode = 1});
+    flow.Run(0.1f);
+    const auto* results = dynamic_cast<const SandboxPostGameScreen*>(flow.Host().GetPostGameScreen());
+    ASSERT_TRUE(results);
+    EXPECT_TRUE(results->IsScreenActive());
+    EXPECT_TRUE(FrontEndStage::IsFocused(*results, "BTN_quit"));
+    EXPECT_EQ(MismatchFromReference(flow.stage.Draw(), kReferences, "sandbox_results"), "");
+
+    flow.stage.TapKey(KeyId::Enter);
+    flow.Run(0.1f);
+    EXPECT_FALSE(results->IsScreenActive());
+    ASSERT_TRUE(flow.Host().GetTitleScreen());
+    EXPECT_TRUE(flow.Host().GetTitleScreen()->IsScreenActive());
+    EXPECT_TRUE(flow.Host().GetTitleScreen()->IsReturnedFromPlay());
 }
 
 } // namespace

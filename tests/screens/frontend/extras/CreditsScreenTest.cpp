@@ -1,7 +1,8 @@
 #include "screens/frontend/CreditsScreen.h"
 #include "platform/movie/Movie.h"
 #include "screens/frontend/extras/ExtrasStage.h"
-#include "support/gpu/ReferenceImage.h"
+#include "screens/frontend/flow/FlowStage.h"
+#include "ui/movie/MoviePlayback.h"
 #include "util/FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,11 @@ constexpr int kSecondMovieFrames = 90;
 /// The credits over a credits.xml of the test's own, which hides the game's.
 struct CreditsTest : testing::Test
 {
-    explicit CreditsTest(const std::string& file = "")
+    CreditsTest()
     {
-        if (!file.empty())
-            UseCreditsFile(file);
+        // Every frame of a movie is decoded in its turn, however slow the machine.
+        if (UI::MoviePlayback* playback = UI::MoviePlayback::Get())
+            playback->waitLimit = -1;
     }
     ~CreditsTest() override
     {
@@ -104,7 +106,7 @@ TEST_F(CreditsTest, LinesTakeTheHeightsBeforeThemAndBlankOnesMakeNoWidget)
     EXPECT_EQ(screen->GetLineWidgetCount(), 2u);
     stage.Update(0.2f);
     EXPECT_EQ(screen->GetLineWidgetCount(), 2u);
-    EXPECT_EQ(MismatchFromReference(stage.Draw(0.0f), "screens/frontend/extras/credits_lines"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(0.0f), kReferences, "credits_lines"), "");
 }
 
 TEST_F(CreditsTest, HoldingEOrTheRightTriggerScrollsFiveTimesFaster)
@@ -193,7 +195,7 @@ TEST_F(CreditsTest, EscapeAndYesSkipTheFirstMovieThenTheScrollAndTheSecondMovieE
     for (int frame = 0; frame < 10; ++frame)
         stage.Draw(0.1f);
     ASSERT_EQ(OpenMovieFrames(), kFirstMovieFrames);
-    EXPECT_EQ(MismatchFromReference(stage.Draw(0.0f), "screens/frontend/extras/credits_movie"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(0.0f), kReferences, "credits_movie"), "");
     const auto skip = [&] {
         stage.TapKey(KeyId::Escape);
         stage.Update();
@@ -204,7 +206,7 @@ TEST_F(CreditsTest, EscapeAndYesSkipTheFirstMovieThenTheScrollAndTheSecondMovieE
     EXPECT_EQ(screen->GetState(), State::Scrolling);
     stage.Update(1.0f);
     EXPECT_GT(screen->GetLineWidgetCount(), 0u);
-    EXPECT_EQ(MismatchFromReference(stage.Draw(0.0f), "screens/frontend/extras/credits_scroll"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(0.0f), kReferences, "credits_scroll"), "");
 
     skip();
     EXPECT_EQ(screen->GetLineWidgetCount(), 0u);
@@ -232,6 +234,51 @@ TEST_F(CreditsTest, CreditsCalledBackOnceAndNeverOfferTheNoticeWithoutSaveData)
     stage.host->GetManager().DeactivateForm(screen->GetScreenId());
     stage.Update();
     EXPECT_EQ(called, 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(CreditsNotice, FromTheResultsTheNoticeFollowsOnlyWhileNewGamePlusIsLocked)
+{
+    FlowStage flow;
+    CreditsScreen credits(flow.Host());
+    for (const bool locked : {true, false})
+    {
+        ProfileSaveData saveData;
+        ASSERT_TRUE(flow.profiles.GetSaveData(saveData));
+        if (!locked)
+            saveData.unlocked.insert(("newgameplus"_hash).value);
+        flow.profiles.SetSaveData(0, saveData, false);
+        int finished = 0;
+        credits.SetFinishedCallback([&] { ++finished; });
+        EXPECT_EQ(credits.IsOfferingNotice(), locked);
+
+        credits.SetController(std::int32_t(Input::kKeyboardSlot));
+        flow.Host().GetManager().ActivateForm(credits.GetScreenId());
+        for (int skips = 0; skips < 2; ++skips)
+        {
+            flow.Run(0.1f);
+            flow.stage.TapKey(KeyId::Escape);
+            flow.Run(0.1f);
+            flow.stage.TapKey(KeyId::Enter);
+        }
+        flow.Run(0.1f);
+        ASSERT_EQ(credits.GetState(), State::SecondMovie);
+        flow.Run(3.5f, 0.1f);
+        EXPECT_EQ(credits.GetState() == State::Notice, locked);
+        if (locked)
+        {
+            EXPECT_TRUE(flow.stage.host->GetManager().GetActiveScreens().size() > 1);
+            EXPECT_EQ(MismatchFromReference(flow.stage.Draw(0.0f), kReferences, "credits_notice"), "");
+            flow.stage.TapKey(KeyId::Enter);
+            flow.Run(0.1f);
+        }
+        EXPECT_FALSE(credits.IsScreenActive());
+        EXPECT_EQ(finished, 1);
+    }
 }
 
 } // namespace

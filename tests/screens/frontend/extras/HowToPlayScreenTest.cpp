@@ -1,6 +1,5 @@
 #include "screens/frontend/HowToPlayScreen.h"
 #include "screens/frontend/extras/ExtrasStage.h"
-#include "support/gpu/ReferenceImage.h"
 #include "support/Process.h"
 #include "util/StartupOptions.h"
 
@@ -82,7 +81,7 @@ TEST_F(HowToPlayTest, OpeningListsTheNinePagesAndShowsTheFirstForTheKeyboard)
     EXPECT_EQ(Shown("headerTxt"), Text(0xD7800FBD));
     EXPECT_EQ(Shown("bodyTxt"), Text(0x54B6A5B1));
     EXPECT_EQ(Picture(), "howtoplay/movement.tex"_hash);
-    EXPECT_EQ(MismatchFromReference(stage.Draw(), "screens/frontend/extras/howtoplay"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), kReferences, "howtoplay"), "");
 }
 
 TEST_F(HowToPlayTest, MovingDownTheListShowsEachPageWithItsOwnHeader)
@@ -98,7 +97,7 @@ TEST_F(HowToPlayTest, MovingDownTheListShowsEachPageWithItsOwnHeader)
     Down(1);
     EXPECT_EQ(Shown("headerTxt"), Text(0x70D3DD8D));
     EXPECT_EQ(Picture(), "howtoplay/lobbing.tex"_hash);
-    EXPECT_EQ(MismatchFromReference(stage.Draw(), "screens/frontend/extras/howtoplay_lobbing"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), kReferences, "howtoplay_lobbing"), "");
 }
 
 TEST_F(HowToPlayTest, DownFromTheLastRowReachesBackAndUpReturnsToTheLastRow)
@@ -109,7 +108,7 @@ TEST_F(HowToPlayTest, DownFromTheLastRowReachesBackAndUpReturnsToTheLastRow)
     EXPECT_TRUE(FrontEndStage::IsFocused(screen, "backBtn"));
     EXPECT_FALSE(IsHighlighted(8));
     EXPECT_EQ(stage.TakeSounds(), std::vector<std::string>{"tovak/GUI/navigate"});
-    EXPECT_EQ(MismatchFromReference(stage.Draw(), "screens/frontend/extras/howtoplay_back"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), kReferences, "howtoplay_back"), "");
 
     stage.Pad(EventKind::PadPress, PadKey::DpadUp);
     EXPECT_TRUE(FrontEndStage::IsFocused(screen, "scrollList"));
@@ -152,13 +151,13 @@ TEST(HowToPlay, UnpluggingTheLastPadSwitchesThePageToTheKeyboardVariant)
     // With the pads looked at, as the game does.
     StartupOptions().noController = false;
     stage.input.reset();
-    stage.input.emplace(stage.bus);
+    stage.input.emplace(stage.app.bus);
     SDL_VirtualJoystickDesc description{SDL_VIRTUAL_JOYSTICK_DESC_VERSION, SDL_JOYSTICK_TYPE_GAMECONTROLLER,
                                         SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX};
     const int pad = SDL_JoystickAttachVirtualEx(&description);
     ASSERT_GE(pad, 0) << SDL_GetError();
     ASSERT_TRUE(Eventually([&] { return !stage.input->IsKeyboardOnly(); }));
-    stage.bus.Dispatch();
+    stage.app.bus.Dispatch();
 
     HowToPlayScreen screen{*stage.host};
     stage.host->GetManager().ActivateForm(screen.GetScreenId());
@@ -173,18 +172,18 @@ TEST(HowToPlay, UnpluggingTheLastPadSwitchesThePageToTheKeyboardVariant)
     SDL_JoystickDetachVirtual(pad);
     ASSERT_TRUE(Eventually([&] { return stage.input->IsKeyboardOnly(); }));
     EXPECT_EQ(image.GetImage(), "howtoplay/kills.tex"_hash);
-    stage.bus.Dispatch();
+    stage.app.bus.Dispatch();
     EXPECT_EQ(image.GetImage(), "howtoplay/kills_pc.tex"_hash);
     EXPECT_EQ(body.GetText(), Text(0x67361177));
     EXPECT_EQ(dynamic_cast<UI::DuloScrollList&>(FrontEndStage::Find(screen, "scrollList")).GetSelection(-1),
               std::int32_t(kKillsPage));
-    EXPECT_EQ(MismatchFromReference(stage.Draw(), "screens/frontend/extras/howtoplay_kills_pc"), "");
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), kReferences, "howtoplay_kills_pc"), "");
 
     // Closed, it listens no more.
     stage.host->GetManager().DeactivateForm(screen.GetScreenId());
     stage.Update();
-    stage.bus.Post(sMessage(MessageType::ControllersChanged));
-    stage.bus.Dispatch();
+    stage.app.bus.Post(sMessage(MessageType::ControllersChanged));
+    stage.app.bus.Dispatch();
 }
 
 } // namespace

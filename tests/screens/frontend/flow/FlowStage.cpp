@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-FlowStage::FlowStage()
+FlowStage::FlowStage(FrontEndStage::Data data) : stage(data)
 {
     tips.Load();
     // Every frame of a movie is decoded in its turn, however slow the machine.

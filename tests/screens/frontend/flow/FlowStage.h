@@ -11,7 +11,7 @@
 /// The front end's stage with the application's stand-in, the player's profile and the loading tips.
 struct FlowStage
 {
-    FlowStage();
+    explicit FlowStage(FrontEndStage::Data data = FrontEndStage::Data::Game);
     ~FlowStage();
 
     cUIHost& Host() { return *stage.host; }
@@ -23,7 +23,3 @@ struct FlowStage
     ProfileManager profiles{stage.bus};
     TipManager tips;
 };
-
-/// Empty when the picture matches the committed reference NAME.png beside these tests within two levels a
-/// channel; otherwise says where it differs. A missing reference is made from the picture, to be looked at and
-/// committed, and reported as a failure.

@@ -69,10 +69,10 @@ TEST_F(IntroScreenTest, TheTitleFollowsTheMovieOnceTheBootHasFinished)
 TEST_F(IntroScreenTest, LooksAsItShould)
 {
     flow.Run(1.4f);
-    EXPECT_EQ(MismatchFromReference(flow.stage.Draw(), "screens/frontend/flow/intro_movie"), "");
+    EXPECT_EQ(MismatchFromReference(flow.stage.Draw(), "screens/frontend/flow", "intro_movie"), "");
     flow.stage.TapKey(KeyId::Enter);
     flow.Run(0.5f);
-    EXPECT_EQ(MismatchFromReference(flow.stage.Draw(0.0f), "screens/frontend/flow/intro_waiting"), "");
+    EXPECT_EQ(MismatchFromReference(flow.stage.Draw(0.0f), "screens/frontend/flow", "intro_waiting"), "");
 }
 
 } // namespace

@@ -15,6 +15,7 @@ using Input::EventKind;
 using Input::KeyId;
 
 constexpr const char* kLevelMovie = "movies/foundry.bik";
+constexpr const char* kLevelPicture = "levelselect_city.tex";
 
 sLevelStartParams FoundryParams()
 {
@@ -154,12 +155,12 @@ TEST_F(LoadingScreenTest, TheOverlayPausesTheMovieAndAChangeOfPackagesStopsIt)
 
 TEST_F(LoadingScreenTest, LooksAsItShould)
 {
-    flow.Host().ShowLoadingScreen(&params, "", "", false);
+    flow.Host().ShowLoadingScreen(&params, "", kLevelPicture, false);
     // The tips come in a shuffled order: the picture shows one of them.
     static_cast<UI::DuloLabel&>(FrontEndStage::Find(Loading(), "tiptext"))
         .SetText(LocString::FromStringID("#tip_light"));
     flow.Run(3.0f);
-    EXPECT_EQ(MismatchFromReference(flow.stage.Draw(0.0f), "screens/frontend/flow/loading_tip"), "");
+    EXPECT_EQ(MismatchFromReference(flow.stage.Draw(0.0f), "screens/frontend/flow", "loading_tip"), "");
 }
 
 } // namespace

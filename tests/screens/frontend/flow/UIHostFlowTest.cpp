@@ -81,6 +81,18 @@ TEST_F(UIHostFlowTest, AGameWithoutResultsGoesBackToTheTitleAsFromPlay)
     EXPECT_FALSE(Host().GetLoadingScreen()->IsScreenActive());
 }
 
+TEST_F(UIHostFlowTest, ASandboxLevelEndsOnItsResultsScreen)
+{
+    sLevelStartParams params;
+    params.kind = GameKind::Sandbox;
+    Host().ShowLoadingScreen(&params, "", "", false);
+    Host().ShowPostGameScreen(params, sLevelEndRecord{.endCode = 1});
+    flow.Run(0.1f);
+    ASSERT_NE(Host().GetPostGameScreen(), nullptr);
+    EXPECT_EQ(ActiveLayouts(), std::vector<std::string>{"PostGameScreen.dulo"});
+    EXPECT_EQ(Host().GetPostGameScreen()->GetController(), Host().GetCurrentController());
+}
+
 TEST_F(UIHostFlowTest, ShuttingDownLeavesNoForm)
 {
     Host().ShowIntroScreen();

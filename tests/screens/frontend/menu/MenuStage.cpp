@@ -1,12 +1,18 @@
 #include "screens/frontend/menu/MenuStage.h"
 
 #include "input/KeyIds.h"
+#include "ui/widgets/Button.h"
 #include "util/StartupOptions.h"
 
 #include <algorithm>
 
-MenuStage::MenuStage(FrontEndStage::Data data) : stage(data)
+MenuStage::MenuStage(FrontEndStage::Data data, Display display) : stage(data)
 {
+    if (display == Display::FullScreen)
+    {
+        stage.graphics.reset();
+        stage.graphics.emplace(stage.files, sTestGraphicsOptions{.settings = "Fullscreen=1"});
+    }
     StartupOptions().platformServices = false;
     app.bus.AddListener([this](const sMessage& message) {
         delivered.push_back(message);
@@ -53,6 +59,19 @@ void MenuStage::Pump()
 void MenuStage::Tap(Input::KeyId key)
 {
     stage.TapKey(key);
+    Pump();
+}
+
+void MenuStage::Click(const UI::Form& form, const char* path, std::int32_t user)
+{
+    auto& button = dynamic_cast<UI::DuloButton&>(FrontEndStage::Find(form, path));
+    button.Click({.kind = Input::EventKind::KeyRelease, .user = user, .slot = Input::kKeyboardSlot, .key = 1});
+    Pump();
+}
+
+void MenuStage::EnableStorage()
+{
+    profiles->EnableStorage(0);
     Pump();
 }
 

@@ -18,7 +18,13 @@
 class MenuStage
 {
 public:
-    explicit MenuStage(FrontEndStage::Data data = FrontEndStage::Data::Game);
+    enum class Display
+    {
+        Windowed,
+        FullScreen,
+    };
+
+    explicit MenuStage(FrontEndStage::Data data = FrontEndStage::Data::Game, Display display = Display::Windowed);
     ~MenuStage();
 
     /// Shows the title as the host does on entering the front end.
@@ -29,6 +35,10 @@ public:
     void Pump();
     /// A key pressed and released, then the messages it caused.
     void Tap(Input::KeyId key);
+    /// Clicks a button of the form as a keyboard release of the user would, then delivers the messages.
+    void Click(const UI::Form& form, const char* path, std::int32_t user = 0);
+    /// The storage is enabled and the progress read, as the save prompts do when an action asks for it.
+    void EnableStorage();
 
     /// The messages of one type delivered so far.
     std::vector<sMessage> Delivered(MessageType type) const;

@@ -115,9 +115,9 @@ TEST(TitleScreen, LooksAsDrawn)
     MenuStage stage;
     stage.ShowTitle();
     Advance(stage, 10.0f);
-    EXPECT_EQ(MismatchFromReference(stage.stage.Draw(), "screens/frontend/menu/title_prompt"), "");
+    EXPECT_EQ(MismatchFromReference(stage.stage.Draw(), "screens/frontend/menu", "title_prompt"), "");
     stage.Tap(KeyId::Enter);
-    EXPECT_EQ(MismatchFromReference(stage.stage.Draw(), "screens/frontend/menu/main_menu"), "");
+    EXPECT_EQ(MismatchFromReference(stage.stage.Draw(), "screens/frontend/menu", "main_menu"), "");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "profile/ProfileManager.h"
 #include "profile/SaveFiles.h"
+#include "resources/BitmapFontManager.h"
 #include "screens/frontend/FrontEndStage.h"
 #include "screens/frontend/HelpOptionsDialog.h"
 #include "screens/frontend/ModalDialog.h"
@@ -41,6 +42,8 @@ protected:
     void Start()
     {
         profiles.emplace(flow.bus, [this] { return stage.input->GetKeyboardController().GetBindings(); });
+        // The game loads every font at boot; the keys' glyphs come from this one.
+        BitmapFontManager::Instance().LoadFont("mousekeyboard");
         help = std::make_unique<HelpOptionsDialog>(*stage.host);
         stage.host->MakeGlobalScreens();
     }
