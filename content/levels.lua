@@ -9,7 +9,7 @@ Levels = {
     {
         id = "foundry", name = "#level_foundry", description = "#level_foundry_description",
         world = 0, level = 1, filename = "foundry",
-        image = "level_foundry", bg = "levelselect_city", selection_on = "level_foundry_on",
+        image = "level_foundry", bg = "levelselect_city.tex", selection_on = "level_foundry_on",
         selection_off = "level_foundry_off",
         fadein = 1.0, fadeout = 1.0,
         grades = { 1000, 2500, 4000 },

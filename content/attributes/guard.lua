@@ -8,6 +8,8 @@ stategraph = { statefile = "guard" }
 viz = { sources = { "guard" }, collisionsymbols = { "head", "torso", "thigh", "shin" } }
 
 physics = { radius = 24, height = 96, groundfriction = 12 }
+-- Where the HUD puts his health bar, from his body's position.
+hud = { healthoffset = { 0, 120 } }
 
 combat = {
     maxhealth = 100, canbestealthkilled = true, turnsonhit = false,

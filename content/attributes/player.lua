@@ -7,6 +7,8 @@ local HANDS = { 0, 62 } -- Where a line runs while he hangs from it.
 
 type = "player"
 tags = { "character", "player" }
+-- Where the HUD puts his breath bar, from his body's position.
+hud = { healthoffset = { 0, 110 } }
 
 soundgroups = { "player", "props" }
 sound = { filterfmodrange = 100, filterdistance = 5000, volumefmodrange = 100, volumedistance = 1500,
@@ -60,8 +62,8 @@ swinging = { maxdistance = 440, mindistance = 100, damping = 0.15, maxswingspeed
 inventory = {
     consumables = {
         { name = "hook", slot = "hook", cooldown = 0.3, infiniteammo = true, canbeselected = false },
-        { name = "noisemaker", slot = "noisemaker", cooldown = 1.5, infiniteammo = true, autoselect = true },
-        { name = "dart", slot = "dart", cooldown = 0.4, infiniteammo = true, autoselect = true },
+        { name = "noisemaker", slot = "down", cooldown = 1.5, infiniteammo = true, autoselect = true },
+        { name = "dart", slot = "up", cooldown = 0.4, infiniteammo = true, autoselect = true },
     },
 }
 

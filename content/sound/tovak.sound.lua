@@ -102,7 +102,20 @@ groups = {
     ambience = { wind = bed(350, 0.6), machines = bed(160, 0.7, 55) },
 
     -- Loaded at start-up.
-    ["tovak/HUD"] = { objective = chime(0.7, 12, 19) },
+    ["tovak/HUD"] = {
+        objective = chime(0.7, 12, 19),
+        -- The scrolls' narrations, and the silence of one not yet found.
+        NoScroll = { seconds = 0.6, notes = { tone("sine", key(-12), 0.1, 0, 0.5) } },
+        Scroll_Founder = { seconds = 2.4, notes = { tone("triangle", key(0), 0.16, 0, 0.8),
+                                                    tone("triangle", key(3), 0.16, 0.8, 0.8),
+                                                    tone("triangle", key(7), 0.16, 1.6, 0.8) } },
+        Scroll_Furnace = { seconds = 2.4, notes = { tone("triangle", key(-2), 0.16, 0, 0.8),
+                                                    tone("triangle", key(2), 0.16, 0.8, 0.8),
+                                                    tone("triangle", key(5), 0.16, 1.6, 0.8) } },
+        Scroll_Ledger = { seconds = 2.4, notes = { tone("triangle", key(-5), 0.16, 0, 0.8),
+                                                   tone("triangle", key(0), 0.16, 0.8, 0.8),
+                                                   tone("triangle", key(3), 0.16, 1.6, 0.8) } },
+    },
     ["tovak/GUI"] = {
         select = chime(0.25, 19),
         navigate = { seconds = 0.05, notes = { click(1500, 0) } },
@@ -112,6 +125,13 @@ groups = {
         dialog_open = chime(0.3, 12, 19),
         dialog_ok = chime(0.25, 19, 24, 31),
         dialog_ok_only = chime(0.2, 24),
+        submenu_back = chime(0.2, 19, 12),
+        inventory_activate = chime(0.15, 12, 19),
+        inventory_deactivate = chime(0.15, 19, 12),
+        inventory_select = chime(0.12, 24),
+        inventory_empty = { seconds = 0.06, notes = { click(300, 0) } },
+        bonus_score = chime(0.3, 19, 24, 28),
+        penalty_score = chime(0.3, 12, 7),
         map_open = chime(0.35, 7, 12, 14),
         tip_in = chime(0.2, 14, 19),
         tip_out = chime(0.2, 19, 14),
@@ -120,6 +140,10 @@ groups = {
     ["tovak/Ambience/Amb_shop"] = { room = bed(200, 0.4) },
 }
 groups["tovak/HUD"].objective.category = "HUD"
+for _, name in ipairs { "Scroll_Founder", "Scroll_Furnace", "Scroll_Ledger" } do
+    groups["tovak/HUD"][name].category = "voice"
+end
+groups["tovak/HUD"].NoScroll.category = "HUD"
 for _, event in pairs(groups["tovak/GUI"]) do event.category = "HUD" end
 groups["tovak/MUSIC"].sting.category = "music"
 
@@ -146,3 +170,12 @@ cues = { calm = tune(16, 3, "sine"), suspicion = tune(12, 6, "triangle", 0.25), 
 groups["tovak/MUSIC"].Frontend = tune(16, 3, "sine")
 groups["tovak/MUSIC"].Frontend.loop = true
 groups["tovak/MUSIC"].Frontend.category = "music"
+
+-- The scrolls and commentary browsers' music: the calm tune, slower.
+groups["tovak/MUSIC"].Scroll = tune(20, 2, "sine")
+groups["tovak/MUSIC"].Scroll.loop = true
+groups["tovak/MUSIC"].Scroll.category = "music"
+-- Under the credits: the calm cue's bass, slower, on a loop.
+groups["tovak/MUSIC"].Credits = tune(20, 2, "sine")
+groups["tovak/MUSIC"].Credits.loop = true
+groups["tovak/MUSIC"].Credits.category = "music"

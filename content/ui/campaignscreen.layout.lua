@@ -1,11 +1,16 @@
 -- The HUD of a campaign level. The world shows through it; its groups sit at the screen's edges.
+local hud = dofile("lib/hud_groups.lua")
+
 templates = {
     -- A text over a place of the world, kept there by the screen.
     group{ name = "FloaterLabel", size = { 0.2, 0.05 }, children = {
         label{ name = "floaterLabel", size = { 0.2, 0.05 },
                style = { font = "uifont", size = 22, colour = { 255, 255, 255 }, align = "centre", valign = "centre" } },
     } },
+    unpack(hud.templates),
 }
+
+hud.Groups()
 
 -- The markers of alerted guards off screen are drawn on the edge of this canvas.
 custom{ name = "alertMarkerDraw", at = { 0.5, 0.5 }, size = { 0.94, 0.9 } }

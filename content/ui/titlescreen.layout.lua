@@ -10,8 +10,8 @@ local kPromptTextures = {
 image{ name = "bg", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "tovak_bg_w1.tex",
        textures = { tovak_bg_w1 = "tovak_bg_w1.tex" } }
 image{ name = "fog2", at = { 0.5, 0.32 }, size = { 1.3, 0.3 }, texture = "title_fog.tex", colour = { 255, 255, 255, 150 } }
-image{ name = "birds", at = { 0.12, 0.74 }, size = { 0.14, 0.12 }, texture = "title_birds.tex" }
-group{ name = "birdsEnd", at = { 1.12, 0.86 }, size = { 0.14, 0.12 }, visible = false }
+image{ name = "birds", at = { 0.12, 0.88 }, size = { 0.14, 0.12 }, texture = "title_birds.tex" }
+group{ name = "birdsEnd", at = { 1.12, 0.95 }, size = { 0.14, 0.12 }, visible = false }
 image{ name = "fog", at = { 0.5, 0.12 }, size = { 1, 0.3 }, texture = "title_fog.tex" }
 image{ name = "logo", at = { 0.5, 0.66 }, size = { 0.6, 0.355 }, texture = "title_logo.tex" }
 label{ name = "autosave", at = { 0.84, 0.08 }, size = { 0.28, 0.06 }, text = "#title_autosave", visible = false,

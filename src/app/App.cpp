@@ -12,7 +12,6 @@
 #include "profile/UnlocksManager.h"
 #include "profile/online/Leaderboards.h"
 #include "rendering/device/Display.h"
-#include "screens/campaign/GameScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "session/GameSimInterface.h"
 #include "sim/core/ResourceHandle.h"
@@ -38,7 +37,6 @@ constexpr float kLongestFrameSeconds = 1.0f;
 constexpr float kNetworkStepSeconds = 1.0f / 60.0f;
 /// A sound this far from the centre of the view is heard from one side only.
 constexpr Vect2 kViewHalfExtent{640.0f, 360.0f};
-constexpr const char* kSeeTheLog = "Start the game with -enablelog to see why.";
 
 void RequireLevel(const std::string& name)
 {
@@ -159,6 +157,9 @@ void cApp::RequestRestartFromCheckpoint()
 
 void cApp::RequestEndLevel()
 {
+    // A networked game ends through the network first.
+    if (services.network.GetCore().GetState() != Net::CoreState::Idle)
+        return;
     if (state == AppState::Playing || state == AppState::LoadingLevel)
         request = Request::EndLevel;
 }
@@ -214,7 +215,7 @@ void cApp::TickState(float dt)
     case AppState::Reloading:
         return UnloadTick(Request::LoadLevel);
     case AppState::LevelEnd:
-        return UnloadTick(Request::EnterFrontEnd);
+        return LevelEndTick();
     }
 }
 
@@ -240,12 +241,8 @@ void cApp::OnMessage(const sMessage& message)
         quitting = true;
     else if (message.type == MessageType::Viewport && game)
     {
-        // Posted on the HUD's plane; the cameras take fractions of the screen.
         const auto viewport = message.GetPayload<Sim::sViewRect>();
-        constexpr Vect2 kPlane{kReferenceWidth, kReferenceHeight};
-        game->GetSimInterface().GetCameraManager().SetViewport(
-            {viewport.origin.x / kPlane.x, viewport.origin.y / kPlane.y},
-            {viewport.size.x / kPlane.x, viewport.size.y / kPlane.y});
+        game->GetSimInterface().GetCameraManager().SetViewport(viewport.origin, viewport.size);
     }
     else if (message.type == MessageType::SettingsChanged && message.arguments[0] == currentUser)
         LoadSettings(GetActiveUser());
@@ -254,6 +251,8 @@ void cApp::OnMessage(const sMessage& message)
     else if (message.type == MessageType::LoadFinished && message.arguments[1] == 0)
         AwardTrophiesAgain();
     ui.OnMessage(message);
+    if (message.type == MessageType::InputEvent && cinematicStage)
+        cinematicStage->OnInputEvent(message.GetPayload<Input::sInputEvent>());
 }
 
 void cApp::AwardTrophiesAgain() const
@@ -265,8 +264,6 @@ void cApp::AwardTrophiesAgain() const
 
 void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
 {
-    if (cGameScreen* screen = GetActiveGameScreen())
-        screen->OnExternalEvent(event);
     // The event names the player, and every pad is the one player's.
     if (const auto* rumble = event.As<Sim::cRumbleEvent>())
         services.input.AddRumble({rumble->duration, rumble->envelope, rumble->looping}, rumble->rumbleId);
@@ -274,160 +271,6 @@ void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
     else if (const auto* counter = event.As<Sim::cIncrementProfileCounterEvent>())
         CountTrackedStat(services.profiles, std::uint32_t(currentUser), Sim::kStatsSet, counter->counter,
                          services.online.CountCallbacks(std::uint32_t(currentUser)));
-}
-
-void cApp::StartBoot()
-{
-    state = AppState::Boot;
-    request = Request::None;
-    ui.ShowIntroScreen();
-    services.threadManager.PushJob(bootJob);
-}
-
-void cApp::BootTick()
-{
-    if (!bootJob.IsFinished())
-        return;
-    if (bootJob.Result() != JobResult::Ok)
-    {
-        LogError(LogChannel::Game, "Application load failed!");
-        throw cFatalError("Application load failed!\n", kSeeTheLog);
-    }
-    request = Request::EnterFrontEnd;
-}
-
-/// After the boot the intro hands over to the title by itself, unless the command line names a level.
-void cApp::EnterFrontEnd()
-{
-    const AppState cameFrom = std::exchange(state, AppState::FrontEnd);
-    game.reset();
-    // Until there is a main menu to start the scan, the first arrival does.
-    if (!std::exchange(hasScannedContent, true))
-        content.Scan();
-    if (cameFrom == AppState::LevelEnd)
-        ShowFrontEndAfterLevel();
-    else if (cameFrom == AppState::Boot && !commandLineLevel.empty())
-        StartCommandLineLevel();
-}
-
-void cApp::ShowFrontEndAfterLevel()
-{
-    if (levelEnd.endCode == sLevelEndRecord::kEndToTitle)
-        ui.ShowTitleScreen(true);
-    else
-        ui.ShowPostGameScreen(startParams, levelEnd);
-}
-
-/// The first player, with their settings and progress, as the title's continue would have them.
-void cApp::StartCommandLineLevel()
-{
-    LoadSettings(0);
-    OpenProfileStorage();
-    sLevelStartParams params = config.MakeStartParams(commandLineLevel);
-    PlaceInCampaign(params);
-    RequestLevelStart(params);
-    HandleRequest(); // At once, so that the title does not show for a frame.
-}
-
-void cApp::StartLevelLoad()
-{
-    state = AppState::LoadingLevel;
-    startParams.loadout.clear();
-    choreographer.emplace();
-    loadJob = std::make_unique<LevelLoadJob>(startParams);
-    services.threadManager.PushJob(*loadJob);
-    const bool offerShop = !std::exchange(isRestarting, false) && OffersShop(startParams);
-    const CampaignManager::sLevel* level = FindCatalogueLevel(startParams);
-    ui.ShowLoadingScreen(&startParams, level ? level->movie : std::string(), level ? level->background : std::string(),
-                         offerShop);
-}
-
-void cApp::LoadTick()
-{
-    if (!loadJob->IsFinished() || !IsLoadingScreenDone())
-        return;
-    if (loadJob->Result() != JobResult::Ok)
-    {
-        LogError(LogChannel::Game, "Load failed!");
-        return EndLevel();
-    }
-    request = Request::StartPlay;
-}
-
-bool cApp::IsLoadingScreenDone() const
-{
-    const cLoadingScreen* screen = ui.GetLoadingScreen();
-    return !screen || (screen->IsReady() && screen->IsMovieOver());
-}
-
-void cApp::StartPlay()
-{
-    TakeProgress(startParams);
-    game = std::make_unique<LocalGame>(*loadJob->GetLevel(), startParams, services.input, config.maxTicksPerFrame);
-    game->GetSimInterface().SetEventObserver([this](const Sim::cSimExternalEvent& event) { OnExternalEvent(event); });
-    cinematicStage.emplace(*choreographer, *game, &services.input, cCinematicStage::Role::HostOnly);
-    // The in-game screen is up before the level's first cinematic starts: it is the cinematics' stage.
-    ui.GetManager().DeactivateAll();
-    ui.MakeGameScreen(startParams);
-    ShowGameScreen();
-    services.input.ForgetPresses();
-    game->Start();
-    state = AppState::Playing;
-}
-
-void cApp::PlayTick(float dt)
-{
-    game->GetSimInterface().SetUsingKeyboardAndMouse(IsUsingKeyboardAndMouse());
-    game->FrameStep(dt);
-    // An active in-game screen runs the cinematics and ends the level itself.
-    if (GetActiveGameScreen())
-        return;
-    choreographer->Update(dt);
-    if (game->HasEnded())
-        RequestEndLevel();
-}
-
-void cApp::ShowGameScreen()
-{
-    cGameScreen* screen = ui.GetGameScreen();
-    if (!screen)
-        return;
-    screen->SetController(ui.GetCurrentController());
-    ui.GetManager().ActivateForm(screen->GetScreenId());
-    if (screen->IsScreenActive())
-        game->SetScreenHooks({[screen](float dt, const Sim::sViewRect& view) { screen->FrameUpdate(dt, view); },
-                              [screen] { screen->StopAll(); }});
-}
-
-cGameScreen* cApp::GetActiveGameScreen() const
-{
-    cGameScreen* screen = ui.GetGameScreen();
-    return screen && screen->IsScreenActive() ? screen : nullptr;
-}
-
-/// A level that failed to load ends as one left early: back to the title.
-void cApp::EndLevel()
-{
-    RecordLevelEnd();
-    UnloadLevel(AppState::LevelEnd);
-    ui.ShowLoadingScreen(nullptr, levelEnd.endMovie, std::string(), false);
-}
-
-void cApp::RecordLevelEnd()
-{
-    levelEnd = sLevelEndRecord();
-    if (!game)
-        return;
-    levelEnd.endCode = std::uint32_t(game->GetEndCode());
-    if (levelEnd.IsFinished())
-        levelEnd.endMovie = game->GetSimulation().State().result.movie;
-}
-
-void cApp::ReloadLevel()
-{
-    UnloadLevel(AppState::Reloading);
-    isRestarting = true;
-    ui.ShowLoadingScreen(nullptr, std::string(), std::string(), false);
 }
 
 /// The loading worker takes its jobs in order, so this may follow a load that is still under way.

@@ -110,7 +110,9 @@ private:
     void RecordLevelEnd();
     void ReloadLevel();
     void UnloadLevel(AppState whileUnloading);
+    /// Once the level has gone and the loading screen is done, `whenDone` follows.
     void UnloadTick(Request whenDone);
+    void LevelEndTick();
     /// The loading screen is ready, and its movie is over.
     bool IsLoadingScreenDone() const;
 

@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+/// The reason that a fatal error gives when the log would say more.
+inline constexpr const char* kSeeTheLog = "Start the game with -enablelog to see why.";
+
 /// The program cannot go on. Whatever has started is shut down before the player is told.
 class cFatalError : public std::runtime_error
 {

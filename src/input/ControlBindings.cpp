@@ -44,4 +44,16 @@ bool ControlBindings::Deserialize(BinaryReader& reader)
     return reader.Ok();
 }
 
+void ControlBindings::Unbind(const sBinding& binding)
+{
+    const auto unbind = [&binding](sBinding& entry) {
+        const bool sameCode = binding.source == BindingSource::Unbound || entry.code == binding.code;
+        if (entry.source == binding.source && sameCode)
+            entry.source = BindingSource::Unbound;
+    };
+    std::ranges::for_each(controls, unbind);
+    std::ranges::for_each(axes, unbind);
+    std::ranges::for_each(extras, unbind);
+}
+
 } // namespace Input

@@ -34,6 +34,9 @@ struct ControlBindings
     const sBinding& operator[](GameControl control) const { return controls[std::size_t(control)]; }
     bool operator==(const ControlBindings&) const = default;
 
+    /// Whatever has this key, or this source when it is `Unbound`, loses it: the controls, the axes, then the extras.
+    void Unbind(const sBinding& binding);
+
     void Serialize(BinaryWriter& writer) const;
 
     /// False, with nothing changed, for another version or too few bytes.

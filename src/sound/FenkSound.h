@@ -126,6 +126,8 @@ public:
     void QueueEvent(const std::string& mix, const sCaptionList* captions, const std::string& name, bool notPositional,
                     std::int32_t delayMs);
     void ReleaseEventQueue();
+    /// Whether an entry of that name waits in the event queue or is the one it plays.
+    bool HasQueuedEvent(const std::string& name) const;
     void UpdateQueuePosition(Queue queue, const Placement& placement, bool positional);
 
     /// Null clears them.

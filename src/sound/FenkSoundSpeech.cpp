@@ -204,6 +204,17 @@ void FenkSound::ReleaseEventQueue()
     ReleaseQueue(eventQueue);
 }
 
+bool FenkSound::HasQueuedEvent(const std::string& name) const
+{
+    const Lock lock(mutex);
+    if (eventQueue.queue == QueueId::None)
+        return false;
+    if (std::ranges::count(eventQueue.pending, name, &sEventInstance::name) > 0)
+        return true;
+    const auto line = startedLines.find(system->GetQueueEvent(eventQueue.queue));
+    return line != startedLines.end() && line->second.name == name;
+}
+
 void FenkSound::ReleaseQueue(sQueueSlot& slot)
 {
     if (slot.queue == QueueId::None)

@@ -20,6 +20,7 @@ namespace
 namespace fs = std::filesystem;
 
 constexpr const char* kNoDevice = "Audio error! (1) No sound device could be opened.";
+constexpr std::string_view kLoadingScreenLeft = "Total Loading Screen Time: ";
 
 std::string ReadHostFile(const fs::path& path)
 {
@@ -72,6 +73,13 @@ protected:
     }
 
     bool HasLogged(std::string_view text) const { return Log().find(text) != std::string::npos; }
+    /// The loading screen has gone twice: once for the level's start, once for its end.
+    bool HasLeftTheLevel() const
+    {
+        const std::string log = Log();
+        const std::size_t first = log.find(kLoadingScreenLeft);
+        return first != std::string::npos && log.find(kLoadingScreenLeft, first + 1) != std::string::npos;
+    }
     std::string Log() const { return ReadHostFile(files.Root() / "log/aggregate.log"); }
 
     /// The game's own lines on stderr, where the drivers write too.
@@ -118,7 +126,7 @@ protected:
 
 TEST_F(Keyboard, TheFoundryShowsAndMovesWithoutAnError)
 {
-    Process game = Start("ALSOFT_DRIVERS=null", "");
+    Process game = Start("ALSOFT_DRIVERS=null", "-level foundry");
     ASSERT_TRUE(Eventually([&] { return ShowsAPicture(); })) << Log();
     const std::vector<std::string> opening = SampleScreen();
     const auto isElsewhere = [&] {
@@ -136,7 +144,7 @@ TEST_F(Keyboard, TheFoundryShowsAndMovesWithoutAnError)
     EXPECT_EQ(Missing(), std::vector<std::string>());
 }
 
-TEST_F(Keyboard, WalkingIntoTheExitEndsTheProgramWithOrWithoutSound)
+TEST_F(Keyboard, WalkingIntoTheExitEndsTheLevelWithOrWithoutSound)
 {
     Util::SaveFile("content/levels/porch.level.lua", R"(
         solid{ rect = { 0, 0, 1280, 200 } }  item{ type = "exit", at = { 500, 200 } }
@@ -148,7 +156,8 @@ TEST_F(Keyboard, WalkingIntoTheExitEndsTheProgramWithOrWithoutSound)
     for (const bool hasNoDevice : {true, false})
     {
         Process game = hasNoDevice ? Start("ALSOFT_DRIVERS=none", "-level porch") : Start("", "-level porch -nosound");
-        ASSERT_TRUE(HoldUntil("d", [&] { return game.HasEnded(); })) << Log();
+        ASSERT_TRUE(HoldUntil("d", [&] { return HasLeftTheLevel(); })) << Log();
+        game.Terminate();
         EXPECT_EQ(game.Wait(), 0) << Log();
         const std::vector<std::string> errors = Errors();
         ASSERT_EQ(errors.size(), hasNoDevice ? 1u : 0u) << Log();

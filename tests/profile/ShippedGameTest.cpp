@@ -66,7 +66,7 @@ protected:
 
     Process Start(std::vector<std::string> options) const
     {
-        options.insert(options.begin(), {ProgramFolder() + "/vantorel", "-enablelog"});
+        options.insert(options.begin(), {ProgramFolder() + "/vantorel", "-enablelog", "-level", "foundry"});
         return Process(options, root / "bin");
     }
 

@@ -28,6 +28,7 @@ std::vector<sCompiler> AllCompilers()
 {
     return {
         {".lua", CopyLua},
+        {".xml", CopyXml},
         {".fx.glsl", CompileShaderEffect},
         {".level.lua", CompileLevel},
         {".font.lua", CompileFont},

@@ -11,16 +11,36 @@
 #include "session/LocalGame.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/SimEvents.h"
+#include "sim/core/SimState.h"
 #include "sim/core/Simulation.h"
 #include "sim/game/PlayerInventoryComponent.h"
+#include "sim/movement/UsableComponent.h"
+#include "sim/output/SoundEvents.h"
 #include "sim/output/UIEvents.h"
+#include "sim/perception/SensoryManager.h"
 
 namespace
 {
 
 constexpr cHashedString kTrackAlert{0xE5DAFDDA};
 constexpr cHashedString kUntrackAlert{0x7CB23B58};
+constexpr cHashedString kCooldownFlash{0x4ADA73CF}; // "consumable_on_cooldown"
 constexpr Vect2 kCaptionHome{0.5f, 0.107f};
+constexpr Vect2 kCaptionOverScroll{0.5f, 0.21f};
+
+constexpr std::array<const char*, cCampaignGameScreen::kPanelCount> kPanelNames{"unlock", "objective", "seal",
+                                                                                "style_unlock"};
+/// The order in which the panels are updated, and the one in which a restore empties them.
+constexpr std::array kUpdateOrder{cCampaignGameScreen::kUnlockPanel, cCampaignGameScreen::kStyleUnlockPanel,
+                                  cCampaignGameScreen::kObjectivePanel, cCampaignGameScreen::kSealPanel};
+constexpr std::array kClearOrder{cCampaignGameScreen::kUnlockPanel, cCampaignGameScreen::kStyleUnlockPanel,
+                                 cCampaignGameScreen::kSealPanel, cCampaignGameScreen::kObjectivePanel};
+
+bool IsAwayFromOrigin(Vect2 position)
+{
+    constexpr float kNear = 1e-6f;
+    return std::abs(position.x) >= kNear || std::abs(position.y) >= kNear;
+}
 
 } // namespace
 
@@ -37,13 +57,26 @@ cCampaignGameScreen::~cCampaignGameScreen()
 
 void cCampaignGameScreen::BindGroups()
 {
+    portrait.Bind(*this);
+    items.Bind(*this);
+    enemy.Bind(*this);
     alerts.Bind(*this);
+    score.Bind(*this);
+    floaters.owner = this;
+    alarm.Bind(*this);
+    usingBar.Bind(*this);
     if (BindWidget(farsightBar, "farsightBar"))
         farsightBar.BindChild(farsightProgress, "progress");
+    buttonMap.Bind(*this);
+    for (std::size_t panel = 0; panel < kPanelCount; ++panel)
+        panels[panel].Bind(*this, kPanelNames[panel]);
+    controllerDisplay.Bind(*this);
 }
 
 void cCampaignGameScreen::OnActivated()
 {
+    if (const LocalGame* game = GetGame())
+        items.localUser = game->GetSimulation().GetStartParams().player.user;
     ApplyInputDevice();
     campaignListenerId =
         GetHost().GetInput().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });
@@ -58,7 +91,14 @@ void cCampaignGameScreen::OnDeactivated()
 }
 
 /// The item prompts and the button map follow the devices plugged in.
-void cCampaignGameScreen::ApplyInputDevice() {}
+void cCampaignGameScreen::ApplyInputDevice()
+{
+    const bool keyboard = GetHost().GetInput().IsKeyboardOnly();
+    items.keyboard = keyboard;
+    items.radialMenu.SetInputDevice(keyboard);
+    HudShow::Show(buttonMap.controllerMap, !keyboard);
+    HudShow::Show(buttonMap.pcMap, keyboard);
+}
 
 void cCampaignGameScreen::OnAppMessage(const sMessage& message)
 {
@@ -70,6 +110,10 @@ void cCampaignGameScreen::OnAppMessage(const sMessage& message)
 
 bool cCampaignGameScreen::OnRawInput(const Input::sInputEvent& event)
 {
+    const LocalGame* game = GetGame();
+    Sim::cGameItem* player = game ? game->GetSimulation().GetPlayerItem(0) : nullptr;
+    if (player && items.HandleInput(*player, event, GetHost().GetInput().GetControlForInputEvent(event)))
+        return true;
     return cGameScreen::OnRawInput(event);
 }
 
@@ -79,24 +123,50 @@ void cCampaignGameScreen::StopAll()
     cGameScreen::StopAll();
 }
 
-void cCampaignGameScreen::UpdateHud(float /*dt*/, const Sim::sViewRect& view)
+void cCampaignGameScreen::UpdateHud(float dt, const Sim::sViewRect& view)
 {
     const LocalGame* game = GetGame();
     if (!game)
         return;
     const Sim::cSimulation& simulation = game->GetSimulation();
+    if (const Sim::cGameItem* shown = simulation.GetPlayerItem(portrait.playerIndex))
+        portrait.Update(view, *shown);
+    enemy.Update(simulation, view);
+    for (const Panel panel : kUpdateOrder)
+        panels[panel].Update(dt);
     PlaceCaption();
     const Sim::cGameItem* player = simulation.GetPlayerItem(0);
     if (!player)
-        return alerts.ClearMarkers();
-    alerts.Collect(simulation, *player, view);
-    UpdateFarsight(*player);
+        alerts.ClearMarkers();
+    else
+    {
+        alerts.Collect(simulation, *player, view);
+        if (const Sim::UsableComponent* usable = player->GetUsable())
+            usingBar.Update(simulation, *usable, view);
+        UpdateFarsight(*player);
+    }
+    UpdateGroups(dt, view, simulation);
+}
+
+/// The score, floaters, items, alarm, button map and pad picture, in that order.
+void cCampaignGameScreen::UpdateGroups(float dt, const Sim::sViewRect& view, const Sim::cSimulation& simulation)
+{
+    score.Update(dt);
+    floaters.Update(dt, view, simulation);
+    const Sim::cGameItem* player = simulation.GetPlayerItem(0);
+    if (player)
+        items.Update(dt, *player);
+    if (const Sim::cSensoryManager* senses = simulation.GetSensoryManager())
+        alarm.Update(*senses, simulation.GetTime());
+    if (player)
+        buttonMap.Update(*player, GetHost().GetInput().GetMergedState());
+    controllerDisplay.Update(dt);
 }
 
 /// Captions rise clear of a scroll's notice while one is queued.
-void cCampaignGameScreen::PlaceCaption() const
+void cCampaignGameScreen::PlaceCaption()
 {
-    HudShow::Place(GetOverlay().GetCaption(), kCaptionHome);
+    HudShow::Place(GetOverlay().GetCaption(), panels[kUnlockPanel].Current() ? kCaptionOverScroll : kCaptionHome);
 }
 
 void cCampaignGameScreen::UpdateFarsight(const Sim::cGameItem& player)
@@ -120,6 +190,8 @@ void cCampaignGameScreen::CheckGameOver()
             cAppFlow::Instance().RequestEndLevel();
         return;
     }
+    for (const Panel panel : kClearOrder)
+        panels[panel].Clear();
     SetVisible(true);
     FadeIn(0.0f);
     // Without a checkpoint to go back to, the level starts over.
@@ -128,7 +200,15 @@ void cCampaignGameScreen::CheckGameOver()
     ResetHud();
 }
 
-void cCampaignGameScreen::ResetHud() {}
+void cCampaignGameScreen::ResetHud()
+{
+    if (const LocalGame* game = GetGame())
+    {
+        const Sim::sLevelStartRecord& record = game->GetSimulation().State().record;
+        score.Reset(record.score, static_cast<std::int32_t>(record.multiplier));
+    }
+    floaters.Clear();
+}
 
 void cCampaignGameScreen::OnSimEvent(const Sim::cSimEvent& event)
 {
@@ -145,10 +225,83 @@ void cCampaignGameScreen::OnExternalEvent(const Sim::cSimExternalEvent& event)
 {
     if (const auto* label = event.As<Sim::cUILabelEvent>())
         OnUILabel(*label);
+    else if (const auto* generic = event.As<Sim::cUIGenericEvent>(); generic && generic->event == kCooldownFlash)
+        items.StartCooldownFlash();
+    else if (const auto* changed = event.As<Sim::cScoreChangedEvent>())
+        OnScoreChanged(*changed);
+    else if (const auto* sound = event.As<Sim::cSoundEvent>())
+        TrackNarration(*sound);
+    else if (const auto* pad = event.As<Sim::cUIShowControllerEvent>())
+    {
+        controllerDisplay.showTimer = pad->show ? pad->duration : 0.0f;
+        controllerDisplay.text.SetText(pad->text);
+        controllerDisplay.ShowButtons(pad->buttons);
+    }
+    else if (const auto* floater = event.As<Sim::cGenericFloaterEvent>())
+        floaters.Add(floater->position, floater->text, floater->colour, floater->itemId);
+    else if (const auto* update = event.As<Sim::cUIUpdateLabelEvent>())
+    {
+        buttonMap.SetLabel(update->action, update->name, update->text);
+        const LocalGame* game = GetGame();
+        if (const Sim::cGameItem* player = game ? game->GetSimulation().GetPlayerItem(0) : nullptr)
+            buttonMap.Update(*player, GetHost().GetInput().GetMergedState());
+    }
     cGameScreen::OnExternalEvent(event);
 }
 
-void cCampaignGameScreen::OnUILabel(const Sim::cUILabelEvent& /*event*/) {}
+void cCampaignGameScreen::OnUILabel(const Sim::cUILabelEvent& event)
+{
+    switch (event.kind)
+    {
+    case Sim::UILabelKind::Timer:
+        if (const LocalGame* game = GetGame())
+            alarm.SetOverride(game->GetSimulation().GetTime(), event.duration, event.text);
+        break;
+    case Sim::UILabelKind::ShowButtons:
+        HudShow::Show(buttonMap.map, true);
+        break;
+    case Sim::UILabelKind::HideButtons:
+        HudShow::Show(buttonMap.map, false);
+        break;
+    case Sim::UILabelKind::ShowScores:
+        ShowScores(true);
+        break;
+    case Sim::UILabelKind::HideScores:
+        ShowScores(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void cCampaignGameScreen::ShowScores(bool shown)
+{
+    HudShow::Show(score.group, shown);
+    floaters.enabled = shown;
+    if (!shown)
+        floaters.Clear();
+}
+
+void cCampaignGameScreen::OnScoreChanged(const Sim::cScoreChangedEvent& event)
+{
+    score.AddScore(event.newScore - event.oldScore, static_cast<std::int32_t>(event.oldMultiplier),
+                   static_cast<std::int32_t>(event.newMultiplier), event.reason);
+    if (event.shownPoints != 0 && IsAwayFromOrigin(event.position))
+        floaters.AddPoints(event.reason, event.shownPoints, event.position);
+}
+
+/// A scroll's narration moves from waiting to playing to finished as the sound system reports it.
+void cCampaignGameScreen::TrackNarration(const Sim::cSoundEvent& event)
+{
+    HudNotification* notice = panels[kUnlockPanel].Current();
+    if (!notice || !notice->narrated || notice->sound != event.name || event.itemId != Sim::kNoItem)
+        return;
+    using Narration = HudNotification::Narration;
+    if (event.command == Sim::SoundCommand::SpeechStarted && notice->narration == Narration::Waiting)
+        notice->narration = Narration::Playing;
+    else if (event.command == Sim::SoundCommand::SpeechFinished && notice->narration == Narration::Playing)
+        notice->narration = Narration::Finished;
+}
 
 void cCampaignGameScreen::SetHudFlags(const ProfileSettings& settings)
 {
@@ -157,6 +310,8 @@ void cCampaignGameScreen::SetHudFlags(const ProfileSettings& settings)
     GetOverlay().GetTip().enabled = tips;
     if (!tips)
         HudTip::Hide(GetOverlay().GetTip());
+    HudShow::Show(buttonMap.map, !settings.Has(ProfileSettings::kButtonHelpHidden));
+    ShowScores(!settings.Has(ProfileSettings::kScoresHidden));
     RefreshCommentarySwitch();
 }
 

@@ -2,15 +2,27 @@
 
 #include "screens/campaign/AlertMarkers.h"
 #include "screens/campaign/GameScreen.h"
+#include "screens/campaign/hud/HudAlarm.h"
+#include "screens/campaign/hud/HudBars.h"
+#include "screens/campaign/hud/HudButtonMap.h"
+#include "screens/campaign/hud/HudControllerDisplay.h"
+#include "screens/campaign/hud/HudFloaters.h"
+#include "screens/campaign/hud/HudInventory.h"
+#include "screens/campaign/hud/HudNotificationPanel.h"
+#include "screens/campaign/hud/HudPortrait.h"
+#include "screens/campaign/hud/HudScoreGroup.h"
 #include "ui/widgets/Custom.h"
 #include "ui/widgets/Image.h"
 #include "ui/widgets/ProgressBar.h"
 
+#include <array>
 #include <cstdint>
 
 namespace Sim
 {
 class cGameItem;
+struct cScoreChangedEvent;
+struct cSoundEvent;
 struct cUILabelEvent;
 } // namespace Sim
 
@@ -35,6 +47,17 @@ public:
 
     const AlertMarkers& GetAlertMarkers() const { return alerts; }
 
+    /// The notice panels by name.
+    enum Panel : std::size_t
+    {
+        kUnlockPanel,
+        kObjectivePanel,
+        kSealPanel,
+        kStyleUnlockPanel,
+        kPanelCount,
+    };
+    HudNotificationPanel& GetPanel(Panel panel) { return panels[panel]; }
+
 protected:
     void UpdateHud(float dt, const Sim::sViewRect& view) override;
     void CheckGameOver() override;
@@ -46,14 +69,28 @@ private:
     void ApplyInputDevice();
     void RefreshCommentarySwitch() const;
     void OnUILabel(const Sim::cUILabelEvent& event);
-    void PlaceCaption() const;
+    void PlaceCaption();
     void UpdateFarsight(const Sim::cGameItem& player);
+    void UpdateGroups(float dt, const Sim::sViewRect& view, const Sim::cSimulation& simulation);
+    void OnScoreChanged(const Sim::cScoreChangedEvent& event);
+    void TrackNarration(const Sim::cSoundEvent& event);
+    void ShowScores(bool shown);
 
     // The HUD's groups, in the order they are bound. Each group of the HUD keeps its place here: the portrait,
     // items, opponent bar and alarm come first, then the alert markers, score and floaters, use bar, farsight bar,
     // button map, the four notice panels and the controller picture.
+    HudPortrait portrait;
+    HudInventory items;
+    HudEnemyHealth enemy;
+    HudAlarm alarm;
     AlertMarkers alerts;
+    HudScoreGroup score;
+    HudFloaters floaters;
+    HudUsing usingBar;
     UI::Widget farsightBar;
     UI::ProgressBar farsightProgress;
+    HudButtonMap buttonMap;
+    std::array<HudNotificationPanel, kPanelCount> panels;
+    HudControllerDisplay controllerDisplay;
     AppMessageBus::ListenerId campaignListenerId = 0;
 };

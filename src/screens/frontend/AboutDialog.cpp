@@ -8,10 +8,10 @@
 namespace
 {
 
-/// A click that opens the address in the desktop's browser, again on every press.
-UI::Callback<UI::Button&, const Input::sInputEvent&> Opens(const char* address)
+/// A click that calls the dialog's handler; each press opens its page once more.
+UI::Callback<UI::Button&, const Input::sInputEvent&> Calls(AboutDialog& dialog, void (AboutDialog::*handler)())
 {
-    return [address](UI::Button&, const Input::sInputEvent&) { Platform::OpenWebAddress(address); };
+    return [&dialog, handler](UI::Button&, const Input::sInputEvent&) { (dialog.*handler)(); };
 }
 
 } // namespace
@@ -26,10 +26,10 @@ AboutDialog::AboutDialog(cUIHost& host) : UI::Form(host.GetManager()), credits(h
     BindWidget(forumsBtn, "forumsBtn");
     BindWidget(closeBtn, "closeBtn");
     creditsBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { OnCreditsClicked(event); };
-    websiteBtn.onClick = Opens(kWebsiteAddress);
-    twitterBtn.onClick = Opens(kNewsAddress);
-    facebookBtn.onClick = Opens(kCommunityAddress);
-    forumsBtn.onClick = Opens(kForumsAddress);
+    websiteBtn.onClick = Calls(*this, &AboutDialog::OnWebsiteClicked);
+    twitterBtn.onClick = Calls(*this, &AboutDialog::OnTwitterClicked);
+    facebookBtn.onClick = Calls(*this, &AboutDialog::OnFacebookClicked);
+    forumsBtn.onClick = Calls(*this, &AboutDialog::OnForumsClicked);
     closeBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { Close(); };
 }
 
@@ -45,6 +45,26 @@ void AboutDialog::OnCreditsClicked(const Input::sInputEvent& event)
 {
     credits.SetController(std::int32_t(event.slot));
     GetManager().ActivateForm(credits.GetScreenId());
+}
+
+void AboutDialog::OnWebsiteClicked()
+{
+    Platform::OpenWebAddress(kWebsiteAddress);
+}
+
+void AboutDialog::OnTwitterClicked()
+{
+    Platform::OpenWebAddress(kNewsAddress);
+}
+
+void AboutDialog::OnFacebookClicked()
+{
+    Platform::OpenWebAddress(kCommunityAddress);
+}
+
+void AboutDialog::OnForumsClicked()
+{
+    Platform::OpenWebAddress(kForumsAddress);
 }
 
 bool AboutDialog::OnRawInput(const Input::sInputEvent& event)

@@ -25,6 +25,10 @@ public:
 
 private:
     void OnCreditsClicked(const Input::sInputEvent& event);
+    void OnWebsiteClicked();
+    void OnTwitterClicked();
+    void OnFacebookClicked();
+    void OnForumsClicked();
     void Close();
 
     CreditsScreen credits;

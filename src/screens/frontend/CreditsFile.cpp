@@ -1,4 +1,4 @@
-#include "screens/frontend/CreditsFile.h"
+#include "screens/frontend/CreditsScreen.h"
 
 #include "util/FileSystem.h"
 #include "util/HashedString.h"
@@ -21,20 +21,6 @@ std::optional<std::int32_t> ReadInt(const TiXmlElement& element, const char* att
     if (!text || std::sscanf(text, "%d", &value) != 1)
         return std::nullopt;
     return value;
-}
-
-std::optional<LineType> ParseLineType(const char* text)
-{
-    const std::string word = Util::ToLowerCopy(text ? text : "");
-    if (word == "blank")
-        return LineType::Blank;
-    if (word == "header")
-        return LineType::Header;
-    if (word == "single")
-        return LineType::Single;
-    if (word == "double")
-        return LineType::Double;
-    return std::nullopt;
 }
 
 /// "#name" names a text of the string tables; anything else is shown as it stands.
@@ -68,7 +54,7 @@ void ReadTexts(const TiXmlElement& element, sCredits::sCreditLine& line, std::si
 bool ReadLine(const TiXmlElement& element, sCredits& credits, std::int32_t& offset)
 {
     const std::size_t index = credits.lines.size();
-    const std::optional<LineType> type = ParseLineType(element.Attribute("type"));
+    const std::optional<LineType> type = CreditsScreen::ParseLineType(element.Attribute("type"));
     if (!type)
     {
         LogInfo(LogChannel::Game, "CreditsScreen -- invalid credit type in <line> element #%u: '%s'", unsigned(index),
@@ -100,12 +86,26 @@ bool ReadLines(const TiXmlElement& root, sCredits& credits)
 
 } // namespace
 
-std::unique_ptr<sCredits> sCredits::Read(std::string_view path)
+std::optional<LineType> CreditsScreen::ParseLineType(const char* word)
+{
+    const std::string lower = Util::ToLowerCopy(word ? word : "");
+    if (lower == "blank")
+        return LineType::Blank;
+    if (lower == "header")
+        return LineType::Header;
+    if (lower == "single")
+        return LineType::Single;
+    if (lower == "double")
+        return LineType::Double;
+    return std::nullopt;
+}
+
+std::unique_ptr<sCredits> CreditsScreen::ReadCreditsFile(std::string_view path)
 {
     TiXmlDocument document;
     if (!Util::LoadXMLFile(path, document))
     {
-        LogInfo(LogChannel::Game, "CreditsScreen -- could not load credits file '%.*s'", int(path.size()), path.data());
+        LogInfo(LogChannel::Game, "CreditsScreen -- could not load credits file '%s'", std::string(path).c_str());
         return nullptr;
     }
     const TiXmlElement* root = document.FirstChildElement("credits");

@@ -28,9 +28,6 @@ struct sCredits
 
     static constexpr const char* kFileName = "credits.xml";
 
-    /// Null, with the reason logged, when the file cannot be read or a line lacks a valid type or a height.
-    static std::unique_ptr<sCredits> Read(std::string_view path = kFileName);
-
     std::int32_t scrollSpeed = 0; ///< Scroll units a second.
     std::vector<sCreditLine> lines;
 };

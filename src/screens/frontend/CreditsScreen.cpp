@@ -54,7 +54,7 @@ void CreditsScreen::SetFinishedCallback(std::function<void()> callback)
 void CreditsScreen::LoadCredits()
 {
     ClearLines();
-    credits = sCredits::Read();
+    credits = ReadCreditsFile();
 }
 
 void CreditsScreen::OnActivated()

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 class cUIHost;
@@ -33,6 +35,11 @@ public:
     static constexpr const char* kMusic = "tovak/MUSIC/Credits";
     /// Held down, the scroll runs this many times faster.
     static constexpr float kFastScroll = 5.0f;
+
+    /// Null, with the reason logged, when the file cannot be read or a line lacks a valid type or a height.
+    static std::unique_ptr<sCredits> ReadCreditsFile(std::string_view path = sCredits::kFileName);
+    /// A line's type by its word, in any case.
+    static std::optional<sCredits::LineType> ParseLineType(const char* word);
 
     explicit CreditsScreen(cUIHost& host);
     ~CreditsScreen() override;

@@ -2,15 +2,20 @@
 
 #include "input/InputEvent.h"
 #include "screens/frontend/ControlsScreen.h"
+#include "screens/frontend/CreditsScreen.h"
+#include "screens/frontend/HowToPlayScreen.h"
 #include "screens/frontend/SettingsDialog.h"
 #include "screens/frontend/UIHost.h"
 #include "ui/ScreenManager.h"
 
 HelpOptionsDialog::HelpOptionsDialog(cUIHost& host)
-    : UI::Form(host.GetManager()), controls(std::make_unique<ControlsScreen>(host)),
-      settings(std::make_unique<SettingsDialog>(host))
+    : UI::Form(host.GetManager()), howToPlay(std::make_unique<HowToPlayScreen>(host)),
+      controls(std::make_unique<ControlsScreen>(host)), settings(std::make_unique<SettingsDialog>(host)),
+      credits(std::make_unique<CreditsScreen>(host))
 {
     LoadScreen("HelpOptionsDialog.dulo");
+    howToPlayBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { Open(*howToPlay, event); };
+    creditsBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { Open(*credits, event); };
     controlsBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { Open(*controls, event); };
     settingsBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) {
         settings->user = event.user;

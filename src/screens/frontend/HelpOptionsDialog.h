@@ -7,6 +7,8 @@
 
 class cUIHost;
 class ControlsScreen;
+class CreditsScreen;
+class HowToPlayScreen;
 class SettingsDialog;
 
 /// The help menu: how to play, the controls, the settings and the credits, each opened over it.
@@ -19,14 +21,19 @@ public:
     void OnActivated() override;
     bool OnRawInput(const Input::sInputEvent& event) override;
 
+    HowToPlayScreen& GetHowToPlay() const { return *howToPlay; }
     ControlsScreen& GetControls() const { return *controls; }
     SettingsDialog& GetSettings() const { return *settings; }
+    CreditsScreen& GetCredits() const { return *credits; }
 
 private:
     void Open(UI::Form& screen, const Input::sInputEvent& event) const;
 
+    // Made in this order, and gone in the other after the buttons.
+    std::unique_ptr<HowToPlayScreen> howToPlay;
     std::unique_ptr<ControlsScreen> controls;
     std::unique_ptr<SettingsDialog> settings;
+    std::unique_ptr<CreditsScreen> credits;
     UI::Button howToPlayBtn;
     UI::Button controlsBtn;
     UI::Button settingsBtn;

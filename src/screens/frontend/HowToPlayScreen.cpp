@@ -4,6 +4,7 @@
 #include "input/KeyIds.h"
 #include "platform/window/Gamepads.h"
 #include "screens/frontend/UIHost.h"
+#include "session/AppFlow.h"
 #include "ui/ScreenManager.h"
 
 using Input::EventKind;
@@ -52,21 +53,26 @@ HowToPlayScreen::HowToPlayScreen(cUIHost& host) : UI::Form(host.GetManager()), h
 
 HowToPlayScreen::~HowToPlayScreen()
 {
-    if (listenerId != 0)
-        host.GetInput().GetMessageBus().RemoveListener(listenerId);
+    StopListening();
 }
 
 void HowToPlayScreen::OnActivated()
 {
     FillList();
+    StopListening();
     listenerId =
-        host.GetInput().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });
+        cAppFlow::Instance().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });
 }
 
 void HowToPlayScreen::OnDeactivated()
 {
-    host.GetInput().GetMessageBus().RemoveListener(listenerId);
-    listenerId = 0;
+    StopListening();
+}
+
+void HowToPlayScreen::StopListening()
+{
+    if (listenerId != 0)
+        cAppFlow::Instance().GetMessageBus().RemoveListener(std::exchange(listenerId, 0));
 }
 
 void HowToPlayScreen::FillList()

@@ -12,7 +12,6 @@ using Platform::PadKey;
 namespace
 {
 
-
 } // namespace
 
 ModalDialog::ModalDialog(cUIHost& host, const LocString& header, const LocString& body, std::int32_t kind)

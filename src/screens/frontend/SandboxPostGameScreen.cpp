@@ -16,6 +16,5 @@ void SandboxPostGameScreen::OnActivated()
 
 void SandboxPostGameScreen::OnQuitClicked()
 {
-    // The title screen comes with the screen flow; until then the button does nothing.
-    (void)host;
+    host.ShowTitleScreen(true);
 }

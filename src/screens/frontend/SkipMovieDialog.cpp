@@ -18,7 +18,6 @@ namespace
 constexpr std::uint32_t kFirstFunctionKey = 40; ///< F1; F15 is the last.
 constexpr std::uint32_t kLastFunctionKey = 54;
 
-
 bool IsKeyPress(const Input::sInputEvent& event, KeyId key)
 {
     return event.kind == EventKind::KeyPress && KeyId(event.key) == key;

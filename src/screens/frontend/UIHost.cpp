@@ -7,8 +7,11 @@
 #include "rendering/device/RenderState.h"
 #include "screens/campaign/CampaignGameScreen.h"
 #include "screens/frontend/IntroScreen.h"
+#include "screens/frontend/LeaderboardsScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "screens/frontend/ModalDialog.h"
+#include "screens/frontend/SandboxPostGameScreen.h"
+#include "screens/frontend/SaveLoadDialog.h"
 #include "screens/frontend/TitleScreen.h"
 #include "sim/core/LevelStartParams.h"
 #include "util/Message.h"
@@ -44,6 +47,7 @@ void cUIHost::DestroyScreens()
     frontEnd.reset();
     gameScreen.reset();
     global.reset();
+    saveLoadDialog.reset();
     manager.ProcessPendingDestroys();
 }
 
@@ -56,6 +60,16 @@ void cUIHost::Render(float dt, const Replay::sReplayPacket* packet)
 }
 
 void cUIHost::OnMessage(const sMessage& message)
+{
+    RouteMessage(message);
+    if (saveLoadDialog)
+    {
+        saveLoadDialog->SetController(currentController);
+        saveLoadDialog->OnAppMessage(message);
+    }
+}
+
+void cUIHost::RouteMessage(const sMessage& message)
 {
     switch (message.type)
     {
@@ -125,6 +139,9 @@ void cUIHost::MakeGlobalScreens()
     global = std::make_unique<sGlobalScreens>();
     global->loadingScreen = std::make_unique<cLoadingScreen>(*this);
     global->modalDialog = std::make_unique<ModalDialog>(*this, LocString(), LocString(), ModalDialog::kOk);
+    global->leaderboards = std::make_unique<LeaderboardsScreen>(*this);
+    if (!saveLoadDialog)
+        saveLoadDialog = std::make_unique<SaveLoadDialog>(*this);
 }
 
 void cUIHost::MakeFrontEndScreens()
@@ -171,14 +188,22 @@ void cUIHost::ShowLoadingScreen(const sLevelStartParams* params, const std::stri
     Activate(*global->loadingScreen);
 }
 
-void cUIHost::ShowPostGameScreen(const sLevelStartParams& /*params*/, const sLevelEndRecord& /*record*/)
+void cUIHost::ShowPostGameScreen(const sLevelStartParams& params, const sLevelEndRecord& /*record*/)
 {
     manager.DeactivateAll();
     MakeFrontEndScreens();
+    frontEnd->postGame = MakePostGameScreen(params);
     // A kind of game without a results screen goes back to the title.
     if (!frontEnd->postGame)
         return ShowTitleScreen(true);
     Activate(*frontEnd->postGame);
+}
+
+std::unique_ptr<UI::Form> cUIHost::MakePostGameScreen(const sLevelStartParams& params)
+{
+    if (params.kind == GameKind::Sandbox)
+        return std::make_unique<SandboxPostGameScreen>(*this);
+    return nullptr;
 }
 
 void cUIHost::ShowOkDialog(const LocString& header, const LocString& body, std::int32_t controller)

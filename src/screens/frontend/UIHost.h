@@ -13,7 +13,9 @@
 
 class cIntroScreen;
 class cLoadingScreen;
+class LeaderboardsScreen;
 class ModalDialog;
+class SaveLoadDialog;
 class cGameScreen;
 class TitleScreen;
 struct sLevelEndRecord;
@@ -36,7 +38,7 @@ struct sGlobalScreens
 
     std::unique_ptr<cLoadingScreen> loadingScreen;
     std::unique_ptr<ModalDialog> modalDialog;
-    std::unique_ptr<UI::Form> leaderboards; ///< Empty while the game has no leaderboards screen.
+    std::unique_ptr<LeaderboardsScreen> leaderboards;
 };
 
 /// The forms of the front end, from entering it until the next level loads.
@@ -56,8 +58,9 @@ class cUIHost
 public:
     static constexpr const char* kOverlayLayout = "gamescreenoverlay.dulo";
     /// What the boot loads before the first screen shows.
-    static constexpr std::array<const char*, 3> kPreloadedLayouts{kOverlayLayout, "ModalDialog.dulo",
-                                                                  "SkipMovieDialog.dulo"};
+    static constexpr std::array<const char*, 8> kPreloadedLayouts{
+        kOverlayLayout,     "ModalDialog.dulo",    "SkipMovieDialog.dulo", "LoadingScreen.dulo",
+        "titlescreen.dulo", "MainMenuScreen.dulo", "TickerOverlay.dulo",   "saveloaddialog.dulo"};
 
     /// The UI's sounds play through the sound system, or through `soundsTo` when it is given.
     explicit cUIHost(Input::cInputThreadPC& input, UI::SoundInterface* soundsTo = nullptr);
@@ -108,7 +111,10 @@ public:
     bool IsModalDialogOpen() const;
     /// Null before the global screens are made.
     ModalDialog* GetModalDialog() const { return global ? global->modalDialog.get() : nullptr; }
+    /// Made with the global screens and kept to shut-down; null before.
+    SaveLoadDialog* GetSaveLoadDialog() const { return saveLoadDialog.get(); }
     cLoadingScreen* GetLoadingScreen() const { return global ? global->loadingScreen.get() : nullptr; }
+    LeaderboardsScreen* GetLeaderboardsScreen() const { return global ? global->leaderboards.get() : nullptr; }
     /// Null outside the front end.
     TitleScreen* GetTitleScreen() const { return frontEnd ? frontEnd->title.get() : nullptr; }
     UI::Form* GetPostGameScreen() const { return frontEnd ? frontEnd->postGame.get() : nullptr; }
@@ -132,7 +138,10 @@ private:
                           DialogCallback callback, std::int32_t controller, float timeoutSeconds);
     /// A key bound to a menu control stands for that control's default key.
     Input::sInputEvent RemapMenuKey(const Input::sInputEvent& event) const;
+    void RouteMessage(const sMessage& message);
 
+    /// The results screen of the level's kind; none for a kind without one.
+    std::unique_ptr<UI::Form> MakePostGameScreen(const sLevelStartParams& params);
     /// Shows the form, driven by the current controller.
     void Activate(UI::Form& form);
 
@@ -141,6 +150,7 @@ private:
     UI::cScreenManager manager; ///< Outlives the forms, which tell it when they go.
     std::unique_ptr<cIntroScreen> intro;
     std::unique_ptr<sGlobalScreens> global;
+    std::unique_ptr<SaveLoadDialog> saveLoadDialog; ///< Hears every message.
     std::unique_ptr<sFrontEndScreens> frontEnd;
     std::unique_ptr<cGameScreen> gameScreen;
     std::int32_t currentController = 0;

@@ -11,6 +11,9 @@ class Checkpoint;
 class cCampaignGameMode final : public cGameMode
 {
 public:
+    /// What a finished level gives the results screen; sim/game/CampaignResult.h has it.
+    struct CampaignResult;
+
     using cGameMode::cGameMode;
 
     void Init() override;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace
 {
 
@@ -21,7 +24,6 @@ protected:
         fs::remove_all(files.DataFolder());
         fs::create_directory_symlink(BuiltDataFolder(), files.DataFolder());
         fs::create_directory(files.Root() / "bin");
-        Util::SaveFile("content/gameconfig.lua", "level = 'endless'");
         Util::SaveFile("content/levels/endless.level.lua", "solid{ rect = { 0, 0, 640, 64 } }");
         Util::SaveFile("content/levels/brief.level.lua", R"(solid{ rect = { 0, 0, 640, 64 } }
             actions{ { Type = "setgameover", result = 1 } })");
@@ -42,6 +44,15 @@ protected:
     }
 
     static bool Says(const Process& game, const char* text) { return game.Output().find(text) != std::string::npos; }
+    /// The loading screen has gone for the second time: the level has loaded and ended, and the front end shows.
+    static bool IsBackInTheFrontEnd(const Process& game)
+    {
+        const std::string output = game.Output();
+        const std::size_t first = output.find(kLoadingScreenLeft);
+        return first != std::string::npos && output.find(kLoadingScreenLeft, first + 1) != std::string::npos;
+    }
+
+    static constexpr const char* kLoadingScreenLeft = "Total Loading Screen Time: ";
 
     TestFiles files;
 };
@@ -59,15 +70,41 @@ TEST_F(Program, ClosingTheWindowEndsItAtOnce)
     EXPECT_GT(fs::file_size(files.Root() / "log/aggregate.log"), 0u);
 }
 
-TEST_F(Program, QuitsSilentlyWithNothingLeakedWhenItsLevelEnds)
+TEST_F(Program, StaysSilentWithNothingLeakedAfterItsLevelEnds)
 {
+    Process logged = Start({"-enablelog", "-nosound", "-level", "Brief"});
+    ASSERT_TRUE(Eventually([&] { return IsBackInTheFrontEnd(logged); })) << logged.Output();
+    logged.Terminate();
+    EXPECT_EQ(logged.Wait(), 0) << logged.Output();
+
+    fs::remove_all(files.Root() / "log");
     Process game = Start({"-nosound", "-level", "Brief"});
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    game.Terminate();
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_EQ(game.Output(), "");
     // The network starts its own log file on every run, and leaves it empty without -enablelog.
     const fs::path log = files.Root() / "log";
     EXPECT_EQ(std::distance(fs::directory_iterator(log), fs::directory_iterator()), 1);
     EXPECT_EQ(fs::file_size(log / "net.log"), 0u);
+}
+
+TEST_F(Program, ThePlayerIsChosenByTheCommandLinesLevelOrElseAtTheTitle)
+{
+    constexpr const char* kTitleShown = "Activating form 'titlescreen.dulo'";
+    constexpr const char* kSettingsApplied = "cApp::ApplySettings -- ";
+    Process title = Start({"-enablelog", "-nosound"});
+    ASSERT_TRUE(Eventually([&] { return Says(title, kTitleShown); })) << title.Output();
+    EXPECT_FALSE(Says(title, kSettingsApplied)) << title.Output();
+    title.Terminate();
+    EXPECT_EQ(title.Wait(), 0);
+
+    Process level = Start({"-enablelog", "-nosound", "-level", "brief"});
+    ASSERT_TRUE(Eventually([&] { return IsBackInTheFrontEnd(level); })) << level.Output();
+    EXPECT_TRUE(Says(level, kSettingsApplied)) << level.Output();
+    EXPECT_FALSE(Says(level, kTitleShown)) << "a sandbox level ends on its results";
+    level.Terminate();
+    EXPECT_EQ(level.Wait(), 0);
 }
 
 TEST_F(Program, AnUnknownLevelIsAnErrorThatListsTheLevels)
@@ -77,12 +114,14 @@ TEST_F(Program, AnUnknownLevelIsAnErrorThatListsTheLevels)
     EXPECT_TRUE(Says(game, "  brief\n") && Says(game, "  endless\n")) << game.Output();
 }
 
-TEST_F(Program, AFailedBootOrLoadIsAnError)
+TEST_F(Program, AFailedLoadGoesBackToTheTitleAndAFailedBootIsAnError)
 {
     Util::SaveFile("data-pc/levels/endless/level.slev", "damaged");
-    Process load = Start({"-enablelog"});
-    EXPECT_EQ(load.Wait(), 1);
+    Process load = Start({"-enablelog", "-level", "endless"});
+    ASSERT_TRUE(Eventually([&] { return Says(load, "Activating form 'titlescreen.dulo'"); })) << load.Output();
     EXPECT_TRUE(Says(load, "Load failed!")) << load.Output();
+    load.Terminate();
+    EXPECT_EQ(load.Wait(), 0) << load.Output();
 
     Util::SaveFile("data-pc/gameconfig.lua", "texturebanks = { 'lost.tex.bank' }");
     Process boot = Start({});
@@ -95,6 +134,8 @@ TEST_F(Program, WithoutASoundDevicePlaysOnAndSaysSoInTermsOfItsOwn)
     const std::string drivers = getenv("ALSOFT_DRIVERS") ? getenv("ALSOFT_DRIVERS") : "";
     setenv("ALSOFT_DRIVERS", "nowhere", 1);
     Process game = Start({"-enablelog", "-level", "brief"});
+    ASSERT_TRUE(Eventually([&] { return IsBackInTheFrontEnd(game); })) << game.Output();
+    game.Terminate();
     EXPECT_EQ(game.Wait(), 0) << game.Output();
     EXPECT_TRUE(Says(game, "Audio error! (1) No sound device could be opened.")) << game.Output();
     EXPECT_FALSE(Says(game, "FMOD error")) << game.Output();

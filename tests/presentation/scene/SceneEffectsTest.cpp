@@ -1,6 +1,6 @@
-#include "session/GameSimInterface.h"
 #include "presentation/scene/SceneChecks.h"
 #include "presentation/view/EffectPackets.h"
+#include "session/GameSimInterface.h"
 #include "sim/core/GameItem.h"
 
 namespace

@@ -1,5 +1,5 @@
-#include "session/GameSimInterface.h"
 #include "presentation/view/EffectPackets.h"
+#include "session/GameSimInterface.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemRegistry.h"
 #include "sim/core/Simulation.h"

@@ -1,5 +1,5 @@
-#include "session/GameSimInterface.h"
 #include "presentation/view/PropertyRegionView.h"
+#include "session/GameSimInterface.h"
 #include "sim/core/GameItem.h"
 #include "sim/physics/PhysicsComponent.h"
 #include "support/Printers.h"

@@ -1,10 +1,28 @@
+#include "profile/ProfileManager.h"
+#include "screens/frontend/AboutDialog.h"
+#include "screens/frontend/ControlsScreen.h"
+#include "screens/frontend/CreditsScreen.h"
 #include "screens/frontend/FrontEndStage.h"
+#include "screens/frontend/GammaSettingsDialog.h"
+#include "screens/frontend/HelpOptionsDialog.h"
+#include "screens/frontend/HowToPlayScreen.h"
 #include "screens/frontend/ModalDialog.h"
+#include "screens/frontend/PromotedGamesScreen.h"
+#include "screens/frontend/SandboxPostGameScreen.h"
+#include "screens/frontend/SettingsDialog.h"
+#include "screens/frontend/SaveLoadDialog.h"
 #include "screens/frontend/SkipMovieDialog.h"
+#include "screens/frontend/TickerOverlay.h"
+#include "screens/frontend/TitleScreen.h"
+#include "screens/frontend/extras/StandInBrowser.h"
+#include "support/screens/TestAppFlow.h"
 #include "util/Message.h"
+#include "util/StartupOptions.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <random>
 
 namespace
@@ -87,6 +105,86 @@ TEST(Storm, WithoutTheirLayoutsTheDialogsShowNothingAndBreakNothing)
     for (int step = 0; step < 200; ++step)
         stage.Send({.kind = EventKind::KeyPress, .key = std::uint32_t(step % 90)});
     stage.Draw();
+}
+
+/// A screen made over the host, to be shown and stormed.
+struct sStormScreen
+{
+    const char* name;
+    std::function<std::unique_ptr<UI::Form>(cUIHost&)> make;
+};
+
+template <class Kind>
+sStormScreen Stormed(const char* name)
+{
+    return {name, [](cUIHost& host) { return std::make_unique<Kind>(host); }};
+}
+
+const sStormScreen kScreens[] = {
+    Stormed<HowToPlayScreen>("how to play"),
+    Stormed<CreditsScreen>("credits"),
+    Stormed<AboutDialog>("about"),
+    Stormed<PromotedGamesScreen>("promoted games"),
+    Stormed<SandboxPostGameScreen>("sandbox results"),
+    Stormed<HelpOptionsDialog>("help options"),
+    Stormed<SettingsDialog>("settings"),
+    Stormed<ControlsScreen>("controls"),
+    Stormed<GammaSettingsDialog>("gamma"),
+    Stormed<TitleScreen>("title and main menu"),
+    Stormed<TickerOverlay>("ticker"),
+    Stormed<SaveLoadDialog>("save prompts"),
+};
+
+/// Shows the screen again whenever it has closed, and sends it any input and message, through the host and the
+/// application's bus, with updates and frames between.
+void StormScreen(FrontEndStage& stage, UI::Form& form)
+{
+    std::mt19937 random(26);
+    for (int step = 0; step < 10000; ++step)
+    {
+        if (!form.IsScreenActive() && step % 100 == 0)
+        {
+            form.SetController(std::int32_t(random() % 6) - 1);
+            stage.host->GetManager().ActivateForm(form.GetScreenId());
+        }
+        if (random() % 50 == 0)
+        {
+            const sMessage message(MessageType(random() % 60), std::int32_t(random()), 0);
+            stage.host->OnMessage(message);
+            for (AppMessageBus* bus : {&stage.bus, &cAppFlow::Instance().GetMessageBus()})
+            {
+                bus->Post(message);
+                bus->Dispatch();
+            }
+        }
+        else
+            stage.Send(RandomEvent(random));
+        if (step % 7 == 0)
+            stage.Update(0.1f);
+        if (step % 400 == 0)
+            stage.Draw(0.1f);
+    }
+}
+
+TEST(Storm, EveryScreenTakesAnyInputAndMessage)
+{
+    for (const FrontEndStage::Data data : {FrontEndStage::Data::Game, FrontEndStage::Data::None})
+        for (const sStormScreen& screen : kScreens)
+        {
+            SCOPED_TRACE(screen.name);
+            FrontEndStage stage(data);
+            TestAppFlow app;
+            // The player's files in users/, for the screens that store settings.
+            StartupOptions().platformServices = false;
+            const ProfileManager profiles(app.bus);
+            const StandInBrowser browser(stage.files.Root() / "bin");
+            const std::unique_ptr<UI::Form> form = screen.make(*stage.host);
+            StormScreen(stage, *form);
+            stage.host->GetManager().DeactivateForm(form->GetScreenId());
+            stage.Update();
+            stage.Draw();
+            StartupOptions().platformServices = true;
+        }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "session/LocalGame.h"
 #include "input/ControllerSource.h"
+#include "session/LocalGame.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemRegistry.h"
 #include "sim/core/Simulation.h"

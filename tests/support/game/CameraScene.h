@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/LocalGame.h"
 #include "input/ControllerSource.h"
+#include "session/LocalGame.h"
 #include "sim/output/ViewRect.h"
 #include "support/sim/TestLevelFiles.h"
 

@@ -2,7 +2,6 @@
 
 #include "animation/AnimationManager.h"
 #include "app/BootJob.h"
-#include "ui/movie/CinematicMovies.h"
 #include "app/CinematicStage.h"
 #include "app/GameConfig.h"
 #include "app/GameEffectServices.h"
@@ -28,6 +27,7 @@
 #include "support/TestFiles.h"
 #include "support/gpu/TestGraphics.h"
 #include "ui/ScreenManager.h"
+#include "ui/movie/CinematicMovies.h"
 #include "util/FileSystem.h"
 #include "util/LocalizationManager.h"
 #include "util/ResourceReference.h"

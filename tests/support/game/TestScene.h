@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/LocalGame.h"
 #include "presentation/scene/VendrillsRenderer.h"
+#include "session/LocalGame.h"
 #include "sim/output/ReplayPacket.h"
 #include "support/gpu/Picture.h"
 #include "support/sim/TestLevelFiles.h"

@@ -18,7 +18,8 @@ TEST(ShippedGame, StartsItsScreenManagerAndShowsTheOverlayWhenTheFoundryStarts)
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
 
-    Process game({ProgramFolder() + "/vantorel", "-enablelog", "-windowed", "-nosound"}, files.Root() / "bin");
+    Process game({ProgramFolder() + "/vantorel", "-enablelog", "-windowed", "-nosound", "-level", "foundry"},
+                 files.Root() / "bin");
     const auto says = [&](const char* text) { return game.Output().find(text) != std::string::npos; };
     ASSERT_TRUE(Eventually([&] { return says("Activating form 'gamescreenoverlay.dulo'"); })) << game.Output();
     EXPECT_TRUE(says("######## Screen Manager initialized! ###########\r\n"));

@@ -18,5 +18,7 @@ struct sCompiler
 
 /// Copies a Lua file after checking its syntax.
 void CopyLua(cBuildJob& job);
+/// Copies an XML file after checking that it parses.
+void CopyXml(cBuildJob& job);
 
 } // namespace ContentBuild

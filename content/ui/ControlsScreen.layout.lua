@@ -1,0 +1,74 @@
+-- The controls: the keyboard's keys, which the player rebinds by clicking a row, and a picture of the pad's.
+local kCaption = { font = "uifont", size = 24, colour = { 236, 226, 204 }, align = "left", valign = "centre" }
+local kKey = { font = "uifont", size = 24, colour = { 255, 255, 255 }, align = "left", valign = "centre" }
+local kButtonText = { font = "uifont", size = 24, colour = { 40, 30, 20 }, align = "centre", valign = "centre" }
+local kButtonTextures = {
+    active = { "dialog_button.tex", colour = { 240, 196, 96 } },
+    inactive = { "dialog_button.tex", colour = { 150, 140, 124 } },
+    pressed = { "dialog_button.tex", colour = { 255, 236, 170 } },
+    disabled = { "dialog_button.tex", colour = { 80, 76, 70 } },
+}
+local kSlotTextures = {
+    active = { "dialog_button.tex", colour = { 120, 92, 48, 200 } },
+    inactive = { "dialog_button.tex", colour = { 60, 48, 36, 120 } },
+    pressed = { "dialog_button.tex", colour = { 160, 120, 60, 220 } },
+    disabled = { "dialog_button.tex", colour = { 40, 36, 30, 120 } },
+}
+
+-- The slots in the order that down walks them; the item names get their numbers from the game.
+local kSlots = {
+    { "moveUp", "#controls_up" }, { "moveDown", "#controls_down" }, { "moveLeft", "#controls_left" },
+    { "moveRight", "#controls_right" }, { "run", "#controls_run" }, { "jump", "#controls_jump" },
+    { "throw", "#controls_throw" }, { "use", "#controls_use" }, { "grapple", "#controls_grapple" },
+    { "attack", "#controls_attack" }, { "clickToThrow", "#controls_clicktothrow" }, { "focus", "#controls_focus" },
+    { "item1" }, { "item2" }, { "item3" }, { "item4" }, { "map", "#controls_map" },
+}
+local kLeftSlots = 9
+local kTop = 0.29
+local kStep = 0.062
+
+local slots = {}
+for i, slot in ipairs(kSlots) do
+    local name = slot[1]
+    local left = i <= kLeftSlots
+    local x = left and -0.22 or 0.22
+    local y = kTop - ((left and i or i - kLeftSlots) - 1) * kStep
+    local neighbours = { up = kSlots[i - 1] and "keyboardGroup." .. kSlots[i - 1][1] .. "Btn",
+                         down = kSlots[i + 1] and "keyboardGroup." .. kSlots[i + 1][1] .. "Btn" }
+    slots[#slots + 1] = button{ name = name .. "Btn", at = { x, y }, size = { 0.4, 0.055 }, textures = kSlotTextures,
+                                neighbours = neighbours }
+    slots[#slots + 1] = label{ name = name .. "Txt", at = { x - 0.08, y }, size = { 0.2, 0.08 }, text = slot[2],
+                               style = kCaption }
+    slots[#slots + 1] = label{ name = name .. "Key", at = { x + 0.11, y }, size = { 0.16, 0.08 }, style = kKey }
+end
+
+image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 200 } }
+image{ name = "board", at = { 0.5, 0.5 }, size = { 0.94, 0.94 }, texture = "dialog_panel.tex" }
+label{ name = "headerTxt", at = { 0.5, 0.9 }, size = { 0.5, 0.07 }, text = "#controls_header",
+       style = { font = "uifont", size = 32, colour = { 240, 196, 96 }, align = "centre", valign = "centre" } }
+group{ name = "keyboardGroup", at = { 0.5, 0.5 }, children = slots }
+
+local kPadText = { font = "uifont", size = 24, colour = { 236, 226, 204 }, align = "left", valign = "centre" }
+local kPadTextRight = { font = "uifont", size = 24, colour = { 236, 226, 204 }, align = "right", valign = "centre" }
+group{ name = "xboxControllerGroup", at = { 0.5, 0.5 }, visible = false, children = {
+    image{ name = "pad", at = { 0, 0.02 }, size = { 0.34, 0.42 }, texture = "controls_pad.tex" },
+    label{ name = "moveTxt", at = { -0.32, 0.12 }, size = { 0.24, 0.07 }, text = "#controls_pad_move", style = kPadTextRight },
+    label{ name = "itemsTxt", at = { -0.32, -0.06 }, size = { 0.24, 0.07 }, text = "#controls_pad_items", style = kPadTextRight },
+    label{ name = "runTxt", at = { -0.32, 0.24 }, size = { 0.24, 0.07 }, text = "#controls_pad_run", style = kPadTextRight },
+    label{ name = "jumpTxt", at = { 0.32, 0.0 }, size = { 0.24, 0.07 }, text = "#controls_pad_jump", style = kPadText },
+    label{ name = "hideTxt", at = { 0.32, 0.08 }, size = { 0.24, 0.07 }, text = "#controls_pad_hide", style = kPadText },
+    label{ name = "attackTxt", at = { 0.32, 0.16 }, size = { 0.24, 0.07 }, text = "#controls_pad_attack", style = kPadText },
+    label{ name = "throwTxt", at = { 0.32, 0.24 }, size = { 0.24, 0.07 }, text = "#controls_pad_throw", style = kPadText },
+} }
+
+-- A pad's A, B and X reach accept, cancel and defaults, its triggers the pages: the screen moves the focus first.
+local kFooter = { { "acceptBtn", "#settings_accept", 0.2, "a" }, { "cancelBtn", "#dialog_cancel", 0.38, "b" },
+                  { "revertBtn", "#settings_defaults", 0.56, "x" }, { "prevBtn", "#controls_keyboard", 0.8, "left_trigger" },
+                  { "nextBtn", "#controls_pad", 0.8, "right_trigger" } }
+for i, entry in ipairs(kFooter) do
+    button{ name = entry[1], at = { entry[3], 0.11 }, size = { 0.16, 0.07 }, text = entry[2], style = kButtonText,
+            textures = kButtonTextures,
+            neighbours = { up = "keyboardGroup.mapBtn", left = i > 1 and kFooter[i - 1][1] or nil,
+                           right = i < 4 and kFooter[i + 1][1] or (i == 4 and "acceptBtn" or nil) },
+            bindings = { [entry[4]] = "click" } }
+end

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "input/ControllerState.h"
+#include "ui/widgets/Label.h"
+#include "util/HashedString.h"
+
+#include <array>
+
+namespace Sim
+{
+class cGameItem;
+}
+
+namespace UI
+{
+class Form;
+}
+
+/// A button or key of the button map, with the text of what it does now.
+struct HudMappedButton
+{
+    void Bind(const UI::Widget& map, const char* name);
+
+    UI::Widget button;
+    UI::Label label;
+};
+
+/// What the main buttons do now: the pad's face buttons, whose texts the level sets, and the keys and mouse buttons,
+/// which follow them and the player's situation.
+struct HudButtonMap
+{
+    enum Button : std::size_t
+    {
+        kA,
+        kB,
+        kX,
+        kY,
+    };
+    enum Key : std::size_t
+    {
+        kJumpKey,
+        kRightMouse,
+        kLeftMouse,
+        kItemKey,
+    };
+
+    void Bind(const UI::Form& screen);
+    void SetLabel(cHashedString verb, cHashedString button, const LocString& text);
+    /// `controller` is every local device's input merged.
+    void Update(const Sim::cGameItem& player, const Input::sControllerState& controller);
+
+    /// The face button's text; empty when it is not bound.
+    LocString ButtonText(Button button) const { return buttons[button].label.GetText(); }
+
+    UI::Widget map;
+    UI::Widget controllerMap;
+    UI::Widget pcMap;
+    std::array<HudMappedButton, 4> buttons;
+    std::array<HudMappedButton, 4> keys;
+};

@@ -1,0 +1,93 @@
+#include "screens/campaign/hudwidgets/HudStage.h"
+
+#include "sim/combat/TargetingComponent.h"
+#include "support/Printers.h"
+#include "util/StartupOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr cHashedString kSet = "set"_hash;
+constexpr cHashedString kButtonA = "abutton"_hash;
+constexpr cHashedString kButtonB{0xD318ABB4};
+constexpr cHashedString kButtonX{0x3AC92ACA};
+constexpr cHashedString kButtonY{0x10F4194B};
+
+class HudButtons : public testing::Test
+{
+protected:
+    HudButtons()
+    {
+        map.SetLabel(kSet, kButtonA, LocString::FromText("Jump"));
+        map.SetLabel(kSet, kButtonB, LocString::FromText("Hide"));
+        map.SetLabel(kSet, kButtonX, LocString::FromText("Strike"));
+        map.SetLabel(kSet, kButtonY, LocString::FromText("Throw"));
+    }
+
+    void Update(const Input::sControllerState& controller = {}) { map.Update(stage.Player(), controller); }
+
+    HudStage stage;
+    HudButtonMap& map = stage.form.buttonMap;
+};
+
+TEST_F(HudButtons, LabelEventsRenameTheirButtonsAndTheKeysThatFollowThem)
+{
+    EXPECT_EQ(stage.Text("buttonMap.controllerMap.A.label"), "Jump");
+    EXPECT_EQ(stage.Text("buttonMap.pcMap.JumpKey.label"), "Jump");
+    EXPECT_EQ(stage.Text("buttonMap.controllerMap.B.label"), "Hide");
+    EXPECT_EQ(stage.Text("buttonMap.pcMap.ItemKey.label"), "Throw");
+    EXPECT_EQ(stage.Text("buttonMap.pcMap.RMB.label"), "") << "B renames only B";
+
+    map.SetLabel("clear"_hash, kButtonA, LocString::FromText("Other verb"));
+    map.SetLabel(kSet, "nobutton"_hash, LocString::FromText("Other button"));
+    EXPECT_EQ(stage.Text("buttonMap.controllerMap.A.label"), "Jump");
+}
+
+TEST_F(HudButtons, MouseLabelsFollowThePlayersSituation)
+{
+    Update();
+    EXPECT_EQ(stage.Text("buttonMap.pcMap.LMB.label"), "Strike");
+    EXPECT_EQ(stage.Text("buttonMap.pcMap.RMB.label"), "");
+
+    Input::sControllerState modifiers;
+    modifiers.SetFlag(Input::PointerFlag::ModifierA);
+    modifiers.SetFlag(Input::PointerFlag::ModifierB);
+    Update(modifiers);
+    EXPECT_EQ(stage.Text("buttonMap.pcMap.LMB.label"), "Throw");
+    EXPECT_EQ(stage.Text("buttonMap.pcMap.RMB.label"), "Throw");
+
+    StartupOptions().invisible = true;
+    Update(modifiers);
+    StartupOptions().invisible = false;
+    EXPECT_EQ(stage.Text("buttonMap.pcMap.RMB.label"), "Hide") << "hidden, with no tag target";
+}
+
+TEST_F(HudButtons, ControllerPictureBlinksTheAskedButtonsThenHides)
+{
+    HudControllerDisplay& display = stage.form.controller;
+    EXPECT_FALSE(stage.Shown("controller"));
+    display.ShowButtons(cTagSet{"a"_hash, "lt"_hash});
+    display.showTimer = 2.0f;
+    for (const char* picture : {"b", "x", "y", "lb", "rb", "rt", "lstick", "rstick", "dpad"})
+        EXPECT_FALSE(stage.Shown((std::string("controller.display.") + picture).c_str())) << picture;
+
+    display.Update(0.5f);
+    EXPECT_TRUE(stage.Shown("controller"));
+    EXPECT_TRUE(stage.Shown("controller.display.a"));
+    EXPECT_TRUE(stage.Shown("controller.display.lt"));
+    EXPECT_EQ(stage.Find("controller.display.a").GetColour().a, 255) << "halfway through the blink";
+    display.Update(0.5f);
+    EXPECT_EQ(stage.Find("controller.display.lt").GetColour().a, 0);
+    display.Update(0.5f);
+    display.Update(0.5f);
+    EXPECT_TRUE(stage.Shown("controller"));
+    display.Update(0.5f);
+    EXPECT_FALSE(stage.Shown("controller")) << "after two seconds";
+
+    display.ShowButtons(cTagSet{"nothing"_hash});
+    EXPECT_FALSE(stage.Shown("controller.display.a"));
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+#include "screens/campaign/hudwidgets/HudStage.h"
+
+#include "input/KeyIds.h"
+#include "sim/game/PlayerInventoryComponent.h"
+#include "support/Printers.h"
+#include "ui/widgets/Image.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+std::uint32_t KeyOf(char key)
+{
+    return std::uint32_t(Input::KeyIdFromVirtualKey(Platform::KeyCode(key)));
+}
+
+class HudItems : public testing::Test
+{
+protected:
+    HudItems()
+    {
+        stage.RouteInputToItems();
+        Inventory().SelectItem("dart"_hash);
+        stage.form.inventory.Update(0.0f, stage.Player());
+        stage.TakeSounds();
+    }
+
+    Sim::cPlayerInventoryComponent& Inventory() const { return *stage.Player().GetInventory(); }
+    cHashedString Selected() const { return Inventory().GetSelectedItem(); }
+    bool IsOpen() const { return stage.form.inventory.state == HudInventory::State::Open; }
+
+    void Wheel(std::uint32_t direction)
+    {
+        stage.Send({.kind = Input::EventKind::Wheel, .slot = Input::kKeyboardSlot, .key = direction, .value = 1.0f});
+    }
+
+    cHashedString Picture(const char* path) const
+    {
+        return dynamic_cast<const UI::DuloImage&>(stage.Find(path)).GetImage();
+    }
+
+    HudStage stage;
+};
+
+TEST_F(HudItems, PanelShowsTheSelectedItemWithItsPlaceOnThePad)
+{
+    EXPECT_TRUE(stage.Shown("activeItemGrp.activeItem"));
+    EXPECT_EQ(Picture("activeItemGrp.activeItem.borderImg"), "active_ready"_hash);
+    EXPECT_EQ(stage.Text("activeItemGrp.activeItem.itemTxt"), "") << "infinite ammunition";
+    EXPECT_TRUE(stage.Shown("activeItemGrp.dpad.image"));
+    EXPECT_EQ(Picture("activeItemGrp.dpad.image"), "up"_hash);
+    EXPECT_FALSE(stage.Shown("activeItemGrp.activeItemKey"));
+
+    stage.form.inventory.keyboard = true;
+    stage.form.inventory.Update(0.0f, stage.Player());
+    EXPECT_TRUE(stage.Shown("activeItemGrp.activeItemKey"));
+    EXPECT_EQ(stage.Text("activeItemGrp.activeItemKey"), "1");
+    EXPECT_FALSE(stage.Shown("activeItemGrp.dpad.image"));
+}
+
+TEST_F(HudItems, WheelWalksPastEmptyPlacesAndOpensTheSelector)
+{
+    Wheel(Input::kWheelDown);
+    EXPECT_EQ(Selected(), "noisemaker"_hash) << "left and right are empty";
+    EXPECT_TRUE(IsOpen());
+    EXPECT_TRUE(stage.Shown("radialMenu"));
+    EXPECT_FALSE(stage.Shown("activeItemGrp"));
+    EXPECT_EQ(Picture("radialMenu.item2.borderImg"), "selected"_hash);
+    EXPECT_EQ(Picture("radialMenu.item0.borderImg"), "unselected"_hash);
+    EXPECT_EQ(Picture("radialMenu.item1.borderImg"), "disabled"_hash);
+    EXPECT_EQ(stage.TakeSounds(), "tovak/GUI/inventory_select tovak/GUI/inventory_activate ");
+
+    stage.form.inventory.Update(0.1f, stage.Player());
+    Wheel(Input::kWheelDown);
+    EXPECT_EQ(Selected(), "dart"_hash);
+    Wheel(Input::kWheelUp);
+    EXPECT_EQ(Selected(), "noisemaker"_hash) << "backwards, past right and left";
+    EXPECT_EQ(stage.TakeSounds(), "tovak/GUI/inventory_select ") << "one a twentieth of a second";
+}
+
+TEST_F(HudItems, ItemKeysPickTheirPlacesAndAnyOtherPressCloses)
+{
+    stage.PressKey(KeyOf('2'));
+    EXPECT_EQ(Selected(), "noisemaker"_hash);
+    EXPECT_TRUE(IsOpen());
+    stage.PressKey(KeyOf('3'));
+    EXPECT_EQ(Selected(), "noisemaker"_hash) << "the left place is empty";
+    EXPECT_TRUE(IsOpen());
+
+    stage.PressKey(KeyOf('J'));
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(Selected(), "noisemaker"_hash);
+    EXPECT_FALSE(stage.Shown("radialMenu"));
+    EXPECT_TRUE(stage.Shown("activeItemGrp"));
+}
+
+TEST_F(HudItems, SelectorVanishesAfterTheConfiguredDelay)
+{
+    stage.PressKey(KeyOf('1'));
+    ASSERT_TRUE(IsOpen());
+    stage.TakeSounds();
+    const float delay = UI::TovakUIConfig::Instance().general.inventorySelectorVanishDelay;
+    ASSERT_GT(delay, 0.5f);
+    stage.form.inventory.Update(delay - 0.25f, stage.Player());
+    EXPECT_TRUE(IsOpen());
+    stage.form.inventory.Update(0.5f, stage.Player());
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(stage.TakeSounds(), "tovak/GUI/inventory_deactivate ");
+}
+
+TEST_F(HudItems, KeyboardLayoutStartsFromThePlacesHomesEachTime)
+{
+    HudRadialMenu& menu = stage.form.inventory.radialMenu;
+    menu.SetInputDevice(true);
+    std::array<Vect2, 4> first;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        first[i] = menu.slots[i].slot.GetPosition();
+    EXPECT_NE(first[0], menu.slots[0].home);
+    EXPECT_TRUE(stage.Shown("radialMenu.itemKey0"));
+    EXPECT_EQ(stage.Text("radialMenu.itemKey1"), "3");
+
+    menu.SetInputDevice(true);
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(menu.slots[i].slot.GetPosition(), first[i]) << i;
+
+    menu.SetInputDevice(false);
+    for (const HudRadialSlot& slot : menu.slots)
+        EXPECT_EQ(slot.slot.GetPosition(), slot.home);
+    EXPECT_FALSE(stage.Shown("radialMenu.itemKey0"));
+    EXPECT_TRUE(stage.Shown("radialMenu.controllerBGImg"));
+}
+
+TEST_F(HudItems, CooldownFlashFadesTheIconBackToWhite)
+{
+    const UI::sGeneralUIConfig& config = UI::TovakUIConfig::Instance().general;
+    stage.form.inventory.StartCooldownFlash();
+    stage.form.inventory.Update(0.0f, stage.Player());
+    EXPECT_EQ(stage.Find("activeItemGrp.activeItem.itemImg.image").GetColour(), config.itemCooldownFlashColour);
+    stage.form.inventory.Update(config.itemCooldownFlashTime, stage.Player());
+    EXPECT_EQ(stage.Find("activeItemGrp.activeItem.itemImg.image").GetColour(), UI::kOpaqueWhite);
+}
+
+} // namespace

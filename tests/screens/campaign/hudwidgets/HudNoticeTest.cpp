@@ -1,0 +1,188 @@
+#include "screens/campaign/hudwidgets/HudStage.h"
+
+#include "platform/audio/Types.h"
+#include "sound/FenkSound.h"
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr float kStep = 1.0f / 16.0f; // Exact, so that the phases end on whole frames.
+constexpr const char* kNarration = "tovak/HUD/objective";
+
+HudNotification Notice(const char* title, float seconds)
+{
+    HudNotification notice;
+    notice.title = LocString::FromText(title);
+    notice.name = LocString::FromText("The founder's seal");
+    notice.displayTime = seconds;
+    return notice;
+}
+
+class HudNotice : public testing::Test
+{
+protected:
+    std::uint8_t Alpha(const char* path) const { return stage.Find(path).GetColour().a; }
+
+    /// Steps the panel and the sound system together; the narration's reports move its state as the campaign
+    /// screen moves it.
+    void Step(float dt = kStep)
+    {
+        if (sound)
+            sound->Update(dt, {}, {});
+        panel.Update(dt);
+    }
+
+    void StartSound()
+    {
+        sound.emplace(Audio::Output::Null);
+        sound->LoadProject("tovak.fev", 0);
+        sound->LoadGroup("tovak/HUD");
+        sound->SetSpeechCallbacks(
+            [this](Sim::ItemId, const std::string& name) { Report(name, HudNotification::Narration::Playing); },
+            [this](Sim::ItemId, const std::string& name) { Report(name, HudNotification::Narration::Finished); });
+    }
+
+    void Report(const std::string& name, HudNotification::Narration state)
+    {
+        if (HudNotification* current = panel.Current(); current && current->sound == name)
+            current->narration = state;
+    }
+
+    HudStage stage;
+    HudNotificationPanel& panel = stage.form.panels[0];
+    std::optional<FenkSound> sound;
+};
+
+TEST_F(HudNotice, FadesInOverHalfItsTimeAndOutAtTheEndOfTheOther)
+{
+    HudNotification failed = Notice("Failed", 6.0f);
+    failed.failed = true;
+    panel.Enqueue(failed);
+    panel.Enqueue(Notice("Next", 1.0f));
+
+    Step();
+    EXPECT_TRUE(stage.Shown("unlock"));
+    EXPECT_EQ(stage.Text("unlock.title"), "Failed");
+    EXPECT_EQ(Alpha("unlock"), 0);
+    EXPECT_TRUE(stage.Shown("unlock.strikeImg"));
+    int frames = 0;
+    for (; panel.fadeIn.time <= panel.fadeIn.duration; ++frames)
+    {
+        Step();
+        EXPECT_EQ(Alpha("unlock") == 255, panel.fadeIn.time >= 0.15f) << panel.fadeIn.time;
+        if (panel.strikeIn.time <= 3.0f)
+            EXPECT_EQ(stage.Find("unlock.strikeImg").GetColour().a, 0) << panel.strikeIn.time;
+    }
+    EXPECT_EQ(frames, 49) << "the fade-in passes its three seconds";
+    EXPECT_EQ(panel.fadeOut.time, 0.0f);
+
+    Step();
+    EXPECT_EQ(panel.fadeOut.time, kStep) << "the fade out starts the frame after";
+    for (; panel.fadeOut.time <= panel.fadeOut.duration; Step())
+    {
+        EXPECT_EQ(Alpha("unlock") == 255, panel.fadeOut.time <= 0.95f * 3.0f) << panel.fadeOut.time;
+        const std::uint8_t strike = stage.Find("unlock.strikeImg").GetColour().a;
+        if (panel.strikeIn.time >= 3.6f)
+            EXPECT_EQ(strike, 255) << panel.strikeIn.time;
+        else if (panel.strikeIn.time > 3.0f)
+            EXPECT_TRUE(strike > 0 && strike < 255) << panel.strikeIn.time;
+    }
+    EXPECT_EQ(Alpha("unlock"), 0);
+
+    Step();
+    EXPECT_FALSE(stage.Shown("unlock"));
+    EXPECT_FALSE(panel.showing);
+    Step();
+    EXPECT_TRUE(stage.Shown("unlock")) << "the next starts the update after";
+    EXPECT_EQ(stage.Text("unlock.title"), "Next");
+    EXPECT_FALSE(stage.Shown("unlock.strikeImg"));
+}
+
+TEST_F(HudNotice, NarratedNoticeWaitsForItsNarrationToStartAndToEnd)
+{
+    StartSound();
+    HudNotification narrated = Notice("Scroll", 0.5f);
+    narrated.sound = kNarration;
+    narrated.narrated = true;
+    narrated.captions.texts[0] = LocString::FromText("Read aloud");
+    narrated.captions.durations[0] = sCaptionList::kUntilLineEnds;
+    panel.Enqueue(narrated);
+
+    Step();
+    ASSERT_TRUE(panel.Current()->narrated) << "queued";
+    while (panel.Current()->narration == HudNotification::Narration::Waiting)
+    {
+        EXPECT_EQ(Alpha("unlock"), 0) << "before the narration starts";
+        Step();
+    }
+    EXPECT_EQ(stage.Text("unlock.text"), "Read aloud") << "the text follows the caption";
+    for (int frame = 0; panel.Current()->narration == HudNotification::Narration::Playing; ++frame)
+    {
+        Step();
+        if (panel.fadeIn.time > panel.fadeIn.duration &&
+            panel.Current()->narration != HudNotification::Narration::Finished)
+            EXPECT_EQ(Alpha("unlock"), 255) << "held while the narration plays";
+        ASSERT_LT(frame, 600);
+    }
+    for (int frame = 0; panel.Current(); ++frame)
+    {
+        Step();
+        ASSERT_LT(frame, 60) << "the fade out runs once the narration has ended";
+    }
+}
+
+TEST_F(HudNotice, NarrationThatCannotPlayOrIsReleasedHoldsNothing)
+{
+    HudNotification silent = Notice("Without sound", 0.5f);
+    silent.sound = kNarration;
+    silent.narrated = true;
+    panel.Enqueue(silent);
+    for (int frame = 0; frame < 20; ++frame)
+        Step();
+    EXPECT_EQ(panel.Current(), nullptr) << "no sound system";
+
+    StartSound();
+    HudNotification unknown = silent;
+    unknown.sound = "tovak/HUD/no_such_event";
+    panel.Enqueue(unknown);
+    for (int frame = 0; frame < 20; ++frame)
+        Step();
+    EXPECT_EQ(panel.Current(), nullptr) << "unknown event";
+
+    panel.Enqueue(silent);
+    panel.Enqueue(Notice("Behind it", 0.5f));
+    Step();
+    sound->ReleaseEventQueue();
+    for (int frame = 0; frame < 20; ++frame)
+        Step();
+    ASSERT_NE(panel.Current(), nullptr);
+    EXPECT_EQ(stage.Text("unlock.title"), "Behind it");
+}
+
+TEST_F(HudNotice, ImageKeepsThePreviousPictureAndSubItemNeedsBothParts)
+{
+    HudNotification first = Notice("First", 0.1f);
+    first.image = "hud/dart.tex";
+    first.colour = {255, 0, 0, 255};
+    first.subItemImage = "hud/noisemaker.tex";
+    panel.Enqueue(first);
+    panel.Enqueue(Notice("Second", 0.1f));
+    Step();
+    EXPECT_EQ(stage.Find("unlock.icon.image").GetColour(), (Colour32{255, 0, 0, 255}));
+    EXPECT_FALSE(stage.Shown("unlock.subItem")) << "no sub-item text";
+    const cHashedString picture = dynamic_cast<const UI::DuloImage&>(stage.Find("unlock.icon.image")).GetImage();
+    while (panel.Current() && panel.Current()->title == first.title)
+        Step();
+    Step();
+    EXPECT_EQ(stage.Text("unlock.title"), "Second");
+    EXPECT_EQ(dynamic_cast<const UI::DuloImage&>(stage.Find("unlock.icon.image")).GetImage(), picture);
+
+    panel.Clear();
+    EXPECT_EQ(panel.Current(), nullptr);
+    EXPECT_FALSE(stage.Shown("unlock"));
+}
+
+} // namespace

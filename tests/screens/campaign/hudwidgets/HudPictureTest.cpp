@@ -1,0 +1,50 @@
+#include "screens/campaign/hudwidgets/HudStage.h"
+
+#include "sim/game/PlayerInventoryComponent.h"
+#include "support/Printers.h"
+#include "support/gpu/ReferenceImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+/// Where a point of the screen (0 to 1, y up) lies in the picture.
+std::pair<int, int> Pixel(Vect2 at)
+{
+    return {int(at.x * 1280.0f), int((1.0f - at.y) * 720.0f)};
+}
+
+TEST(HudPicture, DrawsTheGroupsWhereTheLayoutPutsThem)
+{
+    HudStage stage;
+    HudForm& form = stage.form;
+    form.portrait.Update(stage.view, stage.Player());
+    form.inventory.Update(0.0f, stage.Player());
+    form.score.AddScore(250, 1, 2, LocString::FromText("Sneak"));
+    form.buttonMap.SetLabel("set"_hash, "abutton"_hash, LocString::FromText("Jump"));
+    form.buttonMap.SetLabel("set"_hash, cHashedString{0x10F4194B}, LocString::FromText("Throw"));
+    HudNotification notice;
+    notice.title = LocString::FromText("New objective");
+    notice.name = LocString::FromStringID("#objective_seal");
+    notice.displayTime = 4.0f;
+    form.panels[1].Enqueue(notice);
+    form.panels[1].Update(0.0f);
+    form.panels[1].Update(1.0f);
+    form.controller.ShowButtons(cTagSet{"a"_hash, "lt"_hash});
+    form.controller.showTimer = 2.0f;
+    form.controller.Update(0.5f);
+    const Picture picture = stage.Draw();
+    if (const char* path = std::getenv("HUD_PICTURE"))
+        picture.SavePng(path);
+
+    const auto [pipX, pipY] = Pixel({0.12f, 0.92f});
+    EXPECT_EQ(picture.Mismatch(pipX, pipY, {200, 64, 44}, 2), "") << "a lit pip";
+    const auto [fifthX, fifthY] = Pixel({0.12f + 4 * 0.024f, 0.92f});
+    EXPECT_EQ(picture.Mismatch(fifthX, fifthY, {0, 0, 0}, 2), "") << "no fifth pip at base health";
+    EXPECT_EQ(MismatchFromReference(picture, "screens/campaign/hudwidgets", "hud"), "");
+}
+
+} // namespace
