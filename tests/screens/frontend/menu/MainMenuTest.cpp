@@ -8,6 +8,7 @@
 #include "sim/core/QuickSave.h"
 #include "ui/widgets/Image.h"
 #include "ui/widgets/Label.h"
+#include "util/LuaObject.h"
 
 #include <gtest/gtest.h>
 
@@ -309,6 +310,29 @@ TEST_F(MainMenu, MainArtIsTheWorldsPickOrTheMenusOwn)
     const auto& options = stage.campaigns->FindWorldWithTag("default"_hash, 0)->menuForegroundOptions;
     EXPECT_EQ(art.GetImage(), cHashedString(options.front()));
     EXPECT_TRUE(art.HasLoadedTextures());
+}
+
+TEST_F(MainMenu, NewCampaignsAreMarkedUntilTheirFirstLevelIsFinishedInEachMode)
+{
+    LuaObject package;
+    ASSERT_TRUE(package.DoString(R"(Campaigns = { { name = "extra", levels = { { level = "pier" } } } })"));
+    stage.campaigns->ReadCampaigns(package, {"pack"_hash});
+    stage.EnableStorage();
+    const auto icons = [&] {
+        stage.app.bus.Post(sMessage(MessageType::ContentAdded, 0));
+        stage.Pump();
+        return std::vector<bool>{Visible("campaignIcon"), Visible("spSelectGroup.normalIcon"),
+                                 Visible("spSelectGroup.newGamePlusIcon")};
+    };
+    EXPECT_EQ(icons(), (std::vector<bool>{true, true, true}));
+
+    ProfileSaveData saveData = ReadSaveData();
+    saveData.RecordLevelResult(0, ("pier"_hash).value, 1000, 10);
+    stage.profiles->SetSaveData(0, saveData, false);
+    EXPECT_EQ(icons(), (std::vector<bool>{false, false, true}));
+    saveData.RecordLevelResult(1, ("pier"_hash).value, 1000, 10);
+    stage.profiles->SetSaveData(0, saveData, false);
+    EXPECT_EQ(icons(), (std::vector<bool>{false, false, false}));
 }
 
 struct ResumeCase
