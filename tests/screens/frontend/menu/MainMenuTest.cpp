@@ -310,6 +310,7 @@ TEST_F(MainMenu, MainArtIsTheWorldsPickOrTheMenusOwn)
     const auto& options = stage.campaigns->FindWorldWithTag("default"_hash, 0)->menuForegroundOptions;
     EXPECT_EQ(art.GetImage(), cHashedString(options.front()));
     EXPECT_TRUE(art.HasLoadedTextures());
+    EXPECT_EQ(MismatchFromReference(stage.stage.Draw(), "screens/frontend/menu", "main_menu_city"), "");
 }
 
 TEST_F(MainMenu, NewCampaignsAreMarkedUntilTheirFirstLevelIsFinishedInEachMode)
