@@ -4,11 +4,12 @@
 #include "screens/frontend/PromotedGamesScreen.h"
 #include "screens/frontend/TickerOverlay.h"
 #include "screens/frontend/menu/MenuStage.h"
-#include "support/gpu/ReferenceImage.h"
 #include "sim/core/QuickSave.h"
+#include "support/gpu/ReferenceImage.h"
 #include "ui/widgets/Image.h"
 #include "ui/widgets/Label.h"
 #include "util/LuaObject.h"
+#include "util/StartupOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -294,6 +295,22 @@ TEST_F(MainMenu, ContentThatChangedDuringPlayIsNoticedOnceOnReturning)
     ASSERT_TRUE(stage.stage.host->IsModalDialogOpen());
     EXPECT_EQ(NoticeBody().Id(), LocString::LocStringByHash(cHashedString{0xE15D5714}).Id());
     EXPECT_FALSE(stage.app.contentChanged);
+}
+
+TEST_F(MainMenu, TheBadgeShowsWhileThePlatformsCountDiffersFromTheOneSeen)
+{
+    const auto badgeAfterActivation = [&](std::uint32_t seen) {
+        ProfileSettings settings = stage.profiles->MakeDefaultSettings();
+        settings.contentCountSeen = seen;
+        stage.profiles->SetSettings(0, settings);
+        StartupOptions().platformServices = true; // Only the platform counts its content.
+        stage.ShowTitle(true);
+        StartupOptions().platformServices = false;
+        stage.Pump();
+        return Visible("DLCIcon");
+    };
+    EXPECT_TRUE(badgeAfterActivation(2)) << "fewer than seen";
+    EXPECT_FALSE(badgeAfterActivation(0));
 }
 
 TEST_F(MainMenu, MainArtIsTheWorldsPickOrTheMenusOwn)
