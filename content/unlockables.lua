@@ -3,7 +3,7 @@
 Unlockables = {
     Categories = {
         { id = "gadgets", displayname = "#unlock_category_gadgets", shop = true },
-        { id = "scrolls", displayname = "#unlock_category_scrolls" },
+        { id = "scrolls", displayname = "#unlock_category_scrolls", acquirebackground = "unlock_band_scrolls" },
     },
     EquipSlots = {
         { id = "slot_dart", equiptype = "dart", displayname = "#equipslot_dart", radialpos = "up", equip = true },
@@ -18,6 +18,16 @@ Unlockables = {
         { id = "soft_soles", category = "gadgets", displayname = "#unlock_soft_soles",
           displaydesc = "#unlock_soft_soles_description", cost = 3, loadout = false },
         { id = "scroll_founder", category = "scrolls", displayname = "#unlock_scroll_founder",
-          displaydesc = "#unlock_scroll_founder_description", level = "foundry", loadout = false },
+          displaydesc = "#unlock_scroll_founder_description", level = "foundry", loadout = false,
+          image = "scroll_founder.tex", audio = "tovak/HUD/Scroll_Founder",
+          caption = "#unlock_scroll_founder_description" },
+        { id = "scroll_furnace", category = "scrolls", displayname = "#unlock_scroll_furnace",
+          displaydesc = "#unlock_scroll_furnace_description", level = "foundry", loadout = false,
+          image = "scroll_furnace.tex", audio = "tovak/HUD/Scroll_Furnace",
+          caption = "#unlock_scroll_furnace_description" },
+        { id = "scroll_ledger", category = "scrolls", displayname = "#unlock_scroll_ledger",
+          displaydesc = "#unlock_scroll_ledger_description", level = "foundry", loadout = false,
+          image = "scroll_ledger.tex", audio = "tovak/HUD/Scroll_Ledger",
+          caption = "#unlock_scroll_ledger_description" },
     },
 }

@@ -102,7 +102,20 @@ groups = {
     ambience = { wind = bed(350, 0.6), machines = bed(160, 0.7, 55) },
 
     -- Loaded at start-up.
-    ["tovak/HUD"] = { objective = chime(0.7, 12, 19) },
+    ["tovak/HUD"] = {
+        objective = chime(0.7, 12, 19),
+        -- The scrolls' narrations, and the silence of one not yet found.
+        NoScroll = { seconds = 0.6, notes = { tone("sine", key(-12), 0.1, 0, 0.5) } },
+        Scroll_Founder = { seconds = 2.4, notes = { tone("triangle", key(0), 0.16, 0, 0.8),
+                                                    tone("triangle", key(3), 0.16, 0.8, 0.8),
+                                                    tone("triangle", key(7), 0.16, 1.6, 0.8) } },
+        Scroll_Furnace = { seconds = 2.4, notes = { tone("triangle", key(-2), 0.16, 0, 0.8),
+                                                    tone("triangle", key(2), 0.16, 0.8, 0.8),
+                                                    tone("triangle", key(5), 0.16, 1.6, 0.8) } },
+        Scroll_Ledger = { seconds = 2.4, notes = { tone("triangle", key(-5), 0.16, 0, 0.8),
+                                                   tone("triangle", key(0), 0.16, 0.8, 0.8),
+                                                   tone("triangle", key(3), 0.16, 1.6, 0.8) } },
+    },
     ["tovak/GUI"] = {
         select = chime(0.25, 19),
         navigate = { seconds = 0.05, notes = { click(1500, 0) } },
@@ -127,6 +140,10 @@ groups = {
     ["tovak/Ambience/Amb_shop"] = { room = bed(200, 0.4) },
 }
 groups["tovak/HUD"].objective.category = "HUD"
+for _, name in ipairs { "Scroll_Founder", "Scroll_Furnace", "Scroll_Ledger" } do
+    groups["tovak/HUD"][name].category = "voice"
+end
+groups["tovak/HUD"].NoScroll.category = "HUD"
 for _, event in pairs(groups["tovak/GUI"]) do event.category = "HUD" end
 groups["tovak/MUSIC"].sting.category = "music"
 
@@ -154,6 +171,10 @@ groups["tovak/MUSIC"].Frontend = tune(16, 3, "sine")
 groups["tovak/MUSIC"].Frontend.loop = true
 groups["tovak/MUSIC"].Frontend.category = "music"
 
+-- The scrolls and commentary browsers' music: the calm tune, slower.
+groups["tovak/MUSIC"].Scroll = tune(20, 2, "sine")
+groups["tovak/MUSIC"].Scroll.loop = true
+groups["tovak/MUSIC"].Scroll.category = "music"
 -- Under the credits: the calm cue's bass, slower, on a loop.
 groups["tovak/MUSIC"].Credits = tune(20, 2, "sine")
 groups["tovak/MUSIC"].Credits.loop = true

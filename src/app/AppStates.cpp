@@ -120,6 +120,24 @@ void cApp::PlayTick(float dt)
         RequestEndLevel();
 }
 
+void cApp::ShowGameScreen()
+{
+    cGameScreen* screen = ui.GetGameScreen();
+    if (!screen)
+        return;
+    screen->SetController(ui.GetCurrentController());
+    ui.GetManager().ActivateForm(screen->GetScreenId());
+    if (screen->IsScreenActive())
+        game->SetScreenHooks({[screen](float dt, const Sim::sViewRect& view) { screen->FrameUpdate(dt, view); },
+                              [screen] { screen->StopAll(); }});
+}
+
+cGameScreen* cApp::GetActiveGameScreen() const
+{
+    cGameScreen* screen = ui.GetGameScreen();
+    return screen && screen->IsScreenActive() ? screen : nullptr;
+}
+
 /// A level that failed to load ends as one left early: back to the title.
 void cApp::EndLevel()
 {
@@ -148,22 +166,4 @@ void cApp::ReloadLevel()
 void cApp::LevelEndTick()
 {
     UnloadTick(Request::EnterFrontEnd);
-}
-
-void cApp::ShowGameScreen()
-{
-    cGameScreen* screen = ui.GetGameScreen();
-    if (!screen)
-        return;
-    screen->SetController(ui.GetCurrentController());
-    ui.GetManager().ActivateForm(screen->GetScreenId());
-    if (screen->IsScreenActive())
-        game->SetScreenHooks({[screen](float dt, const Sim::sViewRect& view) { screen->FrameUpdate(dt, view); },
-                              [screen] { screen->StopAll(); }});
-}
-
-cGameScreen* cApp::GetActiveGameScreen() const
-{
-    cGameScreen* screen = ui.GetGameScreen();
-    return screen && screen->IsScreenActive() ? screen : nullptr;
 }

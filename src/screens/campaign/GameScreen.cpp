@@ -8,7 +8,11 @@
 #include "screens/campaign/GameScreenOverlay.h"
 #include "screens/campaign/HudPlane.h"
 #include "screens/campaign/hud/HudFloaterLabel.h"
+#include "screens/frontend/CommentaryScreen.h"
+#include "screens/frontend/PauseDialog.h"
 #include "screens/frontend/UIHost.h"
+#include "screens/frontend/UnlockAcquiredScreen.h"
+#include "screens/frontend/map/MapDialog.h"
 #include "session/AppFlow.h"
 #include "session/LocalGame.h"
 #include "sim/core/SimEventManager.h"
@@ -44,8 +48,14 @@ cGameScreen::cGameScreen(cUIHost& uiHost, std::string_view layout)
 {
     LoadScreen(layout);
     skipMovie.SetAnswerCallback([this](std::int32_t answer) { OnSkipMovieAnswer(answer); });
-    // The pause, map, loadout, shop, unlock and commentary screens join here as they are built.
+    // The loadout and shop join here as they are built.
+    mapDialog = std::make_unique<MapDialog>(uiHost, *this);
     overlay = std::make_unique<GameScreenOverlay>(uiHost.GetManager());
+    pause = std::make_unique<PauseDialog>(uiHost, this);
+    unlockNotice = std::make_unique<UnlockAcquiredScreen>(uiHost);
+    unlockNotice->owner = this;
+    commentaryPopup = std::make_unique<CommentaryScreen>(uiHost);
+    commentaryPopup->owner = this;
     cinematics = std::make_unique<CinematicImpl>(*overlay, *this);
 }
 

@@ -13,8 +13,12 @@
 #include <vector>
 
 class cUIHost;
+class CommentaryScreen;
 class GameScreenOverlay;
+class PauseDialog;
+class UnlockAcquiredScreen;
 class LocalGame;
+class MapDialog;
 struct HudFloaterLabel;
 struct ProfileSaveData;
 struct ProfileSettings;
@@ -76,6 +80,9 @@ public:
     static void AddGamerPicture(ProfileSaveData& saveData, std::uint32_t picture);
 
     GameScreenOverlay& GetOverlay() const { return *overlay; }
+    PauseDialog& GetPauseDialog() const { return *pause; }
+    UnlockAcquiredScreen& GetUnlockNotice() const { return *unlockNotice; }
+    CommentaryScreen& GetCommentaryPopup() const { return *commentaryPopup; }
     cUIHost& GetHost() const { return host; }
     /// The running game, or null.
     static LocalGame* GetGame();
@@ -83,8 +90,6 @@ public:
     static std::int32_t GetInputUser();
     /// The level was won, lost or left: end codes 1 to 3.
     static bool HasFinished(const LocalGame& game);
-    /// True while the pause control has paused play (until the pause dialog takes this over).
-    bool IsPausedForMenu() const { return pausedForMenu; }
 
 protected:
     virtual void UpdateHud(float dt, const Sim::sViewRect& view) = 0;
@@ -107,6 +112,7 @@ private:
     void OnAppMessage(const sMessage& message);
     void OnOverlayShown(bool shown);
     void OnSkipMovieAnswer(std::int32_t answer);
+    void ShowNotices(const Sim::cSimExternalEvent& event);
     void PauseAllCinematics(bool pause) const;
     void StepFade(float dt);
     void SetAlpha(float alpha);
@@ -120,6 +126,10 @@ private:
 
     cUIHost& host;
     std::unique_ptr<GameScreenOverlay> overlay;
+    std::unique_ptr<PauseDialog> pause;
+    std::unique_ptr<UnlockAcquiredScreen> unlockNotice;
+    std::unique_ptr<CommentaryScreen> commentaryPopup;
+    std::unique_ptr<MapDialog> mapDialog;
     SkipMovieDialog skipMovie;
     AppMessageBus::ListenerId listenerId = 0;
     std::unique_ptr<CinematicImpl> cinematics;
@@ -128,7 +138,6 @@ private:
     float fadeTime = 0.0f;
     float hudAlpha = 1.0f;
     bool mapEnabled = true;
-    bool pausedForMenu = false;
     bool listeningToSimulation = false;
     bool isStage = false;
 };

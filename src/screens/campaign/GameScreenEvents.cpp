@@ -1,5 +1,7 @@
 #include "screens/campaign/GameScreen.h"
 
+#include "screens/frontend/map/MapDialog.h"
+
 #include "input/InputThread.h"
 #include "presentation/cinematics/Choreographer.h"
 #include "profile/ProfileManager.h"
@@ -7,7 +9,11 @@
 #include "screens/campaign/GameScreenOverlay.h"
 #include "screens/campaign/HudPlane.h"
 #include "screens/campaign/hud/HudFloaterLabel.h"
+#include "screens/frontend/CommentaryScreen.h"
+#include "screens/frontend/PauseDialog.h"
+#include "screens/frontend/ScrollsScreen.h"
 #include "screens/frontend/UIHost.h"
+#include "screens/frontend/UnlockAcquiredScreen.h"
 #include "session/AppFlow.h"
 #include "session/LocalGame.h"
 #include "sim/core/Simulation.h"
@@ -33,6 +39,7 @@ constexpr cHashedString kOpenShop{0x88A564CD};
 void cGameScreen::OnExternalEvent(const Sim::cSimExternalEvent& event)
 {
     overlay->OnExternalEvent(event);
+    ShowNotices(event);
     if (const auto* generic = event.As<Sim::cUIGenericEvent>())
     {
         if (generic->event == kDisableMap || generic->event == kEnableMap)
@@ -154,7 +161,7 @@ void cGameScreen::OnAppMessage(const sMessage& message)
 /// The platform's overlay over play pauses it: with the skip question over skippable cinematics, else the pause.
 void cGameScreen::OnOverlayShown(bool shown)
 {
-    if (shown && !pausedForMenu && CanPause())
+    if (shown && !pause->IsScreenActive() && CanPause())
     {
         if (IsSkippablePlaying())
         {
@@ -169,21 +176,50 @@ void cGameScreen::OnOverlayShown(bool shown)
         cAppFlow::Instance().RequestEndLevel();
 }
 
-// Until the pause dialog is built, the pause control pauses play and a second press resumes it.
-void cGameScreen::OpenPause(std::int32_t /*user*/, std::int32_t /*controller*/)
+void cGameScreen::OpenPause(std::int32_t user, std::int32_t controller)
 {
-    pausedForMenu = !pausedForMenu;
-    SetPaused(pausedForMenu);
+    pause->user = user;
+    pause->SetController(controller);
+    GetManager().ActivateForm(pause->GetScreenId());
 }
 
 void cGameScreen::OpenPauseWithScrolls(std::int32_t user, std::int32_t controller)
 {
     OpenPause(user, controller);
+    ScrollsScreen& scrolls = pause->GetScrolls();
+    scrolls.user = user;
+    scrolls.SetController(controller);
+    GetManager().ActivateForm(scrolls.GetScreenId());
 }
 
-void cGameScreen::OpenMap(std::int32_t /*user*/, std::int32_t /*controller*/)
+/// An unlock acquired or a commentary picked up shows its notice over the paused game.
+void cGameScreen::ShowNotices(const Sim::cSimExternalEvent& event)
 {
+    if (const auto* unlock = event.As<Sim::cShowUnlockAcquiredEvent>())
+    {
+        unlockNotice->Setup(unlock->title, unlock->text, unlock->image.c_str(), unlock->background, unlock->forceMap);
+        unlockNotice->SetController(GetController());
+        GetManager().ActivateForm(unlockNotice->GetScreenId());
+    }
+    else if (const auto* commentary = event.As<Sim::cShowCommentaryEvent>())
+    {
+        commentaryPopup->SetContent(commentary->title, commentary->text, commentary->image, commentary->image2,
+                                    commentary->image3);
+        commentaryPopup->SetController(GetController());
+        GetManager().ActivateForm(commentaryPopup->GetScreenId());
+    }
+}
+
+void cGameScreen::OpenMap(std::int32_t user, std::int32_t controller)
+{
+    if (mapDialog->IsScreenActive())
+        return;
     GetManager().GetSounds().Play(mapEnabled ? "map_open"_hash : "navigate_fail"_hash);
+    if (!mapEnabled)
+        return;
+    mapDialog->SetController(controller);
+    mapDialog->SetUser(user);
+    GetManager().ActivateForm(mapDialog->GetScreenId());
 }
 
 void cGameScreen::SetMapEnabled(bool enabled)

@@ -3,6 +3,7 @@
 #include "screens/frontend/AboutDialog.h"
 #include "screens/frontend/GammaSettingsDialog.h"
 #include "screens/frontend/HelpOptionsDialog.h"
+#include "screens/frontend/LeaderboardsScreen.h"
 #include "screens/frontend/MainMenuScreen.h"
 #include "screens/frontend/PromotedGamesScreen.h"
 #include "screens/frontend/StoredSettings.h"
@@ -156,9 +157,18 @@ bool MainMenuScreen::DoHelp(std::int32_t user)
     return true;
 }
 
-bool MainMenuScreen::DoLeaderboards(std::int32_t /*user*/)
+bool MainMenuScreen::DoLeaderboards(std::int32_t user)
 {
-    ShowUnavailable(kLeaderboardsUnavailable);
+    LeaderboardsScreen* leaderboards = host.GetLeaderboardsScreen();
+    if (!leaderboards)
+    {
+        ShowUnavailable(kLeaderboardsUnavailable);
+        return true;
+    }
+    MakeActive(user);
+    leaderboards->SetController(GetController());
+    leaderboards->Prepare(user, 0, cHashedString());
+    GetManager().ActivateForm(leaderboards->GetScreenId());
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "rendering/device/RenderState.h"
 #include "screens/campaign/CampaignGameScreen.h"
 #include "screens/frontend/IntroScreen.h"
+#include "screens/frontend/LeaderboardsScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "screens/frontend/ModalDialog.h"
 #include "screens/frontend/SandboxPostGameScreen.h"
@@ -138,6 +139,7 @@ void cUIHost::MakeGlobalScreens()
     global = std::make_unique<sGlobalScreens>();
     global->loadingScreen = std::make_unique<cLoadingScreen>(*this);
     global->modalDialog = std::make_unique<ModalDialog>(*this, LocString(), LocString(), ModalDialog::kOk);
+    global->leaderboards = std::make_unique<LeaderboardsScreen>(*this);
     if (!saveLoadDialog)
         saveLoadDialog = std::make_unique<SaveLoadDialog>(*this);
 }

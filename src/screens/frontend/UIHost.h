@@ -13,6 +13,7 @@
 
 class cIntroScreen;
 class cLoadingScreen;
+class LeaderboardsScreen;
 class ModalDialog;
 class SaveLoadDialog;
 class cGameScreen;
@@ -37,7 +38,7 @@ struct sGlobalScreens
 
     std::unique_ptr<cLoadingScreen> loadingScreen;
     std::unique_ptr<ModalDialog> modalDialog;
-    std::unique_ptr<UI::Form> leaderboards; ///< Empty while the game has no leaderboards screen.
+    std::unique_ptr<LeaderboardsScreen> leaderboards;
 };
 
 /// The forms of the front end, from entering it until the next level loads.
@@ -113,6 +114,7 @@ public:
     /// Made with the global screens and kept to shut-down; null before.
     SaveLoadDialog* GetSaveLoadDialog() const { return saveLoadDialog.get(); }
     cLoadingScreen* GetLoadingScreen() const { return global ? global->loadingScreen.get() : nullptr; }
+    LeaderboardsScreen* GetLeaderboardsScreen() const { return global ? global->leaderboards.get() : nullptr; }
     /// Null outside the front end.
     TitleScreen* GetTitleScreen() const { return frontEnd ? frontEnd->title.get() : nullptr; }
     UI::Form* GetPostGameScreen() const { return frontEnd ? frontEnd->postGame.get() : nullptr; }

@@ -1,0 +1,206 @@
+#include "screens/frontend/ScrollsScreen.h"
+
+#include "profile/ProfileManager.h"
+#include "screens/frontend/FrontEndMusic.h"
+#include "screens/frontend/UIHost.h"
+#include "sound/FenkSound.h"
+#include "ui/ScreenManager.h"
+#include "util/Log.h"
+
+#include <algorithm>
+
+namespace
+{
+
+void ShowPicture(const UI::Image& image, const std::string& name)
+{
+    if (UI::DuloImage* instance = image.Get())
+        instance->SetImage(name.c_str());
+}
+
+void ReleasePicture(const UI::Image& image)
+{
+    if (UI::DuloImage* instance = image.Get())
+        instance->ReleaseTextures();
+}
+
+} // namespace
+
+void ShowLockedScroll(const UI::Image& image)
+{
+    if (UI::DuloImage* instance = image.Get())
+    {
+        instance->ReleaseTextures();
+        instance->ShowImage(ScrollsScreen::kLockedPicture);
+    }
+}
+
+void ScrollsScreen::ScrollItem::Bind()
+{
+    for (std::uint32_t n = 0; n < kScrollsPerRow; ++n)
+        handle.BindChildIndexed(images[n], "image", n);
+    handle.BindChild(selectedImg, "selectedImg");
+}
+
+void ScrollsScreen::ScrollItem::Refresh() const
+{
+    selectedImg.SetVisible(selected);
+    for (std::uint32_t n = 0; n < kScrollsPerRow; ++n)
+    {
+        images[n].SetVisible(n < count);
+        if (n >= count)
+            ReleasePicture(images[n]);
+        else if (entries[n].collected)
+            ShowPicture(images[n], entries[n].scroll.image);
+        else
+            ShowLockedScroll(images[n]);
+    }
+}
+
+bool ScrollsScreen::ScrollItem::AnyCollected() const
+{
+    return std::any_of(entries.begin(), entries.begin() + count, [](const sEntry& entry) { return entry.collected; });
+}
+
+ScrollsScreen::ScrollsScreen(cUIHost& host) : UI::Form(host.GetManager())
+{
+    LoadScreen(kLayout);
+    browser.Bind(*this);
+    BindWidget(detailsList, "detailsList");
+    BindWidget(playBtn, "playBtn");
+    BindWidget(backBtn, "backBtn");
+    BindWidget(levelTitle, "levelTitle");
+    for (std::uint32_t n = 0; n < kScrollsPerRow; ++n)
+        BindDetailRow(n);
+    browser.list.onScroll = [this](UI::ScrollList&, std::int32_t previous, std::int32_t selected, std::int32_t,
+                                   std::int32_t) { OnSelectionChanged(previous, selected); };
+    browser.list.onSelect = [this](UI::ScrollList&, std::int32_t, const Input::sInputEvent&) { OnRowActivated(); };
+    browser.list.onFocusGained = [this](std::uint32_t) { SetHighlight(true); };
+    playBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { PlayNarration(); };
+    backBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { Close(); };
+    for (UI::Button* button : {&playBtn, &backBtn})
+        button->onFocusGained = [this, button](std::uint32_t) {
+            browser.returnButton = button;
+            SetHighlight(false);
+        };
+    browser.list.SetFocus();
+    FillList();
+}
+
+ScrollsScreen::~ScrollsScreen() = default;
+
+void ScrollsScreen::BindDetailRow(std::uint32_t index)
+{
+    sDetailRow& detail = details[index];
+    if (!BindWidgetIndexed(detail.row, "details.details", index))
+        return;
+    detail.row.BindChild(detail.icon, "icon");
+    detail.row.BindChild(detail.text, "text");
+}
+
+void ScrollsScreen::FillList()
+{
+    if (!UnlocksManager::Exists())
+        return;
+    std::vector<UnlocksManager::sUnlock> scrolls;
+    UnlocksManager::Instance().CollectUnlocks(scrolls, "scrolls"_hash, cHashedString(), cHashedString());
+    for (UnlocksManager::sUnlock& scroll : scrolls)
+    {
+        ScrollItem* row = FindOrAddRow(scroll.level);
+        if (!row)
+            break;
+        // A row has room for three scrolls of its level.
+        if (row->count == kScrollsPerRow)
+        {
+            LogInfo(LogChannel::Game, "[Scrolls] No room in its level's row for scroll 0x%08X", scroll.id.value);
+            continue;
+        }
+        row->entries[row->count++].scroll = std::move(scroll);
+    }
+    browser.list.SetSelectedIndex(rows.empty() ? UI::kNoIndex : 0);
+}
+
+ScrollsScreen::ScrollItem* ScrollsScreen::FindOrAddRow(cHashedString level)
+{
+    const auto found =
+        std::ranges::find_if(rows, [level](const auto& row) { return row->entries[0].scroll.level == level; });
+    if (found != rows.end())
+        return found->get();
+    const UI::DuloScrollList* list = browser.list.Get();
+    const std::int32_t index = list ? browser.list.Get()->AddItem() : -1;
+    auto row = std::make_unique<ScrollItem>();
+    if (index < 0 || !row->AttachToListEntry(browser.list, std::uint32_t(index)))
+        return nullptr;
+    row->Bind();
+    rows.push_back(std::move(row));
+    return rows.back().get();
+}
+
+void ScrollsScreen::UpdateCollected() const
+{
+    ProfileSaveData saveData;
+    if (ProfileManager::Exists())
+        ProfileManager::Instance().GetSaveData(saveData);
+    for (const auto& row : rows)
+    {
+        for (std::uint32_t n = 0; n < row->count; ++n)
+            row->entries[n].collected = saveData.IsUnlocked(row->entries[n].scroll.id.value);
+        row->Refresh();
+    }
+}
+
+ScrollsScreen::ScrollItem* ScrollsScreen::SelectedRow() const
+{
+    const std::int32_t selection = browser.Selection();
+    return selection >= 0 && std::size_t(selection) < rows.size() ? rows[std::size_t(selection)].get() : nullptr;
+}
+
+void ScrollsScreen::OnSelectionChanged(std::int32_t oldIndex, std::int32_t newIndex)
+{
+    for (const auto& [index, on] : {std::pair{oldIndex, false}, std::pair{newIndex, true}})
+        if (index >= 0 && std::size_t(index) < rows.size())
+        {
+            rows[std::size_t(index)]->selected = on;
+            rows[std::size_t(index)]->Refresh();
+        }
+    RefreshDetails();
+}
+
+void ScrollsScreen::SetHighlight(bool on) const
+{
+    if (ScrollItem* row = SelectedRow())
+    {
+        row->selected = on;
+        row->Refresh();
+    }
+}
+
+void ScrollsScreen::RefreshDetails() const
+{
+    if (const ScrollItem* row = SelectedRow())
+    {
+        for (std::uint32_t n = 0; n < kScrollsPerRow; ++n)
+            FillDetailRow(details[n], n < row->count ? &row->entries[n] : nullptr);
+        if (!row->AnyCollected())
+            levelTitle.SetText(LocString::FromStringID("#scroll_locked_name"));
+        else
+            levelTitle.SetText(row->entries[0].scroll.displayName);
+    }
+    browser.RefreshArrows();
+}
+
+void ScrollsScreen::FillDetailRow(const sDetailRow& detail, const sEntry* entry) const
+{
+    if (!entry)
+    {
+        ReleasePicture(detail.icon);
+        return detail.text.SetText(LocString());
+    }
+    if (entry->collected)
+    {
+        ShowPicture(detail.icon, entry->scroll.image);
+        return detail.text.SetText(entry->scroll.displayDesc);
+    }
+    ShowLockedScroll(detail.icon);
+    detail.text.SetText(LocString::FromStringID("#scroll_locked_text"));
+}
