@@ -1,6 +1,7 @@
 #include "screens/frontend/AboutDialog.h"
 #include "screens/frontend/GammaSettingsDialog.h"
 #include "screens/frontend/HelpOptionsDialog.h"
+#include "screens/frontend/LeaderboardsScreen.h"
 #include "screens/frontend/PromotedGamesScreen.h"
 #include "screens/frontend/TickerOverlay.h"
 #include "screens/frontend/menu/MenuStage.h"
@@ -228,33 +229,32 @@ TEST(MenuCode, CountsReleasesOfPadsAndKeysAndAWrongDirectionStartsNothing)
     }
 }
 
-TEST_F(MainMenu, UnavailableServicesAreNoticedUnderThePlayersName)
+TEST_F(MainMenu, WithoutAnOverlayTheStoreAndAchievementsAreNoticedUnderThePlayersName)
 {
-    struct sCase
+    for (const char* button : {"unlockBtn", "achievementsBtn"})
     {
-        const char* button;
-        cHashedString body;
-    };
-    for (const sCase& c :
-         {sCase{"unlockBtn", cHashedString{0x6BABFEB2}}, sCase{"achievementsBtn", cHashedString{0x6BABFEB2}},
-          sCase{"leaderboardsBtn", cHashedString{0xBD7FE806}}})
-    {
-        stage.Click(stage.Menu(), c.button);
-        ASSERT_TRUE(stage.stage.host->IsModalDialogOpen()) << c.button;
-        EXPECT_EQ(NoticeBody().Id(), LocString::LocStringByHash(c.body).Id()) << c.button;
+        stage.Click(stage.Menu(), button);
+        ASSERT_TRUE(stage.stage.host->IsModalDialogOpen()) << button;
+        EXPECT_EQ(NoticeBody().Id(), LocString::LocStringByHash(cHashedString{0x6BABFEB2}).Id()) << button;
         EXPECT_EQ(stage.Menu().GetPendingAction(), MainMenuScreen::kNoAction);
         stage.stage.host->CloseModalDialog();
         stage.Pump();
     }
 }
 
-TEST_F(MainMenu, HelpMoreGamesAndAboutOpenOverTheMenu)
+TEST_F(MainMenu, HelpLeaderboardsMoreGamesAndAboutOpenOverTheMenu)
 {
     stage.Click(stage.Menu(), "helpBtn", 2);
     EXPECT_TRUE(stage.IsActive(stage.Menu().GetHelpDialog()));
     EXPECT_EQ(stage.app.activeUser, 2);
     stage.Tap(KeyId::Escape);
     EXPECT_FALSE(stage.IsActive(stage.Menu().GetHelpDialog()));
+
+    stage.Click(stage.Menu(), "leaderboardsBtn");
+    ASSERT_NE(stage.stage.host->GetLeaderboardsScreen(), nullptr);
+    EXPECT_TRUE(stage.IsActive(*stage.stage.host->GetLeaderboardsScreen()));
+    stage.stage.host->GetManager().DeactivateForm(stage.stage.host->GetLeaderboardsScreen()->GetScreenId());
+    stage.Pump();
 
     stage.Click(stage.Menu(), "promotedBtn");
     EXPECT_TRUE(stage.IsActive(stage.Menu().GetPromotedGames()));
