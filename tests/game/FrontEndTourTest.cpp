@@ -1,4 +1,7 @@
+#include "contentbuild/core/ContentBuilder.h"
+#include "contentbuild/level/LevelCompiler.h"
 #include "game/GameOnDisplay.h"
+#include "util/FileSystem.h"
 
 #include <string>
 
@@ -19,12 +22,12 @@ std::string Deactivated(const std::string& layout)
 class FrontEndTour : public GameOnDisplay
 {
 protected:
-    /// Each screen that opens shows a picture, and one that is not the last one seen.
+    /// Each screen that opens shows more than a blank, and not the last picture seen.
     bool ShowsANewPicture()
     {
         const bool shown = Eventually([&] {
             const std::vector<std::string> now = SampleScreen();
-            return IsAPicture(now) && ChangedFrom(now);
+            return !IsBlank(now) && ChangedFrom(now);
         });
         lastSeen = SampleScreen();
         return shown;
@@ -62,6 +65,12 @@ protected:
     }
 
 private:
+    /// A dialog over a dark shade has few colours, but its text's edges give it more than a few.
+    static bool IsBlank(const std::vector<std::string>& pixels)
+    {
+        return std::set(pixels.begin(), pixels.end()).size() <= 16;
+    }
+
     bool ChangedFrom(const std::vector<std::string>& now) const
     {
         if (lastSeen.size() != now.size())
@@ -111,6 +120,26 @@ TEST_F(FrontEndTour, EveryMenuOfTheTitleOpensAndClosesFromTheKeyboardAndExitEnds
     EXPECT_EQ(game.Wait(), 0) << Log();
     EXPECT_EQ(Errors(), std::vector<std::string>());
     EXPECT_EQ(Missing(), std::vector<std::string>());
+}
+
+TEST_F(FrontEndTour, ALevelThatNoCampaignListsEndsOnTheSandboxResultsWhoseButtonLeadsToTheMenu)
+{
+    Util::SaveFile("content/levels/porch.level.lua", R"(
+        solid{ rect = { 0, 0, 1280, 200 } }  item{ type = "exit", at = { 500, 200 } }
+        checkpoint{ initial = true, Name = "start", SpawnLocation = { 380, 230 } })");
+    const ContentBuild::sCompiler compilers[] = {{".level.lua", ContentBuild::CompileLevel}};
+    ASSERT_TRUE(
+        ContentBuild::BuildContent({files.Root() / "content", files.Root() / "data-pc"}, compilers).errors.empty());
+
+    Process game = Start("ALSOFT_DRIVERS=null", "-level porch");
+    ASSERT_TRUE(HoldUntil("d", [&] { return HasLogged(Activating("PostGameScreen")); })) << Log();
+    ASSERT_TRUE(ShowsANewPicture());
+    // Back from play, the title opens its menu at once.
+    ASSERT_TRUE(Opens("Return", "MainMenuScreen")) << Log();
+    EXPECT_TRUE(HasLogged(Activating("titlescreen")));
+    game.Terminate();
+    EXPECT_EQ(game.Wait(), 0) << Log();
+    EXPECT_EQ(Errors(), std::vector<std::string>());
 }
 
 } // namespace
