@@ -83,8 +83,6 @@ bool RegionTrigger::ShouldFire(const Context&)
             continue;
         ++insideCount;
         lastInside = item->GetId();
-        if (!owner->intersectAll)
-            break;
     }
 
     const bool needsAll = owner->intersectAll && !inside;

@@ -81,6 +81,17 @@ TEST(RegionTrigger, IntersectAllNeedsEveryoneToEnterAndEveryoneToLeave)
     EXPECT_EQ(level.TakeNotes(), "out:nobody");
 }
 
+TEST(RegionTrigger, EntryBelongsToTheLastItemFoundInside)
+{
+    TriggerLevel level(R"(
+        item_type{ name = "stake", physics = { radius = 16, fixed = true } }
+        item{ type = "post", tags = "pair", at = { 50, 50 } }
+        item{ type = "stake", tags = "pair", at = { 60, 50 } }
+        region_trigger{ TriggerCount = 1, TriggerTag = "pair" })");
+    level.Step();
+    EXPECT_EQ(level.TakeNotes(), "in:stake");
+}
+
 TEST(DistanceTrigger, WaitsOutItsDelayAndCooldownAndRetiresWithItsItem)
 {
     TriggerLevel level(R"(item{ type = "post", at = { 50, 50 }, SpawnActions = {
