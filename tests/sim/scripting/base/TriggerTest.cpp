@@ -244,6 +244,14 @@ TEST(Checkpoints, RegionIsReachedOnceAndOnlyByTheLiving)
     EXPECT_EQ(level.Data().checkpoints->FindCheckpointBefore("gate")->spawnLocations.size(), 1u);
 }
 
+TEST(Checkpoints, PointRegionIsReachedOnItsSpot)
+{
+    TriggerLevel level(R"(checkpoint{ Name = "post", Region = { Type = 1, Position = { 50, 50 } },
+                                      Actions = { note("saved") } })");
+    EXPECT_EQ(level.Visit({50, 51}), "");
+    EXPECT_EQ(level.Visit({50, 50}), "saved");
+}
+
 TEST(Checkpoints, OnlyTheFirstActivationRunsTheActions)
 {
     TriggerLevel level(
