@@ -141,9 +141,10 @@ bool DistanceTrigger::ShouldFire(const Context&)
                                owner->distance * owner->distance);
 }
 
+// A slowed first tick fires before its tick count moves, so both parts of the time say whether it has fired.
 bool DistanceTrigger::IsCoolingDown() const
 {
-    return lastFireTime.ticks != 0 && SecondsSinceLastFire() <= owner->cooldown;
+    return lastFireTime != sSimTime{} && SecondsSinceLastFire() <= owner->cooldown;
 }
 
 bool DistanceTrigger::HasSettledOnNewSide(bool isNear)

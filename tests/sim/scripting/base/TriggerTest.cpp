@@ -108,6 +108,16 @@ TEST(DistanceTrigger, WaitsOutItsDelayAndCooldownAndRetiresWithItsItem)
     EXPECT_EQ(level.Triggers().CountTriggers(), 0u);
 }
 
+TEST(DistanceTrigger, CoolsDownAfterFiringInTheFirstSlowTick)
+{
+    TriggerLevel level(R"(actions{ { Type = "adjustsimspeed", targetspeed = 0.25 } }
+        item{ type = "post", at = { -450, 50 }, SpawnActions = {
+            { Type = "spawndistancetrigger", count = -1, distance = 100, cooldown = 10,
+              enteractions = { note("in") }, exitactions = { note("out") } } } })");
+    EXPECT_EQ(level.Visit({-500, 50}, "player", 2), "in");
+    EXPECT_EQ(level.Visit(kInside, "player", 20), "");
+}
+
 TEST(ConditionTrigger, CountLimitsFiringsButZeroThatFiresHasNoLimit)
 {
     TriggerLevel level(R"(actions{
