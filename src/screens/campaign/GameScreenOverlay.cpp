@@ -3,6 +3,7 @@
 #include "input/InputEvent.h"
 #include "input/KeyIds.h"
 #include "platform/window/Gamepads.h"
+#include "screens/campaign/HudPlane.h"
 #include "screens/campaign/hud/HudShow.h"
 #include "session/AppFlow.h"
 #include "session/LocalGame.h"
@@ -47,8 +48,9 @@ void GameScreenOverlay::OnActivated()
     letterbox.Hide();
 }
 
-void GameScreenOverlay::Update(float dt)
+void GameScreenOverlay::Update(float frameTime)
 {
+    const float dt = FrameSeconds(frameTime);
     letterbox.Update(dt);
     UpdateCaption();
     HudTip::Update(tip, dt);

@@ -121,8 +121,9 @@ TEST_F(BadInputTest, ScreensOnLayoutsWithNoElementsAndABadConfigurationTakeEvery
 {
     InstallLayout(stage.files, "campaignscreen.dulo", "");
     InstallLayout(stage.files, "gamescreenoverlay.dulo", "");
-    stage.files.Write("uiconfig.lua", R"(general = { floater_duration = 0, inventory_selector_vanish_delay = -3,
-        item_cooldown_flash_time = "soon", alert_marker_arrow = 7, alert_marker_alerted = "" })")");
+    stage.files.Write("uiconfig.lua", R"lua(general = { floater_duration = 0,
+        inventory_selector_vanish_delay = -3, item_cooldown_flash_time = "soon", alert_marker_arrow = 7,
+        alert_marker_alerted = "" })lua");
     UI::TovakUIConfig config;
     cCampaignGameScreen campaign(*stage.host);
     DriveEverything(campaign);

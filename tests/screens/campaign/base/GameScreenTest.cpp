@@ -71,21 +71,21 @@ TEST_F(GameScreenTest, WhileTheSkippableOpeningPlaysCancelAsksToSkipAndPauseDoes
     EXPECT_FALSE(Presentation::Choreographer::Instance().IsPlaying()) << "skipped";
 }
 
-TEST_F(GameScreenTest, TheMapControlPlaysItsSoundOrTheFailureWhenTheLevelDisablesTheMap)
+TEST_F(GameScreenTest, TheMapControlPlaysTheFailureWhileTheLevelDisablesTheMap)
 {
     SkipOpening();
     play.TakeSounds();
-    play.ReleaseControl(GameControl::Map);
-    EXPECT_EQ(play.TakeSounds(), std::vector<std::string>{"tovak/GUI/map_open"});
-
     play.Raise(Sim::cUIGenericEvent(cHashedString{0x0C099E85}));
     EXPECT_FALSE(play.Screen().IsMapEnabled());
     EXPECT_FALSE(play.Game().GetSimulation().GetExplorationManager()->IsEnabled());
     play.ReleaseControl(GameControl::Map);
     EXPECT_EQ(play.TakeSounds(), std::vector<std::string>{"tovak/GUI/navigate_fail"});
+    EXPECT_FALSE(IsActive("MapDialog.dulo"));
 
     play.Raise(Sim::cUIGenericEvent(cHashedString{0x137D9920}));
     EXPECT_TRUE(play.Game().GetSimulation().GetExplorationManager()->IsEnabled());
+    play.ReleaseControl(GameControl::Map);
+    EXPECT_EQ(play.TakeSounds(), std::vector<std::string>{"tovak/GUI/map_open"});
 }
 
 TEST_F(GameScreenTest, AStateLoopHaltsTheGameUntilEscapeIsReleasedAndEveryErrorShows)
