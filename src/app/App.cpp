@@ -241,8 +241,12 @@ void cApp::OnMessage(const sMessage& message)
         quitting = true;
     else if (message.type == MessageType::Viewport && game)
     {
+        // Posted on the HUD's plane; the cameras take fractions of the screen.
         const auto viewport = message.GetPayload<Sim::sViewRect>();
-        game->GetSimInterface().GetCameraManager().SetViewport(viewport.origin, viewport.size);
+        constexpr Vect2 kPlane{kReferenceWidth, kReferenceHeight};
+        game->GetSimInterface().GetCameraManager().SetViewport(
+            {viewport.origin.x / kPlane.x, viewport.origin.y / kPlane.y},
+            {viewport.size.x / kPlane.x, viewport.size.y / kPlane.y});
     }
     else if (message.type == MessageType::SettingsChanged && message.arguments[0] == currentUser)
         LoadSettings(GetActiveUser());

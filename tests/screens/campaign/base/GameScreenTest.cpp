@@ -177,3 +177,21 @@ TEST_F(GameScreenTest, ADeadPlayerGoesBackToTheCheckpointAndAnEndedLevelAsksForI
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(GameScreenTest, TheOpeningRunsInFrameTimeUnderTheScreenAndLeavesTheGameRunning)
+{
+    const Presentation::Choreographer& choreographer = Presentation::Choreographer::Instance();
+    play.Frames(3 * 60);
+    EXPECT_TRUE(choreographer.IsPlaying()) << "four seconds long";
+    play.Frames(90);
+    EXPECT_FALSE(choreographer.IsPlaying());
+    EXPECT_FALSE(play.Game().IsPaused());
+    const std::uint32_t ticks = Ticks();
+    play.Frames(10);
+    EXPECT_EQ(Ticks(), ticks + 10);
+}
+
+} // namespace
