@@ -138,27 +138,37 @@ void AlertMarkers::Draw(UI::WidgetDrawContext& context)
 {
     if (markers.empty())
         return;
-    const Vect2 iconSize = markerTemplate.GetSize();
-    const float half = iconSize.x * 0.5f;
     const Rendering::VirtualTexture* white = UI::GetOrLoadTexture(Rendering::kDefaultTexturePath, textures);
     for (const AlertMarker& marker : markers)
     {
-        const Rendering::VirtualTexture* icon =
-            marker.texture != cHashedString() ? textures.Find(marker.texture) : StatePicture(marker.state);
-        UI::SpriteDraw sprite;
-        sprite.texture = icon ? icon : white;
-        sprite.world = Matrix4::Multiply(Matrix4().SetTranslation({marker.x, marker.y, 0.0f}), context.Top());
-        sprite.width = iconSize.x;
-        sprite.height = iconSize.y;
-        UI::DrawSprite(sprite);
-
-        const float angle = ArrowAngle(marker);
-        const Matrix4 turned =
-            Matrix4::Multiply(Matrix4().SetRotationZ(angle), Matrix4().SetScale({1.0f, kAspect, 1.0f}));
-        sprite.texture = ArrowPicture() ? ArrowPicture() : white;
-        sprite.world = Matrix4::Multiply(
-            Matrix4::Multiply(turned, Matrix4().SetTranslation({marker.x, marker.y, 0.0f})), context.Top());
-        sprite.width = sprite.height = 2.0f * half;
-        UI::DrawSprite(sprite);
+        DrawIcon(marker, context.Top(), white);
+        DrawArrow(marker, context.Top(), white);
     }
+}
+
+void AlertMarkers::DrawIcon(const AlertMarker& marker, const Matrix4& parent,
+                            const Rendering::VirtualTexture* white) const
+{
+    const Rendering::VirtualTexture* icon =
+        marker.texture != cHashedString() ? textures.Find(marker.texture) : StatePicture(marker.state);
+    UI::SpriteDraw sprite;
+    sprite.texture = icon ? icon : white;
+    sprite.world = Matrix4::Multiply(Matrix4().SetTranslation({marker.x, marker.y, 0.0f}), parent);
+    sprite.width = markerTemplate.GetSize().x;
+    sprite.height = markerTemplate.GetSize().y;
+    UI::DrawSprite(sprite);
+}
+
+/// A square of the icon's width, turned about its centre and then stretched back to square on the HUD plane.
+void AlertMarkers::DrawArrow(const AlertMarker& marker, const Matrix4& parent,
+                             const Rendering::VirtualTexture* white) const
+{
+    const Matrix4 turned =
+        Matrix4::Multiply(Matrix4().SetRotationZ(ArrowAngle(marker)), Matrix4().SetScale({1.0f, kAspect, 1.0f}));
+    UI::SpriteDraw sprite;
+    sprite.texture = ArrowPicture() ? ArrowPicture() : white;
+    sprite.world =
+        Matrix4::Multiply(Matrix4::Multiply(turned, Matrix4().SetTranslation({marker.x, marker.y, 0.0f})), parent);
+    sprite.width = sprite.height = markerTemplate.GetSize().x;
+    UI::DrawSprite(sprite);
 }

@@ -5,6 +5,7 @@
 #include "sim/output/ViewRect.h"
 #include "ui/widgets/Custom.h"
 #include "ui/widgets/Image.h"
+#include "util/Matrix4.h"
 
 #include <cstdint>
 #include <set>
@@ -15,6 +16,11 @@ namespace Sim
 class cGameItem;
 class cSimulation;
 } // namespace Sim
+
+namespace Rendering
+{
+struct VirtualTexture;
+}
 
 namespace UI
 {
@@ -62,6 +68,8 @@ public:
 private:
     void Add(const Sim::cGameItem& item, const Sim::sViewRect& view);
     void Draw(UI::WidgetDrawContext& context);
+    void DrawIcon(const AlertMarker& marker, const Matrix4& parent, const Rendering::VirtualTexture* white) const;
+    void DrawArrow(const AlertMarker& marker, const Matrix4& parent, const Rendering::VirtualTexture* white) const;
 
     UI::Custom canvas;
     UI::Image markerTemplate;

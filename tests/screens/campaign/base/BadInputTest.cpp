@@ -130,4 +130,21 @@ TEST_F(BadInputTest, ScreensOnLayoutsWithNoElementsAndABadConfigurationTakeEvery
     EXPECT_TRUE(campaign.GetAlertMarkers().Markers().empty());
 }
 
+TEST_F(BadInputTest, AScreenDestroyedWhileActiveLeavesNoListenerBehind)
+{
+    InstallLayout(stage.files, "campaignscreen.dulo", "");
+    InstallLayout(stage.files, "gamescreenoverlay.dulo", "");
+    {
+        cCampaignGameScreen campaign(*stage.host);
+        stage.host->GetManager().ActivateForm(campaign.GetScreenId());
+        stage.Update();
+        ASSERT_TRUE(campaign.IsScreenActive());
+    }
+    for (const MessageType type : {MessageType::ToggleHud, MessageType::OverlayActivated, MessageType::SettingsChanged,
+                                   MessageType::ControllersChanged, MessageType::ContentAdded})
+        stage.bus.Post(sMessage(type, 1));
+    stage.bus.Dispatch();
+    stage.Update();
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "sim/output/GameEvents.h"
 #include "sim/output/UIEvents.h"
 #include "sim/scripting/ExplorationManager.h"
+#include "sim/scripting/NestingGuard.h"
 #include "ui/DuloScreen.h"
 #include "ui/WidgetInstance.h"
 
@@ -192,6 +193,25 @@ TEST_F(GameScreenTest, TheOpeningRunsInFrameTimeUnderTheScreenAndLeavesTheGameRu
     const std::uint32_t ticks = Ticks();
     play.Frames(10);
     EXPECT_EQ(Ticks(), ticks + 10);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(GameScreenTest, ARunawayStateGraphShowsItsErrorAndHaltsTheGame)
+{
+    SkipOpening();
+    {
+        const Sim::StateLoopReportScope reporting(play.Game().GetSimulation());
+        Sim::LogRunawayNesting(Sim::Nesting::RunningGraphs);
+    }
+    EXPECT_EQ(std::wstring(play.Screen().GetOverlay().GetErrorText().c_str()), L"You have an infinite state loop!");
+    EXPECT_TRUE(play.Game().IsHalted());
+    Sim::LogRunawayNesting(Sim::Nesting::RunningActions);
+    EXPECT_EQ(std::wstring(play.Screen().GetOverlay().GetErrorText().c_str()), L"You have an infinite state loop!")
+        << "outside a step only the log hears of it";
 }
 
 } // namespace
