@@ -12,6 +12,7 @@
 #include "profile/UnlocksManager.h"
 #include "profile/online/Leaderboards.h"
 #include "rendering/device/Display.h"
+#include "screens/campaign/GameScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "session/GameSimInterface.h"
 #include "sim/core/ResourceHandle.h"
@@ -157,9 +158,6 @@ void cApp::RequestRestartFromCheckpoint()
 
 void cApp::RequestEndLevel()
 {
-    // A networked game ends through the network first.
-    if (services.network.GetCore().GetState() != Net::CoreState::Idle)
-        return;
     if (state == AppState::Playing || state == AppState::LoadingLevel)
         request = Request::EndLevel;
 }
@@ -255,8 +253,6 @@ void cApp::OnMessage(const sMessage& message)
     else if (message.type == MessageType::LoadFinished && message.arguments[1] == 0)
         AwardTrophiesAgain();
     ui.OnMessage(message);
-    if (message.type == MessageType::InputEvent && cinematicStage)
-        cinematicStage->OnInputEvent(message.GetPayload<Input::sInputEvent>());
 }
 
 void cApp::AwardTrophiesAgain() const
@@ -268,6 +264,8 @@ void cApp::AwardTrophiesAgain() const
 
 void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
 {
+    if (cGameScreen* screen = GetActiveGameScreen())
+        screen->OnExternalEvent(event);
     // The event names the player, and every pad is the one player's.
     if (const auto* rumble = event.As<Sim::cRumbleEvent>())
         services.input.AddRumble({rumble->duration, rumble->envelope, rumble->looping}, rumble->rumbleId);
