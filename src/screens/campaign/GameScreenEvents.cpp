@@ -179,6 +179,8 @@ void cGameScreen::OnOverlayShown(bool shown)
 
 void cGameScreen::OpenPause(std::int32_t user, std::int32_t controller)
 {
+    if (pause->IsScreenActive())
+        return;
     pause->user = user;
     pause->SetController(controller);
     GetManager().ActivateForm(pause->GetScreenId());
