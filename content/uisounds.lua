@@ -17,4 +17,5 @@ Sounds = {
     { event = "map_open", sound = "tovak/GUI/map_open" },
     { event = "tip_in", sound = "tovak/GUI/tip_in" },
     { event = "tip_out", sound = "tovak/GUI/tip_out" },
+    { event = "pause_open", sound = "tovak/GUI/pause_open" },
 }

@@ -54,7 +54,16 @@ Strings = {
     stat_unseenexits_description = "Reach a level's gate with nobody watching.",
 
     commentary_design = "Design",
-    commentary_foundry_street = "The street teaches the light: every lamp is a place that the watchman can see you.",
+    commentary_foundry_street = "The street teaches the light: every lamp is a place that the watchman can see you. "
+        .. "We built the first stretch so that each lamp stands alone, with a pool of dark between it and the next, "
+        .. "and a doorway or a cart in every pool. A player who runs straight down the middle is seen at once; one "
+        .. "who stops in the dark and watches the watchman learns his walk, and from then on the street is a "
+        .. "puzzle of timing rather than of speed. Early versions had the lamps closer together, and testers crossed "
+        .. "the whole street in the open, because there was no dark worth waiting in. Spreading them out made the "
+        .. "street longer, but it made the waiting feel like a choice. The watchman turns at the fountain and at the "
+        .. "foundry gate, never in between, so that a patient player can always count on him. The last lamp before "
+        .. "the gate is the only one that he relights when it goes out: the first hint that the dart has a use "
+        .. "beyond the obvious one, and that the guards notice what changes around them.",
     commentary_foundry_workshop = "The workshop gives two guards and two ways past them, over the top or through.",
 
     tip_light = "Guards see you in the light. Stay in the dark.",

@@ -135,6 +135,7 @@ groups = {
         map_open = chime(0.35, 7, 12, 14),
         tip_in = chime(0.2, 14, 19),
         tip_out = chime(0.2, 19, 14),
+        pause_open = chime(0.3, 7, 12),
     },
     ["tovak/MUSIC"] = { sting = chime(1.5, 0, 1, 6) },
     ["tovak/Ambience/Amb_shop"] = { room = bed(200, 0.4) },

@@ -21,7 +21,7 @@ templates = {
 
 image{ name = "bg", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 20, 18, 16 } }
 image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 120 } }
-label{ name = "header", at = { 0.5, 0.93 }, size = { 0.6, 0.06 }, text = "#commentary_title",
+label{ name = "header", at = { 0.5, 0.93 }, size = { 0.6, 0.08 }, text = "#commentary_title",
        style = { font = "uifont", size = 34, colour = kGold, align = "centre", valign = "centre" } }
 scroll_list{ name = "list", at = { 0.12, 0.5 }, size = { 0.12, 0.66 }, orientation = "vertical", rows = 6,
              item_template = "commentaryRow", item_spacing = 0.01, item_width = 0.1, item_height = kRowHeight,
@@ -32,15 +32,15 @@ image{ name = "arrowDownImg", at = { 0.12, 0.14 }, size = { 0.03, 0.053 }, textu
 button{ name = "mouseScrollUpBtn", at = { 0.12, 0.86 }, size = { 0.12, 0.06 } }
 button{ name = "mouseScrollDownBtn", at = { 0.12, 0.14 }, size = { 0.12, 0.06 } }
 image{ name = "panel", at = { 0.6, 0.5 }, size = { 0.7, 0.72 }, texture = "dialog_panel.tex" }
-label{ name = "levelTitle", at = { 0.6, 0.8 }, size = { 0.6, 0.05 },
+label{ name = "levelTitle", at = { 0.6, 0.8 }, size = { 0.6, 0.07 },
        style = { font = "uifont", size = 30, colour = kGold, align = "centre", valign = "centre" } }
-label{ name = "title", at = { 0.6, 0.74 }, size = { 0.6, 0.04 },
+label{ name = "title", at = { 0.6, 0.735 }, size = { 0.6, 0.05 },
        style = { font = "uifont", size = 22, colour = kCream, align = "centre", valign = "centre" } }
 group{ name = "singleImage", at = { 0.6, 0.56 }, visible = false, children = {
     image{ name = "image", size = { 0.26, 0.26 } } } }
 label{ name = "text", at = { 0.6, 0.32 }, size = { 0.6, 0.16 },
        style = { font = "uifont", size = 22, colour = kCream, align = "left", valign = "top", wrap = true } }
-label{ name = "pageInfo", at = { 0.6, 0.215 }, size = { 0.2, 0.04 }, visible = false,
+label{ name = "pageInfo", at = { 0.6, 0.215 }, size = { 0.2, 0.05 }, visible = false,
        style = { font = "uifont", size = 18, colour = kCream, align = "centre", valign = "centre" } }
 button{ name = "moreBtn", at = { 0.5, 0.07 }, size = { 0.16, 0.07 }, text = "#commentary_more", style = kButtonText,
         textures = kButtonTextures, neighbours = { left = "list", right = "backBtn" }, visible = false }

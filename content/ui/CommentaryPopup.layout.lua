@@ -11,7 +11,7 @@ local kButtonTextures = {
 image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 150 } }
 image{ name = "board", at = { 0.5, 0.5 }, size = { 0.7, 0.76 }, texture = "dialog_panel.tex" }
 image{ name = "icon", at = { 0.2, 0.83 }, size = { 0.05, 0.089 }, texture = "commentary_design.tex" }
-label{ name = "title", at = { 0.5, 0.83 }, size = { 0.5, 0.06 },
+label{ name = "title", at = { 0.5, 0.83 }, size = { 0.5, 0.07 },
        style = { font = "uifont", size = 30, colour = { 240, 196, 96 }, align = "centre", valign = "centre" } }
 group{ name = "single", at = { 0.5, 0.6 }, children = {
     image{ name = "image", size = { 0.3, 0.3 } } } }
@@ -21,7 +21,7 @@ group{ name = "multi", at = { 0.5, 0.6 }, visible = false, children = {
     image{ name = "image3", at = { 0.2, 0 }, size = { 0.18, 0.24 } } } }
 label{ name = "desc", at = { 0.5, 0.33 }, size = { 0.6, 0.16 },
        style = { font = "uifont", size = 22, colour = kCream, align = "left", valign = "top", wrap = true } }
-label{ name = "pageInfo", at = { 0.5, 0.225 }, size = { 0.2, 0.04 }, visible = false,
+label{ name = "pageInfo", at = { 0.5, 0.225 }, size = { 0.2, 0.05 }, visible = false,
        style = { font = "uifont", size = 18, colour = kCream, align = "centre", valign = "centre" } }
 button{ name = "moreBtn", at = { 0.41, 0.16 }, size = { 0.16, 0.07 }, text = "#commentary_more", style = kButtonText,
         textures = kButtonTextures, neighbours = { right = "acceptBtn" }, bindings = { x = "click" }, visible = false }

@@ -26,14 +26,14 @@ templates = {
 }
 
 image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 10, 9, 8, 235 } }
-image{ name = "board", at = { 0.5, 0.5 }, size = { 0.8, 0.9 }, texture = "dialog_panel.tex" }
-label{ name = "labelLeaderboardName", at = { 0.5, 0.88 }, size = { 0.7, 0.06 },
+image{ name = "board", at = { 0.5, 0.5 }, size = { 0.86, 0.94 }, texture = "dialog_panel.tex" }
+label{ name = "labelLeaderboardName", at = { 0.5, 0.88 }, size = { 0.7, 0.08 },
        style = { font = "uifont", size = 32, colour = kGold, align = "centre", valign = "centre" } }
-label{ name = "labelRankingType", at = { 0.3, 0.82 }, size = { 0.3, 0.04 },
+label{ name = "labelRankingType", at = { 0.3, 0.815 }, size = { 0.3, 0.05 },
        style = { font = "uifont", size = 22, colour = kCream, align = "left", valign = "centre" } }
-label{ name = "totalTxt", at = { 0.7, 0.82 }, size = { 0.3, 0.04 },
+label{ name = "totalTxt", at = { 0.7, 0.815 }, size = { 0.3, 0.05 },
        style = { font = "uifont", size = 22, colour = kCream, align = "right", valign = "centre" } }
-scroll_list{ name = "scrollListLeaderboard", at = { 0.5, 0.5 }, size = { 0.7, 0.6 }, orientation = "vertical",
+scroll_list{ name = "scrollListLeaderboard", at = { 0.5, 0.505 }, size = { 0.7, 0.6 }, orientation = "vertical",
              rows = 10, scroll = "instant", item_template = "rankingRow", item_spacing = 0.005, item_width = 0.7,
              item_height = kRowHeight, neighbours = { down = "backBtn" } }
 label{ name = "errorTxt", at = { 0.5, 0.5 }, size = { 0.6, 0.1 }, visible = false,
@@ -49,10 +49,10 @@ local kButtons = {
 }
 for index, entry in ipairs(kButtons) do
     local left, right = kButtons[index - 1], kButtons[index + 1]
-    button{ name = entry[1], at = { entry[2], 0.13 }, size = { 0.12, 0.06 }, text = entry[3], style = kButtonText,
+    button{ name = entry[1], at = { entry[2], 0.155 }, size = { 0.12, 0.06 }, text = entry[3], style = kButtonText,
             textures = kButtonTextures, bindings = entry[4],
             neighbours = { left = left and left[1] or nil, right = right and right[1] or nil,
                            up = "scrollListLeaderboard" } }
 end
-button{ name = "viewGamerBtn", at = { 0.5, 0.06 }, size = { 0.16, 0.045 }, text = "#leaderboards_view",
+button{ name = "viewGamerBtn", at = { 0.5, 0.09 }, size = { 0.16, 0.045 }, text = "#leaderboards_view",
         style = kButtonText, textures = kButtonTextures, visible = false }

@@ -26,14 +26,13 @@ templates = {
 
 local function detail(i)
     return group{ name = "details" .. i, at = { 0, 0.16 - 0.16 * i }, children = {
-        image{ name = "icon", at = { -0.24, 0 }, size = { 0.05, 0.11 }, texture = "scroll_locked.tex",
-               textures = kLocked },
+        image{ name = "icon", at = { -0.24, 0 }, size = { 0.05, 0.11 }, textures = kLocked },
         label{ name = "text", at = { 0.04, 0 }, size = { 0.46, 0.14 },
                style = { font = "uifont", size = 20, colour = kCream, align = "left", valign = "centre", wrap = true } } } }
 end
 
 image{ name = "bg", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 20, 18, 16 } }
-label{ name = "header", at = { 0.5, 0.93 }, size = { 0.6, 0.06 }, text = "#scrolls_title",
+label{ name = "header", at = { 0.5, 0.93 }, size = { 0.6, 0.08 }, text = "#scrolls_title",
        style = { font = "uifont", size = 34, colour = kGold, align = "centre", valign = "centre" } }
 scroll_list{ name = "list", at = { 0.19, 0.5 }, size = { 0.28, 0.68 }, orientation = "vertical", rows = 4,
              item_template = "scrollRow", item_spacing = 0.01, item_width = 0.26, item_height = kRowHeight,
@@ -44,7 +43,7 @@ image{ name = "arrowDownImg", at = { 0.19, 0.13 }, size = { 0.03, 0.053 }, textu
 button{ name = "mouseScrollUpBtn", at = { 0.19, 0.87 }, size = { 0.28, 0.06 } }
 button{ name = "mouseScrollDownBtn", at = { 0.19, 0.13 }, size = { 0.28, 0.06 } }
 image{ name = "panel", at = { 0.66, 0.5 }, size = { 0.6, 0.72 }, texture = "dialog_panel.tex" }
-label{ name = "levelTitle", at = { 0.66, 0.8 }, size = { 0.5, 0.05 },
+label{ name = "levelTitle", at = { 0.66, 0.8 }, size = { 0.5, 0.07 },
        style = { font = "uifont", size = 30, colour = kGold, align = "centre", valign = "centre" } }
 scroll_list{ name = "detailsList", at = { 0.66, 0.5 }, size = { 0.56, 0.5 }, orientation = "vertical", rows = 1,
              visible = false }

@@ -15,7 +15,7 @@ image{ name = "band", at = { 0.5, 0.76 }, size = { 0.56, 0.07 }, texture = "unlo
 label{ name = "headerTxt", at = { 0.5, 0.765 }, size = { 0.5, 0.06 }, text = "#unlock_acquired",
        style = { font = "uifont", size = 28, colour = kCream, align = "centre", valign = "centre" } }
 image{ name = "icon", at = { 0.34, 0.54 }, size = { 0.12, 0.213 } }
-label{ name = "title", at = { 0.57, 0.64 }, size = { 0.3, 0.06 },
+label{ name = "title", at = { 0.57, 0.64 }, size = { 0.3, 0.07 },
        style = { font = "uifont", size = 30, colour = { 240, 196, 96 }, align = "left", valign = "centre" } }
 label{ name = "desc", at = { 0.57, 0.51 }, size = { 0.3, 0.18 },
        style = { font = "uifont", size = 22, colour = kCream, align = "left", valign = "top", wrap = true } }

@@ -34,7 +34,7 @@ void cApp::EnterFrontEnd()
 {
     const AppState cameFrom = std::exchange(state, AppState::FrontEnd);
     game.reset();
-    // Until there is a main menu to start the scan, the first arrival does.
+    // The main menu scans when it is made; a level from the command line comes before any menu.
     if (!std::exchange(hasScannedContent, true))
         content.Scan();
     if (cameFrom == AppState::LevelEnd)

@@ -1,6 +1,7 @@
 #include "screens/frontend/LeaderboardsScreen.h"
 
 #include "profile/online/Leaderboards.h"
+#include "profile/online/OnlineStatsManager.h"
 #include "screens/frontend/ModalDialog.h"
 #include "screens/frontend/UIHost.h"
 #include "ui/ScreenManager.h"
@@ -68,6 +69,8 @@ void LeaderboardsScreen::RequestRankings(std::int32_t start, std::int32_t highli
 {
     if (currentBoard >= boards.size())
         return;
+    if (!OnlineStats::OnlineStatsManager::Exists())
+        return void(noticeDue = true);
     host.ShowBusyDialog(
         LocString::LocStringByHash(kBusyHeader), LocString::LocStringByHash(kBusyBody),
         [this](std::int32_t) { OnBusyDialogClosed(); }, GetController());

@@ -194,6 +194,9 @@ void ScrollsScreen::FillDetailRow(const sDetailRow& detail, const sEntry* entry)
     if (!entry)
     {
         ReleasePicture(detail.icon);
+        // Nor the locked picture of a scroll that the last level shown had here.
+        if (UI::DuloImage* icon = detail.icon.Get())
+            icon->ShowImage(cHashedString());
         return detail.text.SetText(LocString());
     }
     if (entry->collected)

@@ -139,6 +139,19 @@ FGraphics::sSpriteVertex MapRenderer::MakeVertex(Vect2 world, const Colour& colo
             .parameters = {1.0f, 0.0f, 0.0f, 0.0f}};
 }
 
+void MapRenderer::DrawPasses(const MapMarker& player)
+{
+    DrawBackground();
+    DrawGeometry();
+    DrawFog();
+    DrawSplats();
+    DrawRegions();
+    for (const MapMarker& marker : markers)
+        DrawMarker(marker);
+    FGraphics::FlushBatch();
+    DrawMarker(player);
+}
+
 void MapRenderer::DrawBackground()
 {
     for (std::size_t piece = 0; piece < kBackgroundPieces; ++piece)

@@ -67,6 +67,8 @@ public:
     void SetRegionColour(const Colour& colour) { regionColour = colour; }
     void SetMarkerSize(Vect2 size) { markerSize = size; }
 
+    Vect2 GetScreenCentre() const { return screenCentre; }
+    Vect2 GetScreenSize() const { return screenSize; }
     float GetZoom() const { return zoom; }
     float GetAspect() const { return aspect; }
     Vect2 GetViewCentre() const { return viewCentre; }
@@ -83,6 +85,8 @@ public:
     /// The world point at which a marker is drawn, and whether it is held at the edge of the area.
     Vect2 PlaceMarker(Vect2 position, bool& held) const;
 
+    /// Every pass in order, the objective markers, then the player's above them.
+    void DrawPasses(const MapMarker& player);
     void DrawBackground();
     void DrawGeometry();
     void DrawFog();

@@ -188,6 +188,17 @@ TEST_F(CampaignHud, ScrollNoticeFollowsItsNarrationAndLiftsTheCaptions)
     EXPECT_NEAR(play.Screen().GetOverlay().GetCaption().GetPosition().y, 0.107f, 1e-6f);
 }
 
+TEST_F(CampaignHud, PauseDuringAScrollsNarrationPausesThroughTheScrolls)
+{
+    HudNotification scroll;
+    scroll.sound = "tovak/HUD/objective";
+    scroll.narrated = true;
+    scroll.narration = HudNotification::Narration::Playing;
+    play.Screen().GetPanel(cCampaignGameScreen::kUnlockPanel).Enqueue(scroll);
+    play.ReleaseControl(Input::GameControl::Pause);
+    EXPECT_TRUE(play.Game().IsPaused());
+}
+
 TEST_F(CampaignHud, SettingsHideTheButtonMapAndTheScores)
 {
     ProfileSettings settings;

@@ -8,6 +8,8 @@
 #include "ui/DuloScreen.h"
 #include "ui/widgets/Label.h"
 
+#include "util/Utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,6 +83,19 @@ TEST_F(MapDialogTest, OpensOverThePausedHiddenGameAtThePlayerWithTheCataloguesNa
     const auto& title = static_cast<UI::DuloLabel&>(FindInstance("levelTxt"));
     EXPECT_STREQ(title.GetText().c_str(), L"The Foundry");
     EXPECT_EQ(MismatchFromMapReference(stage->Draw(), "map_foundry"), "");
+}
+
+TEST_F(MapDialogTest, ALevelThatNoCatalogueNamesShowsItsFileName)
+{
+    auto& params = const_cast<sLevelStartParams&>(stage->game.Game().GetStartParams());
+    const cHashedString id = std::exchange(params.levelId, "not_in_any_campaign"_hash);
+    stage->host->GetManager().DeactivateForm(stage->map->GetScreenId());
+    stage->Update();
+    stage->OpenMap();
+    params.levelId = id;
+    const auto& title = static_cast<UI::DuloLabel&>(FindInstance("levelTxt"));
+    EXPECT_EQ(title.GetText().c_str(), Util::Widen(params.levelName));
+    EXPECT_FALSE(params.levelName.empty());
 }
 
 TEST_F(MapDialogTest, TheExploredEdgeFadesIntoTheCoverWithSplatsBeyond)

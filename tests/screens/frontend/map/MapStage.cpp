@@ -1,8 +1,11 @@
 #include "screens/frontend/map/MapStage.h"
 
 #include "contentbuild/textures/Image.h"
+#include "rendering/device/Batches.h"
 #include "rendering/device/Graphics.h"
+#include "rendering/device/Matrices.h"
 #include "rendering/device/RenderState.h"
+#include "sim/core/LevelMap.h"
 #include "sim/core/Simulation.h"
 #include "sim/core/Snapshot.h"
 #include "sim/scripting/ExplorationManager.h"
@@ -103,6 +106,42 @@ void MapStage::ExploreLeftHalf()
     for (std::size_t cell = 0; cell < cells.size(); ++cell)
         cells[cell] = int(cell % std::size_t(width)) < width / 2 ? 1 : 0;
     SetExplored(cells);
+}
+
+Sim::LevelMap FilledMap(Vect2 extent, std::vector<Sim::MapSeg> segments)
+{
+    Sim::LevelMap map;
+    map.extent = extent;
+    map.triangles = {{{Vect2{0, 0}, Vect2{extent.x, 0}, extent}}, {{Vect2{0, 0}, extent, Vect2{0, extent.y}}}};
+    map.segments = std::move(segments);
+    map.triangleIndex = QuadTreeNode<Sim::MapTri>::Build(map.triangles);
+    map.segmentIndex = QuadTreeNode<Sim::MapSeg>::Build(map.segments);
+    return map;
+}
+
+Picture DrawPasses(const std::function<void()>& passes, std::uint32_t* drawCalls)
+{
+    FGraphics::BeginFrame();
+    FGraphics::Clear(kBlack);
+    Matrix4 view;
+    view.SetTranslation({-0.5f, -0.5f, 0.0f});
+    Matrix4 projection;
+    projection.SetOrtho(-0.5f, 0.5f, -0.5f, 0.5f, 1.0f, 0.0f);
+    FGraphics::PushMatrix(FGraphics::MatrixStack::View, view);
+    FGraphics::PushMatrix(FGraphics::MatrixStack::Projection, projection);
+    FGraphics::SetBlendMode(FGraphics::BlendMode::Alpha);
+    FGraphics::SetAlphaTest(false);
+    FGraphics::FlushBatch();
+    const std::uint32_t before = FGraphics::GetDrawCallCount();
+    passes();
+    FGraphics::FlushBatch();
+    if (drawCalls)
+        *drawCalls = FGraphics::GetDrawCallCount() - before;
+    FGraphics::PopMatrix(FGraphics::MatrixStack::View);
+    FGraphics::PopMatrix(FGraphics::MatrixStack::Projection);
+    Picture picture = Picture::OfBackBuffer();
+    FGraphics::EndFrame();
+    return picture;
 }
 
 namespace

@@ -11,6 +11,7 @@
 #include "ui/SoundInterface.h"
 #include "util/AppMessageBus.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,17 @@ private:
 
     std::vector<std::string> sounds;
 };
+
+namespace Sim
+{
+struct LevelMap;
+struct MapSeg;
+} // namespace Sim
+
+/// Two triangles over the whole level, and the given outline.
+Sim::LevelMap FilledMap(Vect2 extent, std::vector<Sim::MapSeg> segments = {});
+/// Draws over black in screen units, as the UI does; `drawCalls` takes the count of the passes alone.
+Picture DrawPasses(const std::function<void()>& passes, std::uint32_t* drawCalls = nullptr);
 
 /// Empty when the picture matches the committed reference NAME.png beside these tests within two levels a
 /// channel; a missing reference is made from the picture, to be looked at and committed, and reported.

@@ -1,5 +1,6 @@
 #include "screens/frontend/settings/SettingsStage.h"
 
+#include "profile/content/CommentaryManager.h"
 #include "rendering/device/Device.h"
 #include "rendering/device/Display.h"
 #include "screens/frontend/SettingsDialog.h"
@@ -186,6 +187,41 @@ TEST_F(SettingsDialogTest, DownFromTheLastRowAndAPadsFaceButtonsReachTheButtons)
     stage.TapPad(PadKey::B);
     stage.Update();
     EXPECT_FALSE(Dialog().IsScreenActive()) << "the second press is the button's";
+}
+
+TEST_F(SettingsDialogTest, RowsWithNothingToChooseAreHiddenUntilThereIs)
+{
+    StartupOptions().noRumble = true;
+    Start();
+    Open(Dialog());
+    StartupOptions().noRumble = false;
+    for (const char* path : {"rumbleSpinner", "rumbleTxt", "commentarySpinner", "commentaryTxt"})
+        EXPECT_FALSE(FrontEndStage::Find(Dialog(), path).IsVisible()) << path;
+
+    const CommentaryManager commentary; // The game's, which has some.
+    flow.bus.Post(sMessage(MessageType::ContentAdded));
+    Settle();
+    EXPECT_TRUE(FrontEndStage::Find(Dialog(), "commentarySpinner").IsVisible());
+    EXPECT_TRUE(FrontEndStage::Find(Dialog(), "commentarySpinner").IsEnabled());
+    EXPECT_TRUE(FrontEndStage::Find(Dialog(), "commentaryTxt").IsVisible());
+}
+
+TEST_F(SettingsDialogTest, AFailedWriteTakesInputAgainAndOffersToCloseAnyway)
+{
+    Start();
+    std::filesystem::create_directories(HostPath(SaveFiles::kSettingsName)); // A folder where the file goes.
+    Open(Dialog());
+    Tap("musicSpinner", KeyId::Left);
+    Click(Dialog(), "acceptBtn");
+    stage.TapKey(KeyId::Escape);
+    EXPECT_FALSE(stage.host->IsModalDialogOpen()) << "input waits while the settings are written";
+    Settle();
+    Answer(false);
+    EXPECT_TRUE(Dialog().IsScreenActive());
+    Click(Dialog(), "acceptBtn");
+    Settle();
+    Answer(true);
+    EXPECT_FALSE(Dialog().IsScreenActive());
 }
 
 TEST_F(SettingsDialogTest, ErasingProgressIsOfferedOnlyInTheFrontEnd)
