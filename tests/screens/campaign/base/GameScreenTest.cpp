@@ -41,10 +41,12 @@ struct GameScreenTest : testing::Test
     PlayStage play;
 };
 
-TEST_F(GameScreenTest, ThePauseControlPausesGameAndInputUntilItIsReleasedAgain)
+TEST_F(GameScreenTest, ThePauseControlOpensThePauseDialogWhichHoldsTheGameUntilItCloses)
 {
     SkipOpening();
     play.ReleaseControl(GameControl::Pause);
+    play.Frame();
+    EXPECT_TRUE(IsActive("PauseDialog.dulo"));
     EXPECT_TRUE(play.Game().IsPaused());
     const std::uint32_t ticks = Ticks();
     play.Frames(5);
@@ -60,6 +62,8 @@ TEST_F(GameScreenTest, WhileTheSkippableOpeningPlaysCancelAsksToSkipAndPauseDoes
 {
     ASSERT_TRUE(Presentation::Choreographer::Instance().IsPlaying());
     play.ReleaseControl(GameControl::Pause);
+    play.Frame();
+    EXPECT_FALSE(IsActive("PauseDialog.dulo"));
     EXPECT_FALSE(play.Game().IsPaused());
 
     play.Key(EventKind::KeyPress, KeyId::Escape);
