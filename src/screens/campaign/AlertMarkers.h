@@ -55,7 +55,8 @@ public:
 
     void Bind(const UI::Form& screen);
     /// Rebuilds the markers for this frame.
-    void Collect(const Sim::cSimulation& simulation, const Sim::cGameItem& player, const Sim::sViewRect& view);
+    void CollectAlertMarkers(const Sim::cSimulation& simulation, const Sim::cGameItem& player,
+                             const Sim::sViewRect& view);
     void Track(Sim::ItemId id) { tracked.insert(id); }
     void Untrack(Sim::ItemId id) { tracked.erase(id); }
     void ClearTracked() { tracked.clear(); }
@@ -66,8 +67,8 @@ public:
     const std::set<Sim::ItemId>& Tracked() const { return tracked; }
 
 private:
-    void Add(const Sim::cGameItem& item, const Sim::sViewRect& view);
-    void Draw(UI::WidgetDrawContext& context);
+    void AddAlertMarker(const Sim::cGameItem& item, const Sim::sViewRect& view);
+    void DrawAlertMarkers(UI::WidgetDrawContext& context);
     void DrawIcon(const AlertMarker& marker, const Matrix4& parent, const Rendering::VirtualTexture* white) const;
     void DrawArrow(const AlertMarker& marker, const Matrix4& parent, const Rendering::VirtualTexture* white) const;
 

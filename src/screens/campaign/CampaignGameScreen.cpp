@@ -154,7 +154,7 @@ void cCampaignGameScreen::UpdateHud(float dt, const Sim::sViewRect& view)
         alerts.ClearMarkers();
     else
     {
-        alerts.Collect(simulation, *player, view);
+        alerts.CollectAlertMarkers(simulation, *player, view);
         if (const Sim::UsableComponent* usable = player->GetUsable())
             usingBar.Update(simulation, *usable, view);
         UpdateFarsight(*player);

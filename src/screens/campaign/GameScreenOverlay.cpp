@@ -51,10 +51,16 @@ void GameScreenOverlay::OnActivated()
 void GameScreenOverlay::Update(float frameTime)
 {
     const float dt = FrameSeconds(frameTime);
-    letterbox.Update(dt);
+    AnimateLetterbox(dt);
     UpdateCaption();
     HudTip::Update(tip, dt);
     HudTitles::Update(dt, titles);
+}
+
+void GameScreenOverlay::AnimateLetterbox(float dt)
+{
+    if (letterbox.IsShown())
+        letterbox.Update(dt);
 }
 
 void GameScreenOverlay::UpdateCaption() const
