@@ -36,3 +36,7 @@ image{ name = "blacken_palette_unlit", alone = true, size = { 4, 1 }, svg = '<re
 image{ name = "saving_icon", size = { 64, 64 }, svg = [[
     <circle cx="32" cy="32" r="24" fill="none" stroke="#f0e6d2" stroke-width="6" stroke-dasharray="28 9.7"/>
     <circle cx="32" cy="32" r="9" fill="#f0e6d2"/>]] }
+
+-- The disc of a round objective region on the pause menu's map, tinted by the map.
+image{ name = names.map_region_circle, alone = true, size = { 128, 128 },
+       svg = '<circle cx="64" cy="64" r="63" fill="#fff"/>' }

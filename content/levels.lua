@@ -1,8 +1,8 @@
 -- The worlds and levels of the campaigns. A world belongs to each campaign that its tags name, and a level's world
 -- counts among those worlds from 0.
 Worlds = {
-    { name = "#world_city", bg = "world_city_bg", fg = "world_city_fg", menubg = "menu_city_bg",
-      menufgoptions = { "menu_city_fg" }, tags = { "default" } },
+    { name = "#world_city", bg = "world_city_bg", fg = "world_city_fg", menubg = "menu_city_bg.tex",
+      menufgoptions = { "menu_city_fg.tex" }, tags = { "default" } },
 }
 
 Levels = {

@@ -16,9 +16,45 @@ general = {
     item_cooldown_flash_time = 0.3,
 }
 
--- The pause menu's map: zoom_min, zoom_max, zoom_default, marker_size, splat_size, splat_spacing,
--- marker_background, marker_arrow, objective_marker, objective_marker_color, tovak_marker, tovak_marker_color,
--- tovak_marker_offset, background_tile_size, background_border_width, background_uv_scale, background_3x3, fill,
--- strokes and splats. They come with the map's pictures.
+-- The pause menu's map. Lengths are world units. A zoom of z shows 64 z world units across a screen unit, so the
+-- largest zoom has the smallest number; the view never shows less than the level's whole height across the screen.
+local function map_picture(name) return "textures/ui/map/" .. name .. ".tex" end
+
 map = {
+    zoom_min = 60,
+    zoom_max = 12,
+    zoom_default = 40,
+
+    marker_size = 0.04, -- screen units
+    marker_background = map_picture("marker_background"),
+    marker_arrow = map_picture("marker_arrow"),
+    objective_marker = map_picture("objective_marker"),
+    objective_marker_color = { 255, 214, 64, 255 },
+    tovak_marker = map_picture("tovak_marker"),
+    tovak_marker_color = { 120, 220, 255, 255 },
+    tovak_marker_offset = { 0, 60 },
+
+    -- The frame, its pieces along rows from the top left; the centre also covers what is not explored.
+    background_tile_size = 1024,
+    background_border_width = 256,
+    background_uv_scale = 1024,
+    background_3x3 = {
+        map_picture("background_top_left"), map_picture("background_top"), map_picture("background_top_right"),
+        map_picture("background_left"), map_picture("background_centre"), map_picture("background_right"),
+        map_picture("background_bottom_left"), map_picture("background_bottom"), map_picture("background_bottom_right"),
+    },
+    fill = map_picture("fill"),
+
+    -- Each stretch of outline takes a stroke of the nearest length.
+    strokes = {
+        { length = 128, image = map_picture("stroke_short") },
+        { length = 512, image = map_picture("stroke_medium_a") },
+        { length = 512, image = map_picture("stroke_medium_b") },
+        { length = 2048, image = map_picture("stroke_long") },
+    },
+
+    -- Over the outline that is not explored yet.
+    splat_size = 384,
+    splat_spacing = 768,
+    splats = { map_picture("splat_a"), map_picture("splat_b") },
 }

@@ -117,12 +117,19 @@ script.ambience("ambience/machines", { 6600, ROOFS, 2420, CEILING - ROOFS }, "ha
 script.music{ calm = "calm", suspicion = "suspicion", alarm = "alarm" }
 local function fog(on) return { Type = "togglefow", val = on, desaturation = 0.35 } end
 script.at_every_start{ fog(true) }
+
+-- Once the thief is in hand, the button map says what the face buttons do here.
+local function button(name, text) return { Type = "uiupdatelabelaction", action = "set", name = name, text = text } end
 script.weather("embers", WIDTH, ROOFS)
 
 -- The opening shows the seal, and then the thief.
 script.on_event("opening_begins", { { Type = "disablecontrol" }, { Type = "PushCamera", id = "seal" }, fog(false),
                                     script.words("title", { 8620, CEILING + 62 }) })
 script.on_event("opening_ends", { { Type = "disablecontrol", disable = false }, fog(true),
-                                  { Type = "PopCamera", id = "seal", useease = true, ease_predefined = "cut" } })
+                                  { Type = "PopCamera", id = "seal", useease = true, ease_predefined = "cut" },
+                                  { Type = "uishowcontrolleraction", show = true, duration = 5, text = "#hint_pad",
+                                    buttons = { "lstick", "a", "rt" } },
+                                  button("abutton", "#button_jump"), button("bbutton", "#button_use"),
+                                  button("xbutton", "#button_strike"), button("ybutton", "#button_throw") })
 actions{ { Type = "playcinematic", Name = "opening", CanSkip = true } }
 script.finish()

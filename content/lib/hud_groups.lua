@@ -31,13 +31,13 @@ local function notice(name, at)
         group{ name = "icon", at = { -0.115, 0 }, size = { 0.05, 0.09 }, children = {
             image{ name = "image", size = { 0.05, 0.09 } },
         } },
-        label{ name = "title", at = { 0.03, 0.035 }, size = { 0.22, 0.035 }, style = text(18, "left", kGold) },
-        label{ name = "text", at = { 0.03, 0.0 }, size = { 0.22, 0.04 }, style = text(22, "left") },
-        label{ name = "moreInfo", at = { 0.03, -0.035 }, size = { 0.22, 0.03 }, style = text(16, "left") },
+        label{ name = "title", at = { 0.03, 0.035 }, size = { 0.22, 0.062 }, style = text(18, "left", kGold) },
+        label{ name = "text", at = { 0.03, 0.0 }, size = { 0.22, 0.076 }, style = text(22, "left") },
+        label{ name = "moreInfo", at = { 0.03, -0.035 }, size = { 0.22, 0.056 }, style = text(16, "left") },
         image{ name = "strikeImg", at = { 0.03, 0 }, size = { 0.22, 0.08 }, texture = "hud/strike.tex" },
         group{ name = "subItem", at = { 0, -0.08 }, size = { 0.3, 0.04 }, visible = false, children = {
             image{ name = "image", at = { -0.12, 0 }, size = { 0.03, 0.04 } },
-            label{ name = "text", at = { 0.02, 0 }, size = { 0.24, 0.04 }, style = text(16, "left") },
+            label{ name = "text", at = { 0.02, 0 }, size = { 0.24, 0.056 }, style = text(16, "left") },
         } },
     } }
 end
@@ -45,7 +45,7 @@ end
 local function mappedButton(name, at, picture, colour)
     return group{ name = name, at = at, size = { 0.12, 0.04 }, children = {
         image{ name = "icon", at = { -0.045, 0 }, size = { 0.025, 0.044 }, texture = picture, colour = colour },
-        label{ name = "label", at = { 0.015, 0 }, size = { 0.09, 0.04 }, style = text(16, "left") },
+        label{ name = "label", at = { 0.015, 0 }, size = { 0.09, 0.056 }, style = text(16, "left") },
     } }
 end
 
@@ -66,10 +66,10 @@ hud.templates = {
         image{ name = "countBgImg", at = { 0.022, -0.035 }, size = { 0.022, 0.04 },
                textures = { selected = { "hud/circle.tex", colour = kGold },
                             unselected = { "hud/circle.tex", colour = { 150, 140, 124 } } } },
-        label{ name = "countTxt", at = { 0.022, -0.035 }, size = { 0.022, 0.04 }, style = text(14, "centre", kInk) },
+        label{ name = "countTxt", at = { 0.022, -0.035 }, size = { 0.022, 0.049 }, style = text(14, "centre", kInk) },
     } },
     group{ name = "ScoreFloaterUI", size = { 0.2, 0.04 }, children = {
-        label{ name = "floaterTxt", size = { 0.2, 0.04 }, style = text(20, "centre", { 255, 255, 255 }) },
+        label{ name = "floaterTxt", size = { 0.2, 0.069 }, style = text(20, "centre", { 255, 255, 255 }) },
     } },
 }
 
@@ -96,8 +96,8 @@ local function bars()
     } }
     bar("using", { 0.5, 0.55 }, { 0.07, 0.014 }, kGold)
     group{ name = "alarm", at = { 0.5, 0.9 }, size = { 0.3, 0.08 }, children = {
-        label{ name = "alarmlabel", at = { 0, 0.018 }, size = { 0.3, 0.04 }, style = text(26, "centre", { 230, 80, 60 }) },
-        label{ name = "alarmtimeout", at = { 0, -0.022 }, size = { 0.3, 0.035 }, style = text(20) },
+        label{ name = "alarmlabel", at = { 0, 0.018 }, size = { 0.3, 0.09 }, style = text(26, "centre", { 230, 80, 60 }) },
+        label{ name = "alarmtimeout", at = { 0, -0.022 }, size = { 0.3, 0.069 }, style = text(20) },
     } }
 end
 
@@ -109,21 +109,21 @@ local function items()
                                 active = { "hud/frame.tex", colour = { 150, 140, 124 } },
                                 inactive = { "hud/frame.tex", colour = { 70, 66, 60 } } } },
             group{ name = "itemImg", size = { 0.05, 0.09 }, children = { image{ name = "image", size = { 0.05, 0.09 } } } },
-            label{ name = "itemTxt", at = { 0.025, -0.045 }, size = { 0.03, 0.03 }, style = text(16) },
+            label{ name = "itemTxt", at = { 0.025, -0.045 }, size = { 0.03, 0.056 }, style = text(16) },
             progress_bar{ name = "cooldownBar", at = { 0, -0.07 }, size = { 0.065, 0.008 }, fill = "horizontal",
                           texture = "hud/bar_fill.tex", colour = kGold },
         } },
-        label{ name = "activeItemTxt", at = { 0, 0.08 }, size = { 0.14, 0.03 }, style = text(18) },
+        label{ name = "activeItemTxt", at = { 0, 0.08 }, size = { 0.14, 0.062 }, style = text(18) },
         image{ name = "yButton", at = { -0.05, -0.08 }, size = { 0.02, 0.035 }, texture = "hud/button_glow.tex" },
         group{ name = "dpad", at = { -0.055, 0 }, size = { 0.03, 0.053 }, children = {
             image{ name = "image", size = { 0.03, 0.053 },
                    textures = { up = "hud/dpad_up.tex", right = "hud/dpad_right.tex", down = "hud/dpad_down.tex",
                                 left = "hud/dpad_left.tex", all = "hud/dpad_all.tex" } },
         } },
-        label{ name = "activeItemKey", at = { -0.055, 0 }, size = { 0.03, 0.04 }, style = text(18, "centre", kGold) },
+        label{ name = "activeItemKey", at = { -0.055, 0 }, size = { 0.03, 0.062 }, style = text(18, "centre", kGold) },
     } }
     group{ name = "helpText", at = { 0.92, 0.03 }, size = { 0.14, 0.03 }, children = {
-        label{ name = "text", size = { 0.14, 0.03 }, text = "#hud_item_help", style = text(14) },
+        label{ name = "text", size = { 0.14, 0.049 }, text = "#hud_item_help", style = text(14) },
     } }
     local slots = {
         instance{ name = "item0", template = "radialslot", at = { 0, 0.11 } },
@@ -135,11 +135,11 @@ local function items()
         image{ name = "controllerBGImg", size = { 0.2, 0.356 }, texture = "hud/radial_pad.tex" },
         image{ name = "keyboardBGImg", at = { 0, -0.11 }, size = { 0.3, 0.14 }, texture = "hud/radial_keys.tex",
                visible = false },
-        label{ name = "nameTxt", at = { 0, 0.21 }, size = { 0.3, 0.035 }, style = text(22, "centre", kGold) },
-        label{ name = "descTxt", at = { 0, 0.18 }, size = { 0.3, 0.03 }, style = text(16) },
+        label{ name = "nameTxt", at = { 0, 0.21 }, size = { 0.3, 0.076 }, style = text(22, "centre", kGold) },
+        label{ name = "descTxt", at = { 0, 0.18 }, size = { 0.3, 0.056 }, style = text(16) },
     }
     for i = 0, 3 do
-        children[#children + 1] = label{ name = "itemKey" .. i, at = { -0.105 + i * 0.07, -0.17 }, size = { 0.05, 0.03 },
+        children[#children + 1] = label{ name = "itemKey" .. i, at = { -0.105 + i * 0.07, -0.17 }, size = { 0.05, 0.062 },
                                          visible = false, style = text(18, "centre", kGold) }
     end
     for _, slot in ipairs(slots) do
@@ -149,15 +149,15 @@ local function items()
 end
 
 local function score()
-    label{ name = "scoreTxt", at = { 0.87, 0.94 }, size = { 0.2, 0.05 }, text = "0", style = text(32, "centre", kGold) }
-    label{ name = "multiTxt", at = { 0.95, 0.89 }, size = { 0.08, 0.035 }, style = text(20, "right") }
+    label{ name = "scoreTxt", at = { 0.87, 0.94 }, size = { 0.2, 0.111 }, text = "0", style = text(32, "centre", kGold) }
+    label{ name = "multiTxt", at = { 0.95, 0.89 }, size = { 0.08, 0.069 }, style = text(20, "right") }
     local function panel(name, colour)
         local lines = {}
         for i = 0, 2 do
-            lines[#lines + 1] = label{ name = "actionTxt" .. i, at = { 0, -0.03 - i * 0.028 }, size = { 0.2, 0.028 },
+            lines[#lines + 1] = label{ name = "actionTxt" .. i, at = { 0, -0.03 - i * 0.028 }, size = { 0.2, 0.056 },
                                        visible = false, style = text(16, "right") }
         end
-        lines[#lines + 1] = label{ name = "bonusTxt", size = { 0.2, 0.035 }, style = text(24, "right", colour) }
+        lines[#lines + 1] = label{ name = "bonusTxt", size = { 0.2, 0.083 }, style = text(24, "right", colour) }
         return group{ name = name, at = { 0, -0.08 }, size = { 0.2, 0.15 }, visible = false, children = lines }
     end
     group{ name = "scoreGrp", at = { 0.87, 0.85 }, size = { 0.2, 0.2 }, children = {
@@ -174,10 +174,10 @@ end
 
 local function buttonMap()
     local pad = {
-        mappedButton("A", { 0, -0.04 }, "hud/circle.tex", { 90, 170, 70 }),
-        mappedButton("B", { 0.06, 0 }, "hud/circle.tex", { 200, 64, 44 }),
-        mappedButton("X", { -0.06, 0 }, "hud/circle.tex", { 70, 110, 200 }),
-        mappedButton("Y", { 0, 0.04 }, "hud/circle.tex", { 220, 190, 60 }),
+        mappedButton("A", { 0, 0.06 }, "hud/circle.tex", { 90, 170, 70 }),
+        mappedButton("B", { 0, 0.02 }, "hud/circle.tex", { 200, 64, 44 }),
+        mappedButton("X", { 0, -0.02 }, "hud/circle.tex", { 70, 110, 200 }),
+        mappedButton("Y", { 0, -0.06 }, "hud/circle.tex", { 220, 190, 60 }),
     }
     local keys = {
         mappedButton("JumpKey", { 0, 0.06 }, "hud/frame.tex"),
@@ -185,7 +185,7 @@ local function buttonMap()
         mappedButton("LMB", { 0, -0.02 }, "hud/frame.tex"),
         mappedButton("ItemKey", { 0, -0.06 }, "hud/frame.tex"),
     }
-    group{ name = "buttonMap", at = { 0.1, 0.12 }, size = { 0.2, 0.16 }, children = {
+    group{ name = "buttonMap", at = { 0.08, 0.12 }, size = { 0.2, 0.16 }, children = {
         group{ name = "controllerMap", size = { 0.2, 0.16 }, children = pad },
         group{ name = "pcMap", size = { 0.2, 0.16 }, visible = false, children = keys },
     } }
@@ -194,7 +194,7 @@ end
 local function controller()
     group{ name = "controller", at = { 0.5, 0.2 }, size = { 0.25, 0.25 }, visible = false, children = {
         image{ name = "body", size = { 0.2, 0.2 }, texture = "hud/controller.tex" },
-        label{ name = "text", at = { 0, 0.12 }, size = { 0.3, 0.04 }, style = text(20) },
+        label{ name = "text", at = { 0, 0.12 }, size = { 0.3, 0.069 }, style = text(20) },
         group{ name = "display", size = { 0.2, 0.2 }, children = {
             padPart("a", { 0.055, -0.025 }), padPart("b", { 0.075, 0.0 }), padPart("x", { 0.035, 0.0 }),
             padPart("y", { 0.055, 0.025 }), padPart("lb", { -0.06, 0.075 }), padPart("lt", { -0.06, 0.1 }),

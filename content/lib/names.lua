@@ -11,6 +11,7 @@ return {
     global_bank = "key_y5qbsf0", -- 0xF94811F0
     vision_cone_image = "key_ka4aebi", -- 0xADCD6FE9
     default_light_shaft = "key_aqrbgfv", -- 0x55AC25D7
+    map_region_circle = "key_lsqb3bw", -- 0x5851A1B0: the disc of a round objective region on the map
 
     -- State parameters
     tilt_with_ground = "key_gkualqv", -- 0x756311E1

@@ -298,4 +298,12 @@ Strings = {
     ui_key_dpad_right = "4",
     ui_key_dpad_down = "2",
     hud_item_help = "Wheel or 1-4 picks an item",
+    button_jump = "Jump",
+    button_use = "Use",
+    button_strike = "Strike",
+    button_throw = "Throw",
+    hint_pad = "Walk, jump and run",
+    map_objectives = "Objectives",
+    map_resume = "Resume",
+    map_back = "Back",
 }

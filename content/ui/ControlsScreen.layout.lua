@@ -61,12 +61,14 @@ group{ name = "xboxControllerGroup", at = { 0.5, 0.5 }, visible = false, childre
     label{ name = "throwTxt", at = { 0.32, 0.24 }, size = { 0.24, 0.07 }, text = "#controls_pad_throw", style = kPadText },
 } }
 
-local kFooter = { { "acceptBtn", "#settings_accept", 0.2 }, { "cancelBtn", "#dialog_cancel", 0.38 },
-                  { "revertBtn", "#settings_defaults", 0.56 }, { "prevBtn", "#controls_keyboard", 0.8 },
-                  { "nextBtn", "#controls_pad", 0.8 } }
+-- A pad's A, B and X reach accept, cancel and defaults, its triggers the pages: the screen moves the focus first.
+local kFooter = { { "acceptBtn", "#settings_accept", 0.2, "a" }, { "cancelBtn", "#dialog_cancel", 0.38, "b" },
+                  { "revertBtn", "#settings_defaults", 0.56, "x" }, { "prevBtn", "#controls_keyboard", 0.8, "left_trigger" },
+                  { "nextBtn", "#controls_pad", 0.8, "right_trigger" } }
 for i, entry in ipairs(kFooter) do
     button{ name = entry[1], at = { entry[3], 0.11 }, size = { 0.16, 0.07 }, text = entry[2], style = kButtonText,
             textures = kButtonTextures,
             neighbours = { up = "keyboardGroup.mapBtn", left = i > 1 and kFooter[i - 1][1] or nil,
-                           right = i < 4 and kFooter[i + 1][1] or (i == 4 and "acceptBtn" or nil) } }
+                           right = i < 4 and kFooter[i + 1][1] or (i == 4 and "acceptBtn" or nil) },
+            bindings = { [entry[4]] = "click" } }
 end

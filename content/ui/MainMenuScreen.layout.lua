@@ -25,8 +25,6 @@ end
 
 image{ name = "tovak", at = { 0.74, 0.47 }, size = { 0.315, 0.84 }, texture = "tovak_main_art.tex",
        textures = { tovak_main_art = "tovak_main_art.tex" } }
-image{ name = "panel", at = { kLeft, 0.45 }, size = { 0.34, 0.74 }, texture = "dialog_shade.tex",
-       colour = { 0, 0, 0, 120 } }
 for index, name in ipairs(kEntries) do
     button{ name = name, at = { kLeft, rowOf(index) }, size = { 0.3, 0.065 }, text = kTexts[name], style = kEntryText,
             textures = kEntryTextures, state_styles = kEntryStyles,

@@ -61,12 +61,14 @@ for i, row in ipairs(kRows) do
     end
 end
 
-local kButtons = { { "acceptBtn", "#settings_accept" }, { "cancelBtn", "#dialog_cancel" },
-                   { "revertBtn", "#settings_defaults" }, { "resetBtn", "#settings_erase" } }
+-- A pad's A, B and X reach accept, cancel and defaults: the dialog moves the focus there first.
+local kButtons = { { "acceptBtn", "#settings_accept", "a" }, { "cancelBtn", "#dialog_cancel", "b" },
+                   { "revertBtn", "#settings_defaults", "x" }, { "resetBtn", "#settings_erase" } }
 for i, entry in ipairs(kButtons) do
     local name = entry[1]
     button{ name = name, at = { 0.2 + (i - 1) * 0.2, 0.11 }, size = { 0.17, 0.07 }, text = entry[2],
             style = kButtonText, textures = kButtonTextures,
             neighbours = { up = "blurSpinner", left = kButtons[i - 1] and kButtons[i - 1][1],
-                           right = kButtons[i + 1] and kButtons[i + 1][1] } }
+                           right = kButtons[i + 1] and kButtons[i + 1][1] },
+            bindings = entry[3] and { [entry[3]] = "click" } or nil }
 end

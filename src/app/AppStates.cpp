@@ -34,7 +34,7 @@ void cApp::EnterFrontEnd()
 {
     const AppState cameFrom = std::exchange(state, AppState::FrontEnd);
     game.reset();
-    // Until there is a main menu to start the scan, the first arrival does.
+    // The main menu scans when it is made; a level from the command line comes before any menu.
     if (!std::exchange(hasScannedContent, true))
         content.Scan();
     if (cameFrom == AppState::LevelEnd)
@@ -120,6 +120,24 @@ void cApp::PlayTick(float dt)
         RequestEndLevel();
 }
 
+void cApp::ShowGameScreen()
+{
+    cGameScreen* screen = ui.GetGameScreen();
+    if (!screen)
+        return;
+    screen->SetController(ui.GetCurrentController());
+    ui.GetManager().ActivateForm(screen->GetScreenId());
+    if (screen->IsScreenActive())
+        game->SetScreenHooks({[screen](float dt, const Sim::sViewRect& view) { screen->FrameUpdate(dt, view); },
+                              [screen] { screen->StopAll(); }});
+}
+
+cGameScreen* cApp::GetActiveGameScreen() const
+{
+    cGameScreen* screen = ui.GetGameScreen();
+    return screen && screen->IsScreenActive() ? screen : nullptr;
+}
+
 /// A level that failed to load ends as one left early: back to the title.
 void cApp::EndLevel()
 {
@@ -148,22 +166,4 @@ void cApp::ReloadLevel()
 void cApp::LevelEndTick()
 {
     UnloadTick(Request::EnterFrontEnd);
-}
-
-void cApp::ShowGameScreen()
-{
-    cGameScreen* screen = ui.GetGameScreen();
-    if (!screen)
-        return;
-    screen->SetController(ui.GetCurrentController());
-    ui.GetManager().ActivateForm(screen->GetScreenId());
-    if (screen->IsScreenActive())
-        game->SetScreenHooks({[screen](float dt, const Sim::sViewRect& view) { screen->FrameUpdate(dt, view); },
-                              [screen] { screen->StopAll(); }});
-}
-
-cGameScreen* cApp::GetActiveGameScreen() const
-{
-    cGameScreen* screen = ui.GetGameScreen();
-    return screen && screen->IsScreenActive() ? screen : nullptr;
 }

@@ -112,9 +112,23 @@ bool cCampaignGameScreen::OnRawInput(const Input::sInputEvent& event)
 {
     const LocalGame* game = GetGame();
     Sim::cGameItem* player = game ? game->GetSimulation().GetPlayerItem(0) : nullptr;
-    if (player && items.HandleInput(*player, event, GetHost().GetInput().GetControlForInputEvent(event)))
+    const Input::GameControl control = GetHost().GetInput().GetControlForInputEvent(event);
+    if (player && items.HandleInput(*player, event, control))
         return true;
+    if (event.user == items.localUser && IsScrollNarrating() && Input::IsReleaseEvent(event) &&
+        control == Input::GameControl::Pause)
+    {
+        OpenPauseWithScrolls(event.user, static_cast<std::int32_t>(event.slot));
+        return true;
+    }
     return cGameScreen::OnRawInput(event);
+}
+
+/// A scroll is being read aloud: the pause opens on the scrolls, where it can be read on.
+bool cCampaignGameScreen::IsScrollNarrating()
+{
+    const HudNotification* scroll = panels[kUnlockPanel].Current();
+    return scroll && scroll->narrated && scroll->narration == HudNotification::Narration::Playing;
 }
 
 void cCampaignGameScreen::StopAll()

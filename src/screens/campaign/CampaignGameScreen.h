@@ -75,6 +75,7 @@ private:
     void OnScoreChanged(const Sim::cScoreChangedEvent& event);
     void TrackNarration(const Sim::cSoundEvent& event);
     void ShowScores(bool shown);
+    bool IsScrollNarrating();
 
     // The HUD's groups, in the order they are bound. Each group of the HUD keeps its place here: the portrait,
     // items, opponent bar and alarm come first, then the alert markers, score and floaters, use bar, farsight bar,

@@ -12,6 +12,7 @@
 #include "screens/frontend/PauseDialog.h"
 #include "screens/frontend/UIHost.h"
 #include "screens/frontend/UnlockAcquiredScreen.h"
+#include "screens/frontend/map/MapDialog.h"
 #include "session/AppFlow.h"
 #include "session/LocalGame.h"
 #include "sim/core/SimEventManager.h"
@@ -47,7 +48,8 @@ cGameScreen::cGameScreen(cUIHost& uiHost, std::string_view layout)
 {
     LoadScreen(layout);
     skipMovie.SetAnswerCallback([this](std::int32_t answer) { OnSkipMovieAnswer(answer); });
-    // The map, loadout and shop join here as they are built.
+    // The loadout and shop join here as they are built.
+    mapDialog = std::make_unique<MapDialog>(uiHost, *this);
     overlay = std::make_unique<GameScreenOverlay>(uiHost.GetManager());
     pause = std::make_unique<PauseDialog>(uiHost, this);
     unlockNotice = std::make_unique<UnlockAcquiredScreen>(uiHost);

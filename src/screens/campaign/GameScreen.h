@@ -18,6 +18,7 @@ class GameScreenOverlay;
 class PauseDialog;
 class UnlockAcquiredScreen;
 class LocalGame;
+class MapDialog;
 struct HudFloaterLabel;
 struct ProfileSaveData;
 struct ProfileSettings;
@@ -128,6 +129,7 @@ private:
     std::unique_ptr<PauseDialog> pause;
     std::unique_ptr<UnlockAcquiredScreen> unlockNotice;
     std::unique_ptr<CommentaryScreen> commentaryPopup;
+    std::unique_ptr<MapDialog> mapDialog;
     SkipMovieDialog skipMovie;
     AppMessageBus::ListenerId listenerId = 0;
     std::unique_ptr<CinematicImpl> cinematics;

@@ -1,5 +1,7 @@
 #include "screens/campaign/GameScreen.h"
 
+#include "screens/frontend/map/MapDialog.h"
+
 #include "input/InputThread.h"
 #include "presentation/cinematics/Choreographer.h"
 #include "profile/ProfileManager.h"
@@ -208,9 +210,16 @@ void cGameScreen::ShowNotices(const Sim::cSimExternalEvent& event)
     }
 }
 
-void cGameScreen::OpenMap(std::int32_t /*user*/, std::int32_t /*controller*/)
+void cGameScreen::OpenMap(std::int32_t user, std::int32_t controller)
 {
+    if (mapDialog->IsScreenActive())
+        return;
     GetManager().GetSounds().Play(mapEnabled ? "map_open"_hash : "navigate_fail"_hash);
+    if (!mapEnabled)
+        return;
+    mapDialog->SetController(controller);
+    mapDialog->SetUser(user);
+    GetManager().ActivateForm(mapDialog->GetScreenId());
 }
 
 void cGameScreen::SetMapEnabled(bool enabled)

@@ -117,6 +117,12 @@ void GammaSettingsDialog::OnAcceptClicked(const Input::sInputEvent& event)
         std::int32_t(event.slot), 0.0f);
 }
 
+void GammaSettingsDialog::OnLowGammaAnswered(std::int32_t answer)
+{
+    if (answer == 1)
+        Save();
+}
+
 void GammaSettingsDialog::Save()
 {
     ProfileSettings settings;

@@ -37,6 +37,7 @@ private:
 
     void OnGammaChanged(float value) const;
     void OnAcceptClicked(const Input::sInputEvent& event);
+    void OnLowGammaAnswered(std::int32_t answer);
     void Save();
     void OnAppMessage(const sMessage& message);
     void Close();

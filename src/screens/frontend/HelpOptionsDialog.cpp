@@ -14,13 +14,10 @@ HelpOptionsDialog::HelpOptionsDialog(cUIHost& host)
       credits(std::make_unique<CreditsScreen>(host))
 {
     LoadScreen("HelpOptionsDialog.dulo");
-    howToPlayBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { Open(*howToPlay, event); };
-    creditsBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { Open(*credits, event); };
-    controlsBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { Open(*controls, event); };
-    settingsBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) {
-        settings->user = event.user;
-        Open(*settings, event);
-    };
+    howToPlayBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { OnHowToPlayClicked(event); };
+    controlsBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { OnControlsClicked(event); };
+    settingsBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { OnSettingsClicked(event); };
+    creditsBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { OnCreditsClicked(event); };
     closeBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { GetManager().DeactivateForm(GetScreenId()); };
     BindWidget(howToPlayBtn, "howToPlayBtn");
     BindWidget(controlsBtn, "controlsBtn");
@@ -44,6 +41,27 @@ bool HelpOptionsDialog::OnRawInput(const Input::sInputEvent& event)
         button->PlayClickSound(false);
     GetManager().DeactivateForm(GetScreenId());
     return true;
+}
+
+void HelpOptionsDialog::OnHowToPlayClicked(const Input::sInputEvent& event) const
+{
+    Open(*howToPlay, event);
+}
+
+void HelpOptionsDialog::OnControlsClicked(const Input::sInputEvent& event) const
+{
+    Open(*controls, event);
+}
+
+void HelpOptionsDialog::OnSettingsClicked(const Input::sInputEvent& event) const
+{
+    settings->user = event.user;
+    Open(*settings, event);
+}
+
+void HelpOptionsDialog::OnCreditsClicked(const Input::sInputEvent& event) const
+{
+    Open(*credits, event);
 }
 
 void HelpOptionsDialog::Open(UI::Form& screen, const Input::sInputEvent& event) const

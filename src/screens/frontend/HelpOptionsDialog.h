@@ -27,6 +27,11 @@ public:
     CreditsScreen& GetCredits() const { return *credits; }
 
 private:
+    void OnHowToPlayClicked(const Input::sInputEvent& event) const;
+    void OnControlsClicked(const Input::sInputEvent& event) const;
+    void OnSettingsClicked(const Input::sInputEvent& event) const;
+    void OnCreditsClicked(const Input::sInputEvent& event) const;
+    /// With the clicking controller; this dialog stays open beneath.
     void Open(UI::Form& screen, const Input::sInputEvent& event) const;
 
     // Made in this order, and gone in the other after the buttons.

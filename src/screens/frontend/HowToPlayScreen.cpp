@@ -53,21 +53,26 @@ HowToPlayScreen::HowToPlayScreen(cUIHost& host) : UI::Form(host.GetManager()), h
 
 HowToPlayScreen::~HowToPlayScreen()
 {
-    if (listenerId != 0)
-        cAppFlow::Instance().GetMessageBus().RemoveListener(listenerId);
+    StopListening();
 }
 
 void HowToPlayScreen::OnActivated()
 {
     FillList();
+    StopListening();
     listenerId =
         cAppFlow::Instance().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });
 }
 
 void HowToPlayScreen::OnDeactivated()
 {
-    cAppFlow::Instance().GetMessageBus().RemoveListener(listenerId);
-    listenerId = 0;
+    StopListening();
+}
+
+void HowToPlayScreen::StopListening()
+{
+    if (listenerId != 0)
+        cAppFlow::Instance().GetMessageBus().RemoveListener(std::exchange(listenerId, 0));
 }
 
 void HowToPlayScreen::FillList()

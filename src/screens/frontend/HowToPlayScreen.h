@@ -48,6 +48,7 @@ private:
     void OnListFocusGained();
     void OnBackFocusGained();
     void OnAppMessage(const sMessage& message);
+    void StopListening();
     std::int32_t GetSelectedRow() const;
     std::int32_t GetLastRow() const;
     bool OnKeyboardInput(const Input::sInputEvent& event);

@@ -89,6 +89,24 @@ TEST_F(Program, StaysSilentWithNothingLeakedAfterItsLevelEnds)
     EXPECT_EQ(fs::file_size(log / "net.log"), 0u);
 }
 
+TEST_F(Program, ThePlayerIsChosenByTheCommandLinesLevelOrElseAtTheTitle)
+{
+    constexpr const char* kTitleShown = "Activating form 'titlescreen.dulo'";
+    constexpr const char* kSettingsApplied = "cApp::ApplySettings -- ";
+    Process title = Start({"-enablelog", "-nosound"});
+    ASSERT_TRUE(Eventually([&] { return Says(title, kTitleShown); })) << title.Output();
+    EXPECT_FALSE(Says(title, kSettingsApplied)) << title.Output();
+    title.Terminate();
+    EXPECT_EQ(title.Wait(), 0);
+
+    Process level = Start({"-enablelog", "-nosound", "-level", "brief"});
+    ASSERT_TRUE(Eventually([&] { return IsBackInTheFrontEnd(level); })) << level.Output();
+    EXPECT_TRUE(Says(level, kSettingsApplied)) << level.Output();
+    EXPECT_FALSE(Says(level, kTitleShown)) << "a sandbox level ends on its results";
+    level.Terminate();
+    EXPECT_EQ(level.Wait(), 0);
+}
+
 TEST_F(Program, AnUnknownLevelIsAnErrorThatListsTheLevels)
 {
     Process game = Start({"-level", "nowhere"});

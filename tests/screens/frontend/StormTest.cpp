@@ -1,4 +1,5 @@
 #include "profile/ProfileManager.h"
+#include "screens/campaign/GameScreen.h"
 #include "screens/frontend/AboutDialog.h"
 #include "screens/frontend/CommentaryGridScreen.h"
 #include "screens/frontend/CommentaryScreen.h"
@@ -21,6 +22,7 @@
 #include "screens/frontend/TitleScreen.h"
 #include "screens/frontend/UnlockAcquiredScreen.h"
 #include "screens/frontend/extras/StandInBrowser.h"
+#include "screens/frontend/map/MapDialog.h"
 #include "support/screens/TestAppFlow.h"
 #include "util/Message.h"
 #include "util/StartupOptions.h"
@@ -113,17 +115,33 @@ TEST(Storm, WithoutTheirLayoutsTheDialogsShowNothingAndBreakNothing)
     stage.Draw();
 }
 
-/// A screen made over the host, to be shown and stormed.
+/// A screen made over the host, to be shown and stormed. It may keep its owner alive with it.
 struct sStormScreen
 {
     const char* name;
-    std::function<std::unique_ptr<UI::Form>(cUIHost&)> make;
+    std::function<std::shared_ptr<UI::Form>(cUIHost&)> make;
 };
 
 template <class Kind>
 sStormScreen Stormed(const char* name)
 {
     return {name, [](cUIHost& host) { return std::make_unique<Kind>(host); }};
+}
+
+/// The map opens over the game screen that it pauses and hides; the two come and go together.
+sStormScreen StormedMap()
+{
+    struct sMapOverGame
+    {
+        explicit sMapOverGame(cUIHost& host) : game(host), map(host, game) {}
+
+        cSandboxGameScreen game;
+        MapDialog map;
+    };
+    return {"map", [](cUIHost& host) {
+                const auto both = std::make_shared<sMapOverGame>(host);
+                return std::shared_ptr<UI::Form>(both, &both->map);
+            }};
 }
 
 const sStormScreen kScreens[] = {
@@ -145,6 +163,7 @@ const sStormScreen kScreens[] = {
     Stormed<CommentaryScreen>("commentary popup"),
     Stormed<ScrollsScreen>("scrolls"),
     Stormed<LeaderboardsScreen>("leaderboards"),
+    StormedMap(),
 };
 
 /// Shows the screen again whenever it has closed, and sends it any input and message, through the host and the
@@ -190,7 +209,7 @@ TEST(Storm, EveryScreenTakesAnyInputAndMessage)
             StartupOptions().platformServices = false;
             const ProfileManager profiles(app.bus);
             const StandInBrowser browser(stage.files.Root() / "bin");
-            const std::unique_ptr<UI::Form> form = screen.make(*stage.host);
+            const std::shared_ptr<UI::Form> form = screen.make(*stage.host);
             StormScreen(stage, *form);
             stage.host->GetManager().DeactivateForm(form->GetScreenId());
             stage.Update();

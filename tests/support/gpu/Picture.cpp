@@ -4,13 +4,7 @@
 #include "util/StringUtil.h"
 
 #include <cstdlib>
-#include <memory>
 #include <stb_image_write.h>
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
 
 namespace
 {
@@ -58,22 +52,4 @@ void Picture::SavePng(const std::string& hostPath) const
     for (Colour32& pixel : opaque)
         pixel.a = 255;
     stbi_write_png(hostPath.c_str(), width, height, int(sizeof(Colour32)), opaque.data(), 0);
-}
-
-Picture Picture::LoadPng(const std::string& hostPath)
-{
-    Picture picture;
-    int channels = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(
-        stbi_load(hostPath.c_str(), &picture.width, &picture.height, &channels, int(sizeof(Colour32))),
-        stbi_image_free);
-    if (!bytes)
-        return {};
-    picture.pixels.resize(std::size_t(picture.width) * std::size_t(picture.height));
-    for (std::size_t index = 0; index < picture.pixels.size(); ++index)
-    {
-        const stbi_uc* pixel = bytes.get() + index * sizeof(Colour32);
-        picture.pixels[index] = {pixel[0], pixel[1], pixel[2], pixel[3]};
-    }
-    return picture;
 }

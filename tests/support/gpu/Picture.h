@@ -25,8 +25,6 @@ struct Picture
 
     /// Opaque, for looking at.
     void SavePng(const std::string& hostPath) const;
-    /// An empty picture when the file is missing or no PNG.
-    static Picture LoadPng(const std::string& hostPath);
 
     int width = 0;
     int height = 0;

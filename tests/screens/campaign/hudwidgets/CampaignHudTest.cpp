@@ -69,6 +69,10 @@ TEST_F(CampaignHud, EveryFrameFeedsThePortraitItemsAndButtonMap)
     EXPECT_FALSE(Shown("healthBar.life4.image")) << "the player is at his base health";
     EXPECT_TRUE(Shown("activeItemGrp.activeItem"));
     EXPECT_TRUE(Shown("buttonMap.pcMap")) << "no pad is connected";
+    EXPECT_EQ(Text("buttonMap.controllerMap.A.label"), "Jump") << "the foundry names its buttons";
+    EXPECT_EQ(Text("buttonMap.pcMap.ItemKey.label"), "Throw");
+    EXPECT_TRUE(Shown("controller")) << "and shows the pad at the end of its opening";
+    EXPECT_TRUE(Shown("controller.display.lstick"));
     EXPECT_FALSE(Shown("buttonMap.controllerMap"));
     // The up place goes where the left place's x and the down place's y meet, beside the first key.
     EXPECT_POINT_NEAR(Find("radialMenu.item0").GetPosition(), -0.065f, -0.11f, 1e-6f) << "laid out for the keyboard";
@@ -182,6 +186,17 @@ TEST_F(CampaignHud, ScrollNoticeFollowsItsNarrationAndLiftsTheCaptions)
     EXPECT_EQ(panel.Current(), nullptr);
     play.Frame();
     EXPECT_NEAR(play.Screen().GetOverlay().GetCaption().GetPosition().y, 0.107f, 1e-6f);
+}
+
+TEST_F(CampaignHud, PauseDuringAScrollsNarrationPausesThroughTheScrolls)
+{
+    HudNotification scroll;
+    scroll.sound = "tovak/HUD/objective";
+    scroll.narrated = true;
+    scroll.narration = HudNotification::Narration::Playing;
+    play.Screen().GetPanel(cCampaignGameScreen::kUnlockPanel).Enqueue(scroll);
+    play.ReleaseControl(Input::GameControl::Pause);
+    EXPECT_TRUE(play.Game().IsPaused());
 }
 
 TEST_F(CampaignHud, SettingsHideTheButtonMapAndTheScores)

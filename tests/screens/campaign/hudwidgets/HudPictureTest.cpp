@@ -2,6 +2,7 @@
 
 #include "sim/game/PlayerInventoryComponent.h"
 #include "support/Printers.h"
+#include "support/gpu/ReferenceImage.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST(HudPicture, DrawsTheGroupsWhereTheLayoutPutsThem)
     form.inventory.Update(0.0f, stage.Player());
     form.score.AddScore(250, 1, 2, LocString::FromText("Sneak"));
     form.buttonMap.SetLabel("set"_hash, "abutton"_hash, LocString::FromText("Jump"));
-    form.buttonMap.SetLabel("set"_hash, "abutton"_hash, LocString::FromText("Jump"));
+    form.buttonMap.SetLabel("set"_hash, cHashedString{0x10F4194B}, LocString::FromText("Throw"));
     HudNotification notice;
     notice.title = LocString::FromText("New objective");
     notice.name = LocString::FromStringID("#objective_seal");
@@ -35,7 +36,6 @@ TEST(HudPicture, DrawsTheGroupsWhereTheLayoutPutsThem)
     form.controller.ShowButtons(cTagSet{"a"_hash, "lt"_hash});
     form.controller.showTimer = 2.0f;
     form.controller.Update(0.5f);
-    stage.Draw();
     const Picture picture = stage.Draw();
     if (const char* path = std::getenv("HUD_PICTURE"))
         picture.SavePng(path);
@@ -44,6 +44,7 @@ TEST(HudPicture, DrawsTheGroupsWhereTheLayoutPutsThem)
     EXPECT_EQ(picture.Mismatch(pipX, pipY, {200, 64, 44}, 2), "") << "a lit pip";
     const auto [fifthX, fifthY] = Pixel({0.12f + 4 * 0.024f, 0.92f});
     EXPECT_EQ(picture.Mismatch(fifthX, fifthY, {0, 0, 0}, 2), "") << "no fifth pip at base health";
+    EXPECT_EQ(MismatchFromReference(picture, "screens/campaign/hudwidgets", "hud"), "");
 }
 
 } // namespace

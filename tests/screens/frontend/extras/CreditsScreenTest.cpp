@@ -196,11 +196,16 @@ TEST_F(CreditsTest, EscapeAndYesSkipTheFirstMovieThenTheScrollAndTheSecondMovieE
         stage.Draw(0.1f);
     ASSERT_EQ(OpenMovieFrames(), kFirstMovieFrames);
     EXPECT_EQ(MismatchFromReference(stage.Draw(0.0f), kReferences, "credits_movie"), "");
+    // A frame passes between each press and its release, as it does for a player.
+    const auto tap = [&](KeyId key) {
+        stage.Key(EventKind::KeyPress, key);
+        stage.Update();
+        stage.Key(EventKind::KeyRelease, key);
+        stage.Update();
+    };
     const auto skip = [&] {
-        stage.TapKey(KeyId::Escape);
-        stage.Update();
-        stage.TapKey(KeyId::Enter);
-        stage.Update();
+        tap(KeyId::Escape);
+        tap(KeyId::Enter);
     };
     skip();
     EXPECT_EQ(screen->GetState(), State::Scrolling);

@@ -1,13 +1,16 @@
 #include "screens/frontend/AboutDialog.h"
 #include "screens/frontend/GammaSettingsDialog.h"
 #include "screens/frontend/HelpOptionsDialog.h"
+#include "screens/frontend/LeaderboardsScreen.h"
 #include "screens/frontend/PromotedGamesScreen.h"
 #include "screens/frontend/TickerOverlay.h"
 #include "screens/frontend/menu/MenuStage.h"
-#include "support/gpu/ReferenceImage.h"
 #include "sim/core/QuickSave.h"
+#include "support/gpu/ReferenceImage.h"
 #include "ui/widgets/Image.h"
 #include "ui/widgets/Label.h"
+#include "util/LuaObject.h"
+#include "util/StartupOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -226,33 +229,32 @@ TEST(MenuCode, CountsReleasesOfPadsAndKeysAndAWrongDirectionStartsNothing)
     }
 }
 
-TEST_F(MainMenu, UnavailableServicesAreNoticedUnderThePlayersName)
+TEST_F(MainMenu, WithoutAnOverlayTheStoreAndAchievementsAreNoticedUnderThePlayersName)
 {
-    struct sCase
+    for (const char* button : {"unlockBtn", "achievementsBtn"})
     {
-        const char* button;
-        cHashedString body;
-    };
-    for (const sCase& c :
-         {sCase{"unlockBtn", cHashedString{0x6BABFEB2}}, sCase{"achievementsBtn", cHashedString{0x6BABFEB2}},
-          sCase{"leaderboardsBtn", cHashedString{0xBD7FE806}}})
-    {
-        stage.Click(stage.Menu(), c.button);
-        ASSERT_TRUE(stage.stage.host->IsModalDialogOpen()) << c.button;
-        EXPECT_EQ(NoticeBody().Id(), LocString::LocStringByHash(c.body).Id()) << c.button;
+        stage.Click(stage.Menu(), button);
+        ASSERT_TRUE(stage.stage.host->IsModalDialogOpen()) << button;
+        EXPECT_EQ(NoticeBody().Id(), LocString::LocStringByHash(cHashedString{0x6BABFEB2}).Id()) << button;
         EXPECT_EQ(stage.Menu().GetPendingAction(), MainMenuScreen::kNoAction);
         stage.stage.host->CloseModalDialog();
         stage.Pump();
     }
 }
 
-TEST_F(MainMenu, HelpMoreGamesAndAboutOpenOverTheMenu)
+TEST_F(MainMenu, HelpLeaderboardsMoreGamesAndAboutOpenOverTheMenu)
 {
     stage.Click(stage.Menu(), "helpBtn", 2);
     EXPECT_TRUE(stage.IsActive(stage.Menu().GetHelpDialog()));
     EXPECT_EQ(stage.app.activeUser, 2);
     stage.Tap(KeyId::Escape);
     EXPECT_FALSE(stage.IsActive(stage.Menu().GetHelpDialog()));
+
+    stage.Click(stage.Menu(), "leaderboardsBtn");
+    ASSERT_NE(stage.stage.host->GetLeaderboardsScreen(), nullptr);
+    EXPECT_TRUE(stage.IsActive(*stage.stage.host->GetLeaderboardsScreen()));
+    stage.stage.host->GetManager().DeactivateForm(stage.stage.host->GetLeaderboardsScreen()->GetScreenId());
+    stage.Pump();
 
     stage.Click(stage.Menu(), "promotedBtn");
     EXPECT_TRUE(stage.IsActive(stage.Menu().GetPromotedGames()));
@@ -295,6 +297,22 @@ TEST_F(MainMenu, ContentThatChangedDuringPlayIsNoticedOnceOnReturning)
     EXPECT_FALSE(stage.app.contentChanged);
 }
 
+TEST_F(MainMenu, TheBadgeShowsWhileThePlatformsCountDiffersFromTheOneSeen)
+{
+    const auto badgeAfterActivation = [&](std::uint32_t seen) {
+        ProfileSettings settings = stage.profiles->MakeDefaultSettings();
+        settings.contentCountSeen = seen;
+        stage.profiles->SetSettings(0, settings);
+        StartupOptions().platformServices = true; // Only the platform counts its content.
+        stage.ShowTitle(true);
+        StartupOptions().platformServices = false;
+        stage.Pump();
+        return Visible("DLCIcon");
+    };
+    EXPECT_TRUE(badgeAfterActivation(2)) << "fewer than seen";
+    EXPECT_FALSE(badgeAfterActivation(0));
+}
+
 TEST_F(MainMenu, MainArtIsTheWorldsPickOrTheMenusOwn)
 {
     auto& art = dynamic_cast<UI::DuloImage&>(FrontEndStage::Find(stage.Menu(), "tovak"));
@@ -309,6 +327,30 @@ TEST_F(MainMenu, MainArtIsTheWorldsPickOrTheMenusOwn)
     const auto& options = stage.campaigns->FindWorldWithTag("default"_hash, 0)->menuForegroundOptions;
     EXPECT_EQ(art.GetImage(), cHashedString(options.front()));
     EXPECT_TRUE(art.HasLoadedTextures());
+    EXPECT_EQ(MismatchFromReference(stage.stage.Draw(), "screens/frontend/menu", "main_menu_city"), "");
+}
+
+TEST_F(MainMenu, NewCampaignsAreMarkedUntilTheirFirstLevelIsFinishedInEachMode)
+{
+    LuaObject package;
+    ASSERT_TRUE(package.DoString(R"(Campaigns = { { name = "extra", levels = { { level = "pier" } } } })"));
+    stage.campaigns->ReadCampaigns(package, {"pack"_hash});
+    stage.EnableStorage();
+    const auto icons = [&] {
+        stage.app.bus.Post(sMessage(MessageType::ContentAdded, 0));
+        stage.Pump();
+        return std::vector<bool>{Visible("campaignIcon"), Visible("spSelectGroup.normalIcon"),
+                                 Visible("spSelectGroup.newGamePlusIcon")};
+    };
+    EXPECT_EQ(icons(), (std::vector<bool>{true, true, true}));
+
+    ProfileSaveData saveData = ReadSaveData();
+    saveData.RecordLevelResult(0, ("pier"_hash).value, 1000, 10);
+    stage.profiles->SetSaveData(0, saveData, false);
+    EXPECT_EQ(icons(), (std::vector<bool>{false, false, true}));
+    saveData.RecordLevelResult(1, ("pier"_hash).value, 1000, 10);
+    stage.profiles->SetSaveData(0, saveData, false);
+    EXPECT_EQ(icons(), (std::vector<bool>{false, false, false}));
 }
 
 struct ResumeCase

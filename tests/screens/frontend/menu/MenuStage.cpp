@@ -20,6 +20,7 @@ MenuStage::MenuStage(FrontEndStage::Data data, Display display) : stage(data)
     });
     profiles.emplace(app.bus);
     campaigns.emplace();
+    online.emplace();
     stage.host->MakeGlobalScreens();
     title = std::make_unique<TitleScreen>(*stage.host);
     Pump();
@@ -29,6 +30,7 @@ MenuStage::~MenuStage()
 {
     title.reset();
     stage.host->DestroyScreens();
+    online.reset();
     campaigns.reset();
     profiles.reset();
     StartupOptions().platformServices = true;

@@ -2,6 +2,7 @@
 
 #include "profile/CampaignManager.h"
 #include "profile/ProfileManager.h"
+#include "profile/online/OnlineStatsManager.h"
 #include "screens/frontend/FrontEndStage.h"
 #include "screens/frontend/MainMenuScreen.h"
 #include "screens/frontend/TitleScreen.h"
@@ -53,6 +54,7 @@ public:
     TestAppFlow app;
     std::optional<ProfileManager> profiles;
     std::optional<CampaignManager> campaigns;
+    std::optional<OnlineStats::OnlineStatsManager> online;
     std::unique_ptr<TitleScreen> title;
 
 private:

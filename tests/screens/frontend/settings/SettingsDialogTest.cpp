@@ -1,8 +1,10 @@
 #include "screens/frontend/settings/SettingsStage.h"
 
+#include "profile/content/CommentaryManager.h"
 #include "rendering/device/Device.h"
 #include "rendering/device/Display.h"
 #include "screens/frontend/SettingsDialog.h"
+#include "util/FileSystem.h"
 #include "util/Utf8.h"
 
 namespace
@@ -133,7 +135,9 @@ TEST_F(SettingsDialogTest, ADamagedRecordIsStoredOverWithTheChanges)
 {
     StoreDamagedSettings();
     Start();
+    Util::SaveFile(FGraphics::kSettingsPath, "\x01\xFF[[=\n=]");
     Open(Dialog());
+    EXPECT_EQ(NumberOf(Dialog(), "soundSpinner").GetValue(), 10) << "the dialog shows what it will store";
     Tap("soundSpinner", KeyId::Left, 2);
     Click(Dialog(), "acceptBtn");
     Settle();
@@ -141,6 +145,83 @@ TEST_F(SettingsDialogTest, ADamagedRecordIsStoredOverWithTheChanges)
     const ProfileSettings stored = StoredSettings();
     EXPECT_FLOAT_EQ(stored.effectsVolume, 0.8f);
     EXPECT_EQ(stored.flags, ProfileSettings::kDefaultFlags);
+    EXPECT_NE(Util::LoadFile(FGraphics::kSettingsPath).Text().find("[Settings]\r\nHeight=720\r\nWidth=1280"),
+              std::string::npos);
+}
+
+TEST_F(SettingsDialogTest, ErasingProgressWritesAnEmptySaveAtOnce)
+{
+    Start();
+    profiles->LoadSaveData(0);
+    ProfileSaveData progress;
+    progress.AddHonour(5);
+    profiles->SetSaveData(0, progress, false);
+    ASSERT_TRUE(profiles->IsPending(0));
+    Open(Dialog());
+    Click(Dialog(), "resetBtn");
+    Answer(false);
+    EXPECT_FALSE(Exists(SaveFiles::kSaveDataName));
+    Click(Dialog(), "resetBtn");
+    Answer(true);
+    EXPECT_FALSE(profiles->IsPending(0));
+    ASSERT_TRUE(Exists(SaveFiles::kSaveDataName));
+    profiles->LoadSaveData(0);
+    EXPECT_TRUE(profiles->IsSaveDataEmpty(0));
+}
+
+TEST_F(SettingsDialogTest, DownFromTheLastRowAndAPadsFaceButtonsReachTheButtons)
+{
+    using Platform::PadKey;
+    Start();
+    Open(Dialog(), 0);
+    Focus("blurSpinner");
+    stage.Key(EventKind::KeyPress, KeyId::Down);
+    EXPECT_TRUE(FrontEndStage::IsFocused(Dialog(), "acceptBtn"));
+    stage.TakeSounds();
+    for (const auto& [key, button] : {std::pair{PadKey::X, "revertBtn"}, {PadKey::B, "cancelBtn"}})
+    {
+        stage.TapPad(key);
+        EXPECT_TRUE(FrontEndStage::IsFocused(Dialog(), button));
+        EXPECT_EQ(stage.TakeSounds(), Strings{"tovak/GUI/navigate"});
+    }
+    stage.TapPad(PadKey::B);
+    stage.Update();
+    EXPECT_FALSE(Dialog().IsScreenActive()) << "the second press is the button's";
+}
+
+TEST_F(SettingsDialogTest, RowsWithNothingToChooseAreHiddenUntilThereIs)
+{
+    StartupOptions().noRumble = true;
+    Start();
+    Open(Dialog());
+    StartupOptions().noRumble = false;
+    for (const char* path : {"rumbleSpinner", "rumbleTxt", "commentarySpinner", "commentaryTxt"})
+        EXPECT_FALSE(FrontEndStage::Find(Dialog(), path).IsVisible()) << path;
+
+    const CommentaryManager commentary; // The game's, which has some.
+    flow.bus.Post(sMessage(MessageType::ContentAdded));
+    Settle();
+    EXPECT_TRUE(FrontEndStage::Find(Dialog(), "commentarySpinner").IsVisible());
+    EXPECT_TRUE(FrontEndStage::Find(Dialog(), "commentarySpinner").IsEnabled());
+    EXPECT_TRUE(FrontEndStage::Find(Dialog(), "commentaryTxt").IsVisible());
+}
+
+TEST_F(SettingsDialogTest, AFailedWriteTakesInputAgainAndOffersToCloseAnyway)
+{
+    Start();
+    std::filesystem::create_directories(HostPath(SaveFiles::kSettingsName)); // A folder where the file goes.
+    Open(Dialog());
+    Tap("musicSpinner", KeyId::Left);
+    Click(Dialog(), "acceptBtn");
+    stage.TapKey(KeyId::Escape);
+    EXPECT_FALSE(stage.host->IsModalDialogOpen()) << "input waits while the settings are written";
+    Settle();
+    Answer(false);
+    EXPECT_TRUE(Dialog().IsScreenActive());
+    Click(Dialog(), "acceptBtn");
+    Settle();
+    Answer(true);
+    EXPECT_FALSE(Dialog().IsScreenActive());
 }
 
 TEST_F(SettingsDialogTest, ErasingProgressIsOfferedOnlyInTheFrontEnd)

@@ -1,5 +1,5 @@
-#include "support/gpu/ReferenceImage.h"
 #include "screens/frontend/settings/SettingsStage.h"
+#include "support/gpu/ReferenceImage.h"
 
 #include "screens/frontend/ControlsScreen.h"
 #include "screens/frontend/GammaSettingsDialog.h"

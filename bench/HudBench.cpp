@@ -1,0 +1,123 @@
+#include "input/InputThread.h"
+#include "presentation/cinematics/Choreographer.h"
+#include "screens/campaign/CampaignGameScreen.h"
+#include "screens/campaign/TovakUIConfig.h"
+#include "screens/frontend/UIHost.h"
+#include "session/GameSimInterface.h"
+#include "sim/core/GameItem.h"
+#include "sim/core/GameItemRegistry.h"
+#include "sim/core/SimEvents.h"
+#include "sim/core/Simulation.h"
+#include "sim/core/SpawnRecord.h"
+#include "sim/game/PlayerInventoryComponent.h"
+#include "sim/output/UIEvents.h"
+#include "sim/perception/StealthComponent.h"
+#include "support/game/TestGame.h"
+#include "support/screens/TestAppFlow.h"
+#include "ui/DuloScreen.h"
+#include "util/AppMessageBus.h"
+#include "util/StartupOptions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace
+{
+
+constexpr int kCrowd = 20;
+constexpr Sim::sViewRect kView{{0.0f, 0.0f}, {1280.0f, 720.0f}};
+
+/// The foundry under its campaign screen, with a busy HUD: guards watching from off screen, floaters in the air,
+/// every notice panel showing and the item selector open.
+struct BusyHud
+{
+    BusyHud()
+    {
+        StartupOptions().noController = true;
+        input.emplace(bus);
+        host.emplace(*input, nullptr);
+        flow.game = &game.Game();
+        flow.state = AppState::Playing;
+        host->MakeGameScreen(game.Game().GetStartParams());
+        host->GetManager().ActivateForm(Screen().GetScreenId());
+        game.Game().GetSimInterface().SetEventObserver(
+            [this](const Sim::cSimExternalEvent& event) { Screen().OnExternalEvent(event); });
+        Presentation::Choreographer::Instance().Skip();
+        host->Update(0.0f);
+        Screen().SetHudFlags(ProfileSettings{});
+        Crowd();
+        game.Step();
+        UI::TovakUIConfig::Instance().general.floaterDuration = 1.0e6f;
+        UI::TovakUIConfig::Instance().general.inventorySelectorVanishDelay = 1.0e6f;
+        Fill();
+    }
+
+    ~BusyHud()
+    {
+        game.Game().GetSimInterface().SetEventObserver({});
+        host.reset();
+        input.reset();
+        StartupOptions().noController = false;
+    }
+
+    cCampaignGameScreen& Screen() const { return static_cast<cCampaignGameScreen&>(*host->GetGameScreen()); }
+
+    /// Guards far off to the left, each watching the player.
+    void Crowd()
+    {
+        Sim::cSimulation& simulation = game.Simulation();
+        Sim::cGameItem& player = *simulation.GetPlayerItem(0);
+        for (int i = 0; i < kCrowd; ++i)
+        {
+            Sim::cGameItem* guard = simulation.GetRegistry().SpawnItem("guard"_hash, Sim::sSpawnRecord{});
+            guard->PlaceInState(player.GetPosition() + Vect2{-3000.0f - 100.0f * float(i), 0.0f}, {});
+            player.GetStealth()->AddObserver(*guard);
+        }
+    }
+
+    void Fill()
+    {
+        for (int i = 0; i < kCrowd; ++i)
+        {
+            Sim::cGenericFloaterEvent floater;
+            floater.text = LocString::FromText("Hm?");
+            floater.position = {float(i) * 40.0f, 300.0f};
+            game.Simulation().SendExternalEvent(floater);
+        }
+        HudNotification notice;
+        notice.title = LocString::FromText("Notice");
+        notice.displayTime = 1.0e6f;
+        for (const auto panel : {cCampaignGameScreen::kUnlockPanel, cCampaignGameScreen::kObjectivePanel,
+                                 cCampaignGameScreen::kSealPanel, cCampaignGameScreen::kStyleUnlockPanel})
+            Screen().GetPanel(panel).Enqueue(notice);
+        const Input::sInputEvent wheel{.kind = Input::EventKind::Wheel, .key = Input::kWheelDown, .value = 1.0f};
+        host->GetManager().HandleInput(wheel);
+    }
+
+    TestGame game{TestGame::Graphics::On};
+    TestAppFlow flow;
+    AppMessageBus bus;
+    std::optional<Input::cInputThreadPC> input;
+    std::optional<cUIHost> host;
+};
+
+/// One frame of the campaign screen and its overlay; the floaters live for ever and the selector stays open.
+void HudUpdate(benchmark::State& state)
+{
+    BusyHud hud;
+    for (auto _ : state)
+    {
+        hud.Screen().FrameUpdate(1.0f / 60.0f, kView);
+        hud.host->Update(1.0f / 60.0f);
+    }
+    state.counters["markers"] = double(hud.Screen().GetAlertMarkers().Markers().size());
+    const auto& roots = dynamic_cast<UI::DuloScreen&>(*hud.Screen().GetScreen()).GetRoots();
+    state.counters["floaters"] =
+        double(std::ranges::count_if(roots, [](const auto& root) { return root->IsMadeFromTemplate(); }));
+    state.counters["panels"] = double(hud.Screen().GetPanel(cCampaignGameScreen::kSealPanel).showing);
+}
+BENCHMARK(HudUpdate)->Name("hud/update")->Unit(benchmark::kMicrosecond);
+
+} // namespace

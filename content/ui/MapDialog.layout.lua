@@ -1,0 +1,49 @@
+-- The map over the paused level: the explored outline in the middle, the level's name and objectives above it, its
+-- stars, seals and scrolls below, and the buttons that go back to play.
+local kTitle = { font = "uifont", size = 32, colour = { 240, 196, 96 }, align = "centre", valign = "centre" }
+local kText = { font = "uifont", size = 20, colour = { 236, 226, 204 }, align = "left", valign = "centre" }
+local kScore = { font = "uifont", size = 16, colour = { 236, 226, 204 }, align = "centre", valign = "centre" }
+local kButtonText = { font = "uifont", size = 24, colour = { 40, 30, 20 }, align = "centre", valign = "centre" }
+local kButtonTextures = {
+    active = { "dialog_button.tex", colour = { 240, 196, 96 } },
+    inactive = { "dialog_button.tex", colour = { 150, 140, 124 } },
+    pressed = { "dialog_button.tex", colour = { 255, 236, 170 } },
+    disabled = { "dialog_button.tex", colour = { 80, 76, 70 } },
+}
+
+local function star(i, x)
+    return group{ name = "star" .. i, at = { x, 0 }, children = {
+        image{ name = "image", size = { 0.03, 0.053 },
+               textures = { locked = "map/star_locked.tex", unlocked = "map/star_unlocked.tex" } },
+        label{ name = "score", at = { 0, -0.045 }, size = { 0.08, 0.035 }, style = kScore } } }
+end
+
+local function seal(i)
+    return group{ name = "seal" .. i, at = { 0.05 * i, 0 }, children = {
+        image{ name = "image", size = { 0.03, 0.053 } },
+        image{ name = "strikeImg", size = { 0.035, 0.008 }, texture = "dialog_shade.tex", colour = { 200, 40, 30 },
+               visible = false },
+        label{ name = "text", at = { 0, -0.045 }, size = { 0.05, 0.035 }, style = kScore } } }
+end
+
+local function scroll(i)
+    return group{ name = "scroll" .. i, at = { 0.04 * i, 0 }, children = {
+        image{ name = "image", size = { 0.03, 0.053 } } } }
+end
+
+image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 190 } }
+label{ name = "levelTxt", at = { 0.5, 0.9 }, size = { 0.6, 0.07 }, style = kTitle }
+label{ name = "objectivesTxt", at = { 0.2, 0.84 }, size = { 0.3, 0.04 }, text = "#map_objectives", style = kText }
+custom{ name = "mapDraw", at = { 0.5, 0.5 }, size = { 0.8, 0.6 } }
+group{ name = "levelInfo", at = { 0.3, 0.1 }, children = {
+    group{ name = "stars", children = { star(0, -0.1), star(1, 0), star(2, 0.1) } },
+    group{ name = "seals", at = { 0.2, 0.01 }, children = { seal(0), seal(1), seal(2) } },
+    group{ name = "scrolls", at = { 0.39, 0.01 }, children = { scroll(0), scroll(1), scroll(2) } },
+    label{ name = "currentScore", at = { -0.1, 0.06 }, size = { 0.08, 0.03 }, style = kScore, visible = false },
+    image{ name = "currentScoreArrow", at = { -0.1, 0.035 }, size = { 0.012, 0.02 }, texture = "dialog_button.tex",
+           visible = false },
+} }
+button{ name = "resumeBtn", at = { 0.78, 0.1 }, size = { 0.12, 0.06 }, text = "#map_resume", style = kButtonText,
+        textures = kButtonTextures, neighbours = { right = "backBtn" } }
+button{ name = "backBtn", at = { 0.91, 0.1 }, size = { 0.12, 0.06 }, text = "#map_back", style = kButtonText,
+        textures = kButtonTextures, neighbours = { left = "resumeBtn" }, bindings = { b = "click" } }

@@ -1,0 +1,226 @@
+#include "screens/frontend/map/MapStage.h"
+
+#include "input/KeyIds.h"
+#include "sim/core/GameItem.h"
+#include "sim/core/LevelData.h"
+#include "sim/core/LevelMap.h"
+#include "sim/core/Simulation.h"
+#include "ui/DuloScreen.h"
+#include "ui/widgets/Label.h"
+
+#include "util/Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+
+using Input::EventKind;
+using Input::KeyId;
+
+constexpr KeyId kTab{62}; ///< The map control's key.
+
+/// One foundry for every test here: booting and loading it takes long.
+class MapDialogTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { stage = new MapStage; }
+    static void TearDownTestSuite() { delete std::exchange(stage, nullptr); }
+
+    void SetUp() override
+    {
+        stage->ExploreLeftHalf();
+        stage->OpenMap();
+        stage->TakeSounds();
+    }
+    void TearDown() override
+    {
+        stage->host->GetManager().DeactivateForm(stage->map->GetScreenId());
+        stage->Update();
+    }
+
+    static MapDialog& Map() { return *stage->map; }
+    static Vect2 Centre() { return Map().GetRenderer().GetViewCentre(); }
+    static Vect2 LevelSize() { return Map().GetRenderer().GetLevelSize(); }
+    static UI::WidgetInstance& FindInstance(const char* path)
+    {
+        auto& screen = dynamic_cast<UI::DuloScreen&>(*Map().GetScreen());
+        UI::WidgetList* container = nullptr;
+        return *UI::FindWidgetByPath(path, screen.GetRoots(), container);
+    }
+
+    static MapStage* stage;
+};
+
+MapStage* MapDialogTest::stage = nullptr;
+
+Input::sControllerState Stick(float x, float y)
+{
+    Input::sControllerState state;
+    state.axes[Input::kLeftX] = x;
+    state.axes[Input::kLeftY] = y;
+    return state;
+}
+
+Input::sControllerState PointerAt(Vect2 at, bool held)
+{
+    Input::sControllerState state;
+    state.SetPointer(int(at.x * 1280.0f), int((1.0f - at.y) * 720.0f));
+    if (held)
+        state.SetFlag(Input::PointerFlag::ButtonA);
+    return state;
+}
+
+TEST_F(MapDialogTest, OpensOverThePausedHiddenGameAtThePlayerWithTheCataloguesName)
+{
+    EXPECT_TRUE(stage->game.Game().IsPaused());
+    EXPECT_FALSE(stage->gameScreen->IsVisible());
+    const Vect2 player = stage->game.Simulation().GetPlayerItem(0)->GetPosition();
+    EXPECT_NEAR(Centre().x, player.x, 0.01f);
+    EXPECT_NEAR(Centre().y, player.y, 0.01f);
+    const auto& title = static_cast<UI::DuloLabel&>(FindInstance("levelTxt"));
+    EXPECT_STREQ(title.GetText().c_str(), L"The Foundry");
+    EXPECT_EQ(MismatchFromMapReference(stage->Draw(), "map_foundry"), "");
+}
+
+TEST_F(MapDialogTest, ALevelThatNoCatalogueNamesShowsItsFileName)
+{
+    auto& params = const_cast<sLevelStartParams&>(stage->game.Game().GetStartParams());
+    const cHashedString id = std::exchange(params.levelId, "not_in_any_campaign"_hash);
+    stage->host->GetManager().DeactivateForm(stage->map->GetScreenId());
+    stage->Update();
+    stage->OpenMap();
+    params.levelId = id;
+    const auto& title = static_cast<UI::DuloLabel&>(FindInstance("levelTxt"));
+    EXPECT_EQ(title.GetText().c_str(), Util::Widen(params.levelName));
+    EXPECT_FALSE(params.levelName.empty());
+}
+
+TEST_F(MapDialogTest, TheExploredEdgeFadesIntoTheCoverWithSplatsBeyond)
+{
+    Map().UpdateView(2.0f, Stick(1.0f, 0.0f));
+    EXPECT_NEAR(Centre().x, 400.0f + 2.0f / Map().GetRenderer().GetZoom(), 50.0f);
+    EXPECT_FALSE(Map().GetRenderer().GetSplats().empty());
+    EXPECT_EQ(MismatchFromMapReference(stage->Draw(), "map_foundry_edge"), "");
+}
+
+TEST_F(MapDialogTest, ClosingResumesTheGameAndShowsItsScreen)
+{
+    const struct
+    {
+        KeyId key;
+        const char* sound;
+    } closers[] = {{KeyId::Escape, "tovak/GUI/buttonclick"}, {kTab, "tovak/GUI/buttonclick_back"}};
+    for (const auto& closer : closers)
+    {
+        stage->OpenMap();
+        stage->TakeSounds();
+        stage->Key(EventKind::KeyPress, closer.key);
+        EXPECT_TRUE(Map().IsScreenActive()) << "only the release closes";
+        stage->Key(EventKind::KeyRelease, closer.key);
+        stage->Update();
+        EXPECT_FALSE(Map().IsScreenActive());
+        EXPECT_EQ(stage->TakeSounds(), std::vector<std::string>{closer.sound});
+        EXPECT_FALSE(stage->game.Game().IsPaused());
+        EXPECT_TRUE(stage->gameScreen->IsVisible());
+        EXPECT_EQ(Map().GetUser(), -1);
+    }
+}
+
+TEST_F(MapDialogTest, TheViewCentreNeverLeavesTheLevel)
+{
+    const Vect2 corners[] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+    for (const Vect2 direction : corners)
+    {
+        for (int frame = 0; frame < 30; ++frame)
+            Map().UpdateView(1.0f, Stick(direction.x, direction.y));
+        EXPECT_EQ(Centre().x, direction.x > 0 ? LevelSize().x : 0.0f);
+        EXPECT_EQ(Centre().y, direction.y > 0 ? LevelSize().y : 0.0f);
+    }
+}
+
+TEST_F(MapDialogTest, ASmallStickDeflectionDoesNotPan)
+{
+    const struct
+    {
+        Input::sControllerState controller;
+        bool pans;
+    } cases[] = {
+        {Stick(0.29f, -0.29f), false},
+        {Stick(0.3f, 0.0f), true},
+        {Stick(0.0f, -0.31f), true},
+    };
+    for (const auto& c : cases)
+    {
+        const Vect2 before = Centre();
+        Map().UpdateView(0.1f, c.controller);
+        EXPECT_EQ(Centre() != before, c.pans) << c.controller.axes[0] << " " << c.controller.axes[1];
+    }
+    Input::sControllerState withPointer = Stick(0.5f, 0.5f);
+    withPointer.SetPointer(10, 10);
+    const Vect2 before = Centre();
+    Map().UpdateView(0.1f, withPointer);
+    EXPECT_EQ(Centre(), before) << "the pointer halves the stick";
+}
+
+TEST_F(MapDialogTest, OnlyAPressInTheMapDragsAndOnlyWhileAButtonIsHeld)
+{
+    stage->Pointer(EventKind::PointerPress, {0.05f, 0.5f});
+    Map().UpdateView(0.0f, PointerAt({0.05f, 0.5f}, true));
+    Map().UpdateView(0.0f, PointerAt({0.3f, 0.3f}, true));
+    EXPECT_FALSE(Map().IsDragging());
+    const Vect2 start = Centre();
+
+    stage->Pointer(EventKind::PointerPress, {0.5f, 0.5f});
+    Map().UpdateView(0.0f, PointerAt({0.5f, 0.5f}, true));
+    EXPECT_TRUE(Map().IsDragging());
+    Map().UpdateView(0.0f, PointerAt({0.4f, 0.5f}, true));
+    const float zoom = Map().GetRenderer().GetZoom();
+    EXPECT_NEAR(Centre().x, start.x + 0.1f / zoom, 2.0f) << "the map follows the pointer";
+    Map().UpdateView(0.0f, PointerAt({0.3f, 0.5f}, false));
+    EXPECT_FALSE(Map().IsDragging());
+    EXPECT_NEAR(Centre().x, start.x + 0.1f / zoom, 2.0f);
+}
+
+TEST_F(MapDialogTest, ZoomKeysZoomWhileHeldWithinTheBounds)
+{
+    const float opening = Map().GetRenderer().GetZoom();
+    stage->Key(EventKind::KeyPress, KeyId::PageUp);
+    Map().UpdateView(1.0f, {});
+    const float zoomedIn = Map().GetRenderer().GetZoom();
+    EXPECT_NEAR(zoomedIn, std::min(opening + MapDialog::kZoomSpeed, Map().GetZoomUpper()), 1e-9f);
+    stage->Key(EventKind::KeyRelease, KeyId::PageUp);
+    Map().UpdateView(1.0f, {});
+    EXPECT_EQ(Map().GetRenderer().GetZoom(), zoomedIn) << "releasing stops";
+    stage->Key(EventKind::KeyPress, KeyId::PageDown);
+    for (int second = 0; second < 100; ++second)
+        Map().UpdateView(1.0f, {});
+    EXPECT_EQ(Map().GetRenderer().GetZoom(), Map().GetZoomLower());
+    stage->Key(EventKind::KeyRelease, KeyId::PageDown);
+    const float fit = 1.0f / (LevelSize().y * Map().GetRenderer().GetAspect());
+    EXPECT_GE(Map().GetZoomLower(), fit) << "the whole height never shows smaller than the screen";
+}
+
+/// A level whose map file has nothing in it: the frame alone, at a zoom that stays finite.
+TEST_F(MapDialogTest, AnEmptyLevelMapShowsItsFrameOnly)
+{
+    stage->host->GetManager().DeactivateForm(stage->map->GetScreenId());
+    stage->Update();
+    auto& data = const_cast<Sim::LevelData&>(stage->game.Simulation().GetLevelData());
+    std::unique_ptr<Sim::LevelMap> empty = std::make_unique<Sim::LevelMap>();
+    std::swap(data.map, empty);
+    stage->OpenMap();
+    const Picture picture = stage->Draw();
+    std::swap(data.map, empty);
+
+    const float zoom = Map().GetRenderer().GetZoom();
+    EXPECT_TRUE(std::isfinite(zoom));
+    EXPECT_TRUE(zoom >= Map().GetZoomLower() && zoom <= Map().GetZoomUpper() && Map().GetZoomLower() > 0.0f);
+    for (const float value : Map().GetRenderer().GetWorldToScreen().m)
+        EXPECT_TRUE(std::isfinite(value));
+    EXPECT_EQ(MismatchFromMapReference(picture, "map_empty_level"), "");
+}
+
+} // namespace

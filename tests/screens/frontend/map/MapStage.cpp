@@ -1,0 +1,198 @@
+#include "screens/frontend/map/MapStage.h"
+
+#include "contentbuild/textures/Image.h"
+#include "rendering/device/Batches.h"
+#include "rendering/device/Graphics.h"
+#include "rendering/device/Matrices.h"
+#include "rendering/device/RenderState.h"
+#include "sim/core/LevelMap.h"
+#include "sim/core/Simulation.h"
+#include "sim/core/Snapshot.h"
+#include "sim/scripting/ExplorationManager.h"
+#include "support/Folders.h"
+#include "ui/ScreenManager.h"
+#include "util/Message.h"
+#include "util/StartupOptions.h"
+#include "util/StringUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+MapStage::MapStage()
+{
+    StartupOptions().noController = true;
+    input.emplace(bus);
+    host.emplace(*input, static_cast<UI::SoundInterface*>(this));
+    app.state = AppState::Playing;
+    app.game = &game.Game();
+    gameScreen.emplace(*host);
+    host->GetManager().ActivateForm(gameScreen->GetScreenId());
+    map.emplace(*host, *gameScreen);
+    Update();
+}
+
+MapStage::~MapStage()
+{
+    map.reset();
+    gameScreen.reset();
+    host.reset();
+    input.reset();
+    StartupOptions().noController = false;
+}
+
+void MapStage::OpenMap()
+{
+    map->SetController(std::int32_t(Input::kKeyboardSlot));
+    map->SetUser(0);
+    host->GetManager().ActivateForm(map->GetScreenId());
+    Update();
+}
+
+void MapStage::Send(const Input::sInputEvent& event)
+{
+    sMessage message(MessageType::InputEvent);
+    message.SetPayload(event);
+    host->OnMessage(message);
+}
+
+void MapStage::Key(Input::EventKind kind, Input::KeyId key)
+{
+    Send({.kind = kind, .user = 0, .slot = Input::kKeyboardSlot, .key = std::uint32_t(key)});
+}
+
+void MapStage::Pointer(Input::EventKind kind, Vect2 at)
+{
+    Send({.kind = kind,
+          .user = 0,
+          .slot = Input::kKeyboardSlot,
+          .key = 1,
+          .pointerX = int(at.x * 1280.0f),
+          .pointerY = int((1.0f - at.y) * 720.0f)});
+}
+
+void MapStage::Update(float dt)
+{
+    host->Update(dt);
+}
+
+Picture MapStage::Draw(float dt, std::uint32_t* drawCalls)
+{
+    FGraphics::BeginFrame();
+    FGraphics::Clear(kBlack);
+    host->Render(dt, nullptr);
+    if (drawCalls)
+        *drawCalls = FGraphics::GetDrawCallCount();
+    Picture picture = Picture::OfBackBuffer();
+    FGraphics::EndFrame();
+    return picture;
+}
+
+void MapStage::SetExplored(const std::vector<std::uint8_t>& cells)
+{
+    QuickSave::sSnapshot snapshot;
+    snapshot.exploredCells = cells;
+    game.Simulation().GetExplorationManager()->RestoreState(snapshot);
+}
+
+void MapStage::ExploreLeftHalf()
+{
+    const Sim::ExplorationManager& exploration = *game.Simulation().GetExplorationManager();
+    const int width = exploration.GetGridWidth();
+    std::vector<std::uint8_t> cells(std::size_t(width) * exploration.GetGridHeight());
+    for (std::size_t cell = 0; cell < cells.size(); ++cell)
+        cells[cell] = int(cell % std::size_t(width)) < width / 2 ? 1 : 0;
+    SetExplored(cells);
+}
+
+Sim::LevelMap FilledMap(Vect2 extent, std::vector<Sim::MapSeg> segments)
+{
+    Sim::LevelMap map;
+    map.extent = extent;
+    map.triangles = {{{Vect2{0, 0}, Vect2{extent.x, 0}, extent}}, {{Vect2{0, 0}, extent, Vect2{0, extent.y}}}};
+    map.segments = std::move(segments);
+    map.triangleIndex = QuadTreeNode<Sim::MapTri>::Build(map.triangles);
+    map.segmentIndex = QuadTreeNode<Sim::MapSeg>::Build(map.segments);
+    return map;
+}
+
+Picture DrawPasses(const std::function<void()>& passes, std::uint32_t* drawCalls)
+{
+    FGraphics::BeginFrame();
+    FGraphics::Clear(kBlack);
+    Matrix4 view;
+    view.SetTranslation({-0.5f, -0.5f, 0.0f});
+    Matrix4 projection;
+    projection.SetOrtho(-0.5f, 0.5f, -0.5f, 0.5f, 1.0f, 0.0f);
+    FGraphics::PushMatrix(FGraphics::MatrixStack::View, view);
+    FGraphics::PushMatrix(FGraphics::MatrixStack::Projection, projection);
+    FGraphics::SetBlendMode(FGraphics::BlendMode::Alpha);
+    FGraphics::SetAlphaTest(false);
+    FGraphics::FlushBatch();
+    const std::uint32_t before = FGraphics::GetDrawCallCount();
+    passes();
+    FGraphics::FlushBatch();
+    if (drawCalls)
+        *drawCalls = FGraphics::GetDrawCallCount() - before;
+    FGraphics::PopMatrix(FGraphics::MatrixStack::View);
+    FGraphics::PopMatrix(FGraphics::MatrixStack::Projection);
+    Picture picture = Picture::OfBackBuffer();
+    FGraphics::EndFrame();
+    return picture;
+}
+
+namespace
+{
+
+constexpr int kTolerance = 2;
+
+std::string ReferencePath(const std::string& name)
+{
+    return ContentFolder() + "/../tests/screens/frontend/map/" + name + ".png";
+}
+
+bool Near(Colour32 a, Colour32 b)
+{
+    return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance && std::abs(a.b - b.b) <= kTolerance;
+}
+
+std::string Compare(const Picture& picture, const ContentBuild::sImage& reference)
+{
+    if (reference.width != picture.width || reference.height != picture.height)
+        return Util::Format("the reference is %dx%d", reference.width, reference.height);
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+        {
+            const Colour32 want = reference.pixels[std::size_t(y) * reference.width + std::size_t(x)];
+            const Colour32 got = picture.At(x, y);
+            if (Near(want, got) || wrong++ > 0)
+                continue;
+            first =
+                Util::Format("(%d, %d) is %d %d %d, not %d %d %d", x, y, got.r, got.g, got.b, want.r, want.g, want.b);
+        }
+    return wrong == 0 ? std::string() : Util::Format("%d pixels differ; the first: %s", wrong, first.c_str());
+}
+
+} // namespace
+
+std::string MismatchFromMapReference(const Picture& picture, const std::string& name)
+{
+    const std::string path = ReferencePath(name);
+    if (!std::filesystem::exists(path))
+    {
+        picture.SavePng(path);
+        return "made the reference " + path + ": look at it and commit it";
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string mismatch = Compare(picture, ContentBuild::DecodePng(bytes.str()));
+    if (!mismatch.empty())
+        picture.SavePng(testing::TempDir() + name + ".png");
+    return mismatch.empty() ? mismatch : name + ": " + mismatch + " (see " + testing::TempDir() + name + ".png)";
+}
