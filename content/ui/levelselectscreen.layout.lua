@@ -3,7 +3,7 @@
 -- crosses the screen as the selection moves; and the bar of buttons below.
 local kTitle = { font = "uifont", size = 36, colour = { 240, 196, 96 }, align = "centre", valign = "centre" }
 local kWorld = { font = "uifont", size = 20, colour = { 236, 226, 204 }, align = "centre", valign = "centre" }
-local kName = { font = "uifont", size = 26, colour = { 255, 255, 255 }, align = "left", valign = "centre" }
+local kName = { font = "uifont", size = 24, colour = { 255, 255, 255 }, align = "left", valign = "centre" }
 local kDesc = { font = "uifont", size = 16, colour = { 255, 255, 255 }, align = "left", valign = "top", wrap = true }
 local kScore = { font = "uifont", size = 16, colour = { 236, 226, 204 }, align = "centre", valign = "centre" }
 local kButtonText = { font = "uifont", size = 22, colour = { 40, 30, 20 }, align = "centre", valign = "centre" }
@@ -37,7 +37,7 @@ local function seal(i)
         image{ name = "image", size = { 0.03, 0.053 } },
         image{ name = "strikeImg", size = { 0.035, 0.008 }, texture = "dialog_shade.tex", colour = { 200, 40, 30 },
                visible = false },
-        label{ name = "text", at = { 0, -0.045 }, size = { 0.05, 0.035 }, style = kScore } } }
+        label{ name = "text", at = { 0.03, -0.045 }, size = { 0.11, 0.035 }, style = kScore } } }
 end
 
 local function scroll(i)
@@ -52,7 +52,7 @@ local function worldGroup(name, x, arrow)
                 textures = kButtonTextures } } }
 end
 
-custom{ name = "customDrawSelector", at = { 0.5, 0.58 }, size = { 1, 0.84 } }
+custom{ name = "customDrawSelector", at = { 0.5, 0.57 }, size = { 1, 0.86 } }
 image{ name = "birds", at = { -0.05, 0.8 }, size = { 0.08, 0.05 }, texture = "level_select/birds.tex" }
 group{ name = "birdsEnd", at = { 1.05, 0.9 } }
 label{ name = "title", at = { 0.5, 0.93 }, size = { 0.5, 0.07 }, style = kTitle }

@@ -1,9 +1,9 @@
 #include "screens/frontend/MainMenuScreen.h"
 
-#include "screens/campaign/LevelSelectScreen.h"
 #include "input/InputEvent.h"
 #include "profile/BuildRevision.h"
 #include "profile/content/GameContentManager.h"
+#include "screens/campaign/LevelSelectScreen.h"
 #include "screens/frontend/AboutDialog.h"
 #include "screens/frontend/GammaSettingsDialog.h"
 #include "screens/frontend/HelpOptionsDialog.h"
@@ -52,9 +52,8 @@ MainMenuScreen::MainMenuScreen(cUIHost& host, TitleScreen& title)
     gammaDialog->onClosed = [this](float) { OnGammaDialogClosed(); };
     levelSelect = std::make_unique<LevelSelectScreen>(host, startParams);
     levelSelect->SetStartCallback([this](const char* name, const CampaignManager::sLevel* level,
-                                         const cHashedString* campaign, std::int32_t user, bool resume) {
-        OnLevelChosen(name, level, campaign, user, resume);
-    });
+                                         const cHashedString* campaign, std::int32_t user,
+                                         bool resume) { OnLevelChosen(name, level, campaign, user, resume); });
     BindWidgets();
     if (DLC::GameContentManager::Exists())
         DLC::GameContentManager::Instance().Scan();
