@@ -18,4 +18,5 @@ Sounds = {
     { event = "tip_in", sound = "tovak/GUI/tip_in" },
     { event = "tip_out", sound = "tovak/GUI/tip_out" },
     { event = "pause_open", sound = "tovak/GUI/pause_open" },
+    { event = "objective_new", sound = "tovak/HUD/objective" },
 }
