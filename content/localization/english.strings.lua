@@ -306,4 +306,16 @@ Strings = {
     map_objectives = "Objectives",
     map_resume = "Resume",
     map_back = "Back",
+    -- The level select.
+    levelselect_leaderboards = "Boards",
+    levelselect_restart = "Restart",
+    levelselect_back = "Back",
+    levelselect_confirm_restart_title = "Restart the level?",
+    levelselect_confirm_restart_text = "The level starts from the beginning, and the quick save is lost.",
+    dlc_caution_msg = "This level follows one you have not finished yet. Play it anyway?",
+    ["0x016E860A"] = "Locked",
+    ["0x8D637B0F"] = "Continue",
+    ["0xF337D81C"] = "Play",
+    -- The objectives list of the map.
+    ["0xEAFDA87F"] = "%s (%d/%d)",
 }

@@ -147,8 +147,9 @@ void cGameScreen::RefreshSettings()
         SetHudFlags(settings);
 }
 
-void cGameScreen::Update(float dt)
+void cGameScreen::Update(float frameTime)
 {
+    const float dt = FrameSeconds(frameTime);
     StepFade(dt);
     if (Presentation::Choreographer* choreographer = GetChoreographer())
         choreographer->Update(dt);

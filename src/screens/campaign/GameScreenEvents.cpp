@@ -102,10 +102,11 @@ void cGameScreen::SetAlpha(float alpha)
 
 void cGameScreen::PostViewRect(Vect2 position, Vect2 size)
 {
-    const Vect2 clamped{std::clamp(position.x, 0.0f, kHudPlaneSize.x), std::clamp(position.y, 0.0f, kHudPlaneSize.y)};
+    // Not a number counts as the low end.
+    const auto clamp = [](float value, float high) { return value > 0.0f ? std::min(value, high) : 0.0f; };
+    const Vect2 clamped{clamp(position.x, kHudPlaneSize.x), clamp(position.y, kHudPlaneSize.y)};
     // Bounded by the clamped corner, so that the rectangle never leaves the plane.
-    const Vect2 fitted{std::clamp(size.x, 0.0f, kHudPlaneSize.x - clamped.x),
-                       std::clamp(size.y, 0.0f, kHudPlaneSize.y - clamped.y)};
+    const Vect2 fitted{clamp(size.x, kHudPlaneSize.x - clamped.x), clamp(size.y, kHudPlaneSize.y - clamped.y)};
     sMessage message(MessageType::Viewport);
     message.SetPayload(Sim::sViewRect{clamped, fitted});
     host.GetInput().GetMessageBus().Post(message);
@@ -116,7 +117,7 @@ void cGameScreen::FrameUpdate(float dt, const Sim::sViewRect& view)
     if (!GetScreen() || !IsVisible())
         return;
     PlaceWorldLabels(view);
-    UpdateHud(dt, view);
+    UpdateHud(FrameSeconds(dt), view);
 }
 
 void cGameScreen::PlaceWorldLabels(const Sim::sViewRect& view) const
@@ -178,6 +179,8 @@ void cGameScreen::OnOverlayShown(bool shown)
 
 void cGameScreen::OpenPause(std::int32_t user, std::int32_t controller)
 {
+    if (pause->IsScreenActive())
+        return;
     pause->user = user;
     pause->SetController(controller);
     GetManager().ActivateForm(pause->GetScreenId());
