@@ -8,21 +8,12 @@
 #include "sim/game/PlayerInventoryComponent.h"
 
 #include <algorithm>
-#include <array>
 
 namespace
 {
 
 constexpr cHashedString kCostumeType = "costume"_hash;
 constexpr cHashedString kLoadoutChanged = "onloadoutchanged"_hash;
-/// The radial positions that the equip slots name.
-constexpr std::array kRadialPositions{"up"_hash, "right"_hash, "down"_hash, "left"_hash};
-
-void ClearRadialPositions(Sim::cPlayerInventoryComponent& inventory)
-{
-    for (const cHashedString position : kRadialPositions)
-        inventory.ClearRadialPosition(position);
-}
 
 void WearCostumeOf(Sim::cGameItem& player, cHashedString unlock)
 {
@@ -32,7 +23,7 @@ void WearCostumeOf(Sim::cGameItem& player, cHashedString unlock)
         player.SetCostume(costume->id);
 }
 
-/// The consumable that the unlock gives goes into the slot's radial position.
+/// The consumable that the unlock gives goes into the slot's radial position, in place of what was there.
 void Equip(Sim::cPlayerInventoryComponent& inventory, const sEquipSlotState& state)
 {
     const UnlocksManager::sEquipSlot* slot =
@@ -42,8 +33,9 @@ void Equip(Sim::cPlayerInventoryComponent& inventory, const sEquipSlotState& sta
     const auto consumable = std::ranges::find_if(consumables, [&](const Sim::sConsumableDef& def) {
         return def.unlock ? def.unlock == state.equipped : def.name == state.equipped;
     });
-    if (slot && slot->radialPos && consumable != consumables.end())
-        inventory.AddToInventory(consumable->name, slot->radialPos);
+    if (!slot || !slot->radialPos || consumable == consumables.end())
+        return;
+    inventory.AddToInventory(consumable->name, slot->radialPos);
 }
 
 } // namespace
@@ -54,7 +46,7 @@ void cGame::ApplyLoadout(const std::vector<sEquipSlotState>& slots)
     Sim::cPlayerInventoryComponent* inventory = player ? player->GetInventory() : nullptr;
     if (!player || !inventory || slots.empty())
         return;
-    ClearRadialPositions(*inventory);
+    // Positions of empty slots keep what the character starts with: its consumables need no purchase.
     for (const sEquipSlotState& state : slots)
     {
         if (!state.equipped)

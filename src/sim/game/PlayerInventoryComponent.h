@@ -62,8 +62,6 @@ public:
     /// Adds a full stock. An empty position stands for the consumable's own; what was there before is put away.
     void AddToInventory(cHashedString name, cHashedString radialPosition);
     cHashedString GetRadialItem(cHashedString radialPosition) const;
-    /// Puts away whatever sits in that radial position.
-    void ClearRadialPosition(cHashedString radialPosition);
     cHashedString GetSelectedItem() const { return selected; }
     void SelectItem(cHashedString name);
 
