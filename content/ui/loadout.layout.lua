@@ -22,7 +22,7 @@ templates = {
     } },
     group{ name = "slotPanel", size = { 0.3, 0.72 }, children = {
         image{ name = "back", size = { 0.3, 0.72 }, texture = "dialog_panel.tex" },
-        label{ name = "title", at = { 0, 0.32 }, size = { 0.28, 0.06 },
+        label{ name = "title", at = { 0, 0.3 }, size = { 0.28, 0.06 },
                style = { font = "uifont", size = 28, colour = kGold, align = "centre", valign = "centre" } },
         scroll_list{ name = "list", at = { 0, 0.19 }, size = { 0.27, 0.15 }, orientation = "horizontal", rows = 3,
                      item_template = "equipRow", item_spacing = 0.005, item_width = 0.08, item_height = 0.1333 },

@@ -9,7 +9,7 @@ local kButtonTextures = {
     disabled = { "dialog_button.tex", colour = { 80, 76, 70 } },
 }
 local kCell = { 0.075, 0.1333 }
-local kTitle = { font = "uifont", size = 26, colour = kCream, align = "centre", valign = "centre" }
+local kTitle = { font = "uifont", size = 28, colour = kCream, align = "centre", valign = "centre" }
 
 templates = {
     group{ name = "shopCell", size = kCell, children = {
@@ -56,7 +56,7 @@ label{ name = "detailsText", at = { 0.81, 0.4 }, size = { 0.29, 0.18 },
        style = { font = "uifont", size = 20, colour = kCream, align = "left", valign = "top", wrap = true } }
 image{ name = "priceBucks", at = { 0.775, 0.235 }, size = { 0.03, 0.0533 }, texture = "shop_bucks.tex" }
 label{ name = "detailsPrice", at = { 0.835, 0.235 }, size = { 0.08, 0.05 },
-       style = { font = "uifont", size = 26, colour = { 255, 255, 255 }, align = "left", valign = "centre" } }
+       style = { font = "uifont", size = 28, colour = { 255, 255, 255 }, align = "left", valign = "centre" } }
 
 button{ name = "detailsBtn", at = { 0.25, 0.08 }, size = { 0.15, 0.07 }, style = kButtonText,
         textures = kButtonTextures, neighbours = { right = "purchaseBtn", up = "grid0" } }
