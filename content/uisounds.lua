@@ -19,4 +19,12 @@ Sounds = {
     { event = "tip_out", sound = "tovak/GUI/tip_out" },
     { event = "pause_open", sound = "tovak/GUI/pause_open" },
     { event = "objective_new", sound = "tovak/HUD/objective" },
+    { event = "shop_enter", sound = "tovak/GUI/shop_enter" },
+    { event = "shop_locked", sound = "tovak/GUI/shop_locked" },
+    { event = "shop_purchase", sound = "tovak/GUI/shop_purchase" },
+    { event = "shop_purchase_confirmed", sound = "tovak/GUI/shop_purchase_confirmed" },
+    { event = "loadout_equip", sound = "tovak/GUI/loadout_equip" },
+    { event = "loadout_skip", sound = "tovak/GUI/loadout_skip" },
+    { event = "loadout_back", sound = "tovak/GUI/loadout_back" },
+    { event = "loadout_locked", sound = "tovak/GUI/loadout_locked" },
 }

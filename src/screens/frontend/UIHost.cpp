@@ -176,7 +176,7 @@ void cUIHost::ShowTitleScreen(bool returningFromPlay)
     Activate(*frontEnd->title);
 }
 
-void cUIHost::ShowLoadingScreen(const sLevelStartParams* params, const std::string& movie,
+void cUIHost::ShowLoadingScreen(sLevelStartParams* params, const std::string& movie,
                                 const std::string& background, bool offerShop)
 {
     MakeGlobalScreens();

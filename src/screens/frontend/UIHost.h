@@ -93,7 +93,7 @@ public:
     void ShowTitleScreen(bool returningFromPlay);
     /// Over nothing else, after the intro, the front end and the game screen have gone. No parameters for a reload
     /// or a level's end.
-    void ShowLoadingScreen(const sLevelStartParams* params, const std::string& movie, const std::string& background,
+    void ShowLoadingScreen(sLevelStartParams* params, const std::string& movie, const std::string& background,
                            bool offerShop);
     /// The results of the level that ended, by its kind; the title when that kind has none.
     void ShowPostGameScreen(const sLevelStartParams& params, const sLevelEndRecord& record);
