@@ -18,4 +18,8 @@ Sounds = {
     { event = "tip_in", sound = "tovak/GUI/tip_in" },
     { event = "tip_out", sound = "tovak/GUI/tip_out" },
     { event = "pause_open", sound = "tovak/GUI/pause_open" },
+    { event = "objective_new", sound = "tovak/GUI/objective_new" },
+    { event = "objective_update", sound = "tovak/GUI/objective_update" },
+    { event = "objective_complete", sound = "tovak/GUI/objective_complete" },
+    { event = "objective_fail", sound = "tovak/GUI/objective_fail" },
 }

@@ -306,4 +306,18 @@ Strings = {
     map_objectives = "Objectives",
     map_resume = "Resume",
     map_back = "Back",
+
+    hud_objective_moreinfo = "Open the map to see your objectives.",
+    hud_objective_new = "New objective",
+    hud_objective_updated = "Objective updated",
+    hud_objective_complete = "Objective complete",
+    hud_objective_failed = "Objective failed",
+    hud_seal_new = "New seal",
+    hud_seal_updated = "Seal updated",
+    hud_seal_unlocked = "Seal earned",
+    hud_seal_failed = "Seal lost",
+    hud_scroll_unlocked = "Scroll found",
+    hud_scroll_unlocked_text = "Read it again from the pause menu.",
+    hud_style_unlocked = "New style",
+    obj_format = "%s (%d / %d)",
 }
