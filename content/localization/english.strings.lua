@@ -320,4 +320,11 @@ Strings = {
     hud_scroll_unlocked_text = "Read it again from the pause menu.",
     hud_style_unlocked = "New style",
     obj_format = "%s (%d / %d)",
+    postgame_skip = "Skip",
+    postgame_playnext = "Next level",
+    postgame_format_multiplier = "%d x",
+    ["0xBD7FE807"] = "The leaderboards are not available.",
+    ["0x21CB1F5E"] = "The scores could not be sent to the leaderboards.",
+    ["0xA5D2656D"] = "Leaderboards",
+    ["0xF2601382"] = "Sending your scores...",
 }
