@@ -18,16 +18,17 @@ templates = {
         image{ name = "image", size = { 0.03, 0.053 } } } },
 }
 
-local function row(index)
+-- The five score rows sit directly in "summaryGrp", each element named with its row's number.
+local rows = {}
+for index = 0, 4 do
     local y = 0.18 - index * 0.09
-    return group{ name = "row" .. index, at = { 0, y }, children = {
-        scroll_list{ name = "stateList" .. index, at = { -0.2, 0 }, size = { 0.24, 0.06 }, orientation = "horizontal",
-                     rows = 8, item_template = "stateIcon", item_width = 0.03, item_height = 0.053,
-                     item_spacing = 0.0 },
-        label{ name = "bonusPer" .. index, at = { 0.05, 0 }, size = { 0.14, 0.06 }, style = kRowText },
-        label{ name = "bonusAmount" .. index, at = { 0.2, 0 }, size = { 0.14, 0.06 }, style = kRowText },
-        image{ name = "bonusStrikeout" .. index, at = { 0.2, 0 }, size = { 0.14, 0.01 }, texture = "dialog_shade.tex",
-               colour = { 200, 40, 40 }, visible = false } } }
+    rows[#rows + 1] = scroll_list{ name = "stateList" .. index, at = { -0.2, y }, size = { 0.24, 0.06 },
+                                   orientation = "horizontal", rows = 8, item_template = "stateIcon",
+                                   item_width = 0.03, item_height = 0.053, item_spacing = 0.0 }
+    rows[#rows + 1] = label{ name = "bonusPer" .. index, at = { 0.05, y }, size = { 0.14, 0.06 }, style = kRowText }
+    rows[#rows + 1] = label{ name = "bonusAmount" .. index, at = { 0.2, y }, size = { 0.14, 0.06 }, style = kRowText }
+    rows[#rows + 1] = image{ name = "bonusStrikeout" .. index, at = { 0.2, y }, size = { 0.14, 0.01 },
+                             texture = "dialog_shade.tex", colour = { 200, 40, 40 }, visible = false }
 end
 
 image{ name = "bg", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 20, 18, 16 } }
@@ -39,7 +40,7 @@ group{ name = "scoreGrp", at = { 0.5, 0.74 }, children = {
            style = { font = "uifont", size = 40, colour = kCream, align = "centre", valign = "centre" } } } }
 grid{ name = "goonGrid", at = { 0.5, 0.5 }, size = { 0.6, 0.36 }, columns = 6, item_template = "goonCell",
       column_gap = 0.01, row_gap = 0.01 }
-group{ name = "summaryGrp", at = { 0.5, 0.5 }, visible = false, children = { row(0), row(1), row(2), row(3), row(4) } }
+group{ name = "summaryGrp", at = { 0.5, 0.5 }, visible = false, children = rows }
 group{ name = "navArrows", at = { 0.5, 0.26 }, visible = false, children = {
     image{ name = "arrowLeft", at = { -0.3, 0 }, size = { 0.03, 0.053 }, texture = "list_arrow.tex",
            rotation = math.pi / 2 },
