@@ -70,7 +70,7 @@ void cApp::StartLevelLoad()
     choreographer.emplace();
     loadJob = std::make_unique<LevelLoadJob>(startParams);
     services.threadManager.PushJob(*loadJob);
-    const bool offerShop = !std::exchange(isRestarting, false) && OffersShop(startParams);
+    const bool offerShop = OffersShop(startParams, std::exchange(isRestarting, false));
     const CampaignManager::sLevel* level = FindCatalogueLevel(startParams);
     ui.ShowLoadingScreen(&startParams, level ? level->movie : std::string(), level ? level->background : std::string(),
                          offerShop);
