@@ -179,13 +179,17 @@ TEST_F(CreditsTest, EachBrokenFileLogsWhyAndTheSecondMovieFollowsTheFirst)
 
 TEST_F(CreditsTest, AMissingTextIsLoggedAndLeftEmpty)
 {
-    UseCreditsFile(CreditsFile(60, R"(<line type="double" height="4" str="left"/><line type="single" height="4"/>)"));
+    UseCreditsFile(CreditsFile(60, R"(<line type="double" height="4" str="left"/><line type="single" height="4"/>
+<line type="single" height="4" str="#no_such_credit"/>)"));
     Open();
     ASSERT_TRUE(screen->GetCredits());
-    EXPECT_EQ(screen->GetCredits()->lines.size(), 2u);
+    EXPECT_EQ(screen->GetCredits()->lines.size(), 3u);
     EXPECT_EQ(stage.log.Count("CreditsScreen -- missing 'str2' attribute in <line> element #0: 'line'"), 1);
     EXPECT_EQ(stage.log.Count("CreditsScreen -- missing 'str' attribute in <line> element #1: 'line'"), 1);
     EXPECT_TRUE(screen->GetCredits()->lines[1].str.IsEmpty());
+    // A text id that no table has is shown as missing, and the rest of the file stands.
+    EXPECT_TRUE(screen->GetCredits()->lines[2].str.IsMissing());
+    EXPECT_EQ(stage.log.Count("LocString() -- missing string!"), 1);
 }
 
 TEST_F(CreditsTest, EscapeAndYesSkipTheFirstMovieThenTheScrollAndTheSecondMovieEndsTheCredits)
