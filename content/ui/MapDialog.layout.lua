@@ -31,10 +31,25 @@ local function scroll(i)
         image{ name = "image", size = { 0.03, 0.053 } } } }
 end
 
+-- The objectives list: ten rows and the popup that presents a new objective first.
+local kObjective = { font = "uifont", size = 16, colour = { 255, 255, 255 }, align = "left", valign = "centre" }
+local function objectiveRow(name, at)
+    return group{ name = name, at = at, visible = false, children = {
+        group{ name = "icon", at = { -0.11, 0 }, children = {
+            image{ name = "image", size = { 0.018, 0.032 }, textures = { kill = "objectives/bullet.tex" } } } },
+        label{ name = "labelTxt", size = { 0.2, 0.035 }, style = kObjective },
+        image{ name = "strikeImg", size = { 0.2, 0.004 }, texture = "dialog_shade.tex", colour = { 220, 220, 220 },
+               visible = false } } }
+end
+
 image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 190 } }
 label{ name = "levelTxt", at = { 0.5, 0.9 }, size = { 0.6, 0.07 }, style = kTitle }
 label{ name = "objectivesTxt", at = { 0.2, 0.84 }, size = { 0.3, 0.04 }, text = "#map_objectives", style = kText }
 custom{ name = "mapDraw", at = { 0.5, 0.5 }, size = { 0.8, 0.6 } }
+for i = 0, 9 do
+    objectiveRow("obj" .. i, { 0.23, 0.8 - 0.036 * i })
+end
+objectiveRow("objNew", { 0.6, 0.84 })
 group{ name = "levelInfo", at = { 0.3, 0.1 }, children = {
     group{ name = "stars", children = { star(0, -0.1), star(1, 0), star(2, 0.1) } },
     group{ name = "seals", at = { 0.2, 0.01 }, children = { seal(0), seal(1), seal(2) } },

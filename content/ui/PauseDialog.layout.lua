@@ -31,11 +31,12 @@ local function star(i, x)
                textures = { locked = "star_locked.tex", unlocked = "star_unlocked.tex" } },
         label{ name = "score", at = { 0, -0.09 }, size = { 0.12, 0.04 }, style = kSmall } } }
 end
+local kSealText = { font = "uifont", size = 16, colour = { 236, 226, 204 }, align = "centre", valign = "top", wrap = true }
 local function seal(i)
-    return group{ name = "seal" .. i, at = { -0.13 + 0.13 * i, -0.14 }, children = {
+    return group{ name = "seal" .. i, at = { -0.16 + 0.16 * i, -0.05 }, children = {
         image{ name = "image", size = { 0.06, 0.107 } },
         image{ name = "strikeImg", size = { 0.07, 0.012 }, texture = "dialog_shade.tex", colour = { 200, 40, 30 } },
-        label{ name = "text", at = { 0, -0.08 }, size = { 0.12, 0.04 }, style = kSmall } } }
+        label{ name = "text", at = { 0, -0.09 }, size = { 0.155, 0.07 }, style = kSealText } } }
 end
 local function scroll(i)
     return group{ name = "scroll" .. i, at = { -0.1 + 0.1 * i, 0 }, children = {
@@ -45,6 +46,7 @@ group{ name = "levelInfo", at = { 0.7, 0.55 }, children = {
     image{ name = "panel", size = { 0.5, 0.7 }, texture = "dialog_panel.tex" },
     group{ name = "stars", at = { 0, 0.12 }, children = { star(0, -0.13), star(1, 0), star(2, 0.13) } },
     group{ name = "seals", children = { seal(0), seal(1), seal(2) } },
-    group{ name = "scrolls", at = { 0, -0.27 }, children = { scroll(0), scroll(1), scroll(2) } },
-    label{ name = "currentScore", at = { 0, 0.3 }, size = { 0.14, 0.04 }, style = kSmall },
-    image{ name = "currentScoreArrow", at = { 0, 0.26 }, size = { 0.02, 0.036 }, texture = "dialog_busy.tex" } } }
+    group{ name = "scrolls", at = { 0, -0.235 }, children = { scroll(0), scroll(1), scroll(2) } },
+    label{ name = "currentScore", at = { 0, 0.29 }, size = { 0.14, 0.04 }, style = kSmall },
+    image{ name = "currentScoreArrow", at = { 0, 0.255 }, size = { 0.02, 0.036 }, texture = "list_arrow.tex",
+           rotation = math.pi } } }

@@ -12,6 +12,7 @@
 #include "profile/UnlocksManager.h"
 #include "profile/online/Leaderboards.h"
 #include "rendering/device/Display.h"
+#include "screens/campaign/GameScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "session/GameSimInterface.h"
 #include "sim/core/ResourceHandle.h"
@@ -157,9 +158,6 @@ void cApp::RequestRestartFromCheckpoint()
 
 void cApp::RequestEndLevel()
 {
-    // A networked game ends through the network first.
-    if (services.network.GetCore().GetState() != Net::CoreState::Idle)
-        return;
     if (state == AppState::Playing || state == AppState::LoadingLevel)
         request = Request::EndLevel;
 }
@@ -241,8 +239,12 @@ void cApp::OnMessage(const sMessage& message)
         quitting = true;
     else if (message.type == MessageType::Viewport && game)
     {
+        // Posted on the HUD's plane; the cameras take fractions of the screen.
         const auto viewport = message.GetPayload<Sim::sViewRect>();
-        game->GetSimInterface().GetCameraManager().SetViewport(viewport.origin, viewport.size);
+        constexpr Vect2 kPlane{kReferenceWidth, kReferenceHeight};
+        game->GetSimInterface().GetCameraManager().SetViewport(
+            {viewport.origin.x / kPlane.x, viewport.origin.y / kPlane.y},
+            {viewport.size.x / kPlane.x, viewport.size.y / kPlane.y});
     }
     else if (message.type == MessageType::SettingsChanged && message.arguments[0] == currentUser)
         LoadSettings(GetActiveUser());
@@ -251,8 +253,6 @@ void cApp::OnMessage(const sMessage& message)
     else if (message.type == MessageType::LoadFinished && message.arguments[1] == 0)
         AwardTrophiesAgain();
     ui.OnMessage(message);
-    if (message.type == MessageType::InputEvent && cinematicStage)
-        cinematicStage->OnInputEvent(message.GetPayload<Input::sInputEvent>());
 }
 
 void cApp::AwardTrophiesAgain() const
@@ -264,6 +264,8 @@ void cApp::AwardTrophiesAgain() const
 
 void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
 {
+    if (cGameScreen* screen = GetActiveGameScreen())
+        screen->OnExternalEvent(event);
     // The event names the player, and every pad is the one player's.
     if (const auto* rumble = event.As<Sim::cRumbleEvent>())
         services.input.AddRumble({rumble->duration, rumble->envelope, rumble->looping}, rumble->rumbleId);

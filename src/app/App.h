@@ -2,6 +2,7 @@
 
 #include "app/AppInterface.h"
 #include "app/BootJob.h"
+#include "app/CampaignLevelInfo.h"
 #include "app/CinematicStage.h"
 #include "app/GameConfig.h"
 #include "app/GameEffectServices.h"
@@ -128,6 +129,7 @@ private:
     Sim::cSimManagers simManagers;
     Rendering::cVendrillsRenderer renderer{services.messageBus};
     cLeaderboardDefinitions leaderboards;
+    cAppCampaignLevelInfo campaignLevelInfo;
     cUIHost ui{services.input};
     sGameConfig config;
     BootJob bootJob{config, ui.GetManager()};

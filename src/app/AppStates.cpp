@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/FatalError.h"
+#include "app/LevelEndResults.h"
 #include "screens/campaign/GameScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "session/GameSimInterface.h"
@@ -154,6 +155,7 @@ void cApp::RecordLevelEnd()
     levelEnd.endCode = std::uint32_t(game->GetEndCode());
     if (levelEnd.IsFinished())
         levelEnd.endMovie = game->GetSimulation().State().result.movie;
+    RecordCampaignResult(game->GetSimulation(), levelEnd);
 }
 
 void cApp::ReloadLevel()

@@ -33,8 +33,17 @@ const Sim::cGameItem* FindLiving(const Sim::cSimulation& simulation, Sim::ItemId
     return combat && combat->IsDead() ? nullptr : item;
 }
 
-/// The first edge of the rectangle that the segment from the centre to the target crosses, in the order left,
-/// right, bottom, top; the point is taken along the edge.
+/// Where the segment from the centre to the target crosses one edge, taken along the edge.
+std::optional<Vect2> IntersectEdge(Vect2 centre, Vect2 target, Vect2 from, Vect2 to)
+{
+    float alongEdge = 0.0f;
+    float alongSegment = 0.0f;
+    if (!Geometry::SegmentIntersect(centre, target, from, to, alongEdge, alongSegment))
+        return std::nullopt;
+    return from + (to - from) * alongEdge;
+}
+
+/// The first edge of the rectangle that the segment crosses, in the order left, right, bottom, top.
 std::optional<Vect2> CrossEdge(Vect2 centre, Vect2 target, Vect2 a, Vect2 b)
 {
     const std::array<std::pair<Vect2, Vect2>, 4> edges{{
@@ -44,9 +53,8 @@ std::optional<Vect2> CrossEdge(Vect2 centre, Vect2 target, Vect2 a, Vect2 b)
         {{b.x, a.y}, {a.x, a.y}},
     }};
     for (const auto& [from, to] : edges)
-        if (float alongEdge = 0.0f, alongSegment = 0.0f;
-            Geometry::SegmentIntersect(centre, target, from, to, alongEdge, alongSegment))
-            return from + (to - from) * alongEdge;
+        if (const std::optional<Vect2> crossing = IntersectEdge(centre, target, from, to))
+            return crossing;
     return std::nullopt;
 }
 
@@ -83,17 +91,18 @@ AlertMarkers::~AlertMarkers()
 void AlertMarkers::Bind(const UI::Form& screen)
 {
     if (screen.BindWidget(canvas, "alertMarkerDraw"))
-        canvas.onDraw = [this](UI::WidgetDrawContext& context) { Draw(context); };
+        canvas.onDraw = [this](UI::WidgetDrawContext& context) { DrawAlertMarkers(context); };
     screen.BindWidget(markerTemplate, "alertMarker");
 }
 
-void AlertMarkers::Collect(const Sim::cSimulation& simulation, const Sim::cGameItem& player, const Sim::sViewRect& view)
+void AlertMarkers::CollectAlertMarkers(const Sim::cSimulation& simulation, const Sim::cGameItem& player,
+                                       const Sim::sViewRect& view)
 {
     markers.clear();
     if (const Sim::StealthComponent* stealth = player.GetStealth())
         for (const Sim::sStealthObserver& observer : stealth->GetObservers())
             if (const Sim::cGameItem* item = FindLiving(simulation, observer.id))
-                Add(*item, view);
+                AddAlertMarker(*item, view);
     for (auto id = tracked.begin(); id != tracked.end();)
     {
         const Sim::cGameItem* item = FindLiving(simulation, *id);
@@ -102,12 +111,12 @@ void AlertMarkers::Collect(const Sim::cSimulation& simulation, const Sim::cGameI
             id = tracked.erase(id);
             continue;
         }
-        Add(*item, view);
+        AddAlertMarker(*item, view);
         ++id;
     }
 }
 
-void AlertMarkers::Add(const Sim::cGameItem& item, const Sim::sViewRect& view)
+void AlertMarkers::AddAlertMarker(const Sim::cGameItem& item, const Sim::sViewRect& view)
 {
     const AI::cBrain* brain = item.GetBrain();
     const Sim::cPhysicsComponent* physics = item.GetPhysics();
@@ -134,31 +143,41 @@ void AlertMarkers::Add(const Sim::cGameItem& item, const Sim::sViewRect& view)
     markers.push_back(marker);
 }
 
-void AlertMarkers::Draw(UI::WidgetDrawContext& context)
+void AlertMarkers::DrawAlertMarkers(UI::WidgetDrawContext& context)
 {
     if (markers.empty())
         return;
-    const Vect2 iconSize = markerTemplate.GetSize();
-    const float half = iconSize.x * 0.5f;
     const Rendering::VirtualTexture* white = UI::GetOrLoadTexture(Rendering::kDefaultTexturePath, textures);
     for (const AlertMarker& marker : markers)
     {
-        const Rendering::VirtualTexture* icon =
-            marker.texture != cHashedString() ? textures.Find(marker.texture) : StatePicture(marker.state);
-        UI::SpriteDraw sprite;
-        sprite.texture = icon ? icon : white;
-        sprite.world = Matrix4::Multiply(Matrix4().SetTranslation({marker.x, marker.y, 0.0f}), context.Top());
-        sprite.width = iconSize.x;
-        sprite.height = iconSize.y;
-        UI::DrawSprite(sprite);
-
-        const float angle = ArrowAngle(marker);
-        const Matrix4 turned =
-            Matrix4::Multiply(Matrix4().SetRotationZ(angle), Matrix4().SetScale({1.0f, kAspect, 1.0f}));
-        sprite.texture = ArrowPicture() ? ArrowPicture() : white;
-        sprite.world = Matrix4::Multiply(
-            Matrix4::Multiply(turned, Matrix4().SetTranslation({marker.x, marker.y, 0.0f})), context.Top());
-        sprite.width = sprite.height = 2.0f * half;
-        UI::DrawSprite(sprite);
+        DrawIcon(marker, context.Top(), white);
+        DrawArrow(marker, context.Top(), white);
     }
+}
+
+void AlertMarkers::DrawIcon(const AlertMarker& marker, const Matrix4& parent,
+                            const Rendering::VirtualTexture* white) const
+{
+    const Rendering::VirtualTexture* icon =
+        marker.texture != cHashedString() ? textures.Find(marker.texture) : StatePicture(marker.state);
+    UI::SpriteDraw sprite;
+    sprite.texture = icon ? icon : white;
+    sprite.world = Matrix4::Multiply(Matrix4().SetTranslation({marker.x, marker.y, 0.0f}), parent);
+    sprite.width = markerTemplate.GetSize().x;
+    sprite.height = markerTemplate.GetSize().y;
+    UI::DrawSprite(sprite);
+}
+
+/// A square of the icon's width, turned about its centre and then stretched back to square on the HUD plane.
+void AlertMarkers::DrawArrow(const AlertMarker& marker, const Matrix4& parent,
+                             const Rendering::VirtualTexture* white) const
+{
+    const Matrix4 turned =
+        Matrix4::Multiply(Matrix4().SetRotationZ(ArrowAngle(marker)), Matrix4().SetScale({1.0f, kAspect, 1.0f}));
+    UI::SpriteDraw sprite;
+    sprite.texture = ArrowPicture() ? ArrowPicture() : white;
+    sprite.world =
+        Matrix4::Multiply(Matrix4::Multiply(turned, Matrix4().SetTranslation({marker.x, marker.y, 0.0f})), parent);
+    sprite.width = sprite.height = markerTemplate.GetSize().x;
+    UI::DrawSprite(sprite);
 }

@@ -5,6 +5,7 @@
 #include "sim/output/ViewRect.h"
 #include "ui/widgets/Custom.h"
 #include "ui/widgets/Image.h"
+#include "util/Matrix4.h"
 
 #include <cstdint>
 #include <set>
@@ -15,6 +16,11 @@ namespace Sim
 class cGameItem;
 class cSimulation;
 } // namespace Sim
+
+namespace Rendering
+{
+struct VirtualTexture;
+}
 
 namespace UI
 {
@@ -49,7 +55,8 @@ public:
 
     void Bind(const UI::Form& screen);
     /// Rebuilds the markers for this frame.
-    void Collect(const Sim::cSimulation& simulation, const Sim::cGameItem& player, const Sim::sViewRect& view);
+    void CollectAlertMarkers(const Sim::cSimulation& simulation, const Sim::cGameItem& player,
+                             const Sim::sViewRect& view);
     void Track(Sim::ItemId id) { tracked.insert(id); }
     void Untrack(Sim::ItemId id) { tracked.erase(id); }
     void ClearTracked() { tracked.clear(); }
@@ -60,8 +67,10 @@ public:
     const std::set<Sim::ItemId>& Tracked() const { return tracked; }
 
 private:
-    void Add(const Sim::cGameItem& item, const Sim::sViewRect& view);
-    void Draw(UI::WidgetDrawContext& context);
+    void AddAlertMarker(const Sim::cGameItem& item, const Sim::sViewRect& view);
+    void DrawAlertMarkers(UI::WidgetDrawContext& context);
+    void DrawIcon(const AlertMarker& marker, const Matrix4& parent, const Rendering::VirtualTexture* white) const;
+    void DrawArrow(const AlertMarker& marker, const Matrix4& parent, const Rendering::VirtualTexture* white) const;
 
     UI::Custom canvas;
     UI::Image markerTemplate;

@@ -15,6 +15,7 @@
 #include "sim/core/Simulation.h"
 #include "sim/game/PlayerInventoryComponent.h"
 #include "sim/movement/UsableComponent.h"
+#include "sim/output/GameEvents.h"
 #include "sim/output/SoundEvents.h"
 #include "sim/output/UIEvents.h"
 #include "sim/perception/SensoryManager.h"
@@ -154,7 +155,7 @@ void cCampaignGameScreen::UpdateHud(float dt, const Sim::sViewRect& view)
         alerts.ClearMarkers();
     else
     {
-        alerts.Collect(simulation, *player, view);
+        alerts.CollectAlertMarkers(simulation, *player, view);
         if (const Sim::UsableComponent* usable = player->GetUsable())
             usingBar.Update(simulation, *usable, view);
         UpdateFarsight(*player);
@@ -226,6 +227,8 @@ void cCampaignGameScreen::ResetHud()
 
 void cCampaignGameScreen::OnSimEvent(const Sim::cSimEvent& event)
 {
+    if (const auto* progress = event.As<Sim::cProgressEvent>())
+        return CountTrackedStat(*progress);
     const auto* generic = event.As<Sim::cGenericEvent>();
     if (!generic || generic->itemId == Sim::kNoItem)
         return;
@@ -241,6 +244,10 @@ void cCampaignGameScreen::OnExternalEvent(const Sim::cSimExternalEvent& event)
         OnUILabel(*label);
     else if (const auto* generic = event.As<Sim::cUIGenericEvent>(); generic && generic->event == kCooldownFlash)
         items.StartCooldownFlash();
+    else if (const auto* objective = event.As<Sim::cObjectiveProgressEvent>())
+        ShowObjectiveProgress(objective->objective, false);
+    else if (const auto* unlock = event.As<Sim::cUnlockItemEvent>())
+        OnUnlockItem(unlock->unlock, unlock->notify);
     else if (const auto* changed = event.As<Sim::cScoreChangedEvent>())
         OnScoreChanged(*changed);
     else if (const auto* sound = event.As<Sim::cSoundEvent>())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/UnlocksManager.h"
 #include "screens/campaign/AlertMarkers.h"
 #include "screens/campaign/GameScreen.h"
 #include "screens/campaign/hud/HudAlarm.h"
@@ -17,11 +18,14 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace Sim
 {
 class cGameItem;
 struct cScoreChangedEvent;
+class cProgressEvent;
+struct sObjective;
 struct cSoundEvent;
 struct cUILabelEvent;
 } // namespace Sim
@@ -58,6 +62,12 @@ public:
     };
     HudNotificationPanel& GetPanel(Panel panel) { return panels[panel]; }
 
+    // Progress of the campaign: the profile's counts, honour, seals and unlocks, and the notices they bring.
+    void CountTrackedStat(const Sim::cProgressEvent& event);
+    void ShowObjectiveProgress(cHashedString id, bool followUp);
+    void OnUnlockItem(cHashedString id, bool notify);
+    void ShowStyleUnlocked(cHashedString id);
+
 protected:
     void UpdateHud(float dt, const Sim::sViewRect& view) override;
     void CheckGameOver() override;
@@ -76,6 +86,13 @@ private:
     void TrackNarration(const Sim::cSoundEvent& event);
     void ShowScores(bool shown);
     bool IsScrollNarrating();
+    void CountOwnStat(cHashedString id);
+    void ShowObjectiveProgress(cHashedString id, bool followUp, std::vector<cHashedString>& shown);
+    void EarnSeal(cHashedString seal);
+    bool PickObjectiveTexts(const Sim::sObjective& objective, bool followUp, HudNotification& notice);
+    bool ShowCompletion(const Sim::sObjective& objective, HudNotification& notice);
+    static bool SetNotice(HudNotification& notice, const char* sound, const char* title);
+    static HudNotification ScrollNotice(const UnlocksManager::sUnlock& unlock);
 
     // The HUD's groups, in the order they are bound. Each group of the HUD keeps its place here: the portrait,
     // items, opponent bar and alarm come first, then the alert markers, score and floaters, use bar, farsight bar,

@@ -8,6 +8,7 @@
 #include "profile/online/TrophyManager.h"
 #include "screens/campaign/GameScreenOverlay.h"
 #include "screens/campaign/HudPlane.h"
+#include "screens/campaign/ShopScreen.h"
 #include "screens/campaign/hud/HudFloaterLabel.h"
 #include "screens/frontend/CommentaryScreen.h"
 #include "screens/frontend/PauseDialog.h"
@@ -102,10 +103,11 @@ void cGameScreen::SetAlpha(float alpha)
 
 void cGameScreen::PostViewRect(Vect2 position, Vect2 size)
 {
-    const Vect2 clamped{std::clamp(position.x, 0.0f, kHudPlaneSize.x), std::clamp(position.y, 0.0f, kHudPlaneSize.y)};
+    // Not a number counts as the low end.
+    const auto clamp = [](float value, float high) { return value > 0.0f ? std::min(value, high) : 0.0f; };
+    const Vect2 clamped{clamp(position.x, kHudPlaneSize.x), clamp(position.y, kHudPlaneSize.y)};
     // Bounded by the clamped corner, so that the rectangle never leaves the plane.
-    const Vect2 fitted{std::clamp(size.x, 0.0f, kHudPlaneSize.x - clamped.x),
-                       std::clamp(size.y, 0.0f, kHudPlaneSize.y - clamped.y)};
+    const Vect2 fitted{clamp(size.x, kHudPlaneSize.x - clamped.x), clamp(size.y, kHudPlaneSize.y - clamped.y)};
     sMessage message(MessageType::Viewport);
     message.SetPayload(Sim::sViewRect{clamped, fitted});
     host.GetInput().GetMessageBus().Post(message);
@@ -116,7 +118,7 @@ void cGameScreen::FrameUpdate(float dt, const Sim::sViewRect& view)
     if (!GetScreen() || !IsVisible())
         return;
     PlaceWorldLabels(view);
-    UpdateHud(dt, view);
+    UpdateHud(FrameSeconds(dt), view);
 }
 
 void cGameScreen::PlaceWorldLabels(const Sim::sViewRect& view) const
@@ -178,6 +180,8 @@ void cGameScreen::OnOverlayShown(bool shown)
 
 void cGameScreen::OpenPause(std::int32_t user, std::int32_t controller)
 {
+    if (pause->IsScreenActive())
+        return;
     pause->user = user;
     pause->SetController(controller);
     GetManager().ActivateForm(pause->GetScreenId());
@@ -229,8 +233,26 @@ void cGameScreen::SetMapEnabled(bool enabled)
         game->GetSimulation().GetExplorationManager()->SetEnabled(enabled);
 }
 
-// The shop over play comes with the shop screen; until then its events open nothing and pause nothing.
-void cGameScreen::OpenShop() {}
+/// A second request while the shop is open changes nothing.
+void cGameScreen::OpenShop()
+{
+    if (shop->IsScreenActive())
+        return;
+    SetVisible(false);
+    SetPaused(true);
+    shop->playerController = GetInputUser();
+    shop->game = GetGame();
+    shop->levelParams = nullptr;
+    shop->onClosed = [this] { OnShopClosed(); };
+    shop->SetController(GetController());
+    GetManager().ActivateForm(shop->GetScreenId());
+}
+
+void cGameScreen::OnShopClosed()
+{
+    SetVisible(true);
+    SetPaused(false);
+}
 
 void cGameScreen::SetHudFlags(const ProfileSettings& settings)
 {

@@ -3,6 +3,7 @@
 #include "input/InputEvent.h"
 #include "input/KeyIds.h"
 #include "platform/window/Gamepads.h"
+#include "screens/campaign/HudPlane.h"
 #include "screens/campaign/hud/HudShow.h"
 #include "session/AppFlow.h"
 #include "session/LocalGame.h"
@@ -47,12 +48,19 @@ void GameScreenOverlay::OnActivated()
     letterbox.Hide();
 }
 
-void GameScreenOverlay::Update(float dt)
+void GameScreenOverlay::Update(float frameTime)
 {
-    letterbox.Update(dt);
+    const float dt = FrameSeconds(frameTime);
+    AnimateLetterbox(dt);
     UpdateCaption();
     HudTip::Update(tip, dt);
     HudTitles::Update(dt, titles);
+}
+
+void GameScreenOverlay::AnimateLetterbox(float dt)
+{
+    if (letterbox.IsShown())
+        letterbox.Update(dt);
 }
 
 void GameScreenOverlay::UpdateCaption() const

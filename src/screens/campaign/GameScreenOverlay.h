@@ -46,6 +46,7 @@ public:
 private:
     void OnUILabel(const Sim::cUILabelEvent& event);
     void OnSimError(const Sim::cSimErrorEvent& event);
+    void AnimateLetterbox(float dt);
     void UpdateCaption() const;
     static bool IsErrorDismissal(const Input::sInputEvent& event);
     static void HaltLocalGame(bool halted);

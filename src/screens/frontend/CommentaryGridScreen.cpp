@@ -59,10 +59,7 @@ CommentaryGridScreen::CommentaryGridScreen(cUIHost& host) : UI::Form(host.GetMan
     moreBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { OnMore(); };
     backBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { Close(); };
     for (UI::Button* button : {&moreBtn, &backBtn})
-        button->onFocusGained = [this, button](std::uint32_t) {
-            browser.returnButton = button;
-            SetHighlight(false);
-        };
+        button->onFocusGained = [this, button](std::uint32_t) { OnButtonFocusGained(*button); };
     browser.list.SetFocus();
     FillList();
 }
@@ -104,6 +101,13 @@ void CommentaryGridScreen::OnSelectionChanged(std::int32_t oldIndex, std::int32_
             rows[std::size_t(index)]->Refresh();
         }
     RefreshDetails();
+}
+
+/// The button becomes the one that Right returns to, and the row loses its highlight.
+void CommentaryGridScreen::OnButtonFocusGained(UI::Button& button)
+{
+    browser.returnButton = &button;
+    SetHighlight(false);
 }
 
 void CommentaryGridScreen::SetHighlight(bool on) const

@@ -56,6 +56,7 @@ private:
     void FillList();
     CommentaryItem* SelectedRow() const;
     void OnSelectionChanged(std::int32_t oldIndex, std::int32_t newIndex);
+    void OnButtonFocusGained(UI::Button& button);
     void SetHighlight(bool on) const;
     void RefreshDetails() const;
     void ShowTextPage(std::int32_t page) const;

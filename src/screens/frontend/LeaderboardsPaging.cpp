@@ -112,7 +112,11 @@ void LeaderboardsScreen::OnRankingsReceived(const OnlineStats::GetRankingsTaskRe
         if (requesting)
             noticeDue = true;
         else
+        {
+            // Lets the closing busy dialog leave the active forms before the notice takes its place.
+            GetManager().Update(0.0f);
             ShowUnavailableNotice();
+        }
     }
     FillRows(restoreRow);
 }
@@ -147,7 +151,6 @@ void LeaderboardsScreen::ShowError(cHashedString text) const
 
 void LeaderboardsScreen::ShowUnavailableNotice()
 {
-    GetManager().Update(0.0f);
     host.ShowOkDialogCallback(
         LocString::LocStringByHash(kNoticeHeader), LocString::LocStringByHash(kUnavailableBody),
         [this](std::int32_t) { Close(); }, GetController());

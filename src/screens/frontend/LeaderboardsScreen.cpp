@@ -52,18 +52,12 @@ void LeaderboardsScreen::BindWidgets()
     scrollListLeaderboard.onScroll = [this](UI::ScrollList&, std::int32_t previous, std::int32_t selected, std::int32_t,
                                             std::int32_t) { OnSelectionChanged(previous, selected); };
     backBtn.onClick = [this](UI::Button&, const sInputEvent&) { Close(); };
-    nextBtn.onClick = [this](UI::Button&, const sInputEvent&) {
-        if (!requestPending)
-            PageBy(1, std::uint32_t(SelectedRow()));
-    };
-    prevBtn.onClick = [this](UI::Button&, const sInputEvent&) {
-        if (!requestPending)
-            PageBy(-1, std::uint32_t(SelectedRow()));
-    };
+    nextBtn.onClick = [this](UI::Button&, const sInputEvent&) { OnNextClicked(); };
+    prevBtn.onClick = [this](UI::Button&, const sInputEvent&) { OnPrevClicked(); };
     difficultyBtn.onClick = [this](UI::Button&, const sInputEvent&) { OnDifficultyClicked(); };
     changeBtn.onClick = [this](UI::Button&, const sInputEvent&) { OnChangeClicked(); };
     viewGamerBtn.onClick = [](UI::Button&, const sInputEvent&) {};
-    pageBtn.onClick = [this](UI::Button&, const sInputEvent&) { NextBoard(); };
+    pageBtn.onClick = [this](UI::Button&, const sInputEvent&) { OnPageClicked(); };
     BindWidget(scrollListLeaderboard, "scrollListLeaderboard");
     BindWidget(labelLeaderboardName, "labelLeaderboardName");
     BindWidget(labelRankingType, "labelRankingType");
@@ -193,6 +187,24 @@ void LeaderboardsScreen::PreviousBoard()
     const auto count = std::uint32_t(boards.size());
     SelectBoard((count + currentBoard - 1) % count);
     RequestRankings(0, 0, 0);
+}
+
+void LeaderboardsScreen::OnNextClicked()
+{
+    if (!requestPending)
+        PageBy(1, std::uint32_t(SelectedRow()));
+}
+
+void LeaderboardsScreen::OnPrevClicked()
+{
+    if (!requestPending)
+        PageBy(-1, std::uint32_t(SelectedRow()));
+}
+
+// Also while a request is pending.
+void LeaderboardsScreen::OnPageClicked()
+{
+    NextBoard();
 }
 
 void LeaderboardsScreen::OnDifficultyClicked()

@@ -95,6 +95,9 @@ private:
     void SelectBoard(std::uint32_t index);
     void NextBoard();
     void PreviousBoard();
+    void OnNextClicked();
+    void OnPrevClicked();
+    void OnPageClicked();
     void OnDifficultyClicked();
     void OnChangeClicked();
     void OnSelectionChanged(std::int32_t oldIndex, std::int32_t newIndex) const;

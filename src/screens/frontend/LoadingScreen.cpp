@@ -1,5 +1,7 @@
 #include "screens/frontend/LoadingScreen.h"
 
+#include "screens/campaign/ShopScreen.h"
+
 #include "input/InputEvent.h"
 #include "profile/content/TipManager.h"
 #include "screens/campaign/TovakUIConfig.h"
@@ -44,7 +46,7 @@ cLoadingScreen::~cLoadingScreen()
         cAppFlow::Instance().GetMessageBus().RemoveListener(listenerId);
 }
 
-void cLoadingScreen::Start(const sLevelStartParams* levelParams, const std::string& movieToPlay,
+void cLoadingScreen::Start(sLevelStartParams* levelParams, const std::string& movieToPlay,
                            const std::string& background, bool shop)
 {
     movieName = movieToPlay;
@@ -71,6 +73,11 @@ void cLoadingScreen::OnActivated()
     listenerId =
         cAppFlow::Instance().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });
     ShowBackground();
+    if (offerShop)
+    {
+        shop = std::make_unique<ShopScreen>(host);
+        shop->onClosed = [this] { OnShopClosed(); };
+    }
     if (offerShop)
         shopDelay = UI::TovakUIConfig::Exists() ? UI::TovakUIConfig::Instance().general.levelLoadShopDelay : 0.0f;
     else if (!movieName.empty())
@@ -111,8 +118,11 @@ void cLoadingScreen::UpdateShop(float dt)
 void cLoadingScreen::OpenShop()
 {
     offerShop = false;
-    // There is no shop screen to open yet: the offer closes at once.
-    OnShopClosed();
+    shop->playerController = -1;
+    shop->game = nullptr;
+    shop->levelParams = params;
+    shop->SetController(GetController());
+    GetManager().ActivateForm(shop->GetScreenId());
 }
 
 void cLoadingScreen::OnShopClosed()
@@ -191,6 +201,8 @@ void cLoadingScreen::OnOverlay(const sMessage& message)
     movieName.clear();
     if (movie.Get())
         movie.Get()->Stop();
+    if (shop && shop->IsScreenActive())
+        shop->Close();
 }
 
 void cLoadingScreen::OnDeactivated()

@@ -1,5 +1,6 @@
 #include "profile/ProfileManager.h"
 #include "rendering/device/Display.h"
+#include "screens/campaign/LevelSelectScreen.h"
 #include "screens/frontend/AboutDialog.h"
 #include "screens/frontend/GammaSettingsDialog.h"
 #include "screens/frontend/HelpOptionsDialog.h"
@@ -99,9 +100,13 @@ bool MainMenuScreen::DoCampaign(std::int32_t user)
     return true;
 }
 
-/// Waits for the level select screen: it is to be prepared here for the user and the campaign "default", given
-/// `OnLevelChosen` as the callback of its choice, and opened.
-void MainMenuScreen::OpenLevelSelect(std::int32_t /*user*/) {}
+/// The level select's choice comes back to `OnLevelChosen`.
+void MainMenuScreen::OpenLevelSelect(std::int32_t user)
+{
+    levelSelect->Prepare(user, cHashedString(kDefaultCampaign));
+    levelSelect->SetController(GetController());
+    GetManager().ActivateForm(levelSelect->GetScreenId());
+}
 
 /// Asks for the gamma first on a full-screen display whose player has not confirmed it; a damaged stored record
 /// counts as not confirmed, so that the question stores a sound one.

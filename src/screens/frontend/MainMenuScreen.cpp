@@ -3,6 +3,7 @@
 #include "input/InputEvent.h"
 #include "profile/BuildRevision.h"
 #include "profile/content/GameContentManager.h"
+#include "screens/campaign/LevelSelectScreen.h"
 #include "screens/frontend/AboutDialog.h"
 #include "screens/frontend/GammaSettingsDialog.h"
 #include "screens/frontend/HelpOptionsDialog.h"
@@ -43,6 +44,10 @@ MainMenuScreen::MainMenuScreen(cUIHost& host, TitleScreen& title)
     promotedGames = std::make_unique<PromotedGamesScreen>(host);
     gammaDialog = std::make_unique<GammaSettingsDialog>(host);
     gammaDialog->onClosed = [this](float) { OnGammaDialogClosed(); };
+    levelSelect = std::make_unique<LevelSelectScreen>(host, startParams);
+    levelSelect->SetStartCallback([this](const char* name, const CampaignManager::sLevel* level,
+                                         const cHashedString* campaign, std::int32_t user,
+                                         bool resume) { OnLevelChosen(name, level, campaign, user, resume); });
     BindWidgets();
     if (DLC::GameContentManager::Exists())
         DLC::GameContentManager::Instance().Scan();

@@ -20,6 +20,7 @@ class cUIHost;
 class AboutDialog;
 class GammaSettingsDialog;
 class HelpOptionsDialog;
+class LevelSelectScreen;
 class PromotedGamesScreen;
 class TickerOverlay;
 class TitleScreen;
@@ -72,6 +73,7 @@ public:
     AboutDialog& GetAboutDialog() const { return *aboutDialog; }
     PromotedGamesScreen& GetPromotedGames() const { return *promotedGames; }
     TickerOverlay& GetTicker() const { return *ticker; }
+    LevelSelectScreen& GetLevelSelect() const { return *levelSelect; }
 
 private:
     static constexpr std::size_t kMenuButtonCount = 7;
@@ -128,6 +130,7 @@ private:
     std::unique_ptr<AboutDialog> aboutDialog;
     std::unique_ptr<PromotedGamesScreen> promotedGames;
     std::unique_ptr<GammaSettingsDialog> gammaDialog;
+    std::unique_ptr<LevelSelectScreen> levelSelect;
     std::unique_ptr<ModalDialog> quitQuestion;
     ModalDialog newGamePlusNotice;
 

@@ -58,7 +58,12 @@ PauseDialog::PauseDialog(cUIHost& host, cGameScreen* gameScreen)
     BindWidget(levelInfoGroup, "levelInfo");
 }
 
-PauseDialog::~PauseDialog() = default;
+// A menu that goes while it is open takes its listener with it.
+PauseDialog::~PauseDialog()
+{
+    if (listenerId != 0)
+        host.GetInput().GetMessageBus().RemoveListener(listenerId);
+}
 
 void PauseDialog::BindButtons()
 {

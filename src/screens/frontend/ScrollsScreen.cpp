@@ -79,10 +79,7 @@ ScrollsScreen::ScrollsScreen(cUIHost& host) : UI::Form(host.GetManager())
     playBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { PlayNarration(); };
     backBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { Close(); };
     for (UI::Button* button : {&playBtn, &backBtn})
-        button->onFocusGained = [this, button](std::uint32_t) {
-            browser.returnButton = button;
-            SetHighlight(false);
-        };
+        button->onFocusGained = [this, button](std::uint32_t) { OnButtonFocusGained(*button); };
     browser.list.SetFocus();
     FillList();
 }
@@ -164,6 +161,13 @@ void ScrollsScreen::OnSelectionChanged(std::int32_t oldIndex, std::int32_t newIn
             rows[std::size_t(index)]->Refresh();
         }
     RefreshDetails();
+}
+
+/// The button becomes the one that Right returns to, and the row loses its highlight.
+void ScrollsScreen::OnButtonFocusGained(UI::Button& button)
+{
+    browser.returnButton = &button;
+    SetHighlight(false);
 }
 
 void ScrollsScreen::SetHighlight(bool on) const

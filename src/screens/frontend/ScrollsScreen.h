@@ -73,6 +73,7 @@ private:
     void UpdateCollected() const;
     ScrollItem* SelectedRow() const;
     void OnSelectionChanged(std::int32_t oldIndex, std::int32_t newIndex);
+    void OnButtonFocusGained(UI::Button& button);
     void SetHighlight(bool on) const;
     void RefreshDetails() const;
     void FillDetailRow(const sDetailRow& detail, const sEntry* entry) const;

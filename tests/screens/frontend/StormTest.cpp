@@ -1,20 +1,26 @@
 #include "profile/ProfileManager.h"
 #include "screens/campaign/GameScreen.h"
 #include "screens/frontend/AboutDialog.h"
+#include "screens/frontend/CommentaryGridScreen.h"
+#include "screens/frontend/CommentaryScreen.h"
 #include "screens/frontend/ControlsScreen.h"
 #include "screens/frontend/CreditsScreen.h"
 #include "screens/frontend/FrontEndStage.h"
 #include "screens/frontend/GammaSettingsDialog.h"
 #include "screens/frontend/HelpOptionsDialog.h"
 #include "screens/frontend/HowToPlayScreen.h"
+#include "screens/frontend/LeaderboardsScreen.h"
 #include "screens/frontend/ModalDialog.h"
+#include "screens/frontend/PauseDialog.h"
 #include "screens/frontend/PromotedGamesScreen.h"
 #include "screens/frontend/SandboxPostGameScreen.h"
-#include "screens/frontend/SettingsDialog.h"
 #include "screens/frontend/SaveLoadDialog.h"
+#include "screens/frontend/ScrollsScreen.h"
+#include "screens/frontend/SettingsDialog.h"
 #include "screens/frontend/SkipMovieDialog.h"
 #include "screens/frontend/TickerOverlay.h"
 #include "screens/frontend/TitleScreen.h"
+#include "screens/frontend/UnlockAcquiredScreen.h"
 #include "screens/frontend/extras/StandInBrowser.h"
 #include "screens/frontend/map/MapDialog.h"
 #include "support/screens/TestAppFlow.h"
@@ -151,6 +157,12 @@ const sStormScreen kScreens[] = {
     Stormed<TitleScreen>("title and main menu"),
     Stormed<TickerOverlay>("ticker"),
     Stormed<SaveLoadDialog>("save prompts"),
+    {"pause menu", [](cUIHost& host) { return std::make_unique<PauseDialog>(host, nullptr); }},
+    Stormed<UnlockAcquiredScreen>("unlock notice"),
+    Stormed<CommentaryGridScreen>("commentary browser"),
+    Stormed<CommentaryScreen>("commentary popup"),
+    Stormed<ScrollsScreen>("scrolls"),
+    Stormed<LeaderboardsScreen>("leaderboards"),
     StormedMap(),
 };
 

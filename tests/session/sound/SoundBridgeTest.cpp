@@ -1,8 +1,10 @@
 #include "input/ControllerSource.h"
+#include "session/GameSimInterface.h"
 #include "session/LocalGame.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemRegistry.h"
 #include "sim/core/Simulation.h"
+#include "sim/output/SoundEvents.h"
 #include "support/SoundProject.h"
 #include "support/sim/TestLevelFiles.h"
 #include "util/StartupOptions.h"
@@ -138,6 +140,23 @@ TEST_F(LevelSound, EachSpeakerOfAConversationHearsOfHisLineAndAPauseHoldsIt)
     EXPECT_EQ(tally(), "1000");
     Play(30);
     EXPECT_EQ(tally(), "1111");
+}
+
+TEST_F(LevelSound, TheReportsOfALineNameItsEventAndItsSpeaker)
+{
+    Start(R"({ Type = "timedseq", Sequence = { Ticks = 1, Actions = { { Type = "playconversation", maxtime = 9,
+               lines = { { tag = "a", line = "test/short" } } } } } })");
+    std::vector<std::string> reports;
+    const Sim::ItemId speaker = game->GetSimulation().GetRegistry().FindByTag("a"_hash)->GetId();
+    game->GetSimInterface().SetEventObserver([&](const Sim::cSimExternalEvent& event) {
+        const auto* sound = event.As<Sim::cSoundEvent>();
+        if (sound &&
+            (sound->command == Sim::SoundCommand::SpeechStarted || sound->command == Sim::SoundCommand::SpeechFinished))
+            reports.push_back(std::to_string(int(sound->command)) + " " + sound->name +
+                              (sound->itemId == speaker ? " a" : " ?"));
+    });
+    Play(40);
+    EXPECT_EQ(reports, (std::vector<std::string>{"24 test/short a", "25 test/short a"}));
 }
 
 } // namespace

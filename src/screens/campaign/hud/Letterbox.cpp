@@ -60,8 +60,6 @@ float Letterbox::Value() const
 
 void Letterbox::Update(float dt)
 {
-    if (!top.IsVisible())
-        return;
     const float value = Value();
     if (duration > 0.0f && elapsed < duration)
         elapsed = std::min(elapsed + dt, duration);

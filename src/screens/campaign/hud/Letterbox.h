@@ -18,7 +18,7 @@ public:
     void Show();
     /// Out and hidden at once.
     void Hide();
-    /// Does nothing while the bars are hidden.
+    /// One step of the slide; its owner steps it only while the bars show.
     void Update(float dt);
     /// How far in the bars are, 0 to 1.
     float Value() const;

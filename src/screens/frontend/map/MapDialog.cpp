@@ -39,7 +39,7 @@ MapDialog::MapDialog(cUIHost& uiHost, cGameScreen& screen)
     BindWidget(backBtn, "backBtn");
     BindWidget(mapDraw, "mapDraw");
     BindWidget(levelTxt, "levelTxt");
-    // The objectives list binds "objectivesTxt", "obj%u" and "objNew" here once it is built.
+    objectivesList.Bind(*this);
     summaryWidget.Bind("levelInfo", *this);
     if (const UI::sMapUIConfig* look = MapLook())
     {
@@ -120,11 +120,14 @@ void MapDialog::SetZoomBounds()
     renderer.SetZoom(std::max(std::min(zoomOf(look ? look->zoomDefault : 0.0f), zoomUpper), zoomLower));
 }
 
-/// The objectives list fills from the same manager once it is built.
+/// The list is handed no time: what it shows moves on only between openings.
 void MapDialog::ShowObjectives()
 {
-    if (const Sim::cObjectiveManager* objectives = simulation ? simulation->GetObjectiveManager() : nullptr)
-        renderer.SetObjectives(*objectives);
+    const Sim::cObjectiveManager* objectives = simulation ? simulation->GetObjectiveManager() : nullptr;
+    if (!objectives)
+        return;
+    renderer.SetObjectives(*objectives);
+    objectivesList.Update(0.0f, HudObjectives::Listed(*objectives));
 }
 
 /// Unreadable progress leaves the summary as it was.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/ControllerState.h"
+#include "screens/campaign/ObjectivesList.h"
 #include "screens/frontend/LevelSummary.h"
 #include "screens/frontend/LevelSummaryWidget.h"
 #include "screens/frontend/map/MapRenderer.h"
@@ -77,6 +78,7 @@ private:
     MapRenderer renderer;
     LevelSummary summary;
     LevelSummaryWidget summaryWidget;
+    HudObjectives objectivesList;
     MapMarker playerMarker;
     Vect2 playerPosition;
     const Sim::cSimulation* simulation = nullptr;

@@ -121,12 +121,30 @@ TEST_F(BadInputTest, ScreensOnLayoutsWithNoElementsAndABadConfigurationTakeEvery
 {
     InstallLayout(stage.files, "campaignscreen.dulo", "");
     InstallLayout(stage.files, "gamescreenoverlay.dulo", "");
-    stage.files.Write("uiconfig.lua", R"(general = { floater_duration = 0, inventory_selector_vanish_delay = -3,
-        item_cooldown_flash_time = "soon", alert_marker_arrow = 7, alert_marker_alerted = "" })");
+    stage.files.Write("uiconfig.lua", R"lua(general = { floater_duration = 0,
+        inventory_selector_vanish_delay = -3, item_cooldown_flash_time = "soon", alert_marker_arrow = 7,
+        alert_marker_alerted = "" })lua");
     UI::TovakUIConfig config;
     cCampaignGameScreen campaign(*stage.host);
     DriveEverything(campaign);
     EXPECT_TRUE(campaign.GetAlertMarkers().Markers().empty());
+}
+
+TEST_F(BadInputTest, AScreenDestroyedWhileActiveLeavesNoListenerBehind)
+{
+    InstallLayout(stage.files, "campaignscreen.dulo", "");
+    InstallLayout(stage.files, "gamescreenoverlay.dulo", "");
+    {
+        cCampaignGameScreen campaign(*stage.host);
+        stage.host->GetManager().ActivateForm(campaign.GetScreenId());
+        stage.Update();
+        ASSERT_TRUE(campaign.IsScreenActive());
+    }
+    for (const MessageType type : {MessageType::ToggleHud, MessageType::OverlayActivated, MessageType::SettingsChanged,
+                                   MessageType::ControllersChanged, MessageType::ContentAdded})
+        stage.bus.Post(sMessage(type, 1));
+    stage.bus.Dispatch();
+    stage.Update();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "sim/output/GameEvents.h"
 #include "sim/output/UIEvents.h"
 #include "sim/scripting/ExplorationManager.h"
+#include "sim/scripting/NestingGuard.h"
 #include "ui/DuloScreen.h"
 #include "ui/WidgetInstance.h"
 
@@ -40,10 +41,12 @@ struct GameScreenTest : testing::Test
     PlayStage play;
 };
 
-TEST_F(GameScreenTest, ThePauseControlPausesGameAndInputUntilItIsReleasedAgain)
+TEST_F(GameScreenTest, ThePauseControlOpensThePauseDialogWhichHoldsTheGameUntilItCloses)
 {
     SkipOpening();
     play.ReleaseControl(GameControl::Pause);
+    play.Frame();
+    EXPECT_TRUE(IsActive("PauseDialog.dulo"));
     EXPECT_TRUE(play.Game().IsPaused());
     const std::uint32_t ticks = Ticks();
     play.Frames(5);
@@ -59,6 +62,8 @@ TEST_F(GameScreenTest, WhileTheSkippableOpeningPlaysCancelAsksToSkipAndPauseDoes
 {
     ASSERT_TRUE(Presentation::Choreographer::Instance().IsPlaying());
     play.ReleaseControl(GameControl::Pause);
+    play.Frame();
+    EXPECT_FALSE(IsActive("PauseDialog.dulo"));
     EXPECT_FALSE(play.Game().IsPaused());
 
     play.Key(EventKind::KeyPress, KeyId::Escape);
@@ -71,21 +76,21 @@ TEST_F(GameScreenTest, WhileTheSkippableOpeningPlaysCancelAsksToSkipAndPauseDoes
     EXPECT_FALSE(Presentation::Choreographer::Instance().IsPlaying()) << "skipped";
 }
 
-TEST_F(GameScreenTest, TheMapControlPlaysItsSoundOrTheFailureWhenTheLevelDisablesTheMap)
+TEST_F(GameScreenTest, TheMapControlPlaysTheFailureWhileTheLevelDisablesTheMap)
 {
     SkipOpening();
     play.TakeSounds();
-    play.ReleaseControl(GameControl::Map);
-    EXPECT_EQ(play.TakeSounds(), std::vector<std::string>{"tovak/GUI/map_open"});
-
     play.Raise(Sim::cUIGenericEvent(cHashedString{0x0C099E85}));
     EXPECT_FALSE(play.Screen().IsMapEnabled());
     EXPECT_FALSE(play.Game().GetSimulation().GetExplorationManager()->IsEnabled());
     play.ReleaseControl(GameControl::Map);
     EXPECT_EQ(play.TakeSounds(), std::vector<std::string>{"tovak/GUI/navigate_fail"});
+    EXPECT_FALSE(IsActive("MapDialog.dulo"));
 
     play.Raise(Sim::cUIGenericEvent(cHashedString{0x137D9920}));
     EXPECT_TRUE(play.Game().GetSimulation().GetExplorationManager()->IsEnabled());
+    play.ReleaseControl(GameControl::Map);
+    EXPECT_EQ(play.TakeSounds(), std::vector<std::string>{"tovak/GUI/map_open"});
 }
 
 TEST_F(GameScreenTest, AStateLoopHaltsTheGameUntilEscapeIsReleasedAndEveryErrorShows)
@@ -174,6 +179,43 @@ TEST_F(GameScreenTest, ADeadPlayerGoesBackToTheCheckpointAndAnEndedLevelAsksForI
     play.Game().GetSimulation().EndLevel(1);
     play.Frames(10);
     EXPECT_EQ(std::ranges::count(play.flow.asked, TestAppFlow::Asked::EndLevel), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(GameScreenTest, TheOpeningRunsInFrameTimeUnderTheScreenAndLeavesTheGameRunning)
+{
+    const Presentation::Choreographer& choreographer = Presentation::Choreographer::Instance();
+    play.Frames(3 * 60);
+    EXPECT_TRUE(choreographer.IsPlaying()) << "four seconds long";
+    play.Frames(90);
+    EXPECT_FALSE(choreographer.IsPlaying());
+    EXPECT_FALSE(play.Game().IsPaused());
+    const std::uint32_t ticks = Ticks();
+    play.Frames(10);
+    EXPECT_EQ(Ticks(), ticks + 10);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(GameScreenTest, ARunawayStateGraphShowsItsErrorAndHaltsTheGame)
+{
+    SkipOpening();
+    {
+        const Sim::StateLoopReportScope reporting(play.Game().GetSimulation());
+        Sim::LogRunawayNesting(Sim::Nesting::RunningGraphs);
+    }
+    EXPECT_EQ(std::wstring(play.Screen().GetOverlay().GetErrorText().c_str()), L"You have an infinite state loop!");
+    EXPECT_TRUE(play.Game().IsHalted());
+    Sim::LogRunawayNesting(Sim::Nesting::RunningActions);
+    EXPECT_EQ(std::wstring(play.Screen().GetOverlay().GetErrorText().c_str()), L"You have an infinite state loop!")
+        << "outside a step only the log hears of it";
 }
 
 } // namespace
