@@ -149,6 +149,7 @@ private:
     bool hasFirstTiles = false;
     bool quitting = false;
     bool isRestarting = false;          ///< The next load starts the level that was just playing over.
+    bool isCommandLineStart = false;    ///< The next load is the level that the command line names.
     std::int32_t currentUser = kNoUser; ///< Whose settings and progress are applied.
     bool contentChanged = false;
     bool hasScannedContent = false;

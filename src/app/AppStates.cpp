@@ -59,6 +59,7 @@ void cApp::StartCommandLineLevel()
     OpenProfileStorage();
     sLevelStartParams params = config.MakeStartParams(commandLineLevel);
     PlaceInCampaign(params);
+    isCommandLineStart = true;
     RequestLevelStart(params);
     HandleRequest(); // At once, so that the title does not show for a frame.
 }
@@ -70,7 +71,9 @@ void cApp::StartLevelLoad()
     choreographer.emplace();
     loadJob = std::make_unique<LevelLoadJob>(startParams);
     services.threadManager.PushJob(*loadJob);
-    const bool offerShop = OffersShop(startParams, std::exchange(isRestarting, false));
+    // The level that the command line names starts at once, as one started to be tried out.
+    const bool fromCommandLine = std::exchange(isCommandLineStart, false);
+    const bool offerShop = OffersShop(startParams, std::exchange(isRestarting, false)) && !fromCommandLine;
     const CampaignManager::sLevel* level = FindCatalogueLevel(startParams);
     ui.ShowLoadingScreen(&startParams, level ? level->movie : std::string(), level ? level->background : std::string(),
                          offerShop);
