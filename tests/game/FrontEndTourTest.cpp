@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -42,6 +43,24 @@ protected:
         const std::size_t before = CountLogged(line);
         Tap(key);
         return Eventually([&] { return CountLogged(line) > before; });
+    }
+
+    /// Again only when nothing came of a press for a long while: one made before the window had the focus is lost,
+    /// and a second one that arrives would act on the screen that the first one opened.
+    static bool PressUntil(const char* key, const std::function<bool()>& done)
+    {
+        for (int attempt = 0; attempt < 8; ++attempt)
+        {
+            Tap(key);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+            while (std::chrono::steady_clock::now() < deadline)
+            {
+                if (done())
+                    return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        return false;
     }
 
     bool Opens(const char* key, const std::string& layout)
@@ -94,7 +113,7 @@ TEST_F(FrontEndTour, EveryMenuOfTheTitleOpensAndClosesFromTheKeyboardAndExitEnds
     ASSERT_TRUE(ShowsANewPicture());
     ASSERT_TRUE(Eventually([&] { return HasLogged(Activating("titlescreen")); })) << Log();
     ASSERT_TRUE(ShowsANewPicture());
-    ASSERT_TRUE(HoldUntil("Return", [&] { return HasLogged(Activating("MainMenuScreen")); })) << Log();
+    ASSERT_TRUE(PressUntil("Return", [&] { return HasLogged(Activating("MainMenuScreen")); })) << Log();
     ASSERT_TRUE(ShowsANewPicture());
 
     // Help is the fourth entry; its own entries run how-to-play, controls, settings and credits.
@@ -152,7 +171,7 @@ TEST_F(FrontEndTour, InFullScreenDamagedProgressIsAskedAboutUntilAnsweredAndThen
 
     Process game = Start("ALSOFT_DRIVERS=null", "", false);
     ASSERT_TRUE(Eventually([&] { return HasLogged(Activating("titlescreen")); })) << Log();
-    ASSERT_TRUE(HoldUntil("Return", [&] { return HasLogged(Activating("MainMenuScreen")); })) << Log();
+    ASSERT_TRUE(PressUntil("Return", [&] { return HasLogged(Activating("MainMenuScreen")); })) << Log();
     ASSERT_TRUE(ShowsANewPicture());
     const std::size_t failedLoads = CountLogged("\tLoad failed.");
     ASSERT_TRUE(Opens("Return", "saveloaddialog")) << Log();
