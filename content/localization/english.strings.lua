@@ -381,7 +381,6 @@ Strings = {
     hud_scroll_unlocked = "Scroll found",
     hud_scroll_unlocked_text = "Read it again from the pause menu.",
     hud_style_unlocked = "New style",
-    obj_format = "%s (%d / %d)",
     postgame_skip = "Skip",
     postgame_playnext = "Next level",
     postgame_format_multiplier = "%d x",
