@@ -316,8 +316,6 @@ Strings = {
     ["0x016E860A"] = "Locked",
     ["0x8D637B0F"] = "Continue",
     ["0xF337D81C"] = "Play",
-    -- The objectives list of the map.
-    ["0xEAFDA87F"] = "%s (%d/%d)",
     -- The shop and the loadout.
     unlock_category_upgrades = "Upgrades",
     unlock_category_costumes = "Costumes",
