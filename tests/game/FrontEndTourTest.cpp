@@ -3,7 +3,10 @@
 #include "game/GameOnDisplay.h"
 #include "util/FileSystem.h"
 
+#include <chrono>
+#include <fstream>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -140,6 +143,31 @@ TEST_F(FrontEndTour, ALevelThatNoCampaignListsEndsOnTheSandboxResultsWhoseButton
     game.Terminate();
     EXPECT_EQ(game.Wait(), 0) << Log();
     EXPECT_EQ(Errors(), std::vector<std::string>());
+}
+
+TEST_F(FrontEndTour, InFullScreenDamagedProgressIsAskedAboutUntilAnsweredAndThenTheGamma)
+{
+    std::filesystem::create_directories(files.Root() / "store/remote/users");
+    std::ofstream(files.Root() / "store/remote/users/savegame.sav", std::ios::binary) << "not a whole save";
+
+    Process game = Start("ALSOFT_DRIVERS=null", "", false);
+    ASSERT_TRUE(Eventually([&] { return HasLogged(Activating("titlescreen")); })) << Log();
+    ASSERT_TRUE(HoldUntil("Return", [&] { return HasLogged(Activating("MainMenuScreen")); })) << Log();
+    ASSERT_TRUE(ShowsANewPicture());
+    const std::size_t failedLoads = CountLogged("\tLoad failed.");
+    ASSERT_TRUE(Opens("Return", "saveloaddialog")) << Log();
+    ASSERT_TRUE(Eventually([&] { return CountLogged("\tLoad failed.") > failedLoads; })) << Log();
+
+    // Left alone, the question stays.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_FALSE(HasLogged(Deactivated("saveloaddialog")));
+    EXPECT_FALSE(HasLogged(Activating("GammaSettingsDialog")));
+    // Write over it: the third answer, then the first of the question that follows.
+    for (const char* key : {"Right", "Return", "Left"})
+        Tap(key);
+    ASSERT_TRUE(Opens("Return", "GammaSettingsDialog")) << Log();
+    game.Terminate();
+    EXPECT_EQ(game.Wait(), 0) << Log();
 }
 
 } // namespace

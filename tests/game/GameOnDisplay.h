@@ -51,9 +51,10 @@ protected:
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     }
 
-    Process Start(const std::string& environment, const std::string& options) const
+    Process Start(const std::string& environment, const std::string& options, bool windowed = true) const
     {
-        return Process({"sh", "-c", environment + " exec \"$0\" -windowed -enablelog " + options + " 2>../errors",
+        const std::string mode = windowed ? " -windowed" : "";
+        return Process({"sh", "-c", environment + " exec \"$0\"" + mode + " -enablelog " + options + " 2>../errors",
                         installation.program.string()},
                        files.Root() / "bin");
     }
