@@ -4,6 +4,7 @@ Unlockables = {
     Categories = {
         { id = "gadgets", displayname = "#unlock_category_gadgets", shop = true },
         { id = "scrolls", displayname = "#unlock_category_scrolls", acquirebackground = "unlock_band_scrolls" },
+        { id = "hints", displayname = "#unlock_category_hints" },
     },
     EquipSlots = {
         { id = "slot_dart", equiptype = "dart", displayname = "#equipslot_dart", radialpos = "up", equip = true },
@@ -29,5 +30,7 @@ Unlockables = {
           displaydesc = "#unlock_scroll_ledger_description", level = "foundry", loadout = false,
           image = "scroll_ledger.tex", audio = "tovak/HUD/Scroll_Ledger",
           caption = "#unlock_scroll_ledger_description" },
+        { id = "map_hint", category = "hints", displayname = "#unlock_map_hint",
+          displaydesc = "#unlock_map_hint_description", level = "foundry", loadout = false },
     },
 }
