@@ -34,6 +34,12 @@ Strings = {
 
     unlock_category_gadgets = "Gadgets",
     unlock_category_scrolls = "Scrolls",
+    hud_scroll_unlocked = "Scroll found",
+    hud_scroll_unlocked_text = "Read it again from the pause menu's scrolls.",
+    unlock_category_hints = "Hints",
+    unlock_map_hint = "The map",
+    unlock_map_hint_description = "The map shows what you have seen of the level, where you are and what you "
+        .. "have come for. Open it now, and whenever you lose your way.",
     equipslot_dart = "Dart",
     equipslot_noisemaker = "Noise maker",
     unlock_dart = "Dart",
