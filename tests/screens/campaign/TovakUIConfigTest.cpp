@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace
@@ -141,20 +142,41 @@ std::string ReadBuilt(const std::string& path)
     return text.str();
 }
 
+/// Every picture that the configuration names, the HUD's and the map's.
+std::set<std::string> PictureNames(const UI::TovakUIConfig& config)
+{
+    const UI::sGeneralUIConfig& general = config.general;
+    const UI::sMapUIConfig& map = config.map;
+    std::set<std::string> names{general.alertMarkerAlerted.name,
+                                general.alertMarkerTerrified.name,
+                                general.alertMarkerArrow.name,
+                                map.objectiveMarker.name,
+                                map.tovakMarker.name,
+                                map.markerBackground.name,
+                                map.markerArrow.name,
+                                map.fill.name};
+    for (const auto* list : {&map.background3x3, &map.splats})
+        for (const UI::sConfigPicture& picture : *list)
+            names.insert(picture.name);
+    names.insert(map.strokeNames.begin(), map.strokeNames.end());
+    names.erase("");
+    return names;
+}
+
 TEST_F(UIConfig, TheShippedFileNamesPicturesThatExistAndTimesThatRun)
 {
     files.Write("uiconfig.lua", ReadBuilt("uiconfig.lua"));
-    LuaObject shipped;
-    ASSERT_TRUE(shipped.DoString(ReadBuilt("uiconfig.lua")));
-    for (const char* key : {"alert_marker_alerted", "alert_marker_terrified", "alert_marker_arrow"})
+    const std::set<std::string> pictures = PictureNames(UI::TovakUIConfig());
+    for (const std::string& name : pictures)
     {
-        const std::string name = shipped.Table("general").GetString(key);
         const std::string bytes = ReadBuilt(name);
         ASSERT_FALSE(bytes.empty()) << name;
         files.Write(name, bytes);
     }
+    log.Clear();
     const UI::TovakUIConfig config;
-    EXPECT_EQ(config.textures.textures.size(), 3u);
+    EXPECT_GE(pictures.size(), 3u);
+    EXPECT_EQ(config.textures.textures.size(), pictures.size());
     for (const float time : {config.general.floaterDuration, config.general.inventorySelectorVanishDelay,
                              config.general.itemCooldownFlashTime, config.general.doubleClickDelay})
         EXPECT_GT(time, 0.0f);
