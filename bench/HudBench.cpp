@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <ctime>
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -76,6 +77,7 @@ struct BusyHud
             Sim::cGameItem* guard = simulation.GetRegistry().SpawnItem("guard"_hash, Sim::sSpawnRecord{});
             guard->PlaceInState(player.GetPosition() + Vect2{-3000.0f - 100.0f * float(i), 0.0f}, {});
             player.GetStealth()->AddObserver(*guard);
+            guards.push_back(guard->GetId());
         }
     }
 
@@ -98,7 +100,15 @@ struct BusyHud
         host->GetManager().HandleInput(wheel);
     }
 
+    /// Stands the crowd on the far end of the street, off screen but on the ground, watching still.
+    void StandCrowdOnTheStreet() const
+    {
+        for (std::size_t i = 0; i < guards.size(); ++i)
+            game.Simulation().FindGameItem(guards[i])->PlaceInState({9400.0f + 40.0f * float(i), 530.0f}, {});
+    }
+
     TestGame game{TestGame::Graphics::On};
+    std::vector<Sim::ItemId> guards;
     TestAppFlow flow;
     AppMessageBus bus;
     std::optional<Input::cInputThreadPC> input;
@@ -139,6 +149,7 @@ void FrameWithHud(benchmark::State& state)
                                 [&screen] { screen.StopAll(); }});
     game.SetUIDraw([&hud](float dt, const Replay::sReplayPacket* packet) { hud.host->Render(dt, packet); });
     game.Simulation().GetPlayerItem()->PlaceInState({1220.0f, 530.0f}, {});
+    hud.StandCrowdOnTheStreet();
     const auto frame = [&] {
         game.Step();
         hud.host->Update(1.0f / 60.0f);
