@@ -136,6 +136,10 @@ groups = {
         tip_in = chime(0.2, 14, 19),
         tip_out = chime(0.2, 19, 14),
         pause_open = chime(0.3, 7, 12),
+        objective_new = chime(0.4, 12, 16, 19),
+        objective_update = chime(0.25, 16, 19),
+        objective_complete = chime(0.5, 12, 19, 24, 28),
+        objective_fail = chime(0.5, 12, 8, 5),
     },
     ["tovak/MUSIC"] = { sting = chime(1.5, 0, 1, 6) },
     ["tovak/Ambience/Amb_shop"] = { room = bed(200, 0.4) },
@@ -147,6 +151,26 @@ end
 groups["tovak/HUD"].NoScroll.category = "HUD"
 for _, event in pairs(groups["tovak/GUI"]) do event.category = "HUD" end
 groups["tovak/MUSIC"].sting.category = "music"
+
+-- The shop and the loadout.
+for name, sound in pairs {
+    shop_enter = chime(0.4, 7, 12, 19), shop_locked = { seconds = 0.08, notes = { click(350, 0), click(250, 0.04) } },
+    shop_purchase = chime(0.25, 12, 19), shop_purchase_confirmed = chime(0.5, 12, 19, 24, 31),
+    loadout_equip = chime(0.25, 19, 26), loadout_skip = chime(0.2, 14), loadout_back = chime(0.2, 26, 19),
+    loadout_locked = { seconds = 0.1, notes = { click(300, 0), click(220, 0.05) } },
+} do
+    sound.category = "HUD"
+    groups["tovak/GUI"][name] = sound
+end
+-- The equipment logs that the shop and the loadout play: a few words of the quartermaster.
+local function words(...)
+    local event = { seconds = 0.25 * select("#", ...) + 0.1, category = "voice", notes = {} }
+    for index, pitch in ipairs { ... } do
+        event.notes[index] = tone("saw", pitch, 0.12, (index - 1) * 0.25, 0.22)
+    end
+    return event
+end
+groups["tovak/EquipmentLogs"] = { Dart = words(140, 170), Noisemaker = words(120, 150, 160), Shadow = words(110, 100) }
 
 -- Four bars over the same bass; the more alarmed the guards, the more steps to a bar.
 local function tune(seconds, steps, wave, drum)

@@ -27,6 +27,7 @@ void cGame::Start()
 {
     snapshot = GetStartParams().snapshot;
     simulation->Start();
+    ApplyLoadout(GetStartParams().loadout);
     if (snapshot && snapshot->levelName == simulation->GetLevelData().name)
         simInterface->GetCameraManager().RestoreCamera(snapshot->defaultCameraId);
     HonourQuickSaveRequest();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class GameSimInterface;
 
@@ -61,6 +62,9 @@ public:
 
     /// Makes a new current packet from the state of the simulation and of the presentation.
     void FillFramePacket();
+
+    /// Dresses and equips the first player as the loadout screen left the slots.
+    void ApplyLoadout(const std::vector<sEquipSlotState>& slots);
 
     void SetScreenHooks(sGameScreenHooks hooks) { screenHooks = std::move(hooks); }
     const sGameScreenHooks& GetScreenHooks() const { return screenHooks; }

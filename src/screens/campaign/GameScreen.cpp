@@ -7,6 +7,7 @@
 #include "profile/net/Network.h"
 #include "screens/campaign/GameScreenOverlay.h"
 #include "screens/campaign/HudPlane.h"
+#include "screens/campaign/ShopScreen.h"
 #include "screens/campaign/hud/HudFloaterLabel.h"
 #include "screens/frontend/CommentaryScreen.h"
 #include "screens/frontend/PauseDialog.h"
@@ -48,9 +49,9 @@ cGameScreen::cGameScreen(cUIHost& uiHost, std::string_view layout)
 {
     LoadScreen(layout);
     skipMovie.SetAnswerCallback([this](std::int32_t answer) { OnSkipMovieAnswer(answer); });
-    // The loadout and shop join here as they are built.
     mapDialog = std::make_unique<MapDialog>(uiHost, *this);
     overlay = std::make_unique<GameScreenOverlay>(uiHost.GetManager());
+    shop = std::make_unique<ShopScreen>(uiHost);
     pause = std::make_unique<PauseDialog>(uiHost, this);
     unlockNotice = std::make_unique<UnlockAcquiredScreen>(uiHost);
     unlockNotice->owner = this;

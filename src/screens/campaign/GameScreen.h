@@ -16,6 +16,7 @@ class cUIHost;
 class CommentaryScreen;
 class GameScreenOverlay;
 class PauseDialog;
+class ShopScreen;
 class UnlockAcquiredScreen;
 class LocalGame;
 class MapDialog;
@@ -83,6 +84,7 @@ public:
     PauseDialog& GetPauseDialog() const { return *pause; }
     UnlockAcquiredScreen& GetUnlockNotice() const { return *unlockNotice; }
     CommentaryScreen& GetCommentaryPopup() const { return *commentaryPopup; }
+    ShopScreen& GetShop() const { return *shop; }
     cUIHost& GetHost() const { return host; }
     /// The running game, or null.
     static LocalGame* GetGame();
@@ -112,6 +114,7 @@ private:
     void OnAppMessage(const sMessage& message);
     void OnOverlayShown(bool shown);
     void OnSkipMovieAnswer(std::int32_t answer);
+    void OnShopClosed();
     void ShowNotices(const Sim::cSimExternalEvent& event);
     void PauseAllCinematics(bool pause) const;
     void StepFade(float dt);
@@ -130,6 +133,7 @@ private:
     std::unique_ptr<UnlockAcquiredScreen> unlockNotice;
     std::unique_ptr<CommentaryScreen> commentaryPopup;
     std::unique_ptr<MapDialog> mapDialog;
+    std::unique_ptr<ShopScreen> shop;
     SkipMovieDialog skipMovie;
     AppMessageBus::ListenerId listenerId = 0;
     std::unique_ptr<CinematicImpl> cinematics;

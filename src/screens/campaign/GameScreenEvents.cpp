@@ -8,6 +8,7 @@
 #include "profile/online/TrophyManager.h"
 #include "screens/campaign/GameScreenOverlay.h"
 #include "screens/campaign/HudPlane.h"
+#include "screens/campaign/ShopScreen.h"
 #include "screens/campaign/hud/HudFloaterLabel.h"
 #include "screens/frontend/CommentaryScreen.h"
 #include "screens/frontend/PauseDialog.h"
@@ -232,8 +233,26 @@ void cGameScreen::SetMapEnabled(bool enabled)
         game->GetSimulation().GetExplorationManager()->SetEnabled(enabled);
 }
 
-// The shop over play comes with the shop screen; until then its events open nothing and pause nothing.
-void cGameScreen::OpenShop() {}
+/// A second request while the shop is open changes nothing.
+void cGameScreen::OpenShop()
+{
+    if (shop->IsScreenActive())
+        return;
+    SetVisible(false);
+    SetPaused(true);
+    shop->playerController = GetInputUser();
+    shop->game = GetGame();
+    shop->levelParams = nullptr;
+    shop->onClosed = [this] { OnShopClosed(); };
+    shop->SetController(GetController());
+    GetManager().ActivateForm(shop->GetScreenId());
+}
+
+void cGameScreen::OnShopClosed()
+{
+    SetVisible(true);
+    SetPaused(false);
+}
 
 void cGameScreen::SetHudFlags(const ProfileSettings& settings)
 {

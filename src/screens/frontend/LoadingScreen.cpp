@@ -1,23 +1,18 @@
 #include "screens/frontend/LoadingScreen.h"
 
+#include "screens/campaign/ShopScreen.h"
+
 #include "input/InputEvent.h"
 #include "profile/content/TipManager.h"
 #include "screens/campaign/TovakUIConfig.h"
 #include "screens/frontend/UIHost.h"
 #include "session/AppFlow.h"
 #include "sim/core/LevelStartParams.h"
-#include "ui/WidgetInstance.h"
 #include "util/AppMessageBus.h"
 #include "util/Log.h"
 
 namespace
 {
-
-void Show(const UI::Widget& widget, bool visible)
-{
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-        instance->SetVisible(visible);
-}
 
 /// Shown from a tenth of its time to nine tenths, fading in and out around that.
 WidgetTween MakeTipTween()
@@ -51,7 +46,7 @@ cLoadingScreen::~cLoadingScreen()
         cAppFlow::Instance().GetMessageBus().RemoveListener(listenerId);
 }
 
-void cLoadingScreen::Start(const sLevelStartParams* levelParams, const std::string& movieToPlay,
+void cLoadingScreen::Start(sLevelStartParams* levelParams, const std::string& movieToPlay,
                            const std::string& background, bool shop)
 {
     movieName = movieToPlay;
@@ -79,6 +74,11 @@ void cLoadingScreen::OnActivated()
         cAppFlow::Instance().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });
     ShowBackground();
     if (offerShop)
+    {
+        shop = std::make_unique<ShopScreen>(host);
+        shop->onClosed = [this] { OnShopClosed(); };
+    }
+    if (offerShop)
         shopDelay = UI::TovakUIConfig::Exists() ? UI::TovakUIConfig::Instance().general.levelLoadShopDelay : 0.0f;
     else if (!movieName.empty())
         PlayMovie();
@@ -86,7 +86,7 @@ void cLoadingScreen::OnActivated()
 
 void cLoadingScreen::ShowBackground()
 {
-    Show(bg, !backgroundName.empty());
+    bg.SetVisible(!backgroundName.empty());
     if (!backgroundName.empty() && bg.Get())
         bg.Get()->SetImage(backgroundName.c_str());
 }
@@ -118,8 +118,11 @@ void cLoadingScreen::UpdateShop(float dt)
 void cLoadingScreen::OpenShop()
 {
     offerShop = false;
-    // There is no shop screen to open yet: the offer closes at once.
-    OnShopClosed();
+    shop->playerController = -1;
+    shop->game = nullptr;
+    shop->levelParams = params;
+    shop->SetController(GetController());
+    GetManager().ActivateForm(shop->GetScreenId());
 }
 
 void cLoadingScreen::OnShopClosed()
@@ -141,7 +144,7 @@ void cLoadingScreen::PlayMovie()
 {
     if (movie.Get())
         movie.Get()->Open(movieName.c_str());
-    Show(movie, true);
+    movie.SetVisible(true);
 }
 
 bool cLoadingScreen::IsMovieOpen() const
@@ -174,7 +177,7 @@ void cLoadingScreen::OnSkipAnswer(std::int32_t answer)
         PauseMovie(false);
         if (movie.Get())
             movie.Get()->Stop();
-        return Show(movie, false);
+        return movie.SetVisible(false);
     default:
         return;
     }
@@ -198,6 +201,8 @@ void cLoadingScreen::OnOverlay(const sMessage& message)
     movieName.clear();
     if (movie.Get())
         movie.Get()->Stop();
+    if (shop && shop->IsScreenActive())
+        shop->Close();
 }
 
 void cLoadingScreen::OnDeactivated()
@@ -210,7 +215,7 @@ void cLoadingScreen::OnDeactivated()
     tipMode = kIdleTipMode;
     if (movie.Get())
         movie.Get()->Stop();
-    Show(movie, false);
+    movie.SetVisible(false);
     movieName.clear();
     offerShop = false;
     params = nullptr;

@@ -10,9 +10,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class cUIHost;
+class ShopScreen;
 struct sLevelStartParams;
 struct sMessage;
 
@@ -31,13 +33,15 @@ public:
 
     /// Before each activation. No parameters for a reload or a level's end; `offerShop` holds readiness back until
     /// the shop has closed.
-    void Start(const sLevelStartParams* params, const std::string& movie, const std::string& background,
-               bool offerShop);
+    /// The shop's loadout writes into `params`, which the game is made from.
+    void Start(sLevelStartParams* params, const std::string& movie, const std::string& background, bool offerShop);
 
     bool IsReady() const { return ready; }
     /// No movie is open, or its last frame shows.
     bool IsMovieOver() const;
     bool IsShopOffered() const { return offerShop; }
+    /// The shop of the load under way; null when none was offered.
+    ShopScreen* GetShop() const { return shop.get(); }
 
     void OnActivated() override;
     void OnDeactivated() override;
@@ -71,7 +75,8 @@ private:
     bool offerShop = false;
     float shopDelay = 0.0f;
     bool ready = true;
-    const sLevelStartParams* params = nullptr;
+    sLevelStartParams* params = nullptr;
+    std::unique_ptr<ShopScreen> shop;
     std::uint32_t tipMode = kIdleTipMode;
     cHashedString tipLevel;
     WidgetTween tipTween;

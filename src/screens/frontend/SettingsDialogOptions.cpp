@@ -107,11 +107,9 @@ void SettingsDialog::FillLanguages() const
 void SettingsDialog::UpdateCommentaryOption() const
 {
     const bool any = CommentaryManager::Exists() && !CommentaryManager::Instance().GetCommentaries().empty();
-    for (const UI::Widget* widget : std::initializer_list<const UI::Widget*>{&commentarySpinner, &commentaryTxt})
-        if (UI::WidgetInstance* instance = widget->GetInstance())
-            instance->SetVisible(any);
-    if (UI::WidgetInstance* instance = commentarySpinner.GetInstance())
-        instance->SetEnabled(any);
+    commentarySpinner.SetVisible(any);
+    commentaryTxt.SetVisible(any);
+    commentarySpinner.SetEnabled(any);
 }
 
 void SettingsDialog::ReadSettings(const ProfileSettings& settings)

@@ -93,7 +93,7 @@ public:
     void ShowTitleScreen(bool returningFromPlay);
     /// Over nothing else, after the intro, the front end and the game screen have gone. No parameters for a reload
     /// or a level's end.
-    void ShowLoadingScreen(const sLevelStartParams* params, const std::string& movie, const std::string& background,
+    void ShowLoadingScreen(sLevelStartParams* params, const std::string& movie, const std::string& background,
                            bool offerShop);
     /// The results of the level that ended, by its kind; the title when that kind has none.
     void ShowPostGameScreen(const sLevelStartParams& params, const sLevelEndRecord& record);
@@ -141,7 +141,7 @@ private:
     void RouteMessage(const sMessage& message);
 
     /// The results screen of the level's kind; none for a kind without one.
-    std::unique_ptr<UI::Form> MakePostGameScreen(const sLevelStartParams& params);
+    std::unique_ptr<UI::Form> MakePostGameScreen(const sLevelStartParams& params, const sLevelEndRecord& record);
     /// Shows the form, driven by the current controller.
     void Activate(UI::Form& form);
 

@@ -65,10 +65,9 @@ void cGameItem::SetControllerId(std::int32_t controllerId)
     simulation->GetRegistry().OnControllerChanged();
 }
 
+// Tells the components even when the flag does not change: scripts that disable again reset the controls.
 void cGameItem::SetControlsDisabled(bool disabled)
 {
-    if (state.disabled == disabled)
-        return;
     state.disabled = disabled;
     for (cGameItemComponent* component : components)
         component->OnEnabledChanged(disabled);

@@ -28,7 +28,8 @@ void SaveItem(const cGameItem& item, QuickSave::sItemSnapshot& record)
 
 void ApplyItemState(cGameItem& item, const sGameItemState& saved)
 {
-    item.SetControlsDisabled(saved.disabled);
+    if (item.State().disabled != saved.disabled)
+        item.SetControlsDisabled(saved.disabled);
     item.State() = saved;
     item.State().active = false; // Until the registry admits it.
     item.SetCostume(saved.costume);

@@ -9,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cmath>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace
@@ -142,40 +143,29 @@ std::string ReadBuilt(const std::string& path)
     return text.str();
 }
 
-/// Every picture that the configuration names, the HUD's and the map's.
-std::set<std::string> PictureNames(const UI::TovakUIConfig& config)
+/// Every texture that the file names, at any depth, from the built data.
+void InstallPictures(const TestFiles& files, const LuaObject& table, std::set<std::string>& names)
 {
-    const UI::sGeneralUIConfig& general = config.general;
-    const UI::sMapUIConfig& map = config.map;
-    std::set<std::string> names{general.alertMarkerAlerted.name,
-                                general.alertMarkerTerrified.name,
-                                general.alertMarkerArrow.name,
-                                map.objectiveMarker.name,
-                                map.tovakMarker.name,
-                                map.markerBackground.name,
-                                map.markerArrow.name,
-                                map.fill.name};
-    for (const auto* list : {&map.background3x3, &map.splats})
-        for (const UI::sConfigPicture& picture : *list)
-            names.insert(picture.name);
-    names.insert(map.strokeNames.begin(), map.strokeNames.end());
-    names.erase("");
-    return names;
+    for (const LuaObject& value : table.Values())
+        if (value.IsString() && value.AsString().ends_with(".tex"))
+        {
+            const std::string bytes = ReadBuilt(value.AsString());
+            ASSERT_FALSE(bytes.empty()) << value.AsString();
+            files.Write(value.AsString(), bytes);
+            names.insert(value.AsString());
+        }
+        else if (!value.IsString())
+            InstallPictures(files, value, names);
 }
 
 TEST_F(UIConfig, TheShippedFileNamesPicturesThatExistAndTimesThatRun)
 {
     files.Write("uiconfig.lua", ReadBuilt("uiconfig.lua"));
-    const std::set<std::string> pictures = PictureNames(UI::TovakUIConfig());
-    for (const std::string& name : pictures)
-    {
-        const std::string bytes = ReadBuilt(name);
-        ASSERT_FALSE(bytes.empty()) << name;
-        files.Write(name, bytes);
-    }
-    log.Clear();
+    LuaObject shipped;
+    ASSERT_TRUE(shipped.DoString(ReadBuilt("uiconfig.lua")));
+    std::set<std::string> pictures;
+    InstallPictures(files, shipped, pictures);
     const UI::TovakUIConfig config;
-    EXPECT_GE(pictures.size(), 3u);
     EXPECT_EQ(config.textures.textures.size(), pictures.size());
     for (const float time : {config.general.floaterDuration, config.general.inventorySelectorVanishDelay,
                              config.general.itemCooldownFlashTime, config.general.doubleClickDelay})

@@ -14,16 +14,27 @@ namespace Sim
 namespace
 {
 
+/// How far from its position a point may be and still be tested exactly, squared.
+float ReachSq(const SimRegion& region)
+{
+    constexpr float kMarginSq = 1.5f * 1.5f;
+    if (region.kind == SimRegion::Kind::Circle)
+        return kMarginSq * region.size.x * region.size.x;
+    if (region.kind == SimRegion::Kind::Rectangle || region.kind == SimRegion::Kind::Polygon)
+        return kMarginSq * region.size.LengthSq();
+    return 0.0f;
+}
+
 /// The cheap test before the exact one. Nothing is near a point region, which therefore never fires a trigger.
 bool IsNear(const SimRegion& region, Vect2 point)
 {
-    constexpr float kMarginSq = 1.5f * 1.5f;
-    float reachSq = 0.0f;
-    if (region.kind == SimRegion::Kind::Circle)
-        reachSq = region.size.x * region.size.x;
-    else if (region.kind == SimRegion::Kind::Rectangle || region.kind == SimRegion::Kind::Polygon)
-        reachSq = region.size.LengthSq();
-    return point.DistanceSq(region.position) < kMarginSq * reachSq;
+    return point.DistanceSq(region.position) < ReachSq(region);
+}
+
+/// Checkpoints skip only what is farther than the reach, so a point region is reached on its very spot.
+bool IsNotFar(const SimRegion& region, Vect2 point)
+{
+    return point.DistanceSq(region.position) <= ReachSq(region);
 }
 
 /// A restored trigger starts outside, so it keeps only whole pairs of an entry and an exit.
@@ -45,7 +56,7 @@ bool CheckpointTrigger::ShouldFire(const Context& context)
     if (owner->region.kind == SimRegion::Kind::None)
         return EvaluateCondition(owner->condition, context);
     return std::ranges::any_of(players, [&region = owner->region](const cGameItem* player) {
-        return IsNear(region, player->GetPosition()) && region.Contains(player->GetPosition());
+        return IsNotFar(region, player->GetPosition()) && region.Contains(player->GetPosition());
     });
 }
 
@@ -83,8 +94,6 @@ bool RegionTrigger::ShouldFire(const Context&)
             continue;
         ++insideCount;
         lastInside = item->GetId();
-        if (!owner->intersectAll)
-            break;
     }
 
     const bool needsAll = owner->intersectAll && !inside;
@@ -132,9 +141,10 @@ bool DistanceTrigger::ShouldFire(const Context&)
                                owner->distance * owner->distance);
 }
 
+// A slowed first tick fires before its tick count moves, so both parts of the time say whether it has fired.
 bool DistanceTrigger::IsCoolingDown() const
 {
-    return lastFireTime.ticks != 0 && SecondsSinceLastFire() <= owner->cooldown;
+    return lastFireTime != sSimTime{} && SecondsSinceLastFire() <= owner->cooldown;
 }
 
 bool DistanceTrigger::HasSettledOnNewSide(bool isNear)

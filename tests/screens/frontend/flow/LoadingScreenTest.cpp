@@ -1,4 +1,5 @@
 #include "screens/frontend/LoadingScreen.h"
+#include "screens/campaign/ShopScreen.h"
 #include "screens/campaign/TovakUIConfig.h"
 #include "screens/frontend/flow/FlowStage.h"
 #include "sim/core/LevelStartParams.h"
@@ -117,6 +118,11 @@ TEST_F(LoadingScreenTest, TheShopOfferHoldsReadinessAndTheMovieBackForItsDelay)
             EXPECT_FALSE(Movie().IsOpen());
         }
         flow.Run(configured ? 0.2f : FrontEndStage::kFrameTime);
+        ASSERT_NE(Loading().GetShop(), nullptr);
+        EXPECT_TRUE(Loading().GetShop()->IsScreenActive()) << "the shop opens, and holds readiness until it closes";
+        EXPECT_FALSE(Loading().IsReady());
+        Loading().GetShop()->Close();
+        flow.Run(FrontEndStage::kFrameTime);
         EXPECT_TRUE(Loading().IsReady());
         EXPECT_FALSE(Loading().IsShopOffered());
         EXPECT_TRUE(Movie().IsOpen());

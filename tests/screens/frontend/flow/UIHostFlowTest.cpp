@@ -70,7 +70,7 @@ TEST_F(UIHostFlowTest, EachFormShownTakesTheControllerOfTheLastEvent)
 
 TEST_F(UIHostFlowTest, AGameWithoutResultsGoesBackToTheTitleAsFromPlay)
 {
-    const sLevelStartParams params;
+    sLevelStartParams params;
     const sLevelEndRecord record{.endCode = 1};
     Host().ShowLoadingScreen(&params, "", "", false);
     Host().ShowPostGameScreen(params, record);

@@ -105,6 +105,15 @@ TEST_F(PlayerActions, GestureIsListenedForOnItsStickUntilCleared)
     EXPECT_EQ(level.Player().GetControls()->GetGesture(), nullptr);
 }
 
+TEST_F(PlayerActions, EnablingControlsThatAreOnStillResetsThem)
+{
+    Run("Type = 'listenforstickrotate', endangle = 1.5, errorangle = 0.3, stick = 'left'");
+    ASSERT_NE(level.Player().GetControls()->GetGesture(), nullptr);
+    Run("Type = 'disablecontrol', disable = false, context = true");
+    EXPECT_FALSE(level.Player().State().disabled);
+    EXPECT_EQ(level.Player().GetControls()->GetGesture(), nullptr);
+}
+
 TEST_F(PlayerActions, RevealRadiusIsNeverCompoundedAndTheLookAngleLasts)
 {
     const FogOfWarComponent& fog = *level.Player().GetFogOfWar();

@@ -81,6 +81,17 @@ TEST(RegionTrigger, IntersectAllNeedsEveryoneToEnterAndEveryoneToLeave)
     EXPECT_EQ(level.TakeNotes(), "out:nobody");
 }
 
+TEST(RegionTrigger, EntryBelongsToTheLastItemFoundInside)
+{
+    TriggerLevel level(R"(
+        item_type{ name = "stake", physics = { radius = 16, fixed = true } }
+        item{ type = "post", tags = "pair", at = { 50, 50 } }
+        item{ type = "stake", tags = "pair", at = { 60, 50 } }
+        region_trigger{ TriggerCount = 1, TriggerTag = "pair" })");
+    level.Step();
+    EXPECT_EQ(level.TakeNotes(), "in:stake");
+}
+
 TEST(DistanceTrigger, WaitsOutItsDelayAndCooldownAndRetiresWithItsItem)
 {
     TriggerLevel level(R"(item{ type = "post", at = { 50, 50 }, SpawnActions = {
@@ -95,6 +106,16 @@ TEST(DistanceTrigger, WaitsOutItsDelayAndCooldownAndRetiresWithItsItem)
     level.Simulation().GetRegistry().RetireItem(level.Item("post").GetId());
     level.Step(120);
     EXPECT_EQ(level.Triggers().CountTriggers(), 0u);
+}
+
+TEST(DistanceTrigger, CoolsDownAfterFiringInTheFirstSlowTick)
+{
+    TriggerLevel level(R"(actions{ { Type = "adjustsimspeed", targetspeed = 0.25 } }
+        item{ type = "post", at = { -450, 50 }, SpawnActions = {
+            { Type = "spawndistancetrigger", count = -1, distance = 100, cooldown = 10,
+              enteractions = { note("in") }, exitactions = { note("out") } } } })");
+    EXPECT_EQ(level.Visit({-500, 50}, "player", 2), "in");
+    EXPECT_EQ(level.Visit(kInside, "player", 20), "");
 }
 
 TEST(ConditionTrigger, CountLimitsFiringsButZeroThatFiresHasNoLimit)
@@ -231,6 +252,14 @@ TEST(Checkpoints, RegionIsReachedOnceAndOnlyByTheLiving)
     EXPECT_EQ(level.Simulation().State().checkpoint, "yard");
     EXPECT_EQ(level.Simulation().State().spawnPoint, (Vect2{1, 2}));
     EXPECT_EQ(level.Data().checkpoints->FindCheckpointBefore("gate")->spawnLocations.size(), 1u);
+}
+
+TEST(Checkpoints, PointRegionIsReachedOnItsSpot)
+{
+    TriggerLevel level(R"(checkpoint{ Name = "post", Region = { Type = 1, Position = { 50, 50 } },
+                                      Actions = { note("saved") } })");
+    EXPECT_EQ(level.Visit({50, 51}), "");
+    EXPECT_EQ(level.Visit({50, 50}), "saved");
 }
 
 TEST(Checkpoints, OnlyTheFirstActivationRunsTheActions)

@@ -1,0 +1,135 @@
+#include "input/InputEvent.h"
+#include "input/InputThread.h"
+#include "input/KeyIds.h"
+#include "profile/ProfileManager.h"
+#include "profile/UnlocksManager.h"
+#include "screens/campaign/ShopScreen.h"
+#include "screens/frontend/UIHost.h"
+#include "support/Folders.h"
+#include "support/LogCapture.h"
+#include "support/TestFiles.h"
+#include "support/gpu/TestGraphics.h"
+#include "support/screens/TestAppFlow.h"
+#include "ui/ScreenManager.h"
+#include "util/FileSystem.h"
+#include "util/LocalizationManager.h"
+#include "util/LuaObject.h"
+#include "util/Message.h"
+#include "util/StartupOptions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+
+namespace
+{
+
+constexpr int kCellsPerGrid = 24;
+constexpr const char* kCategories[] = {"gadgets", "upgrades", "costumes"};
+
+/// The shop over the game's data, with 24 priced items in each of its three grids and honour for all of them.
+struct sShopStage
+{
+    sShopStage()
+    {
+        StartupOptions().noController = true;
+        StartupOptions().platformServices = false;
+        app.activeUser = 0;
+        app.bus.AddListener([this](const sMessage& message) { host.OnMessage(message); });
+        host.MakeGlobalScreens();
+        profiles.EnableStorage(0);
+        for (int round = 0; round < 20; ++round)
+            Pump();
+        AddUnlocks();
+        shop.emplace(host);
+        ResetProgress();
+        shop->SetController(-1);
+        host.GetManager().ActivateForm(shop->GetScreenId());
+        Pump();
+    }
+
+    ~sShopStage()
+    {
+        host.GetManager().DeactivateAll();
+        StartupOptions().noController = false;
+        StartupOptions().platformServices = true;
+    }
+
+    void AddUnlocks()
+    {
+        std::string text = "Unlocks = {\n";
+        for (const char* category : kCategories)
+            for (int n = 0; n < kCellsPerGrid; ++n)
+                text += "{ id = \"b_" + std::string(category) + std::to_string(n) + "\", category = \"" + category +
+                        "\", cost = 1, loadout = false },\n";
+        LuaObject table;
+        table.DoString((text + "}").c_str());
+        unlocks.ReadUnlocks(table, {});
+    }
+
+    void ResetProgress()
+    {
+        ProfileSaveData saveData;
+        profiles.GetSaveData(saveData);
+        saveData.honour = 1000000;
+        saveData.purchased.clear();
+        for (const auto& unlock : unlocks.GetUnlocks())
+            saveData.unlocked.insert(unlock.id.value);
+        profiles.SetSaveData(0, saveData, false);
+    }
+
+    void Pump()
+    {
+        app.bus.Dispatch();
+        host.Update(1.0f / 60.0f);
+    }
+
+    void Key(Input::EventKind kind, Input::KeyId key)
+    {
+        sMessage message(MessageType::InputEvent);
+        message.SetPayload(Input::sInputEvent{.kind = kind, .slot = Input::kKeyboardSlot, .key = std::uint32_t(key)});
+        host.OnMessage(message);
+    }
+
+    LogCapture log;
+    TestFiles files;
+    bool mounted = Util::MountFS("/", BuiltDataFolder());
+    TestGraphics graphics{files};
+    Localizer::LocalizationManager localization;
+    TestAppFlow app;
+    ProfileManager profiles{app.bus};
+    UnlocksManager unlocks;
+    Input::cInputThreadPC input{app.bus};
+    cUIHost host{input};
+    std::optional<ShopScreen> shop;
+};
+
+/// Yes on the purchase question: the item is bought, the progress stored and the three grids built again.
+void ConfirmedPurchase(benchmark::State& state)
+{
+    sShopStage stage;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        stage.ResetProgress();
+        stage.app.bus.Post(sMessage(MessageType::ContentAdded, 0, 0)); // The grids show the reset.
+        stage.Pump();
+        stage.Key(Input::EventKind::KeyPress, Input::KeyId::Enter);
+        stage.Key(Input::EventKind::KeyRelease, Input::KeyId::Enter); // Asks about the selected item.
+        stage.Pump();
+        stage.Key(Input::EventKind::KeyPress, Input::KeyId::Enter);
+        state.ResumeTiming();
+        stage.Key(Input::EventKind::KeyRelease, Input::KeyId::Enter); // Yes.
+        stage.Pump();
+    }
+    ProfileSaveData saveData;
+    stage.profiles.GetSaveData(saveData);
+    state.counters["bought"] = double(saveData.purchased.size());
+    state.counters["cells"] =
+        double(stage.shop->GetItems(0).size() + stage.shop->GetItems(1).size() + stage.shop->GetItems(2).size());
+}
+
+} // namespace
+
+BENCHMARK(ConfirmedPurchase)->Name("campaign/purchase")->Unit(benchmark::kMillisecond);

@@ -1,0 +1,62 @@
+#include "profile/UnlocksManager.h"
+#include "session/Game.h"
+#include "sim/combat/TargetingComponent.h"
+#include "sim/core/AttributesManager.h"
+#include "sim/core/GameItem.h"
+#include "sim/core/Simulation.h"
+#include "sim/game/InventoryAttributes.h"
+#include "sim/game/PlayerInventoryComponent.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr cHashedString kCostumeType = "costume"_hash;
+constexpr cHashedString kLoadoutChanged = "onloadoutchanged"_hash;
+
+void WearCostumeOf(Sim::cGameItem& player, cHashedString unlock)
+{
+    if (!Sim::cAttributesManager::Exists())
+        return;
+    if (const Sim::sCostume* costume = Sim::cAttributesManager::Instance().FindCostumeByUnlock(unlock))
+        player.SetCostume(costume->id);
+}
+
+/// The consumable that the unlock gives goes into the slot's radial position, in place of what was there.
+void Equip(Sim::cPlayerInventoryComponent& inventory, const sEquipSlotState& state)
+{
+    const UnlocksManager::sEquipSlot* slot =
+        UnlocksManager::Exists() ? UnlocksManager::Instance().FindEquipSlot(state.slot) : nullptr;
+    const auto& consumables = inventory.GetInventoryAttributes().consumables;
+    // A consumable that names no unlock is given by the unlock of its own name.
+    const auto consumable = std::ranges::find_if(consumables, [&](const Sim::sConsumableDef& def) {
+        return def.unlock ? def.unlock == state.equipped : def.name == state.equipped;
+    });
+    if (!slot || !slot->radialPos || consumable == consumables.end())
+        return;
+    inventory.AddToInventory(consumable->name, slot->radialPos);
+}
+
+} // namespace
+
+void cGame::ApplyLoadout(const std::vector<sEquipSlotState>& slots)
+{
+    Sim::cGameItem* player = simulation->GetPlayerItem(0);
+    Sim::cPlayerInventoryComponent* inventory = player ? player->GetInventory() : nullptr;
+    if (!player || !inventory || slots.empty())
+        return;
+    // Positions of empty slots keep what the character starts with: its consumables need no purchase.
+    for (const sEquipSlotState& state : slots)
+    {
+        if (!state.equipped)
+            continue;
+        if (state.equipType == kCostumeType)
+            WearCostumeOf(*player, state.equipped);
+        else
+            Equip(*inventory, state);
+    }
+    if (Sim::TargetingComponent* targeting = player->GetTargeting())
+        targeting->Reset();
+    player->SendStateGraphEvent(kLoadoutChanged);
+}

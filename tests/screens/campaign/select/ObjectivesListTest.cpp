@@ -1,0 +1,121 @@
+#include "screens/campaign/ObjectivesList.h"
+#include "screens/frontend/FrontEndStage.h"
+#include "sim/scripting/Objective.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr Colour32 kGrey{127, 127, 127, 255};
+constexpr Colour32 kRed{255, 0, 0, 255};
+constexpr Colour32 kWhite{255, 255, 255, 255};
+
+/// The map dialog's layout, which holds the list's elements, shown by a form of its own.
+class ListForm final : public UI::Form
+{
+public:
+    explicit ListForm(cUIHost& host) : UI::Form(host.GetManager()) { LoadScreen("MapDialog.dulo"); }
+};
+
+Sim::sObjective MakeObjective(const char* name, Sim::ObjectiveState state)
+{
+    Sim::sObjective objective;
+    objective.name = cHashedString(name);
+    objective.description = LocString::FromText(name);
+    objective.state = state;
+    objective.active = objective.visible = true;
+    return objective;
+}
+
+class ObjectivesList : public ::testing::Test
+{
+protected:
+    ObjectivesList() : form(*stage.host) { list.Bind(form); }
+
+    struct sRow
+    {
+        std::wstring text;
+        Colour32 colour;
+        bool struck = false;
+        bool sealIcon = false;
+    };
+
+    sRow Row(std::uint32_t index) const
+    {
+        const std::string path = "obj" + std::to_string(index);
+        const auto& label = dynamic_cast<const UI::DuloLabel&>(FrontEndStage::Find(form, (path + ".labelTxt").c_str()));
+        const auto& icon =
+            dynamic_cast<const UI::DuloImage&>(FrontEndStage::Find(form, (path + ".icon.image").c_str()));
+        return {label.GetText().c_str(), label.GetTextColour(),
+                FrontEndStage::Find(form, (path + ".strikeImg").c_str()).IsVisible(), icon.HasLoadedTextures()};
+    }
+    bool RowShown(std::uint32_t index) const
+    {
+        return FrontEndStage::Find(form, ("obj" + std::to_string(index)).c_str()).IsVisible();
+    }
+
+    FrontEndStage stage;
+    ListForm form;
+    HudObjectives list;
+};
+
+TEST_F(ObjectivesList, FinishedObjectivesStayFiveSecondsButSealsStayForGood)
+{
+    Sim::sObjective counted = MakeObjective("Open the gates", Sim::ObjectiveState::Complete);
+    counted.count = counted.progress = 3;
+    Sim::sObjective seal = MakeObjective("Unseen", Sim::ObjectiveState::Failed);
+    seal.optional = true;
+    seal.icon = "seals/ghost.tex";
+    Sim::sObjective open = MakeObjective("Leave by the cranes", Sim::ObjectiveState::Open);
+    const std::vector<const Sim::sObjective*> objectives{&counted, &seal, &open};
+
+    for (int call = 1; call <= 5; ++call)
+    {
+        list.Update(1.0f, objectives);
+        const sRow first = Row(0);
+        EXPECT_EQ(first.text, L"Open the gates (3/3)") << call;
+        EXPECT_EQ(first.colour, kGrey) << call;
+        EXPECT_TRUE(first.struck) << call;
+        EXPECT_FALSE(RowShown(2)) << "the new objective waits in the popup";
+    }
+    list.Update(1.0f, objectives);
+    const sRow sealRow = Row(0);
+    EXPECT_EQ(sealRow.text, L"Unseen");
+    EXPECT_EQ(sealRow.colour, kRed);
+    EXPECT_FALSE(sealRow.struck);
+    EXPECT_TRUE(sealRow.sealIcon);
+    EXPECT_FALSE(RowShown(1)) << "the popup holds the new objective for five seconds after it began";
+    list.Update(1.0f, objectives);
+    ASSERT_TRUE(RowShown(1));
+    EXPECT_EQ(Row(1).text, L"Leave by the cranes");
+    EXPECT_EQ(Row(1).colour, kWhite);
+    EXPECT_FALSE(RowShown(2));
+    for (int call = 0; call < 20; ++call)
+        list.Update(1.0f, objectives);
+    EXPECT_EQ(Row(0).text, L"Unseen");
+}
+
+TEST_F(ObjectivesList, TheFirstNewObjectiveIsPresentedAndTheNextWaitsForIt)
+{
+    Sim::sObjective first = MakeObjective("First", Sim::ObjectiveState::Open);
+    Sim::sObjective second = MakeObjective("Second", Sim::ObjectiveState::Open);
+    const std::vector<const Sim::sObjective*> objectives{&first, &second};
+    list.Update(1.0f, objectives);
+    EXPECT_EQ(stage.TakeSounds(), std::vector<std::string>{"tovak/HUD/objective"});
+    EXPECT_TRUE(list.GetPopup().IsShowing(first.name));
+    EXPECT_FALSE(RowShown(0));
+    // Every objective that waits for the popup moves its clock on.
+    for (int call = 0; call < 2; ++call)
+        list.Update(1.0f, objectives);
+    EXPECT_FALSE(RowShown(0));
+    EXPECT_TRUE(list.GetPopup().IsShowing(first.name));
+    list.Update(1.0f, objectives);
+    EXPECT_TRUE(RowShown(0));
+    EXPECT_EQ(Row(0).text, L"First");
+    EXPECT_TRUE(list.GetPopup().IsShowing(second.name));
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#include "sim/core/Costume.h"
+#include "sim/core/GameItem.h"
+#include "sim/core/Simulation.h"
+#include "sim/game/PlayerInventoryComponent.h"
+#include "support/game/TestGame.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+sEquipSlotState Slot(const char* slot, const char* type, const char* equipped)
+{
+    return {cHashedString(slot), cHashedString(type), LocString(),
+            equipped ? cHashedString(equipped) : cHashedString()};
+}
+
+// What a loadout confirmed in a level does at once, and what the start of a level does with its start parameters.
+TEST(GameLoadout, TheSlotsDressAndEquipThePlayerAndEmptySlotsKeepWhatHeCarries)
+{
+    TestGame game;
+    Sim::cGameItem& player = *game.Simulation().GetPlayerItem(0);
+    Sim::cPlayerInventoryComponent& inventory = *player.GetInventory();
+    ASSERT_EQ(inventory.GetRadialItem("up"_hash), "dart"_hash);
+    ASSERT_EQ(inventory.GetRadialItem("down"_hash), "noisemaker"_hash);
+
+    game.Game().ApplyLoadout({Slot("slot_costume", "costume", "costume_shadow"),
+                              Slot("slot_gadget_a", "gadget", "noisemaker"), Slot("slot_gadget_b", "gadget", nullptr)});
+    ASSERT_NE(player.GetLoadout(), nullptr);
+    EXPECT_EQ(player.GetLoadout()->id, "shadow"_hash);
+    EXPECT_EQ(inventory.GetRadialItem("up"_hash), "noisemaker"_hash);
+    EXPECT_EQ(inventory.GetRadialItem("down"_hash), cHashedString()) << "it moved up";
+
+    game.Game().ApplyLoadout({Slot("slot_gadget_a", "gadget", "dart"), Slot("slot_gadget_b", "gadget", "unknown")});
+    EXPECT_EQ(inventory.GetRadialItem("up"_hash), "dart"_hash);
+    EXPECT_EQ(inventory.GetRadialItem("down"_hash), cHashedString()) << "an unknown unlock equips nothing";
+    EXPECT_EQ(player.GetLoadout()->id, "shadow"_hash) << "no costume slot: the costume stays";
+    for (int tick = 0; tick < 10; ++tick)
+        game.Step();
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#include "screens/campaign/shop/ShopStage.h"
+#include "support/gpu/ReferenceImage.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(ShopPicture, TheShopWithAnOwnedItemAndADearOne)
+{
+    ShopStage stage;
+    stage.AddUnlocks(ShopStage::kTestUnlocks);
+    stage.Unlock({"dart", "noisemaker", "soft_soles", "quiet_soles", "costume_shadow", "t_500"});
+    stage.ChangeSaveData([](ProfileSaveData& saveData) {
+        saveData.honour = 4;
+        saveData.purchased.insert("dart"_hash.value);
+        saveData.seenInShop.insert("noisemaker"_hash.value);
+    });
+    stage.Open();
+    stage.Select("t_500");
+    EXPECT_EQ(MismatchFromReference(stage.menu.stage.Draw(), "screens/campaign/shop", "shop"), "");
+}
+
+TEST(ShopPicture, TheLoadoutOnItsSecondStep)
+{
+    ShopStage stage;
+    stage.ChangeSaveData([](ProfileSaveData& saveData) {
+        for (const char* id : {"dart", "noisemaker"})
+            saveData.purchased.insert(cHashedString(id).value);
+    });
+    stage.Open();
+    stage.OpenLoadout();
+    stage.Tap(Input::KeyId::Enter);
+    EXPECT_EQ(MismatchFromReference(stage.menu.stage.Draw(), "screens/campaign/shop", "loadout"), "");
+}
+
+} // namespace
