@@ -14,6 +14,7 @@
 #include "util/Utf8.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 using SpinnerOptions::IsOn;
@@ -46,7 +47,7 @@ float Fraction(const UI::NumericSpinner& spinner, std::int32_t steps)
 
 std::int32_t Steps(float fraction, std::int32_t steps)
 {
-    return std::int32_t(fraction * float(steps) + 0.5f);
+    return std::int32_t(std::floor(fraction * float(steps) + 0.5f));
 }
 
 void SelectFlag(const UI::Spinner& spinner, const ProfileSettings& settings, ProfileSettings::Flag flag, bool shownOn)
