@@ -1,5 +1,6 @@
 #include "input/InputThread.h"
 #include "presentation/cinematics/Choreographer.h"
+#include "rendering/device/Graphics.h"
 #include "screens/campaign/CampaignGameScreen.h"
 #include "screens/campaign/TovakUIConfig.h"
 #include "screens/frontend/UIHost.h"
@@ -21,7 +22,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -74,6 +77,7 @@ struct BusyHud
             Sim::cGameItem* guard = simulation.GetRegistry().SpawnItem("guard"_hash, Sim::sSpawnRecord{});
             guard->PlaceInState(player.GetPosition() + Vect2{-3000.0f - 100.0f * float(i), 0.0f}, {});
             player.GetStealth()->AddObserver(*guard);
+            guards.push_back(guard->GetId());
         }
     }
 
@@ -96,7 +100,15 @@ struct BusyHud
         host->GetManager().HandleInput(wheel);
     }
 
+    /// Stands the crowd on the far end of the street, off screen but on the ground, watching still.
+    void StandCrowdOnTheStreet() const
+    {
+        for (std::size_t i = 0; i < guards.size(); ++i)
+            game.Simulation().FindGameItem(guards[i])->PlaceInState({9400.0f + 40.0f * float(i), 530.0f}, {});
+    }
+
     TestGame game{TestGame::Graphics::On};
+    std::vector<Sim::ItemId> guards;
     TestAppFlow flow;
     AppMessageBus bus;
     std::optional<Input::cInputThreadPC> input;
@@ -119,5 +131,42 @@ void HudUpdate(benchmark::State& state)
     state.counters["panels"] = double(hud.Screen().GetPanel(cCampaignGameScreen::kSealPanel).showing);
 }
 BENCHMARK(HudUpdate)->Name("hud/update")->Unit(benchmark::kMicrosecond);
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The street of "game/frame", stepped and drawn as the program does it, with the busy HUD over it.
+void FrameWithHud(benchmark::State& state)
+{
+    BusyHud hud;
+    TestGame& game = hud.game;
+    cGameScreen& screen = hud.Screen();
+    game.Game().SetScreenHooks({[&screen](float dt, const Sim::sViewRect& view) { screen.FrameUpdate(dt, view); },
+                                [&screen] { screen.StopAll(); }});
+    game.SetUIDraw([&hud](float dt, const Replay::sReplayPacket* packet) { hud.host->Render(dt, packet); });
+    game.Simulation().GetPlayerItem()->PlaceInState({1220.0f, 530.0f}, {});
+    hud.StandCrowdOnTheStreet();
+    const auto frame = [&] {
+        game.Step();
+        hud.host->Update(1.0f / 60.0f);
+        game.Render();
+    };
+    for (int settling = 0; settling < 60; ++settling)
+        frame();
+    const double start = ThreadSeconds();
+    for ([[maybe_unused]] auto iteration : state)
+        frame();
+    state.counters["main_thread_ms"] =
+        benchmark::Counter((ThreadSeconds() - start) * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["draw_calls"] = FGraphics::GetDrawCallCount();
+    state.counters["markers"] = double(hud.Screen().GetAlertMarkers().Markers().size());
+    game.Game().SetScreenHooks({});
+    game.SetUIDraw({});
+}
+BENCHMARK(FrameWithHud)->Name("game/frame/hud")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -27,4 +27,8 @@ Sounds = {
     { event = "loadout_skip", sound = "tovak/GUI/loadout_skip" },
     { event = "loadout_back", sound = "tovak/GUI/loadout_back" },
     { event = "loadout_locked", sound = "tovak/GUI/loadout_locked" },
+    { event = "objective_new", sound = "tovak/GUI/objective_new" },
+    { event = "objective_update", sound = "tovak/GUI/objective_update" },
+    { event = "objective_complete", sound = "tovak/GUI/objective_complete" },
+    { event = "objective_fail", sound = "tovak/GUI/objective_fail" },
 }

@@ -8,6 +8,7 @@ Unlockables = {
         -- The styles that stats reward; a fourth shop category, so the shop shows it in no grid.
         { id = "outfits", displayname = "#unlock_category_outfits", shop = true },
         { id = "scrolls", displayname = "#unlock_category_scrolls", acquirebackground = "unlock_band_scrolls" },
+        { id = "hints", displayname = "#unlock_category_hints" },
     },
     EquipSlots = {
         { id = "slot_costume", equiptype = "costume", displayname = "#equipslot_costume", equip = true },
@@ -48,5 +49,7 @@ Unlockables = {
           displaydesc = "#unlock_scroll_ledger_description", level = "foundry", loadout = false,
           image = "scroll_ledger.tex", audio = "tovak/HUD/Scroll_Ledger",
           caption = "#unlock_scroll_ledger_description" },
+        { id = "map_hint", category = "hints", displayname = "#unlock_map_hint",
+          displaydesc = "#unlock_map_hint_description", level = "foundry", loadout = false },
     },
 }

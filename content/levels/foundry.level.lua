@@ -37,12 +37,24 @@ place.guard{ name = "watchman", at = { 2000, STREET }, facing = "left", patrol =
 script.hint("move", { 430, STREET + 290 })
 script.hint("hide", { 960, STREET + 330 })
 script.hint("climb", { 2290, STREET + 130 })
+place.commentary_point{ commentary = "foundry_street", at = { 250, STREET }, title = "#commentary_design",
+                        text = "#commentary_foundry_street" }
+place.scroll{ unlock = "scroll_founder", at = { 1700, STREET } }
+
+-- A few steps in, the map: its notice stays until the map is opened.
+actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 560, STREET }, Size = { 80, 300 } },
+           TriggerCount = 1, EnterActions = {
+               { Type = "unlockitem", unlock = "map_hint" },
+               { Type = "showacquiredunlock", unlock = "map_hint", title = "#unlock_map_hint",
+                 text = "#unlock_map_hint_description", forcemap = true },
+           } } }
 
 -- The roofs: a wall, a ladder, a zip line over the yard and a swing over the alley.
 building(2500, 2940, GATEHOUSE)
 building(2940, 3300, TOWER, smooth())
 place.ladder{ at = { 2900, GATEHOUSE }, height = TOWER - GATEHOUSE }
 place.checkpoint{ name = "tower", at = { 3060, TOWER } }
+place.scroll{ unlock = "scroll_ledger", at = { 2700, GATEHOUSE } }
 place.zip_line{ from = { 3180, TOWER + 260 }, to = { 4420, ROOFS + 180 } }
 dusk.rod({ 3180, TOWER }, { 3180, TOWER + 275 })
 dusk.rod({ 4420, ROOFS }, { 4420, ROOFS + 195 })
@@ -69,6 +81,9 @@ dusk.hall(6600, 9040, ROOFS, CEILING - ROOFS)
 place.vent{ from = { 6200, ROOFS }, to = { 6600, ROOFS } }
 place.checkpoint{ name = "workshop", at = { 6720, ROOFS } }
 place.steam_jet{ name = "steam", at = { 6960, ROOFS } }
+place.scroll{ unlock = "scroll_furnace", at = { 6880, ROOFS } }
+place.commentary_point{ commentary = "foundry_workshop", at = { 6650, ROOFS }, title = "#commentary_design",
+                        text = "#commentary_foundry_workshop" }
 
 for _, x in ipairs({ 7200, 9020 }) do
     block(x - 20, x + 20, ROOFS + 160, CEILING)

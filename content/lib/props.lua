@@ -114,4 +114,15 @@ function place.objective(t)
     put("objective", t.at, { name = t.name, UsedActions = taken, depth = BEHIND + 1 })
 end
 
+--- { unlock, at }: a scroll that, once taken, unlocks `unlock` (an entry of the scrolls in unlockables.lua).
+function place.scroll(t)
+    put("scroll", t.at, { name = t.unlock, UsedActions = { { Type = "unlockitem", unlock = t.unlock } } })
+end
+
+--- { commentary, at, title = "#text", text = "#text" }: shows an entry of commentary.lua when used.
+function place.commentary_point(t)
+    local show = { Type = "showcommentary", commentary = t.commentary, title = t.title, text = t.text }
+    put("commentary_point", t.at, { name = t.commentary, UsedActions = { show } })
+end
+
 return place

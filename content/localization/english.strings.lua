@@ -34,6 +34,12 @@ Strings = {
 
     unlock_category_gadgets = "Gadgets",
     unlock_category_scrolls = "Scrolls",
+    hud_scroll_unlocked = "Scroll found",
+    hud_scroll_unlocked_text = "Read it again from the pause menu's scrolls.",
+    unlock_category_hints = "Hints",
+    unlock_map_hint = "The map",
+    unlock_map_hint_description = "The map shows what you have seen of the level, where you are and what you "
+        .. "have come for. Open it now, and whenever you lose your way.",
     equipslot_dart = "Dart",
     equipslot_noisemaker = "Noise maker",
     unlock_dart = "Dart",
@@ -316,8 +322,6 @@ Strings = {
     ["0x016E860A"] = "Locked",
     ["0x8D637B0F"] = "Continue",
     ["0xF337D81C"] = "Play",
-    -- The objectives list of the map.
-    ["0xEAFDA87F"] = "%s (%d/%d)",
     -- The shop and the loadout.
     unlock_category_upgrades = "Upgrades",
     unlock_category_costumes = "Costumes",
@@ -368,4 +372,22 @@ Strings = {
     ["0x34DFC4EE"] = "(A) Done",
     ["0xA57264A9"] = "Enter to buy",
     ["0x1BD1F6E9"] = "Buy",
+
+    hud_objective_moreinfo = "Open the map to see your objectives.",
+    hud_objective_new = "New objective",
+    hud_objective_updated = "Objective updated",
+    hud_objective_complete = "Objective complete",
+    hud_objective_failed = "Objective failed",
+    hud_seal_new = "New seal",
+    hud_seal_updated = "Seal updated",
+    hud_seal_unlocked = "Seal earned",
+    hud_seal_failed = "Seal lost",
+    hud_style_unlocked = "New style",
+    postgame_skip = "Skip",
+    postgame_playnext = "Next level",
+    postgame_format_multiplier = "%d x",
+    ["0xBD7FE807"] = "The leaderboards are not available.",
+    ["0x21CB1F5E"] = "The scores could not be sent to the leaderboards.",
+    ["0xA5D2656D"] = "Leaderboards",
+    ["0xF2601382"] = "Sending your scores...",
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppInterface.h"
 #include "app/BootJob.h"
+#include "app/CampaignLevelInfo.h"
 #include "app/CinematicStage.h"
 #include "app/GameConfig.h"
 #include "app/GameEffectServices.h"
@@ -90,7 +91,7 @@ private:
     /// The catalogue's entry of the level, by id or else by folder; null when it has none.
     static const CampaignManager::sLevel* FindCatalogueLevel(const sLevelStartParams& params);
     /// The shop comes before a level unless the level's tags or the player's progress rule it out.
-    bool OffersShop(const sLevelStartParams& params) const;
+    bool OffersShop(const sLevelStartParams& params, bool isRestart) const;
     /// Gives the start what the player has earned, and records it as the level last started.
     void TakeProgress(sLevelStartParams& params);
 
@@ -128,6 +129,7 @@ private:
     Sim::cSimManagers simManagers;
     Rendering::cVendrillsRenderer renderer{services.messageBus};
     cLeaderboardDefinitions leaderboards;
+    cAppCampaignLevelInfo campaignLevelInfo;
     cUIHost ui{services.input};
     sGameConfig config;
     BootJob bootJob{config, ui.GetManager()};

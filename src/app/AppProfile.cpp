@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/ShopOffer.h"
 
 #include "profile/CampaignManager.h"
 #include "profile/ProfileManager.h"
@@ -58,17 +59,22 @@ const CampaignManager::sLevel* cApp::FindCatalogueLevel(const sLevelStartParams&
     return level ? level : campaigns.FindLevelByFilename(params.levelName);
 }
 
-bool cApp::OffersShop(const sLevelStartParams& params) const
+bool OffersShopBefore(const cTagSet& levelTags, bool isRestart, bool completeOnNormal, PlayMode playMode)
+{
+    return !isRestart && !levelTags.Contains("no_loadout"_hash) &&
+           !(levelTags.Contains("no_loadout_if_uncomplete_on_normal"_hash) && completeOnNormal) &&
+           !(levelTags.Contains("no_loadout_if_normal"_hash) && playMode != PlayMode::Normal);
+}
+
+bool cApp::OffersShop(const sLevelStartParams& params, bool isRestart) const
 {
     const CampaignManager::sLevel* level = FindCatalogueLevel(params);
     if (!level)
-        return true;
+        return !isRestart;
     ProfileSaveData saveData;
     services.profiles.GetSaveData(saveData);
     const bool completeOnNormal = saveData.GetLevelScore(level->id.value, nullptr, std::int32_t(PlayMode::Normal));
-    return !level->tags.Contains("no_loadout"_hash) &&
-           !(level->tags.Contains("no_loadout_if_uncomplete_on_normal"_hash) && completeOnNormal) &&
-           !(level->tags.Contains("no_loadout_if_normal"_hash) && params.playMode != PlayMode::Normal);
+    return OffersShopBefore(level->tags, isRestart, completeOnNormal, params.playMode);
 }
 
 void cApp::LoadSettings(std::int32_t user)

@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/FatalError.h"
+#include "app/LevelEndResults.h"
 #include "screens/campaign/GameScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "session/GameSimInterface.h"
@@ -69,7 +70,7 @@ void cApp::StartLevelLoad()
     choreographer.emplace();
     loadJob = std::make_unique<LevelLoadJob>(startParams);
     services.threadManager.PushJob(*loadJob);
-    const bool offerShop = !std::exchange(isRestarting, false) && OffersShop(startParams);
+    const bool offerShop = OffersShop(startParams, std::exchange(isRestarting, false));
     const CampaignManager::sLevel* level = FindCatalogueLevel(startParams);
     ui.ShowLoadingScreen(&startParams, level ? level->movie : std::string(), level ? level->background : std::string(),
                          offerShop);
@@ -154,6 +155,7 @@ void cApp::RecordLevelEnd()
     levelEnd.endCode = std::uint32_t(game->GetEndCode());
     if (levelEnd.IsFinished())
         levelEnd.endMovie = game->GetSimulation().State().result.movie;
+    RecordCampaignResult(game->GetSimulation(), levelEnd);
 }
 
 void cApp::ReloadLevel()

@@ -250,6 +250,8 @@ TEST(KeyIds, TheKeysThatScreensNameHaveTheirIdsBothWays)
         EXPECT_EQ(VirtualKeyFromKeyId(KeyId(id)), key) << id;
     }
     for (int id = 1; id < 108; ++id)
-        if (const KeyCode key = VirtualKeyFromKeyId(KeyId(id)); key != KeyCode::None)
-            EXPECT_EQ(KeyIdFromVirtualKey(key), KeyId(id)) << "two ids share the key of " << id;
+    {
+        const KeyCode key = VirtualKeyFromKeyId(KeyId(id));
+        EXPECT_TRUE(key == KeyCode::None || KeyIdFromVirtualKey(key) == KeyId(id)) << "two ids share the key of " << id;
+    }
 }

@@ -8,6 +8,7 @@
 #include "sim/core/SimState.h"
 #include "sim/core/Simulation.h"
 #include "sim/output/GameEvents.h"
+#include "sim/scripting/Objective.h"
 #include "sim/scripting/ObjectiveManager.h"
 #include "ui/ScreenManager.h"
 
@@ -16,8 +17,6 @@
 namespace
 {
 
-/// Every count the screen makes itself goes to this set.
-constexpr cHashedString kOwnStatsSet{0xC87D40DF};
 constexpr cHashedString kScrollsCategory = "scrolls"_hash;
 constexpr cHashedString kStylesCategory{0x83E08D30};
 constexpr cHashedString kObjectiveFormat{0xEAFDA87F}; // "obj_format"
@@ -59,7 +58,7 @@ void cCampaignGameScreen::CountOwnStat(cHashedString id)
     LocalGame* game = GetGame();
     Sim::cGameItem* player = game ? game->GetSimulation().GetPlayerItem(0) : nullptr;
     if (player)
-        CountTrackedStat(Sim::cProgressEvent(game->GetSimulation(), player->GetId(), kOwnStatsSet, id,
+        CountTrackedStat(Sim::cProgressEvent(game->GetSimulation(), player->GetId(), Sim::kStatsSet, id,
                                              player->State().playerNumber));
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using Input::EventKind;
 using Platform::PadKey;
@@ -47,6 +48,7 @@ bool IsKey(const Input::sInputEvent& event, Input::KeyId key)
 LevelSelector::~LevelSelector()
 {
     UI::ReleaseTextureMap(textures);
+    UI::ReleaseTextureMap(retired);
 }
 
 void LevelSelector::Bind(const UI::Form& screen)
@@ -73,8 +75,8 @@ void LevelSelector::AddItem(sItem item)
                 item.world);
         return;
     }
-    item.onTexture = UI::GetOrLoadTexture(item.on, textures);
-    item.offTexture = UI::GetOrLoadTexture(item.off, textures);
+    item.onTexture = Load(item.on);
+    item.offTexture = Load(item.off);
     item.size = PictureSize(item.onTexture);
     const std::int32_t world = item.world;
     worlds[std::size_t(world)].items.push_back(std::move(item));
@@ -116,7 +118,8 @@ std::int32_t LevelSelector::GetSelectedEntry() const
 void LevelSelector::Clear()
 {
     bgTexture = fgTexture = nullptr;
-    UI::ReleaseTextureMap(textures);
+    UI::ReleaseTextureMap(retired);
+    retired.textures = std::exchange(textures.textures, {});
     currentWorld = selected = -1;
     worlds.clear();
     totalWidth = 0.0f;
@@ -125,8 +128,16 @@ void LevelSelector::Clear()
 void LevelSelector::LoadWorldTextures()
 {
     const sWorld* world = GetCurrentWorld();
-    bgTexture = world ? UI::GetOrLoadTexture(world->bg, textures) : nullptr;
-    fgTexture = world ? UI::GetOrLoadTexture(world->fg, textures) : nullptr;
+    bgTexture = world ? Load(world->bg) : nullptr;
+    fgTexture = world ? Load(world->fg) : nullptr;
+}
+
+/// Takes the picture back from the old strip when it had it.
+const Rendering::VirtualTexture* LevelSelector::Load(const std::string& name)
+{
+    if (auto kept = retired.textures.extract(cHashedString(name)))
+        textures.textures.insert(std::move(kept));
+    return UI::GetOrLoadTexture(name, textures);
 }
 
 /// The total width of the current world's strip, and the scroll aimed anew.
@@ -156,6 +167,7 @@ void LevelSelector::RetargetScroll()
 /// The scroll follows a logistic curve; its last step leaves it a hair short of the target.
 void LevelSelector::Update(float dt)
 {
+    UI::ReleaseTextureMap(retired);
     if (scrollRemaining > 0.0f)
     {
         const float x = 10.0f * scrollRemaining / kScrollTime - 6.0f;

@@ -87,6 +87,8 @@ public:
     void ChangeWorld(Direction direction);
     bool HandleInput(const Input::sInputEvent& event);
     void Update(float dt);
+    /// Forgets every world. The pictures stay loaded until the next update, so that a strip rebuilt at once finds
+    /// those it shares with the old one without loading them again.
     void Clear();
 
     /// The index of the item under the point, or -1.
@@ -115,9 +117,11 @@ private:
     void Select(std::int32_t index);
     bool OnPointerPress(const Input::sInputEvent& event);
     void Play(const char* sound) const;
+    const Rendering::VirtualTexture* Load(const std::string& name);
 
     UI::Custom canvas;
     UI::TextureMap textures;
+    UI::TextureMap retired; ///< The pictures of the strip before the last `Clear`.
     const Rendering::VirtualTexture* bgTexture = nullptr;
     const Rendering::VirtualTexture* fgTexture = nullptr;
     float scroll = 0.0f;

@@ -36,12 +36,6 @@ bool Contains(const std::set<std::uint32_t>& ids, cHashedString id)
     return ids.contains(id.value);
 }
 
-void ShowPicture(const UI::Image& image, const std::string& name)
-{
-    if (UI::DuloImage* instance = image.Get())
-        instance->SetImage(name.c_str());
-}
-
 } // namespace
 
 ShopScreen::ShopScreen(cUIHost& host) : UI::Form(host.GetManager()), host(host)

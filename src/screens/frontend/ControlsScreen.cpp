@@ -23,13 +23,11 @@ constexpr std::uint32_t kItemCount = 4;
 /// The profile's primary user, whose settings hold the keyboard's keys.
 constexpr std::uint32_t kSettingsUser = 0;
 
+/// A page's own widgets show, and work, only with it.
 void Show(const UI::Widget& widget, bool visible)
 {
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-    {
-        instance->SetVisible(visible);
-        instance->SetEnabled(visible);
-    }
+    widget.SetVisible(visible);
+    widget.SetEnabled(visible);
 }
 
 } // namespace
@@ -40,14 +38,10 @@ ControlsScreen::ControlsScreen(cUIHost& host) : UI::Form(host.GetManager()), hos
     acceptBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { OnAccept(); };
     cancelBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { OnCancel(event); };
     revertBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { OnRevert(event); };
-    prevBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) {
-        ShowKeyboardPage(!Input::IsControllerEvent(event));
-    };
-    nextBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) {
-        ShowControllerPage(!Input::IsControllerEvent(event));
-    };
+    prevBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { OnPrev(event); };
+    nextBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { OnNext(event); };
     for (UI::Button* footer : {&acceptBtn, &cancelBtn, &revertBtn})
-        footer->onFocusGained = [this, footer](std::uint32_t) { rememberedFooter = footer; };
+        footer->onFocusGained = [this, footer](std::uint32_t) { OnFooterFocusGained(*footer); };
     for (const auto& [button, name] : {std::pair{&acceptBtn, "acceptBtn"},
                                        {&cancelBtn, "cancelBtn"},
                                        {&revertBtn, "revertBtn"},
@@ -117,6 +111,22 @@ void ControlsScreen::ShowKeyboardPage(bool focus)
     captureSlot = kNoCapture;
 }
 
+/// A page turned from a pad leaves the focus to the pad's own moves.
+void ControlsScreen::OnPrev(const Input::sInputEvent& event)
+{
+    ShowKeyboardPage(!Input::IsControllerEvent(event));
+}
+
+void ControlsScreen::OnNext(const Input::sInputEvent& event)
+{
+    ShowControllerPage(!Input::IsControllerEvent(event));
+}
+
+void ControlsScreen::OnFooterFocusGained(UI::Button& footer)
+{
+    rememberedFooter = &footer;
+}
+
 void ControlsScreen::FocusFooter()
 {
     if (!rememberedFooter->IsEnabled())
@@ -169,8 +179,7 @@ void ControlsScreen::OnRevertConfirmed()
     changed = true;
     host.GetInput().ResetKeyboardBindings();
     edited = host.GetInput().GetKeyboardController().GetBindings();
-    if (UI::WidgetInstance* instance = acceptBtn.GetInstance())
-        instance->SetEnabled(true);
+    acceptBtn.SetEnabled(true);
     UpdateSlotLabels();
     UpdateSlotColours();
 }

@@ -40,6 +40,9 @@ private:
     // Pages and focus.
     void ShowControllerPage(bool focus);
     void ShowKeyboardPage(bool focus);
+    void OnPrev(const Input::sInputEvent& event);
+    void OnNext(const Input::sInputEvent& event);
+    void OnFooterFocusGained(UI::Button& footer);
     void FocusFooter();
     void FocusKeyboardOrFooter();
     bool FocusPrevOrNext() const;

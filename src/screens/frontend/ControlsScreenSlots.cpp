@@ -124,8 +124,7 @@ void ControlsScreen::UpdateSlotColours()
         ColourSlot(i, bound ? kSlotWhite : kSlotRed);
         complete = complete && bound;
     }
-    if (UI::WidgetInstance* instance = acceptBtn.GetInstance())
-        instance->SetEnabled(complete);
+    acceptBtn.SetEnabled(complete);
 }
 
 void ControlsScreen::OnKeyFocusGained(std::size_t slot)

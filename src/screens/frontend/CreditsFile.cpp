@@ -6,6 +6,7 @@
 #include "util/StringUtil.h"
 
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <tinyxml.h>
 
@@ -69,7 +70,14 @@ bool ReadLine(const TiXmlElement& element, sCredits& credits, std::int32_t& offs
                 element.Value());
         return false;
     }
-    offset += *height;
+    const std::int64_t next = std::int64_t{offset} + *height;
+    if (next < std::numeric_limits<std::int32_t>::min() || next > std::numeric_limits<std::int32_t>::max())
+    {
+        LogInfo(LogChannel::Game, "CreditsScreen -- height out of range in <line> element #%u: '%s'", unsigned(index),
+                element.Value());
+        return false;
+    }
+    offset = std::int32_t(next);
     ReadTexts(element, line, index);
     credits.lines.push_back(std::move(line));
     return true;

@@ -3,12 +3,26 @@
 #include "ui/WidgetInstance.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace
 {
 
 /// Scroll units across the screen's height: twice the layout's reference height.
 constexpr float kScrollUnitsPerScreen = 1440.0f;
+constexpr std::int64_t kLeastDistance = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kMostDistance = std::numeric_limits<std::int32_t>::max();
+
+/// The whole units of a step, towards zero, added to the distance. A file's speed may take the distance to the
+/// edge of its range, where it stays; a step that is not a number moves nothing.
+std::int32_t AddStep(std::int32_t distance, float units)
+{
+    if (std::isnan(units))
+        return distance;
+    const float step = std::clamp(units, float(kLeastDistance), float(kMostDistance));
+    return std::int32_t(std::clamp(distance + std::int64_t(step), kLeastDistance, kMostDistance));
+}
 
 const char* TemplateOf(sCredits::LineType type)
 {
@@ -41,7 +55,7 @@ bool CreditsScreen::UpdateScroll(float dt)
     if (!credits || speedMultiplier <= 0.0f)
         return false;
     // Truncated each update: at 30 units a second and 60 updates a second nothing moves.
-    scrolledDistance += std::int32_t(float(credits->scrollSpeed) * dt * speedMultiplier);
+    scrolledDistance = AddStep(scrolledDistance, float(credits->scrollSpeed) * dt * speedMultiplier);
     for (auto& line : lineWidgets)
         PlaceLine(*line);
     std::erase_if(lineWidgets, [this](const auto& line) { return HasLeftTheTop(*line); });
@@ -55,7 +69,8 @@ void CreditsScreen::PlaceLine(sLineWidget& line) const
 {
     if (UI::WidgetInstance* instance = line.instance.GetInstance())
     {
-        const float y = float(scrolledDistance - line.offset) / kScrollUnitsPerScreen - instance->GetSize().y / 2;
+        const auto above = float(std::int64_t{scrolledDistance} - line.offset);
+        const float y = above / kScrollUnitsPerScreen - instance->GetSize().y / 2;
         instance->SetPosition({0.5f, y});
     }
 }

@@ -21,12 +21,6 @@ constexpr cHashedString kLowGammaBody{0x41129A8Eu};
 constexpr cHashedString kSaveFailedHeader{0xBCDC73A8u};
 constexpr cHashedString kSaveFailedBody{0x4A3976C9u};
 
-void Enable(const UI::Widget& widget, bool enabled)
-{
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-        instance->SetEnabled(enabled);
-}
-
 bool IsUpPress(const Input::sInputEvent& event)
 {
     using Platform::PadKey;
@@ -72,9 +66,8 @@ void GammaSettingsDialog::OnActivated()
 {
     listenerId = cAppFlow::Instance().GetMessageBus().AddListener([this](const sMessage& m) { OnAppMessage(m); });
     gammaSpinner.SetFocus();
-    Enable(acceptBtn, true);
-    if (UI::WidgetInstance* instance = cancelBtn.GetInstance())
-        instance->SetVisible(false);
+    acceptBtn.SetEnabled(true);
+    cancelBtn.SetVisible(false);
 }
 
 void GammaSettingsDialog::OnDeactivated()
@@ -110,11 +103,7 @@ void GammaSettingsDialog::OnAcceptClicked(const Input::sInputEvent& event)
     }
     host.ShowYesNoDialog(
         LocString::LocStringByHash(kLowGammaHeader), LocString::LocStringByHash(kLowGammaBody),
-        [this](std::int32_t answer) {
-            if (answer == 1)
-                Save();
-        },
-        std::int32_t(event.slot), 0.0f);
+        [this](std::int32_t answer) { OnLowGammaAnswered(answer); }, std::int32_t(event.slot), 0.0f);
 }
 
 void GammaSettingsDialog::OnLowGammaAnswered(std::int32_t answer)
@@ -131,7 +120,7 @@ void GammaSettingsDialog::Save()
         Close();
         return;
     }
-    Enable(acceptBtn, false);
+    acceptBtn.SetEnabled(false);
     settings.gamma = std::clamp(float(double(GetValue()) / 100.0), 0.0f, 1.0f);
     if (!FGraphics::GetDisplaySettings().windowed)
         settings.Set(ProfileSettings::kGammaConfirmed, true);
@@ -144,7 +133,7 @@ void GammaSettingsDialog::OnAppMessage(const sMessage& message)
         Close();
     else if (message.type == MessageType::SettingsWriteFailed)
     {
-        Enable(acceptBtn, true);
+        acceptBtn.SetEnabled(true);
         host.ShowYesNoDialog(LocString::LocStringByHash(kSaveFailedHeader), LocString::LocStringByHash(kSaveFailedBody),
                              CloseFormOnYes(*this), GetController(), 0.0f);
     }

@@ -116,8 +116,7 @@ void HowToPlayScreen::SetRowHighlight(std::int32_t row, bool on) const
     itemTxt.SetColour(on ? kHighlightedRow : kPlainRow);
     UI::Image selectImg;
     item.handle.BindChild(selectImg, "selectImg");
-    if (UI::DuloImage* image = selectImg.Get())
-        image->SetVisible(on);
+    selectImg.SetVisible(on);
 }
 
 void HowToPlayScreen::OnSelectionChanged(std::int32_t oldRow, std::int32_t newRow)

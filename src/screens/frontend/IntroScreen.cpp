@@ -4,18 +4,6 @@
 #include "profile/ProfileManager.h"
 #include "screens/frontend/UIHost.h"
 #include "session/AppFlow.h"
-#include "ui/WidgetInstance.h"
-
-namespace
-{
-
-void Show(const UI::Widget& widget, bool visible)
-{
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-        instance->SetVisible(visible);
-}
-
-} // namespace
 
 cIntroScreen::cIntroScreen(cUIHost& host) : UI::Form(host.GetManager()), host(host)
 {
@@ -29,8 +17,8 @@ void cIntroScreen::OnActivated()
 {
     if (ProfileManager::Exists())
         ProfileManager::Instance().LoadSettings();
-    Show(groupLoading, false);
-    Show(esrbImg, false);
+    groupLoading.SetVisible(false);
+    esrbImg.SetVisible(false);
     if (phase == Phase::Movie && introMovie.Get())
         introMovie.Get()->Open(kMovie);
 }
@@ -44,7 +32,7 @@ void cIntroScreen::Update(float /*dt*/)
     if (cAppFlow::Instance().GetState() == AppState::FrontEnd)
         host.ShowTitleScreen(false);
     else
-        Show(groupLoading, true);
+        groupLoading.SetVisible(true);
 }
 
 bool cIntroScreen::OnRawInput(const Input::sInputEvent& event)

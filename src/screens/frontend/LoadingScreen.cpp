@@ -8,18 +8,11 @@
 #include "screens/frontend/UIHost.h"
 #include "session/AppFlow.h"
 #include "sim/core/LevelStartParams.h"
-#include "ui/WidgetInstance.h"
 #include "util/AppMessageBus.h"
 #include "util/Log.h"
 
 namespace
 {
-
-void Show(const UI::Widget& widget, bool visible)
-{
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-        instance->SetVisible(visible);
-}
 
 /// Shown from a tenth of its time to nine tenths, fading in and out around that.
 WidgetTween MakeTipTween()
@@ -93,7 +86,7 @@ void cLoadingScreen::OnActivated()
 
 void cLoadingScreen::ShowBackground()
 {
-    Show(bg, !backgroundName.empty());
+    bg.SetVisible(!backgroundName.empty());
     if (!backgroundName.empty() && bg.Get())
         bg.Get()->SetImage(backgroundName.c_str());
 }
@@ -151,7 +144,7 @@ void cLoadingScreen::PlayMovie()
 {
     if (movie.Get())
         movie.Get()->Open(movieName.c_str());
-    Show(movie, true);
+    movie.SetVisible(true);
 }
 
 bool cLoadingScreen::IsMovieOpen() const
@@ -184,7 +177,7 @@ void cLoadingScreen::OnSkipAnswer(std::int32_t answer)
         PauseMovie(false);
         if (movie.Get())
             movie.Get()->Stop();
-        return Show(movie, false);
+        return movie.SetVisible(false);
     default:
         return;
     }
@@ -222,7 +215,7 @@ void cLoadingScreen::OnDeactivated()
     tipMode = kIdleTipMode;
     if (movie.Get())
         movie.Get()->Stop();
-    Show(movie, false);
+    movie.SetVisible(false);
     movieName.clear();
     offerShop = false;
     params = nullptr;

@@ -4,14 +4,12 @@
 void MainMenuScreen::EnableMenuButtons(bool enabled) const
 {
     for (const UI::Button* button : menuButtons)
-        if (UI::WidgetInstance* instance = button->GetInstance())
-            instance->SetEnabled(enabled);
+        button->SetEnabled(enabled);
 }
 
 void MainMenuScreen::OpenModeGroup()
 {
-    if (UI::WidgetInstance* group = spSelectGroup.GetInstance())
-        group->SetVisible(true);
+    spSelectGroup.SetVisible(true);
     EnableMenuButtons(false);
     normalBtn.SetFocus();
     outsideClick = false;
@@ -19,8 +17,7 @@ void MainMenuScreen::OpenModeGroup()
 
 void MainMenuScreen::CloseModeGroup()
 {
-    if (UI::WidgetInstance* group = spSelectGroup.GetInstance())
-        group->SetVisible(false);
+    spSelectGroup.SetVisible(false);
     EnableMenuButtons(true);
     spBtn.SetFocus();
     outsideClick = false;

@@ -16,12 +16,6 @@ constexpr std::uint32_t kNewGamePlus = ("newgameplus"_hash).value;
 /// The platform here sells no downloadable content.
 constexpr std::uint32_t kPlatformContentCount = 0;
 
-void Show(const UI::Widget& widget, bool visible)
-{
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-        instance->SetVisible(visible);
-}
-
 bool ReadSaveData(ProfileSaveData& out)
 {
     return ProfileManager::Exists() && ProfileManager::Instance().GetSaveData(out);
@@ -53,7 +47,7 @@ void MainMenuScreen::OnAppMessage(const sMessage& message)
             UpdateNewContentIcons();
         return;
     case MessageType::ContentCount:
-        return Show(dlcIcon, message.arguments[1] != 0);
+        return dlcIcon.SetVisible(message.arguments[1] != 0);
     case MessageType::StorageChosen:
         if (std::exchange(unlockWaitsForStorage, false))
             UnlockNewGamePlus();
@@ -134,7 +128,7 @@ bool MainMenuScreen::ShowWorldArt(const ProfileSaveData& saveData)
 void MainMenuScreen::UpdateNewContentIcons() const
 {
     for (const UI::Image* icon : {&campaignIcon, &normalIcon, &newGamePlusIcon})
-        Show(*icon, false);
+        icon->SetVisible(false);
     ProfileSaveData saveData;
     if (!CampaignManager::Exists() || CampaignManager::Instance().GetCampaigns().size() <= 1 || !ReadSaveData(saveData))
         return;
@@ -147,11 +141,11 @@ void MainMenuScreen::UpdateNewContentIcons() const
         const bool normal = HasScore(saveData, first, 0);
         const bool plus = HasScore(saveData, first, 1);
         if (!normal && !plus)
-            Show(campaignIcon, true);
+            campaignIcon.SetVisible(true);
         if (!normal)
-            Show(normalIcon, true);
+            normalIcon.SetVisible(true);
         if (!plus)
-            Show(newGamePlusIcon, true);
+            newGamePlusIcon.SetVisible(true);
     }
 }
 

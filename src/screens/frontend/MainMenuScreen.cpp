@@ -22,12 +22,6 @@ namespace
 
 constexpr std::size_t kBuildTextLimit = 63;
 
-void Show(const UI::Widget& widget, bool visible)
-{
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-        instance->SetVisible(visible);
-}
-
 /// Whole seconds of the steady clock: a seed that differs from run to run.
 std::uint32_t ClockSeed()
 {
@@ -118,7 +112,7 @@ void MainMenuScreen::HideOnConstruction() const
 {
     for (const UI::Widget* widget : std::initializer_list<const UI::Widget*>{
              &spSelectGroup, &dlcIcon, &campaignIcon, &normalIcon, &newGamePlusIcon, &buildLabel, &statusLabel})
-        Show(*widget, false);
+        widget->SetVisible(false);
 }
 
 void MainMenuScreen::OnActivated()

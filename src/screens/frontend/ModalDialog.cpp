@@ -9,11 +9,6 @@
 using Input::EventKind;
 using Platform::PadKey;
 
-namespace
-{
-
-} // namespace
-
 ModalDialog::ModalDialog(cUIHost& host, const LocString& header, const LocString& body, std::int32_t kind)
     : UI::Form(host.GetManager())
 {

@@ -52,12 +52,6 @@ LocString DisplayName()
     return profile ? profile->GetDisplayName() : LocString();
 }
 
-void Show(const UI::Widget& widget, bool visible)
-{
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-        instance->SetVisible(visible);
-}
-
 } // namespace
 
 SaveLoadDialog::SaveLoadDialog(cUIHost& host) : UI::Form(host.GetManager())
@@ -79,7 +73,7 @@ SaveLoadDialog::SaveLoadDialog(cUIHost& host) : UI::Form(host.GetManager())
 
 void SaveLoadDialog::HideBusy() const
 {
-    Show(busyAnim, false);
+    busyAnim.SetVisible(false);
 }
 
 void SaveLoadDialog::OnAppMessage(const sMessage& message)
@@ -255,7 +249,7 @@ void SaveLoadDialog::SetTexts(const LocString& header, const LocString& body,
     {
         if (buttons[index])
             handles[index]->SetText(LocString::LocStringByHash(buttons[index]));
-        Show(*handles[index], bool(buttons[index]));
+        handles[index]->SetVisible(bool(buttons[index]));
     }
 }
 

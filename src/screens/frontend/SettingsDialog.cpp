@@ -11,23 +11,6 @@
 
 using Platform::PadKey;
 
-namespace
-{
-
-void Enable(const UI::Widget& widget, bool enabled)
-{
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-        instance->SetEnabled(enabled);
-}
-
-void Show(const UI::Widget& widget, bool visible)
-{
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-        instance->SetVisible(visible);
-}
-
-} // namespace
-
 SettingsDialog::SettingsDialog(cUIHost& host) : UI::Form(host.GetManager()), host(host)
 {
     LoadScreen("SettingsDialog.dulo");
@@ -69,11 +52,11 @@ void SettingsDialog::OnActivated()
     dirty = false;
     busy = false;
 
-    Enable(resetBtn, cAppFlow::Instance().GetState() == AppState::FrontEnd);
+    resetBtn.SetEnabled(cAppFlow::Instance().GetState() == AppState::FrontEnd);
     const bool rumble = !StartupOptions().noRumble;
-    Show(rumbleSpinner, rumble);
-    Show(rumbleTxt, rumble);
-    Enable(rumbleSpinner, rumble);
+    rumbleSpinner.SetVisible(rumble);
+    rumbleTxt.SetVisible(rumble);
+    rumbleSpinner.SetEnabled(rumble);
     UpdateCommentaryOption();
 }
 

@@ -27,15 +27,9 @@ bool SameRatio(sAspectRatio a, sAspectRatio b)
     return std::uint64_t(a.width) * b.height == std::uint64_t(b.width) * a.height;
 }
 
-void Enable(const UI::Widget& widget, bool enabled)
-{
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-        instance->SetEnabled(enabled);
-}
-
 void EnableWithCaption(const UI::Widget& widget, UI::Label& caption, bool enabled)
 {
-    Enable(widget, enabled);
+    widget.SetEnabled(enabled);
     caption.SetColour(enabled ? kCaptionEnabled : kCaptionDisabled);
 }
 

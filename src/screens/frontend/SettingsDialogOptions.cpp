@@ -14,6 +14,7 @@
 #include "util/Utf8.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 using SpinnerOptions::IsOn;
@@ -46,7 +47,7 @@ float Fraction(const UI::NumericSpinner& spinner, std::int32_t steps)
 
 std::int32_t Steps(float fraction, std::int32_t steps)
 {
-    return std::int32_t(fraction * float(steps) + 0.5f);
+    return std::int32_t(std::floor(fraction * float(steps) + 0.5f));
 }
 
 void SelectFlag(const UI::Spinner& spinner, const ProfileSettings& settings, ProfileSettings::Flag flag, bool shownOn)
@@ -107,11 +108,9 @@ void SettingsDialog::FillLanguages() const
 void SettingsDialog::UpdateCommentaryOption() const
 {
     const bool any = CommentaryManager::Exists() && !CommentaryManager::Instance().GetCommentaries().empty();
-    for (const UI::Widget* widget : std::initializer_list<const UI::Widget*>{&commentarySpinner, &commentaryTxt})
-        if (UI::WidgetInstance* instance = widget->GetInstance())
-            instance->SetVisible(any);
-    if (UI::WidgetInstance* instance = commentarySpinner.GetInstance())
-        instance->SetEnabled(any);
+    commentarySpinner.SetVisible(any);
+    commentaryTxt.SetVisible(any);
+    commentarySpinner.SetEnabled(any);
 }
 
 void SettingsDialog::ReadSettings(const ProfileSettings& settings)

@@ -14,12 +14,6 @@ namespace
 
 constexpr float kBirdsSetOff = 0.4f; ///< Of the birds' cycle, spent in place.
 
-void Show(const UI::Widget& widget, bool visible)
-{
-    if (UI::WidgetInstance* instance = widget.GetInstance())
-        instance->SetVisible(visible);
-}
-
 /// From just off the left edge to just off the right one, at the layer's own height.
 void BuildDrift(WidgetTween& tween, const UI::Widget& layer)
 {
@@ -54,7 +48,7 @@ TitleScreen::TitleScreen(cUIHost& host) : UI::Form(host.GetManager()), host(host
 {
     LoadScreen("titlescreen.dulo");
     BindWidgets();
-    Show(start, true);
+    start.SetVisible(true);
     mainMenu = std::make_unique<MainMenuScreen>(host, *this);
     BuildTweens();
 }
@@ -126,19 +120,19 @@ void TitleScreen::Update(float dt)
 
 void TitleScreen::ShowPrompt()
 {
-    Show(autosave, false);
-    Show(start, true);
-    Show(logo, true);
-    Show(continueBtn, true);
+    autosave.SetVisible(false);
+    start.SetVisible(true);
+    logo.SetVisible(true);
+    continueBtn.SetVisible(true);
     continueBtn.SetFocus();
 }
 
 void TitleScreen::HidePrompt()
 {
-    Show(autosave, false);
-    Show(start, false);
-    Show(logo, false);
-    Show(continueBtn, false);
+    autosave.SetVisible(false);
+    start.SetVisible(false);
+    logo.SetVisible(false);
+    continueBtn.SetVisible(false);
 }
 
 void TitleScreen::OnContinue(const Input::sInputEvent& event)

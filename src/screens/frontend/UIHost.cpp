@@ -6,6 +6,7 @@
 #include "rendering/device/Batches.h"
 #include "rendering/device/RenderState.h"
 #include "screens/campaign/CampaignGameScreen.h"
+#include "screens/campaign/CampaignPostGameScreen.h"
 #include "screens/frontend/IntroScreen.h"
 #include "screens/frontend/LeaderboardsScreen.h"
 #include "screens/frontend/LoadingScreen.h"
@@ -188,21 +189,23 @@ void cUIHost::ShowLoadingScreen(sLevelStartParams* params, const std::string& mo
     Activate(*global->loadingScreen);
 }
 
-void cUIHost::ShowPostGameScreen(const sLevelStartParams& params, const sLevelEndRecord& /*record*/)
+void cUIHost::ShowPostGameScreen(const sLevelStartParams& params, const sLevelEndRecord& record)
 {
     manager.DeactivateAll();
     MakeFrontEndScreens();
-    frontEnd->postGame = MakePostGameScreen(params);
+    frontEnd->postGame = MakePostGameScreen(params, record);
     // A kind of game without a results screen goes back to the title.
     if (!frontEnd->postGame)
         return ShowTitleScreen(true);
     Activate(*frontEnd->postGame);
 }
 
-std::unique_ptr<UI::Form> cUIHost::MakePostGameScreen(const sLevelStartParams& params)
+std::unique_ptr<UI::Form> cUIHost::MakePostGameScreen(const sLevelStartParams& params, const sLevelEndRecord& record)
 {
     if (params.kind == GameKind::Sandbox)
         return std::make_unique<SandboxPostGameScreen>(*this);
+    if (params.kind == GameKind::Campaign)
+        return std::make_unique<CampaignPostGameScreen>(params, *this, record);
     return nullptr;
 }
 

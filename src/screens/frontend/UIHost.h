@@ -141,7 +141,7 @@ private:
     void RouteMessage(const sMessage& message);
 
     /// The results screen of the level's kind; none for a kind without one.
-    std::unique_ptr<UI::Form> MakePostGameScreen(const sLevelStartParams& params);
+    std::unique_ptr<UI::Form> MakePostGameScreen(const sLevelStartParams& params, const sLevelEndRecord& record);
     /// Shows the form, driven by the current controller.
     void Activate(UI::Form& form);
 

@@ -7,6 +7,7 @@
 #include "sim/core/LevelStartParams.h"
 #include "sim/core/Simulation.h"
 #include "sim/core/Snapshot.h"
+#include "sim/game/CampaignResult.h"
 #include "sim/game/GameModeParams.h"
 #include "sim/game/PlayerInventoryComponent.h"
 #include "sim/physics/PhysicsComponent.h"
@@ -34,7 +35,21 @@ void Face(cGameItem& player, bool right)
         physics->SetFacingRight(right);
 }
 
+/// Ends 1 to 3 finish the level.
+constexpr std::int32_t kFirstFinish = 1;
+constexpr std::int32_t kLastFinish = 3;
+const cCampaignLevelInfo* levelInfo = nullptr;
+
 } // namespace
+
+cCampaignGameMode::cCampaignGameMode(cSimulation& owner) : cGameMode(owner) {}
+
+cCampaignGameMode::~cCampaignGameMode() = default;
+
+void cCampaignGameMode::SetLevelInfo(const cCampaignLevelInfo* info)
+{
+    levelInfo = info;
+}
 
 void cCampaignGameMode::OnLevelStart()
 {
@@ -120,10 +135,12 @@ void cCampaignGameMode::RegisterGuards() const
     }
 }
 
-void cCampaignGameMode::FinalizeResult(const sLevelResult&)
+void cCampaignGameMode::FinalizeResult(const sLevelResult& ended)
 {
     // A checkpoint reached in the level's last moments must not save a finished game.
     GetSimulation().State().canQuickSave = false;
+    if (ended.result >= kFirstFinish && ended.result <= kLastFinish && levelInfo)
+        FillResult(*levelInfo);
 }
 
 void cCampaignGameMode::SaveState(QuickSave::sSnapshot& snapshot) const

@@ -77,6 +77,8 @@ public:
     void TakeStartingUnlocks(const sLevelStartParams& params);
     bool IsUnlocked(cHashedString unlock) const;
     bool IsPurchased(cHashedString unlock) const;
+    const std::set<cHashedString>& GetUnlocked() const { return unlocked; }
+    const std::set<cHashedString>& GetPurchased() const { return purchased; }
     void UnlockItem(cHashedString unlock, bool notify);
     void PurchaseItem(cHashedString unlock);
 

@@ -44,6 +44,7 @@ public:
     void SetAlarmState(AlarmState state);
     AlarmState GetAlarmState() const { return alarmState; }
     bool IsAlarmRaised() const { return alarmState != AlarmState::None; }
+    std::uint32_t GetRaiseCount() const { return raiseCount; }
     float GetCooldownTimer() const { return cooldownTimer; }
     /// With 0 or less a raised alarm never cools.
     void SetCooldownDuration(float seconds) { cooldownDuration = seconds; }

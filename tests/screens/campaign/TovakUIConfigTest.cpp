@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -141,20 +143,30 @@ std::string ReadBuilt(const std::string& path)
     return text.str();
 }
 
+/// Every texture that the file names, at any depth, from the built data.
+void InstallPictures(const TestFiles& files, const LuaObject& table, std::set<std::string>& names)
+{
+    for (const LuaObject& value : table.Values())
+        if (value.IsString() && value.AsString().ends_with(".tex"))
+        {
+            const std::string bytes = ReadBuilt(value.AsString());
+            ASSERT_FALSE(bytes.empty()) << value.AsString();
+            files.Write(value.AsString(), bytes);
+            names.insert(value.AsString());
+        }
+        else if (!value.IsString())
+            InstallPictures(files, value, names);
+}
+
 TEST_F(UIConfig, TheShippedFileNamesPicturesThatExistAndTimesThatRun)
 {
     files.Write("uiconfig.lua", ReadBuilt("uiconfig.lua"));
     LuaObject shipped;
     ASSERT_TRUE(shipped.DoString(ReadBuilt("uiconfig.lua")));
-    for (const char* key : {"alert_marker_alerted", "alert_marker_terrified", "alert_marker_arrow"})
-    {
-        const std::string name = shipped.Table("general").GetString(key);
-        const std::string bytes = ReadBuilt(name);
-        ASSERT_FALSE(bytes.empty()) << name;
-        files.Write(name, bytes);
-    }
+    std::set<std::string> pictures;
+    InstallPictures(files, shipped, pictures);
     const UI::TovakUIConfig config;
-    EXPECT_EQ(config.textures.textures.size(), 3u);
+    EXPECT_EQ(config.textures.textures.size(), pictures.size());
     for (const float time : {config.general.floaterDuration, config.general.inventorySelectorVanishDelay,
                              config.general.itemCooldownFlashTime, config.general.doubleClickDelay})
         EXPECT_GT(time, 0.0f);

@@ -104,3 +104,16 @@ bool FrontEndStage::NothingFocused(const UI::Form& form)
 {
     return form.GetScreen()->GetFocus() == nullptr;
 }
+
+Input::sInputEvent FrontEndStage::RandomEvent(std::mt19937& random)
+{
+    const auto pick = [&](std::uint32_t below) {
+        return std::uniform_int_distribution<std::uint32_t>(0, below)(random);
+    };
+    return {.kind = Input::EventKind(pick(12)),
+            .user = std::int32_t(pick(4)) - 1,
+            .slot = pick(6),
+            .key = pick(100),
+            .pointerX = std::int32_t(pick(1400)) - 60,
+            .pointerY = std::int32_t(pick(800)) - 40};
+}

@@ -16,6 +16,7 @@
 #include "util/LocalizationManager.h"
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     static bool IsFocused(const UI::Form& form, const char* path);
     /// Nothing of the form's screen has the focus.
     static bool NothingFocused(const UI::Form& form);
+
+    /// Any event at all: every kind, device slot and key, some of them out of range.
+    static Input::sInputEvent RandomEvent(std::mt19937& random);
 
     /// Takes the UI sounds played so far, by sound event name.
     std::vector<std::string> TakeSounds() { return std::exchange(sounds, {}); }

@@ -38,20 +38,6 @@ namespace
 
 using Input::EventKind;
 
-/// Any event at all: every kind, device slot and key, some of them out of range.
-Input::sInputEvent RandomEvent(std::mt19937& random)
-{
-    const auto pick = [&](std::uint32_t below) {
-        return std::uniform_int_distribution<std::uint32_t>(0, below)(random);
-    };
-    return {.kind = EventKind(pick(12)),
-            .user = std::int32_t(pick(4)) - 1,
-            .slot = pick(6),
-            .key = pick(100),
-            .pointerX = std::int32_t(pick(1400)) - 60,
-            .pointerY = std::int32_t(pick(800)) - 40};
-}
-
 /// Shows the shared dialog in all its kinds, offers the skip question input, and sends the host every sort of
 /// message in between; whatever happens, each closing answers once and the host still works afterwards.
 void Storm(FrontEndStage& stage)
@@ -73,7 +59,7 @@ void Storm(FrontEndStage& stage)
             else
                 stage.host->ShowOkDialogCallback({}, {}, count, std::int32_t(random() % 6) - 1);
         }
-        const Input::sInputEvent event = RandomEvent(random);
+        const Input::sInputEvent event = FrontEndStage::RandomEvent(random);
         if (random() % 4 == 0)
             skip.OfferInput(event);
         else if (random() % 50 == 0)
@@ -189,7 +175,7 @@ void StormScreen(FrontEndStage& stage, UI::Form& form)
             }
         }
         else
-            stage.Send(RandomEvent(random));
+            stage.Send(FrontEndStage::RandomEvent(random));
         if (step % 7 == 0)
             stage.Update(0.1f);
         if (step % 400 == 0)

@@ -180,6 +180,11 @@ void TestGame::Render()
     parts->renderer->Render(kTickSeconds, Game().GetCurrentPacket());
 }
 
+void TestGame::SetUIDraw(std::function<void(float dt, const Replay::sReplayPacket* packet)> draw)
+{
+    parts->renderer.value().SetUIDraw(std::move(draw));
+}
+
 LocalGame& TestGame::Game() const
 {
     return parts->game.value();

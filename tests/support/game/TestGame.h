@@ -3,6 +3,7 @@
 #include "input/ControllerState.h"
 #include "session/LocalGame.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@
 namespace Sim
 {
 class cGameItem;
+}
+namespace Replay
+{
+struct sReplayPacket;
 }
 
 /// The navigation graph and the loading screen report their progress at the error level, so that it always shows.
@@ -41,6 +46,8 @@ public:
     void PressEscape();
     /// Draws the current frame, with all of its tiles.
     void Render();
+    /// Draws the screens over each rendered frame, as the program does.
+    void SetUIDraw(std::function<void(float dt, const Replay::sReplayPacket* packet)> draw);
 
     LocalGame& Game() const;
     Sim::cSimulation& Simulation() const { return Game().GetSimulation(); }

@@ -67,7 +67,7 @@ void HudUsing::Bind(const UI::Form& screen)
     HudShow::Show(panel, false);
 }
 
-void HudUsing::Update(const Sim::cSimulation& simulation, const Sim::UsableComponent& usable,
+void HudUsing::Update(const Sim::cSimulation& /*simulation*/, const Sim::UsableComponent& usable,
                       const Sim::sViewRect& view) const
 {
     const Sim::cGameItem* used = usable.GetUsableItem();

@@ -156,6 +156,21 @@ TEST_F(CampaignHud, SimulationEventsChangeTheHudAsTheirRowsSay)
     EXPECT_TRUE(Shown("alarm.alarmtimeout"));
 }
 
+TEST_F(CampaignHud, ASecondThrowWithinTheDartsCooldownFlashesTheItem)
+{
+    play.Screen().SetHudFlags(ProfileSettings{});
+    const UI::WidgetInstance& icon = Find("activeItemGrp.activeItem.itemImg.image");
+    Input::sControllerState throwing;
+    throwing.Press(Input::GameControl::Throw);
+    play.game.Step(throwing);
+    play.game.Step();
+    play.Frame();
+    EXPECT_EQ(icon.GetColour(), UI::kOpaqueWhite) << "the first throw is allowed";
+    play.game.Step(throwing);
+    play.Frame();
+    EXPECT_NE(icon.GetColour(), UI::kOpaqueWhite) << "the dart is cooling down";
+}
+
 TEST_F(CampaignHud, ScrollNoticeFollowsItsNarrationAndLiftsTheCaptions)
 {
     HudNotification scroll;

@@ -1,10 +1,15 @@
 #include "screens/campaign/hudwidgets/HudStage.h"
 
 #include "sim/combat/TargetingComponent.h"
+#include "sim/core/GameItem.h"
+#include "support/Folders.h"
 #include "support/Printers.h"
 #include "util/StartupOptions.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -62,6 +67,34 @@ TEST_F(HudButtons, MouseLabelsFollowThePlayersSituation)
     Update(modifiers);
     StartupOptions().invisible = false;
     EXPECT_EQ(stage.Text("buttonMap.pcMap.RMB.label"), "Hide") << "hidden, with no tag target";
+}
+
+/// The game's player, whose always-aimed hook aims around him, and so always has him as its tag target.
+std::string HookThatTagsItsThrower()
+{
+    std::ifstream file(BuiltDataFolder() + "/attributes/player.lua");
+    std::stringstream attributes;
+    attributes << file.rdbuf();
+    std::string text = attributes.str();
+    const std::string hook = "alwaysaiming = true";
+    const std::size_t at = text.find(hook);
+    EXPECT_NE(at, std::string::npos) << "the player's hook has changed";
+    if (at != std::string::npos)
+        text.insert(at + hook.size(), ", targetmode = 3");
+    return "file{ path = \"attributes/player.lua\", text = [==[" + text + "]==] }";
+}
+
+TEST(HudTagButton, AHiddenPlayerWithATagTargetSeesTheTagText)
+{
+    HudStage stage(HookThatTagsItsThrower());
+    HudButtonMap& map = stage.form.buttonMap;
+    map.SetLabel(kSet, kButtonB, LocString::FromText("Hide"));
+    StartupOptions().invisible = true;
+    stage.level.Step();
+    map.Update(stage.Player(), {});
+    StartupOptions().invisible = false;
+    ASSERT_TRUE(stage.Player().GetTargeting()->GetAlwaysAimingState().targetItemId != Sim::kNoItem);
+    EXPECT_EQ(stage.Text("buttonMap.pcMap.RMB.label"), "Tag");
 }
 
 TEST_F(HudButtons, ControllerPictureBlinksTheAskedButtonsThenHides)

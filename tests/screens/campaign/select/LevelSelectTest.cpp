@@ -171,6 +171,40 @@ TEST_F(LevelSelect, ALockedLevelShowsTheLockedTextAndCannotStart)
     EXPECT_TRUE(stage.IsOpen());
 }
 
+TEST_F(LevelSelect, ChangingWorldJumpsTheScrollAndEasesItToTheNewTarget)
+{
+    stage.Complete("l2");
+    stage.Complete("l3");
+    stage.Open("trial"_hash);
+    LevelSelector& selector = stage.screen->GetSelector();
+    ASSERT_EQ(selector.GetWorlds().size(), 3u);
+    EXPECT_EQ(selector.GetSelectedEntry(), 3);
+    EXPECT_FALSE(stage.Find("nextWorldGrp").IsVisible());
+    EXPECT_TRUE(stage.Find("prevWorldGrp").IsVisible());
+    struct sStep
+    {
+        Input::KeyId key;
+        std::int32_t world;
+        std::int32_t entry;
+        float jump;
+        float target;
+    };
+    for (const sStep& step :
+         {sStep{Input::KeyId::PageUp, 1, 2, 2.0f, 0.75f}, // A lone level sits at 0.75.
+          sStep{Input::KeyId::PageUp, 0, 1, 2.0f, 1.0f}, sStep{Input::KeyId::PageDown, 1, 2, -1.0f, 0.75f}})
+    {
+        stage.Tap(step.key);
+        EXPECT_EQ(selector.GetCurrentWorldIndex(), step.world);
+        EXPECT_EQ(selector.GetSelectedEntry(), step.entry);
+        EXPECT_EQ(stage.Sounds(), Names({"navigate"}));
+        selector.Update(0.0f);
+        EXPECT_NEAR(selector.GetScroll(), step.jump, 0.05f); // A frame into the ease.
+        stage.Settle();
+        EXPECT_NEAR(selector.GetScroll(), step.target, 0.01f);
+    }
+    EXPECT_TRUE(stage.Find("nextWorldGrp").IsVisible());
+}
+
 TEST_F(LevelSelect, MatchesItsReference)
 {
     stage.Open("default"_hash);

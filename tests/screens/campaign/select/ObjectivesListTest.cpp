@@ -76,7 +76,7 @@ TEST_F(ObjectivesList, FinishedObjectivesStayFiveSecondsButSealsStayForGood)
     {
         list.Update(1.0f, objectives);
         const sRow first = Row(0);
-        EXPECT_EQ(first.text, L"Open the gates (3/3)") << call;
+        EXPECT_EQ(first.text, L"Open the gates (3 / 3)") << call;
         EXPECT_EQ(first.colour, kGrey) << call;
         EXPECT_TRUE(first.struck) << call;
         EXPECT_FALSE(RowShown(2)) << "the new objective waits in the popup";

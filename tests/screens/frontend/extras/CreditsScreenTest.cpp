@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 namespace
 {
@@ -144,6 +145,26 @@ TEST_F(CreditsTest, AtThirtyUnitsASecondAndSixtyUpdatesASecondTheLinesNeverMove)
     EXPECT_EQ(screen->GetState(), State::Scrolling);
 }
 
+TEST_F(CreditsTest, AScrollSpeedPastTheDistancesRangeStopsAtItsEdge)
+{
+    for (const auto& [speed, edge] : {std::pair{-2000000000, std::numeric_limits<std::int32_t>::min()},
+                                      {2000000000, std::numeric_limits<std::int32_t>::max()}})
+    {
+        UseCreditsFile(
+            CreditsFile(speed, R"(<line type="blank" height="2147483000"/><line type="blank" height="1"/>)"));
+        Open();
+        RunWhile(State::FirstMovie);
+        for (int update = 0; update < 4 && screen->GetState() == State::Scrolling; ++update)
+            stage.Update(1.0f);
+        if (speed < 0)
+            EXPECT_EQ(screen->GetScrolledDistance(), edge) << "and the credits wait for a skip";
+        else
+            EXPECT_EQ(screen->GetState(), State::SecondMovie);
+        Util::UnmountFS(overrides);
+    }
+    overrides.clear();
+}
+
 TEST_F(CreditsTest, EachBrokenFileLogsWhyAndTheSecondMovieFollowsTheFirst)
 {
     const struct
@@ -160,6 +181,8 @@ TEST_F(CreditsTest, EachBrokenFileLogsWhyAndTheSecondMovieFollowsTheFirst)
          "CreditsScreen -- missing height in <line> element #0: 'line'"},
         {CreditsFile(60, R"(<line type="blank" height="ten"/>)"),
          "CreditsScreen -- missing height in <line> element #0: 'line'"},
+        {CreditsFile(60, R"(<line type="blank" height="2147483647"/><line type="blank" height="1"/>)"),
+         "CreditsScreen -- height out of range in <line> element #1: 'line'"},
     };
     for (const auto& c : cases)
     {
@@ -179,13 +202,17 @@ TEST_F(CreditsTest, EachBrokenFileLogsWhyAndTheSecondMovieFollowsTheFirst)
 
 TEST_F(CreditsTest, AMissingTextIsLoggedAndLeftEmpty)
 {
-    UseCreditsFile(CreditsFile(60, R"(<line type="double" height="4" str="left"/><line type="single" height="4"/>)"));
+    UseCreditsFile(CreditsFile(60, R"(<line type="double" height="4" str="left"/><line type="single" height="4"/>
+<line type="single" height="4" str="#no_such_credit"/>)"));
     Open();
     ASSERT_TRUE(screen->GetCredits());
-    EXPECT_EQ(screen->GetCredits()->lines.size(), 2u);
+    EXPECT_EQ(screen->GetCredits()->lines.size(), 3u);
     EXPECT_EQ(stage.log.Count("CreditsScreen -- missing 'str2' attribute in <line> element #0: 'line'"), 1);
     EXPECT_EQ(stage.log.Count("CreditsScreen -- missing 'str' attribute in <line> element #1: 'line'"), 1);
     EXPECT_TRUE(screen->GetCredits()->lines[1].str.IsEmpty());
+    // A text id that no table has is shown as missing, and the rest of the file stands.
+    EXPECT_TRUE(screen->GetCredits()->lines[2].str.IsMissing());
+    EXPECT_EQ(stage.log.Count("LocString() -- missing string!"), 1);
 }
 
 TEST_F(CreditsTest, EscapeAndYesSkipTheFirstMovieThenTheScrollAndTheSecondMovieEndsTheCredits)

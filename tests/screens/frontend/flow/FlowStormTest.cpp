@@ -12,20 +12,6 @@
 namespace
 {
 
-using Input::EventKind;
-
-Input::sInputEvent RandomEvent(std::mt19937& random)
-{
-    const auto pick = [&](std::uint32_t below) {
-        return std::uniform_int_distribution<std::uint32_t>(0, below)(random);
-    };
-    return {.kind = EventKind(pick(12)),
-            .user = std::int32_t(pick(4)) - 1,
-            .slot = pick(6),
-            .key = pick(100),
-            .pointerX = std::int32_t(pick(1400)) - 60,
-            .pointerY = std::int32_t(pick(800)) - 40};
-}
 
 /// Every way through the host's screens, in a random order, under random input and messages.
 void Storm(FlowStage& flow)
@@ -61,7 +47,7 @@ void Storm(FlowStage& flow)
         if (random() % 40 == 0)
             flow.app.bus.Post(sMessage(MessageType(random() % 60), std::int32_t(random() % 3), 0));
         else
-            flow.stage.Send(RandomEvent(random));
+            flow.stage.Send(FrontEndStage::RandomEvent(random));
         if (step % 20 == 0)
             flow.Run(0.1f, 0.1f);
     }

@@ -82,7 +82,7 @@ TEST_F(MapDialogTest, OpensOverThePausedHiddenGameAtThePlayerWithTheCataloguesNa
     EXPECT_NEAR(Centre().y, player.y, 0.01f);
     const auto& title = static_cast<UI::DuloLabel&>(FindInstance("levelTxt"));
     EXPECT_STREQ(title.GetText().c_str(), L"The Foundry");
-    EXPECT_EQ(MismatchFromMapReference(stage->Draw(), "map_foundry"), "");
+    EXPECT_EQ(MismatchFromReference(stage->Draw(), "screens/frontend/map", "map_foundry"), "");
 }
 
 TEST_F(MapDialogTest, ALevelThatNoCatalogueNamesShowsItsFileName)
@@ -103,7 +103,7 @@ TEST_F(MapDialogTest, TheExploredEdgeFadesIntoTheCoverWithSplatsBeyond)
     Map().UpdateView(2.0f, Stick(1.0f, 0.0f));
     EXPECT_NEAR(Centre().x, 400.0f + 2.0f / Map().GetRenderer().GetZoom(), 50.0f);
     EXPECT_FALSE(Map().GetRenderer().GetSplats().empty());
-    EXPECT_EQ(MismatchFromMapReference(stage->Draw(), "map_foundry_edge"), "");
+    EXPECT_EQ(MismatchFromReference(stage->Draw(), "screens/frontend/map", "map_foundry_edge"), "");
 }
 
 TEST_F(MapDialogTest, ClosingResumesTheGameAndShowsItsScreen)
@@ -220,7 +220,7 @@ TEST_F(MapDialogTest, AnEmptyLevelMapShowsItsFrameOnly)
     EXPECT_TRUE(zoom >= Map().GetZoomLower() && zoom <= Map().GetZoomUpper() && Map().GetZoomLower() > 0.0f);
     for (const float value : Map().GetRenderer().GetWorldToScreen().m)
         EXPECT_TRUE(std::isfinite(value));
-    EXPECT_EQ(MismatchFromMapReference(picture, "map_empty_level"), "");
+    EXPECT_EQ(MismatchFromReference(picture, "screens/frontend/map", "map_empty_level"), "");
 }
 
 } // namespace

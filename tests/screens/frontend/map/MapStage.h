@@ -7,6 +7,7 @@
 #include "screens/frontend/map/MapDialog.h"
 #include "support/game/TestGame.h"
 #include "support/gpu/Picture.h"
+#include "support/gpu/ReferenceImage.h"
 #include "support/screens/TestAppFlow.h"
 #include "ui/SoundInterface.h"
 #include "util/AppMessageBus.h"
@@ -69,7 +70,3 @@ struct MapSeg;
 Sim::LevelMap FilledMap(Vect2 extent, std::vector<Sim::MapSeg> segments = {});
 /// Draws over black in screen units, as the UI does; `drawCalls` takes the count of the passes alone.
 Picture DrawPasses(const std::function<void()>& passes, std::uint32_t* drawCalls = nullptr);
-
-/// Empty when the picture matches the committed reference NAME.png beside these tests within two levels a
-/// channel; a missing reference is made from the picture, to be looked at and committed, and reported.
-std::string MismatchFromMapReference(const Picture& picture, const std::string& name);

@@ -1,6 +1,7 @@
 #include "screens/frontend/SaveLoadDialog.h"
 #include "profile/SaveFiles.h"
 #include "screens/frontend/menu/MenuStage.h"
+#include "support/gpu/ReferenceImage.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"
 #include "util/FileSystem.h"
@@ -60,6 +61,9 @@ TEST_F(SaveLoad, DamagedProgressIsRetriedOrOverwrittenAndTheWritePostsTheChoice)
     EXPECT_TRUE(ButtonShown("thirdBtn"));
     EXPECT_FALSE(FrontEndStage::Find(Dialog(), "busyAnim").IsVisible());
     EXPECT_TRUE(Choices().empty());
+    // The heading is the signed-in user's name, which differs between machines.
+    dynamic_cast<UI::DuloLabel&>(FrontEndStage::Find(Dialog(), "headerTxt")).SetText(LocString::FromText("Player"));
+    EXPECT_EQ(MismatchFromReference(stage.stage.Draw(), "screens/frontend/menu", "saveload_damaged"), "");
 
     Answer("secondBtn"); // Load again.
     EXPECT_EQ(Dialog().GetState(), SaveLoadDialog::kDamaged);
@@ -114,6 +118,23 @@ TEST_F(SaveLoad, AFailedLoadThatTheDialogDidNotStartShowsItsPrompt)
     stage.Pump();
     ASSERT_TRUE(Shown());
     EXPECT_EQ(Dialog().GetState(), SaveLoadDialog::kDamaged);
+}
+
+TEST_F(SaveLoad, AReadFailureOffersARetryWhichLoadsAgain)
+{
+    stage.EnableStorage();
+    stage.app.bus.Post(sMessage(MessageType::LoadStarted, 0));
+    stage.app.bus.Post(sMessage(MessageType::StorageBusy));
+    stage.app.bus.Post(sMessage(MessageType::LoadFinished, 0, std::int32_t(SaveFiles::LoadResult::Failure)));
+    stage.Pump();
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Dialog().GetState(), SaveLoadDialog::kLoadFailed);
+    EXPECT_TRUE(FrontEndStage::IsFocused(Dialog(), "secondBtn"));
+    const std::size_t choices = Choices().size();
+
+    Answer("secondBtn"); // Nothing is stored yet: the load finds no file, which is done.
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Choices().size(), choices + 1);
 }
 
 TEST_F(SaveLoad, ASettingsLoadLeavesTheDialogAlone)

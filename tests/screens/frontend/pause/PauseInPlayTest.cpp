@@ -151,7 +151,7 @@ TEST_F(PauseInPlayTest, AMapHintUnlockHoldsTheGameUntilTheMapControlOpensTheMap)
     play.ReleaseControl(GameControl::Map);
     play.Frame();
     EXPECT_FALSE(notice.IsScreenActive());
-    EXPECT_FALSE(play.Game().IsPaused());
+    EXPECT_TRUE(play.Game().IsPaused()) << "the map, open now, holds the game";
     EXPECT_EQ(play.TakeSounds(), std::vector<std::string>{"tovak/GUI/map_open"});
 }
 

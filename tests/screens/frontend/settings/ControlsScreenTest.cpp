@@ -129,6 +129,9 @@ TEST_F(ControlsScreenTest, CancelAsksOnlyAfterAChangeAndRevertIsAChange)
 {
     Start();
     Open(Screen());
+    ASSERT_EQ(Live()[GameControl::Jump].source, BindingSource::Keyboard);
+    Rebind("jumpBtn", Input::KeyIdFromVirtualKey(KeyCode(Live()[GameControl::Jump].code)));
+    EXPECT_EQ(stage.TakeSounds(), Strings{"tovak/GUI/buttonclick"}) << "the key it holds is taken, and no change";
     stage.TapKey(KeyId::Escape);
     EXPECT_FALSE(stage.host->IsModalDialogOpen());
     EXPECT_FALSE(Screen().IsScreenActive());

@@ -90,6 +90,23 @@ TEST_F(GammaDialogTest, YesToTheDarkChoiceSavesItAndADamagedRecordIsStoredOver)
     EXPECT_FLOAT_EQ(stored.musicVolume, 1.0f);
 }
 
+TEST_F(GammaDialogTest, AFailedWriteTakesAcceptAgainAndYesClosesWithNothingStored)
+{
+    OpenAt(50);
+    std::filesystem::create_directories(HostPath(SaveFiles::kSettingsName)); // A folder where the file goes.
+    Click(*dialog, "acceptBtn");
+    Settle();
+    EXPECT_TRUE(FrontEndStage::Find(*dialog, "acceptBtn").IsEnabled());
+    Answer(false);
+    EXPECT_TRUE(dialog->IsScreenActive());
+    Click(*dialog, "acceptBtn");
+    Settle();
+    Answer(true);
+    EXPECT_FALSE(dialog->IsScreenActive());
+    EXPECT_EQ(closedWith, std::vector<float>{0.5f}) << "the owner hears of the choice all the same";
+    EXPECT_FALSE(std::filesystem::is_regular_file(HostPath(SaveFiles::kSettingsName)));
+}
+
 TEST_F(GammaDialogTest, OnlyUpAndDownAreItsOwn)
 {
     OpenAt(50);

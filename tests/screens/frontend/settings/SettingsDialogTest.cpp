@@ -224,6 +224,25 @@ TEST_F(SettingsDialogTest, AFailedWriteTakesInputAgainAndOffersToCloseAnyway)
     EXPECT_FALSE(Dialog().IsScreenActive());
 }
 
+TEST_F(SettingsDialogTest, RestoringDefaultsOnAMonitorWithoutFullScreenModesKeepsTheWindow)
+{
+    FGraphics::Device().output.monitors = {{"Bare", {1920, 1080, 60}, {}}};
+    Start();
+    Open(Dialog());
+    EXPECT_FALSE(FrontEndStage::Find(Dialog(), "fullscreenSpinner").IsEnabled());
+    const FGraphics::sDisplayMode before = FGraphics::GetDisplaySettings().mode;
+    Tap("musicSpinner", KeyId::Left, 2);
+    Click(Dialog(), "revertBtn");
+    Answer(true);
+
+    EXPECT_FLOAT_EQ(flow.applied.back().musicVolume, 1.0f);
+    EXPECT_EQ(SpinnerOf(Dialog(), "fullscreenSpinner").GetSelection(-1), 0);
+    EXPECT_TRUE(FGraphics::GetDisplaySettings().windowed);
+    EXPECT_EQ(FGraphics::GetDisplaySettings().mode, before);
+    EXPECT_EQ(AcceptText(), "Accept");
+    EXPECT_FALSE(Exists(SaveFiles::kSettingsName)) << "nothing is stored until accept";
+}
+
 TEST_F(SettingsDialogTest, ErasingProgressIsOfferedOnlyInTheFrontEnd)
 {
     for (const auto& [state, enabled] : {std::pair{AppState::FrontEnd, true}, {AppState::Playing, false}})

@@ -3,29 +3,36 @@
 #include "profile/ProfileSaveData.h"
 #include "profile/UnlocksManager.h"
 #include "session/LevelEndRecord.h"
+#include "sim/core/Simulation.h"
 #include "support/TestFiles.h"
+#include "support/sim/ScriptedLevel.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-/// A level of three thresholds, four seals and four scrolls.
+/// A level of three thresholds, four seals and four scrolls, in the catalogues.
+void WriteVault(TestFiles& files)
+{
+    files.Write("levels.lua", "Levels = { { id = 'vault', filename = 'vault', grades = { 1000, 2000, 3000 } },"
+                              "           { id = 'plain', filename = 'plain' } }");
+    files.Write("levels/vault/objectives.lua", "Seals = { { name = 's1', icon = 'a' }, { name = 's2', icon = 'b' },"
+                                               "          { name = 's3', icon = 'c' }, { name = 's4', icon = 'd' } }");
+    files.Write("unlockables.lua", "Unlockables = { Categories = { { id = 'scrolls' } }, Unlocks = {"
+                                   "  { id = 'r1', category = 'scrolls', level = 'vault', image = 'one' },"
+                                   "  { id = 'r2', category = 'scrolls', level = 'vault', image = 'two' },"
+                                   "  { id = 'r3', category = 'scrolls', level = 'vault', image = 'three' },"
+                                   "  { id = 'r4', category = 'scrolls', level = 'vault', image = 'four' } } }");
+}
+
+/// The vault, summarised.
 class LevelSummaryTest : public testing::Test
 {
 protected:
     LevelSummaryTest()
     {
-        files.Write("levels.lua", "Levels = { { id = 'vault', filename = 'vault', grades = { 1000, 2000, 3000 } },"
-                                  "           { id = 'plain', filename = 'plain' } }");
-        files.Write("levels/vault/objectives.lua",
-                    "Seals = { { name = 's1', icon = 'a' }, { name = 's2', icon = 'b' },"
-                    "          { name = 's3', icon = 'c' }, { name = 's4', icon = 'd' } }");
-        files.Write("unlockables.lua", "Unlockables = { Categories = { { id = 'scrolls' } }, Unlocks = {"
-                                       "  { id = 'r1', category = 'scrolls', level = 'vault', image = 'one' },"
-                                       "  { id = 'r2', category = 'scrolls', level = 'vault', image = 'two' },"
-                                       "  { id = 'r3', category = 'scrolls', level = 'vault', image = 'three' },"
-                                       "  { id = 'r4', category = 'scrolls', level = 'vault', image = 'four' } } }");
+        WriteVault(files);
         campaigns.emplace();
         unlocks.emplace();
     }
@@ -110,6 +117,39 @@ TEST_F(LevelSummaryTest, ALevelWithoutGradesHasNoStarsToEarn)
     const LevelSummary unknown = Build(&result, "nowhere"_hash);
     EXPECT_TRUE(unknown.stars.empty());
     EXPECT_EQ(unknown.bestScore, 0);
+}
+
+TEST(LevelSummaryInPlay, ASealHasFailedWhileItsObjectiveInPlayHasFailed)
+{
+    ScriptedLevel level(R"(
+        item_type{ name = "hero", type = "player", physics = { fixed = true } }
+        player{ type = "hero", at = { 0, 0 } }
+        actions{ { Type = "spawnobjective", name = "s1", optional = true, active = true },
+                 { Type = "spawnobjective", name = "s2", optional = true, active = true },
+                 { Type = "updateobjective", name = "s2", action = "fail" },
+                 { Type = "spawnobjective", name = "s3", optional = true, active = true },
+                 { Type = "updateobjective", name = "s3", action = "complete" } })");
+    level.Step(2);
+    WriteVault(level.Files().Files());
+    const CampaignManager campaigns;
+    const UnlocksManager unlocks;
+    ProfileSaveData saveData;
+    saveData.seals["vault"_hash.value] = {"s2"_hash.value};
+    LevelSummary summary;
+    LevelSummary::Build(level.Simulation().GetObjectiveManager(), summary, saveData, 0, "vault"_hash, nullptr);
+    ASSERT_EQ(summary.seals.size(), 3u);
+    std::vector<bool> failed, earned;
+    for (const LevelSummary::sSeal& seal : summary.seals)
+    {
+        failed.push_back(seal.failed);
+        earned.push_back(seal.earned);
+    }
+    EXPECT_EQ(failed, (std::vector<bool>{false, true, false})) << "only the failed objective";
+    EXPECT_EQ(earned, (std::vector<bool>{false, true, false})) << "earned goes by the save data alone";
+    EXPECT_EQ(summary.honour, 1);
+    LevelSummary::Build(nullptr, summary, saveData, 0, "vault"_hash, nullptr);
+    for (const LevelSummary::sSeal& seal : summary.seals)
+        EXPECT_FALSE(seal.failed) << "no seal fails without the objectives";
 }
 
 } // namespace

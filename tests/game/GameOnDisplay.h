@@ -1,0 +1,132 @@
+#pragma once
+
+#include "support/Folders.h"
+#include "support/Process.h"
+#include "support/TestFiles.h"
+#include "support/game/TestGame.h"
+#include "util/StringUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline std::string ReadHostFile(const std::filesystem::path& path)
+{
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+struct sInstallation
+{
+    std::filesystem::path program;
+    std::filesystem::path data;
+};
+
+/// The installation that VANTOREL_INSTALLED names (such as dist/), or else the build's own program and data.
+inline sInstallation FindInstallation()
+{
+    if (const char* installed = std::getenv("VANTOREL_INSTALLED"))
+        return {std::filesystem::path(installed) / "bin/vantorel", std::filesystem::path(installed) / "data"};
+    return {ProgramFolder() + "/vantorel", BuiltDataFolder()};
+}
+
+/// The real program and its data on a display of its own, played with real key presses.
+class GameOnDisplay : public testing::Test
+{
+protected:
+    GameOnDisplay()
+    {
+        std::filesystem::remove_all(files.DataFolder());
+        std::filesystem::create_directory_symlink(installation.data, files.DataFolder());
+        std::filesystem::create_directory(files.Root() / "bin");
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    }
+
+    Process Start(const std::string& environment, const std::string& options, bool windowed = true) const
+    {
+        const std::string mode = windowed ? " -windowed" : "";
+        return Process({"sh", "-c", environment + " exec \"$0\"" + mode + " -enablelog " + options + " 2>../errors",
+                        installation.program.string()},
+                       files.Root() / "bin");
+    }
+
+    static void FocusTheWindow() { Process({"xdotool", "search", "--name", "^Vantorel$", "windowfocus"}).Wait(); }
+
+    /// One press and release, for keys that must reach the game exactly once.
+    static void Tap(const char* key)
+    {
+        FocusTheWindow();
+        Process({"xdotool", "keydown", key, "sleep", "0.3", "keyup", key}).Wait();
+    }
+
+    /// Again and again, since a press that comes before the window has the focus is lost.
+    static bool HoldUntil(const char* key, const std::function<bool()>& done)
+    {
+        return Eventually([&] {
+            FocusTheWindow();
+            Process({"xdotool", "keydown", key, "sleep", "0.5", "keyup", key}).Wait();
+            return done();
+        });
+    }
+
+    bool HasLogged(std::string_view text) const { return Log().find(text) != std::string::npos; }
+    std::size_t CountLogged(std::string_view text) const
+    {
+        const std::string log = Log();
+        std::size_t count = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
+            ++count;
+        return count;
+    }
+    std::string Log() const { return ReadHostFile(files.Root() / "log/aggregate.log"); }
+
+    /// The game's own lines on stderr, where the drivers write too.
+    std::vector<std::string> Errors() const
+    {
+        std::vector<std::string> errors;
+        const std::string text = ReadHostFile(files.Root() / "errors");
+        for (const std::string_view line : Util::Split(text, "\r\n"))
+            if (!line.empty() && HasLogged(line) && !IsProgressReport(line))
+                errors.emplace_back(line);
+        return errors;
+    }
+
+    std::vector<std::string> Missing() const
+    {
+        std::vector<std::string> missing;
+        const std::string log = Log();
+        for (const std::string_view line : Util::Split(log, "\r\n"))
+            if (ReportsSomethingMissing(line))
+                missing.emplace_back(line);
+        return missing;
+    }
+
+    /// One pixel in every hundred or so, from the lower nine tenths of the screen's file, which are past its header.
+    std::vector<std::string> SampleScreen() const
+    {
+        const std::string screen = ReadHostFile(files.Root() / "Xvfb_screen0");
+        std::vector<std::string> pixels;
+        for (std::size_t at = screen.size() / 40 * 4; at + 4 <= screen.size(); at += 4 * 101)
+            pixels.push_back(screen.substr(at, 4));
+        return pixels;
+    }
+
+    static bool IsAPicture(const std::vector<std::string>& pixels)
+    {
+        return std::set(pixels.begin(), pixels.end()).size() > 200;
+    }
+    bool ShowsAPicture() const { return IsAPicture(SampleScreen()); }
+
+    const sInstallation installation = FindInstallation();
+    TestFiles files;
+    VirtualDisplay display{files.Root()};
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/services/Board.h"
+#include "platform/services/Store.h"
+#include "platform/services/StoreFiles.h"
+#include "platform/services/UserStats.h"
+#include "profile/CampaignManager.h"
+#include "profile/ProfileManager.h"
+#include "profile/online/Leaderboards.h"
+#include "profile/online/OnlineStatsManager.h"
+#include "screens/campaign/CampaignPostGameScreen.h"
+#include "screens/frontend/pause/MenuStage.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+/// The results screen of a small campaign of three levels, over a profile and a store of local boards. L1 has board
+/// column 1, L2 column 2 (3 and 4 in new game plus), L3 no board.
+class ResultsStage
+{
+public:
+    ResultsStage();
+    ~ResultsStage();
+
+    /// A record of L1 ended with this score and result.
+    static sLevelEndRecord Record(std::int32_t score, Sim::cCampaignGameMode::CampaignResult result = {});
+    static sLevelStartParams Params(const char* level = "l1", PlayMode mode = PlayMode::Normal);
+    static std::vector<std::uint8_t> Bytes(Sim::cCampaignGameMode::CampaignResult result);
+
+    CampaignPostGameScreen& Make(const sLevelStartParams& params, const sLevelEndRecord& record);
+    void Open();
+    /// Frames until the boards have answered.
+    void Answer();
+    /// The board's row of the local player; none when it has none.
+    std::optional<Services::sBoardRow> OwnRow(std::string_view board) const;
+    void Seed(std::string_view board, std::int32_t score, std::vector<std::int32_t> details) const;
+    ProfileSaveData Save() const;
+
+    MenuStage menu;
+    std::optional<Services::cUserStats> stats;
+    std::optional<OnlineStats::OnlineStatsManager> service;
+    std::optional<ProfileManager> profiles;
+    std::optional<CampaignManager> campaigns;
+    std::unique_ptr<CampaignPostGameScreen> screen;
+};
