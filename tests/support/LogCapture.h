@@ -17,6 +17,8 @@ public:
 
     /// How many lines hold the text.
     int Count(std::string_view text) const;
+    /// The same, for the lines of one channel.
+    int Count(LogChannel channel, std::string_view text) const;
 
     /// All lines as one text, for a failure's message.
     std::string Text() const;
@@ -24,7 +26,8 @@ public:
     void Clear();
 
     std::vector<std::string> lines;
-    std::vector<std::string> errors; ///< Those of the lines that have the error level.
+    std::vector<std::string> errors;  ///< Those of the lines that have the error level.
+    std::vector<LogChannel> channels; ///< Of each line.
 
 private:
     void Write(const db::sLogLine& line) override;

@@ -19,7 +19,7 @@ AlertLevel AlertLevelFromHash(cHashedString name)
         if (cHashedString(kLevelNames[level]) == name)
             return static_cast<AlertLevel>(level);
     }
-    LogInfo(LogChannel::Game, "Unknown alert level %s", "UNK");
+    LogInfo(LogChannel::AI, "Unknown alert level %s", "UNK");
     return AlertLevel::Normal;
 }
 

@@ -77,7 +77,7 @@ TEST(Brain, AlertLevelFallsOnlyFromSuspiciousOrByForce)
         level.Run(Util::Format("{ { Type = 'setalertlevel', %s } }", keys), "sentry");
         EXPECT_TRUE(level.Ask("sentry", "aialertleveltag"_hash, expected)) << keys;
     }
-    EXPECT_EQ(level.Log().Count("Unknown alert level"), 1);
+    EXPECT_EQ(level.Log().Count(LogChannel::AI, "Unknown alert level"), 1);
 }
 
 TEST(Target, IsTrackedForAWhileAfterItLeavesTheView)

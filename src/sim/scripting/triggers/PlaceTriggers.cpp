@@ -94,6 +94,8 @@ bool RegionTrigger::ShouldFire(const Context&)
             continue;
         ++insideCount;
         lastInside = item->GetId();
+        if (!owner->intersectAll)
+            break;
     }
 
     const bool needsAll = owner->intersectAll && !inside;

@@ -81,15 +81,19 @@ TEST(RegionTrigger, IntersectAllNeedsEveryoneToEnterAndEveryoneToLeave)
     EXPECT_EQ(level.TakeNotes(), "out:nobody");
 }
 
-TEST(RegionTrigger, EntryBelongsToTheLastItemFoundInside)
+TEST(RegionTrigger, EntryBelongsToTheFirstItemInsideOrWithIntersectAllTheLast)
 {
-    TriggerLevel level(R"(
-        item_type{ name = "stake", physics = { radius = 16, fixed = true } }
-        item{ type = "post", tags = "pair", at = { 50, 50 } }
-        item{ type = "stake", tags = "pair", at = { 60, 50 } }
-        region_trigger{ TriggerCount = 1, TriggerTag = "pair" })");
-    level.Step();
-    EXPECT_EQ(level.TakeNotes(), "in:stake");
+    for (const auto& [intersectAll, who] : {std::pair{"false", "in:post"}, std::pair{"true", "in:stake"}})
+    {
+        TriggerLevel level(std::string(R"(
+            item_type{ name = "stake", physics = { radius = 16, fixed = true } }
+            item{ type = "post", tags = "pair", at = { 50, 50 } }
+            item{ type = "stake", tags = "pair", at = { 60, 50 } }
+            region_trigger{ TriggerCount = 1, TriggerTag = "pair", IntersectAll = )") +
+                           intersectAll + " }");
+        level.Step();
+        EXPECT_EQ(level.TakeNotes(), who) << "IntersectAll = " << intersectAll;
+    }
 }
 
 TEST(DistanceTrigger, WaitsOutItsDelayAndCooldownAndRetiresWithItsItem)
