@@ -383,6 +383,7 @@ Strings = {
     hud_seal_unlocked = "Seal earned",
     hud_seal_failed = "Seal lost",
     hud_style_unlocked = "New style",
+    obj_format = "%s (%d / %d)",
     postgame_skip = "Skip",
     postgame_playnext = "Next level",
     postgame_format_multiplier = "%d x",

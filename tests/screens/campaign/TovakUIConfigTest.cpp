@@ -154,7 +154,7 @@ void InstallPictures(const TestFiles& files, const LuaObject& table, std::set<st
             files.Write(value.AsString(), bytes);
             names.insert(value.AsString());
         }
-        else if (!value.IsString())
+        else if (value.IsTable())
             InstallPictures(files, value, names);
 }
 
