@@ -152,7 +152,9 @@ TEST_F(PauseInPlayTest, AMapHintUnlockHoldsTheGameUntilTheMapControlOpensTheMap)
     play.Frame();
     EXPECT_FALSE(notice.IsScreenActive());
     EXPECT_TRUE(play.Game().IsPaused()) << "the map, open now, holds the game";
-    EXPECT_EQ(play.TakeSounds(), std::vector<std::string>{"tovak/GUI/map_open"});
+    const std::vector<std::string> sounds = play.TakeSounds();
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front(), "tovak/GUI/map_open") << "the HUD's own notices may follow it";
 }
 
 TEST_F(PauseInPlayTest, ACommentaryPickupShowsItsPopupUntilAccepted)
