@@ -164,7 +164,8 @@ TEST_F(UIConfig, TheShippedFileNamesPicturesThatExistAndTimesThatRun)
     LuaObject shipped;
     ASSERT_TRUE(shipped.DoString(ReadBuilt("uiconfig.lua")));
     std::set<std::string> pictures;
-    InstallPictures(files, shipped, pictures);
+    for (const char* table : {"general", "map"})
+        InstallPictures(files, shipped.Table(table), pictures);
     const UI::TovakUIConfig config;
     EXPECT_EQ(config.textures.textures.size(), pictures.size());
     for (const float time : {config.general.floaterDuration, config.general.inventorySelectorVanishDelay,

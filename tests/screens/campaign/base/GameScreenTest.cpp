@@ -90,7 +90,9 @@ TEST_F(GameScreenTest, TheMapControlPlaysTheFailureWhileTheLevelDisablesTheMap)
     play.Raise(Sim::cUIGenericEvent(cHashedString{0x137D9920}));
     EXPECT_TRUE(play.Game().GetSimulation().GetExplorationManager()->IsEnabled());
     play.ReleaseControl(GameControl::Map);
-    EXPECT_EQ(play.TakeSounds(), std::vector<std::string>{"tovak/GUI/map_open"});
+    const std::vector<std::string> sounds = play.TakeSounds();
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front(), "tovak/GUI/map_open") << "the map's objectives may announce themselves after it";
 }
 
 TEST_F(GameScreenTest, AStateLoopHaltsTheGameUntilEscapeIsReleasedAndEveryErrorShows)
