@@ -18,7 +18,6 @@ Sounds = {
     { event = "tip_in", sound = "tovak/GUI/tip_in" },
     { event = "tip_out", sound = "tovak/GUI/tip_out" },
     { event = "pause_open", sound = "tovak/GUI/pause_open" },
-    { event = "objective_new", sound = "tovak/HUD/objective" },
     { event = "shop_enter", sound = "tovak/GUI/shop_enter" },
     { event = "shop_locked", sound = "tovak/GUI/shop_locked" },
     { event = "shop_purchase", sound = "tovak/GUI/shop_purchase" },

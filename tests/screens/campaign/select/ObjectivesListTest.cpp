@@ -104,7 +104,7 @@ TEST_F(ObjectivesList, TheFirstNewObjectiveIsPresentedAndTheNextWaitsForIt)
     Sim::sObjective second = MakeObjective("Second", Sim::ObjectiveState::Open);
     const std::vector<const Sim::sObjective*> objectives{&first, &second};
     list.Update(1.0f, objectives);
-    EXPECT_EQ(stage.TakeSounds(), std::vector<std::string>{"tovak/HUD/objective"});
+    EXPECT_EQ(stage.TakeSounds(), std::vector<std::string>{"tovak/GUI/objective_new"});
     EXPECT_TRUE(list.GetPopup().IsShowing(first.name));
     EXPECT_FALSE(RowShown(0));
     // Every objective that waits for the popup moves its clock on.
