@@ -1,10 +1,10 @@
 #include "session/GameSimInterface.h"
 
-#include "session/Game.h"
 #include "fx/particles/ParticleSystem.h"
 #include "fx/peg/PEGEffectDefinitionManager.h"
 #include "presentation/cinematics/Choreographer.h"
 #include "presentation/view/EffectPackets.h"
+#include "session/Game.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/LevelData.h"
 #include "sim/core/LevelScenery.h"

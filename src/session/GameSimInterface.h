@@ -1,12 +1,12 @@
 #pragma once
 
-#include "session/SoundBridge.h"
 #include "fx/peg/PEGInstanceLists.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/view/AttachedEffectList.h"
 #include "presentation/view/FOWView.h"
 #include "presentation/view/LayerTilerSet.h"
 #include "presentation/view/PropertyRegionView.h"
+#include "session/SoundBridge.h"
 #include "sim/core/Fwd.h"
 #include "sim/output/SimExternalInterface.h"
 

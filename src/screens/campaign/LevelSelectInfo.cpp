@@ -28,7 +28,7 @@ void LevelSelectScreen::RefreshWorldLabels()
     const bool hasNext = world && std::size_t(current) + 1 < worlds.size();
     nextWorldGrp.SetVisible(hasNext);
     if (hasNext)
-        nextWorldName.SetText(worlds[std::size_t(current + 1)].name);
+        nextWorldName.SetText(worlds[std::size_t(current) + 1].name);
 }
 
 void LevelSelectScreen::RefreshLevelInfo()

@@ -251,7 +251,7 @@ void LevelSelector::MoveSelection(Direction direction)
         return selected > 0 ? Select(selected - 1) : ChangeWorld(Direction::Previous);
     if (selected >= count - 1)
         ChangeWorld(Direction::Next);
-    else if (world->items[std::size_t(selected + 1)].locked)
+    else if (world->items[std::size_t(selected) + 1].locked)
         Play("navigate_fail");
     else
         Select(selected + 1);

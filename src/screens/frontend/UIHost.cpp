@@ -177,8 +177,8 @@ void cUIHost::ShowTitleScreen(bool returningFromPlay)
     Activate(*frontEnd->title);
 }
 
-void cUIHost::ShowLoadingScreen(sLevelStartParams* params, const std::string& movie,
-                                const std::string& background, bool offerShop)
+void cUIHost::ShowLoadingScreen(sLevelStartParams* params, const std::string& movie, const std::string& background,
+                                bool offerShop)
 {
     MakeGlobalScreens();
     manager.DeactivateAll();

@@ -4,9 +4,9 @@
 #include "sim/core/LevelData.h"
 #include "sim/core/LevelStartParams.h"
 #include "sim/core/SimEventManager.h"
-#include "sim/scripting/NestingGuard.h"
 #include "sim/output/SimExternalInterface.h"
 #include "sim/output/UIEvents.h"
+#include "sim/scripting/NestingGuard.h"
 #include "util/StringUtil.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
+#include "sim/core/LevelStartParams.h"
 #include "sim/core/SimState.h"
 #include "sim/core/SimTime.h"
-#include "sim/core/LevelStartParams.h"
 #include "sim/core/Simulation.h"
 #include "sim/game/CampaignResult.h"
 #include "sim/perception/SensoryManager.h"

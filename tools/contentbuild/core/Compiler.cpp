@@ -22,8 +22,7 @@ void CopyXml(cBuildJob& job)
     TiXmlDocument document;
     document.Parse(text.c_str());
     if (document.Error())
-        throw cContentError(job.SourcePath() + ":" + std::to_string(document.ErrorRow()) + ": " +
-                            document.ErrorDesc());
+        throw cContentError(job.SourcePath() + ":" + std::to_string(document.ErrorRow()) + ": " + document.ErrorDesc());
     job.Write(job.SourcePath(), text);
 }
 

@@ -74,7 +74,9 @@ TEST_F(HudNotice, FadesInOverHalfItsTimeAndOutAtTheEndOfTheOther)
         Step();
         EXPECT_EQ(Alpha("unlock") == 255, panel.fadeIn.time >= 0.15f) << panel.fadeIn.time;
         if (panel.strikeIn.time <= 3.0f)
+        {
             EXPECT_EQ(stage.Find("unlock.strikeImg").GetColour().a, 0) << panel.strikeIn.time;
+        }
     }
     EXPECT_EQ(frames, 49) << "the fade-in passes its three seconds";
     EXPECT_EQ(panel.fadeOut.time, 0.0f);
@@ -86,9 +88,13 @@ TEST_F(HudNotice, FadesInOverHalfItsTimeAndOutAtTheEndOfTheOther)
         EXPECT_EQ(Alpha("unlock") == 255, panel.fadeOut.time <= 0.95f * 3.0f) << panel.fadeOut.time;
         const std::uint8_t strike = stage.Find("unlock.strikeImg").GetColour().a;
         if (panel.strikeIn.time >= 3.6f)
+        {
             EXPECT_EQ(strike, 255) << panel.strikeIn.time;
+        }
         else if (panel.strikeIn.time > 3.0f)
+        {
             EXPECT_TRUE(strike > 0 && strike < 255) << panel.strikeIn.time;
+        }
     }
     EXPECT_EQ(Alpha("unlock"), 0);
 
@@ -124,7 +130,9 @@ TEST_F(HudNotice, NarratedNoticeWaitsForItsNarrationToStartAndToEnd)
         Step();
         if (panel.fadeIn.time > panel.fadeIn.duration &&
             panel.Current()->narration != HudNotification::Narration::Finished)
+        {
             EXPECT_EQ(Alpha("unlock"), 255) << "held while the narration plays";
+        }
         ASSERT_LT(frame, 600);
     }
     for (int frame = 0; panel.Current(); ++frame)

@@ -77,7 +77,9 @@ TEST_F(HudStatus, PipsFollowTheMaximumAndTheHealthLeft)
         const std::string path = PipPath(i);
         EXPECT_EQ(stage.Shown(path.c_str()), i < 6) << path;
         if (i < 6)
+        {
             EXPECT_EQ(Picture(path.c_str()), i < 3 ? "on"_hash : "off"_hash) << path;
+        }
     }
 }
 

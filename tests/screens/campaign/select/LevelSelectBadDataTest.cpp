@@ -50,7 +50,9 @@ TEST_P(LevelSelectBadData, LeavesTheScreenWorking)
     EXPECT_EQ(stage.screen->GetEntries().size(), GetParam().entries);
     EXPECT_EQ(stage.screen->GetSelector().GetWorlds().size(), GetParam().worlds);
     if (GetParam().logged)
+    {
         EXPECT_EQ(stage.menu.stage.log.Count(GetParam().logged), 1) << stage.menu.stage.log.Text();
+    }
     MoveEveryWay(stage);
     stage.menu.stage.Draw();
     const std::int32_t selected = stage.screen->GetSelector().GetSelectedEntry();

@@ -12,7 +12,6 @@
 namespace
 {
 
-
 /// Every way through the host's screens, in a random order, under random input and messages.
 void Storm(FlowStage& flow)
 {
@@ -33,7 +32,7 @@ void Storm(FlowStage& flow)
         case 3:
             return flow.Host().ShowLoadingScreen(nullptr, "", "", false);
         default:
-            return flow.Host().ShowPostGameScreen(params, sLevelEndRecord{.endCode = random() % 4});
+            return flow.Host().ShowPostGameScreen(params, sLevelEndRecord{.endCode = std::uint32_t(random() % 4)});
         }
     };
     for (int step = 0; step < 10000; ++step)

@@ -12,7 +12,6 @@
 namespace
 {
 
-using Input::EventKind;
 using Input::KeyId;
 
 constexpr const char* kLevelMovie = "movies/foundry.bik";

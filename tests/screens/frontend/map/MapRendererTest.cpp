@@ -38,7 +38,7 @@ protected:
     static void ExploreLoneCell()
     {
         std::vector<std::uint8_t> cells(std::size_t(Exploration().GetGridWidth() * Exploration().GetGridHeight()));
-        cells[std::size_t(kLoneRow * Exploration().GetGridWidth() + kLoneColumn)] = 1;
+        cells[std::size_t(kLoneRow) * Exploration().GetGridWidth() + std::size_t(kLoneColumn)] = 1;
         stage->SetExplored(cells);
     }
 
@@ -121,7 +121,7 @@ TEST_F(MapRendererTest, ALoneExploredCellHasASoftHaloOfTouchingCorners)
 
     EXPECT_EQ(picture.Mismatch(640, 360, {0, 0, 0}), "") << "nothing covers the explored cell";
     EXPECT_EQ(CellPixel(picture, 3, 0).r, 255) << "a far cell is covered, hard-edged";
-    const float reach = kCellPixels / 2 + 8;
+    const float reach = float(kCellPixels) / 2.0f + 8.0f;
     for (const int dx : {-1, 1})
         for (const int dy : {-1, 1})
         {
@@ -133,7 +133,7 @@ TEST_F(MapRendererTest, ALoneExploredCellHasASoftHaloOfTouchingCorners)
                 EXPECT_LT(CellPixel(picture, 0, 0, near).r, 40) << "by the corner " << dx << ", " << dy;
             }
         }
-    EXPECT_GT(CellPixel(picture, 1, 0, {float(kCellPixels / 2 - 8), 0.0f}).r, 200) << "the far side stays hard";
+    EXPECT_GT(CellPixel(picture, 1, 0, {float(kCellPixels) / 2.0f - 8.0f, 0.0f}).r, 200) << "the far side stays hard";
 }
 
 /// Under the cover lie the fills, so only an opaque cover shows the background's picture there.

@@ -5,6 +5,7 @@
 #include "screens/campaign/TovakUIConfig.h"
 #include "screens/frontend/UIHost.h"
 #include "screens/frontend/map/MapDialog.h"
+#include "sim/core/LevelMap.h"
 #include "support/game/TestGame.h"
 #include "support/gpu/Picture.h"
 #include "support/gpu/ReferenceImage.h"

@@ -8,7 +8,6 @@ namespace
 {
 
 using Input::BindingSource;
-using Input::EventKind;
 using Input::GameControl;
 using Input::KeyId;
 using Platform::KeyCode;
