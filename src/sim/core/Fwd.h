@@ -55,7 +55,7 @@ class cSimEventManager;
 class cSimExternalEvent;
 class cSimulation;
 class LevelData;
-struct Context;
+struct Context; // NOLINT(bugprone-forward-declaration-namespace): defined with the conditions, not beside the GPU
 struct sAimer;
 struct sCostume;
 struct sGameItemAttributes;
