@@ -35,7 +35,6 @@ place.ladder{ at = { 1500, STREET }, height = SCAFFOLD - STREET }
 block(1540, 1760, SCAFFOLD - 32, SCAFFOLD, smooth())
 dusk.girder({ 1560, STREET }, { 1560, SCAFFOLD - 32 })
 dusk.girder({ 1740, STREET }, { 1740, SCAFFOLD - 32 })
-place.scroll{ unlock = "scroll_tally", at = { 1620, SCAFFOLD } }
 place.zip_line{ from = { 1680, SCAFFOLD + 260 }, to = { 2920, HOUSE + 180 } }
 dusk.rod({ 1680, SCAFFOLD }, { 1680, SCAFFOLD + 275 })
 dusk.rod({ 2920, HOUSE }, { 2920, HOUSE + 195 })
@@ -43,6 +42,7 @@ dusk.rod({ 2920, HOUSE }, { 2920, HOUSE + 195 })
 -- The counting house: its roof, the vent, the hall where the clerk walks, and the strongroom.
 block(2300, WIDTH - 120, STREET, HOUSE, smooth())
 dusk.windows(2300, WIDTH - 120, STREET, HOUSE)
+place.scroll{ unlock = "scroll_tally", at = { 2480, HOUSE } }
 place.checkpoint{ name = "roof", at = { 3060, HOUSE } }
 block(3200, 3600, HOUSE + 64, CEILING, smooth())
 block(3200, WIDTH - 120, CEILING, HEIGHT, { side_tags = "noclimb", bottom_tags = "climbable" })

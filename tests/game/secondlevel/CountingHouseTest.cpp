@@ -1,5 +1,6 @@
 #include "session/GameSimInterface.h"
 #include "sim/core/GameItem.h"
+#include "sim/core/GameItemRegistry.h"
 #include "sim/core/Simulation.h"
 #include "support/game/Pilot.h"
 #include "support/game/TestGame.h"
@@ -42,19 +43,19 @@ public:
 
     int Count(cHashedString event) { return events[event]; }
 
-    /// From the dark, a dart for the lamp that shows the scaffold to the doorman; then up, and the scroll on top.
+    /// From the dark, a dart for the lamp that shows the scaffold to the doorman; then up.
     void ClimbTheScaffoldUnlit()
     {
         pilot.Wait(30).WalkTo(1000).Tap(Throw);
         pilot.Until([&] { return StateNameOf(game.Item("quay_lamp")) == "broken"; }, 120);
         pilot.WalkTo(1480).Hold(Up).UntilState("ladder_up"_hash).UntilOnGround().Wait(20);
-        pilot.WalkTo(1620).Tap(Use).Wait(30);
     }
 
+    /// Over the doorman by the zip line, and back along the roof for the scroll.
     void CrossOverTheDoorman()
     {
         pilot.WalkTo(1720).Tap(Jump, kFullJump).UntilState("zip"_hash).UntilOnGround();
-        pilot.WalkTo(3060);
+        pilot.WalkTo(2480).Wait(10).Tap(Use).Wait(30).WalkTo(3060);
     }
 
     /// Out of the vent while the clerk walks away, behind the curtain while he comes back, and on at his back.
@@ -127,6 +128,7 @@ Hashes PlayCarefully(TestGame::Graphics graphics)
 
     EXPECT_EQ(run.game.Game().GetEndCode(), 0);
     EXPECT_EQ(run.Count("onnewtarget"_hash), 0) << "nobody saw him";
+    EXPECT_FALSE(run.game.Simulation().GetRegistry().FindByTag("scroll_tally"_hash)) << "the scroll is taken";
     EXPECT_EQ(run.Count(kObjectiveCompleted), 2) << "the ledger, and the seal of sparing the watch";
     EXPECT_EQ(run.game.Errors(), Texts());
     EXPECT_EQ(run.game.Missing(), Texts());
