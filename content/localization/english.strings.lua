@@ -398,7 +398,7 @@ Strings = {
         .. "kept in the strongroom: take it, and leave by the back gate.",
     objective_ledger = "Take the paymaster's ledger",
     objective_mercy = "Leave the watch unharmed",
-    seal_mercy = "Mercy: reach the back gate with the doorman and the clerk both on their feet.",
+    seal_mercy = "Mercy: harm no one.",
     unlock_scroll_tally = "The night clerk's tally",
     unlock_scroll_tally_description = "A tally of payments, one a night, each against a watchman's name.",
     unlock_costume_clerk = "Clerk's coat",
