@@ -157,6 +157,18 @@ TEST(CountingHouse, DoormanSeesTheScaffoldClimbedUnderTheLamp)
     EXPECT_GT(run.Count("onnewtarget"_hash), 0);
 }
 
+TEST(CountingHouse, OneShotInTheHallGoesBackToTheRoofWithTheLampStillOut)
+{
+    CountingHouseRun run(TestGame::Graphics::Off);
+    run.ClimbTheScaffoldUnlit();
+    run.CrossOverTheDoorman();
+    Pilot& pilot = run.pilot;
+    pilot.WalkTo(4200).Until([&] { return pilot.Player().IsDead(); }, 1800);
+    pilot.Until([&] { return !pilot.Player().IsDead(); }, LocalGame::kTicksBeforeRestore + 60).Wait(30);
+    EXPECT_NEAR(pilot.Position().x, 3060.0f, 100.0f) << "back at the roof's checkpoint";
+    EXPECT_EQ(StateNameOf(run.game.Item("quay_lamp")), "broken");
+}
+
 TEST(CountingHouse, StrikingTheClerkDownLosesTheSealButNotTheLevel)
 {
     CountingHouseRun run(TestGame::Graphics::Off);
