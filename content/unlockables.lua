@@ -36,7 +36,7 @@ Unlockables = {
         -- Given by finishing the counting house, and then sold.
         { id = "costume_clerk", category = "costumes", displayname = "#unlock_costume_clerk",
           displaydesc = "#unlock_costume_clerk_description", equipslot = "costume", cost = 4,
-          image = "shop_costume.tex", imagepreview = "loadout_costume.tex" },
+          image = "shop_costume.tex", imagepreview = "loadout_costume.tex", audio = "tovak/EquipmentLogs/Clerk" },
         { id = "costume_ash", category = "outfits", displayname = "#unlock_costume_ash",
           displaydesc = "#unlock_costume_ash_description", moredetails = "#unlock_costume_ash_more",
           equipslot = "costume", image = "shop_costume.tex", imagepreview = "loadout_costume.tex",

@@ -173,7 +173,8 @@ local function words(...)
     end
     return event
 end
-groups["tovak/EquipmentLogs"] = { Dart = words(140, 170), Noisemaker = words(120, 150, 160), Shadow = words(110, 100) }
+groups["tovak/EquipmentLogs"] = { Dart = words(140, 170), Noisemaker = words(120, 150, 160), Shadow = words(110, 100),
+                                   Clerk = words(130, 115, 125) }
 
 -- Four bars over the same bass; the more alarmed the guards, the more steps to a bar.
 local function tune(seconds, steps, wave, drum)
