@@ -53,7 +53,7 @@ cCampaignGameScreen::cCampaignGameScreen(cUIHost& host) : cGameScreen(host, kLay
 cCampaignGameScreen::~cCampaignGameScreen()
 {
     if (campaignListenerId != 0)
-        GetHost().GetInput().GetMessageBus().RemoveListener(campaignListenerId);
+        cAppFlow::Instance().GetMessageBus().RemoveListener(campaignListenerId);
 }
 
 void cCampaignGameScreen::BindGroups()
@@ -80,14 +80,14 @@ void cCampaignGameScreen::OnActivated()
         items.localUser = game->GetSimulation().GetStartParams().player.user;
     ApplyInputDevice();
     campaignListenerId =
-        GetHost().GetInput().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });
+        cAppFlow::Instance().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });
     cGameScreen::OnActivated();
 }
 
 void cCampaignGameScreen::OnDeactivated()
 {
     if (campaignListenerId != 0)
-        GetHost().GetInput().GetMessageBus().RemoveListener(std::exchange(campaignListenerId, 0));
+        cAppFlow::Instance().GetMessageBus().RemoveListener(std::exchange(campaignListenerId, 0));
     cGameScreen::OnDeactivated();
 }
 
