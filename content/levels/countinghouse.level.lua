@@ -67,8 +67,8 @@ place.exit{ at = { 5360, HOUSE } }
 local function alive(name)
     return { type = 9, lnode = { type = 27, Tag = name }, rnode = { type = 16, val = 1 } }
 end
-actions{ { Type = "spawnobjective", name = "mercy", description = "#objective_mercy", optional = true, active = true,
-           visible = true } }
+actions{ { Type = "spawnobjective", name = "mercy", description = "#objective_mercy", optional = true, icon = "mercy",
+           active = true, visible = true } }
 local spared = is.all(is.no(is.any_left("objective")), alive("doorman"), alive("clerk"))
 actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 5310, HOUSE }, Size = { 100, 160 } },
            TriggerCount = -1, EnterActions = { { Type = "conditionblock", elements = { { condition = spared, actions = {
