@@ -42,7 +42,7 @@ for index = 0, 4 do
     rows[#rows + 1] = label{ name = "bonusPer" .. index, at = { 0.08, y }, size = { 0.14, 0.06 }, style = kRowText }
     rows[#rows + 1] = label{ name = "bonusAmount" .. index, at = { 0.22, y }, size = { 0.14, 0.06 },
                              style = kRowText, visible = false }
-    rows[#rows + 1] = image{ name = "bonusStrikeout" .. index, at = { 0.24, y }, size = { 0.1, 0.008 },
+    rows[#rows + 1] = image{ name = "bonusStrikeout" .. index, at = { 0.268, y }, size = { 0.05, 0.008 },
                              texture = "dialog_shade.tex", colour = { 200, 40, 40 }, visible = false }
 end
 
@@ -78,7 +78,7 @@ local function footerButton(name, x, text, neighbours, bindings)
 end
 
 image{ name = "bg", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 20, 18, 16 } }
-image{ name = "panel", at = { 0.5, 0.55 }, size = { 0.84, 0.8 }, texture = "dialog_panel.tex" }
+image{ name = "panel", at = { 0.5, 0.56 }, size = { 0.84, 0.78 }, texture = "dialog_panel.tex" }
 label{ name = "levelNameTxt", at = { 0.5, 0.89 }, size = { 0.7, 0.07 },
        style = { font = "uifont", size = 36, colour = kGold, align = "centre", valign = "centre" } }
 group{ name = "scoreGrp", at = { 0.5, 0.8 }, children = {
@@ -97,7 +97,7 @@ group{ name = "navArrows", at = { 0.5, 0.48 }, visible = false, children = {
            rotation = math.pi / 2 },
     image{ name = "arrowRight", at = { 0.36, 0 }, size = { 0.03, 0.053 }, texture = "list_arrow.tex",
            rotation = -math.pi / 2 } } }
-group{ name = "levelInfo", at = { 0.44, 0.29 }, children = {
+group{ name = "levelInfo", at = { 0.44, 0.272 }, children = {
     group{ name = "stars", children = { star(0, -0.06), star(1, 0), star(2, 0.06) } },
     group{ name = "seals", at = { 0.12, 0 }, children = { seal(0), seal(1), seal(2) } },
     group{ name = "scrolls", at = { 0.12, 0 }, visible = false, children = { scroll(0), scroll(1), scroll(2) } },
