@@ -122,6 +122,51 @@ TEST_F(ResultsScreen, TheHonourOfTheStarsCountsUpAfterTheTotalAndThenNextPlaysOn
     EXPECT_EQ(std::ranges::count(sounds, Sound("postgame_honour_total")), 1);
 }
 
+TEST_F(ResultsScreen, ARowsIconsStandForTensOnlyInALongRowThenFivesThenTheRest)
+{
+    struct sCase
+    {
+        std::uint32_t count;
+        std::vector<std::string> icons;
+    };
+    const sCase cases[] = {{7, {"5", "2"}},
+                           {35, {"5", "5", "5", "5", "5", "5", "5"}},
+                           {36, {"10", "5", "5", "5", "5", "5", "1"}},
+                           {40, {"10", "10", "5", "5", "5", "5"}}};
+    for (const sCase& c : cases)
+    {
+        Result result;
+        result.undetected = c.count;
+        Open(ResultsStage::Record(5000, result));
+        auto& list = static_cast<UI::ItemContainer&>(Find("summaryGrp.stateList1"));
+        std::vector<cHashedString> shown, wanted;
+        for (const auto& item : list.GetItems())
+        {
+            UI::WidgetList* container = nullptr;
+            shown.push_back(static_cast<UI::DuloImage&>(*UI::FindWidgetByPath("image", *item->GetChildren(), container))
+                                .GetImage());
+        }
+        for (const std::string& icon : c.icons)
+            wanted.emplace_back(icon);
+        EXPECT_EQ(shown, wanted) << c.count;
+    }
+}
+
+TEST_F(ResultsScreen, ALevelWithoutGradesHidesItsScoreAndHonourAndWithoutEnemiesTheWaitComesAtOnce)
+{
+    stage.Make(ResultsStage::Params("l2"), ResultsStage::Record(700));
+    stage.Open();
+    EXPECT_EQ(stage.screen->GetStage(), 1u) << "no enemies: the first update ends the first stage";
+    Frames(58);
+    EXPECT_EQ(stage.screen->GetStage(), 1u) << "a second is waited";
+    Frames(3);
+    EXPECT_EQ(stage.screen->GetStage(), 2u);
+    EXPECT_EQ(Played("postgame_goon_step"), 0u);
+    UntilStage(10);
+    EXPECT_FALSE(Find("scoreGrp").IsVisible());
+    EXPECT_FALSE(Find("levelHonor").IsVisible());
+}
+
 TEST_F(ResultsScreen, NextSkipsAStepAtATimeTheRowsAtOnceAndNothingJustBeforeTheArrows)
 {
     Result result;
