@@ -36,9 +36,6 @@ bool cSpriteAnim::Read(std::uint32_t, BinaryReader& reader)
 
 bool cSpriteAnim::Evaluate(const sAnimParams& params, cAnimationVisitor& visitor) const
 {
-    if (frameCount == 0)
-        return true;
-
     const auto after = std::ranges::upper_bound(cells, GetCurrentFrame(params), {}, &sSpriteCell::firstFrame);
     return after == cells.begin() || visitor.VisitSprite(params, *this, after[-1]);
 }
@@ -49,7 +46,10 @@ std::uint16_t cSpriteAnim::GetCurrentFrame(const sAnimParams& params) const
         return params.frame;
 
     const std::uint16_t frame = ToFrameNumber(std::floor(params.time * fps));
-    return params.playMode == PlayMode::Loop ? frame % frameCount : std::min(frame, frameCount);
+    // A sprite whose cells all last no frame holds its first.
+    if (params.playMode == PlayMode::Loop)
+        return frameCount > 0 ? frame % frameCount : 0;
+    return std::min(frame, frameCount);
 }
 
 const Rendering::SubTexture* cSpriteAnim::GetImage(const sSpriteCell& cell) const

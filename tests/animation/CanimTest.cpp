@@ -119,6 +119,40 @@ TEST_F(Canims, AKeyframeLoopsPlaysOrHoldsItsSymbol)
     }
 }
 
+/// Each cell shows its number as its centre's x.
+sSpriteSource Numbered(const std::vector<std::pair<int, int>>& cells)
+{
+    sSpriteSource sprite{"numbered", {}, 24};
+    for (const auto& [firstFrame, duration] : cells)
+        sprite.cells.push_back({"", {}, {float(sprite.cells.size()), 0}, firstFrame, duration});
+    return sprite;
+}
+
+TEST_F(Canims, ASpriteShowsTheCellOfItsFrameUntilTheNextBegins)
+{
+    const struct
+    {
+        std::vector<std::pair<int, int>> cells;
+        sAnimParams params;
+        int shown; ///< -1 for nothing.
+    } cases[] = {
+        {{{0, 4}, {4, 3}, {9, 3}}, {.frame = 10}, 2},
+        {{{0, 4}, {4, 3}, {9, 3}}, {.frame = 8}, 1}, // in the gap after the second cell
+        {{{0, 4}, {4, 3}, {9, 3}}, sAnimParams::AtTime("any"_hash, 0.5f, PlayMode::Loop), 0},
+        {{{0, 4}, {4, 3}, {9, 3}}, sAnimParams::AtTime({}, 0.5f, PlayMode::Once), 2},
+        {{{2, 4}}, {.frame = 1}, -1},
+        {{{0, 0}}, {.frame = 0}, 0},
+        {{{0, 0}}, sAnimParams::AtTime({}, 0.5f, PlayMode::Loop), 0},
+    };
+    for (const auto& [cells, params, shown] : cases)
+    {
+        const cAnimation& sprite = *Load("a", {{}, {Numbered(cells)}})->Find("numbered"_hash);
+        const std::vector<Vect2> points = Triangles(sprite, params);
+        EXPECT_EQ(points.empty() ? -1 : int(points.at(0).x), shown) << "frame " << params.frame;
+        animations.Release("a"_hash);
+    }
+}
+
 TEST_F(Canims, AWalkBendsOnePlacementButFindSymbolTransformAddsTheEarlierOverrides)
 {
     const sTimelineSource pair{"pair", 1, {{{Placing("box", {100, 0})}}, {{Placing("box", {})}}}};
