@@ -64,7 +64,7 @@ local function seal(i)
         image{ name = "image", size = { 0.03, 0.053 } },
         image{ name = "strikeImg", size = { 0.035, 0.008 }, texture = "dialog_shade.tex", colour = { 200, 40, 30 },
                visible = false },
-        label{ name = "text", at = { 0.03, -0.045 }, size = { 0.11, 0.035 }, style = kSmall } } }
+        label{ name = "text", at = { 0.03, -0.045 }, size = { 0.16, 0.035 }, style = kSmall } } }
 end
 
 local function scroll(i)
@@ -99,8 +99,8 @@ group{ name = "navArrows", at = { 0.5, 0.48 }, visible = false, children = {
            rotation = -math.pi / 2 } } }
 group{ name = "levelInfo", at = { 0.44, 0.272 }, children = {
     group{ name = "stars", children = { star(0, -0.06), star(1, 0), star(2, 0.06) } },
-    group{ name = "seals", at = { 0.12, 0 }, children = { seal(0), seal(1), seal(2) } },
-    group{ name = "scrolls", at = { 0.12, 0 }, visible = false, children = { scroll(0), scroll(1), scroll(2) } },
+    group{ name = "seals", at = { 0.15, 0 }, children = { seal(0), seal(1), seal(2) } },
+    group{ name = "scrolls", at = { 0.33, 0 }, visible = false, children = { scroll(0), scroll(1), scroll(2) } },
     label{ name = "currentScore", at = { -0.06, 0.055 }, size = { 0.08, 0.03 }, style = kSmall, visible = false },
     image{ name = "currentScoreArrow", at = { -0.06, 0.035 }, size = { 0.012, 0.02 }, texture = "dialog_button.tex",
            visible = false } } }

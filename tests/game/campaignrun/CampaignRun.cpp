@@ -1,4 +1,7 @@
 #include "game/campaignrun/CampaignRunParts.h"
+#include "rendering/device/Graphics.h"
+#include "rendering/device/RenderState.h"
+#include "support/gpu/Picture.h"
 #include "ui/widgets/Button.h"
 
 CampaignRun::CampaignRun() : parts(std::make_unique<sParts>())
@@ -99,6 +102,16 @@ void CampaignRun::Press(const UI::Form& form, const char* path)
                    .slot = Input::kKeyboardSlot,
                    .key = std::uint32_t(Input::KeyId::Enter)});
     Frame();
+}
+
+Picture CampaignRun::DrawScreens() const
+{
+    FGraphics::BeginFrame();
+    FGraphics::Clear(Colour32{0, 0, 0, 255});
+    parts->host.Render(kFrame, nullptr);
+    Picture picture = Picture::OfBackBuffer();
+    FGraphics::EndFrame();
+    return picture;
 }
 
 bool CampaignRun::IsActive(const UI::Form& form) const

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CampaignPostGameScreen;
+class Picture;
 class LocalGame;
 namespace UI
 {
@@ -70,6 +71,8 @@ public:
     /// Null before the results show.
     CampaignPostGameScreen* Results() const;
     bool IsActive(const UI::Form& form) const;
+    /// The screens drawn over black, as they stand, and read back.
+    Picture DrawScreens() const;
     /// The lines that were logged as errors, and those, at any level, that report something missing.
     std::vector<std::string> Errors() const;
     std::vector<std::string> Missing() const;

@@ -5,8 +5,11 @@
 #include "session/LocalGame.h"
 #include "sim/core/SimState.h"
 #include "sim/core/Simulation.h"
+#include "support/gpu/Picture.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace
 {
@@ -53,6 +56,8 @@ TEST(CampaignRun, TheUnseenFoundryFromTheLevelSelectEndsOnItsResultsAndInTheProf
     ASSERT_TRUE(run.IsActive(*results));
     EXPECT_TRUE(run.FramesUntil([&] { return results->GetStage() == 10; }));
     EXPECT_EQ(results->GetRunningTotal(), score);
+    if (const char* folder = std::getenv("VANTOREL_PICTURES"))
+        run.DrawScreens().SavePng(std::string(folder) + "/results.png");
     EXPECT_EQ(results->GetResult().alarmRaised, 0u);
     EXPECT_GT(results->GetResult().undetected, 0u);
 
