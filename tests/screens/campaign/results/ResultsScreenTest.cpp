@@ -324,7 +324,7 @@ TEST_F(ResultsScreen, NextOnTheCampaignsLastLevelGoesToTheTitle)
 namespace
 {
 
-/// The run of the example: three unseen, two distracted, one alarm, no kills.
+/// A run with three unseen, two distracted, one alarm and no kills.
 sLevelEndRecord ExampleRecord()
 {
     Result result;
