@@ -33,8 +33,8 @@ templates = {
 -- The five score rows sit directly in "summaryGrp", each element named with its row's number.
 local rows = {}
 for index = 0, 4 do
-    local y = 0.14 - index * 0.07
-    rows[#rows + 1] = image{ name = "rowBack" .. index, at = { 0, y }, size = { 0.62, 0.06 },
+    local y = 0.145 - index * 0.065
+    rows[#rows + 1] = image{ name = "rowBack" .. index, at = { 0, y }, size = { 0.62, 0.055 },
                              texture = "dialog_shade.tex", colour = { 0, 0, 0, 90 } }
     rows[#rows + 1] = scroll_list{ name = "stateList" .. index, at = { -0.16, y }, size = { 0.28, 0.055 },
                                    orientation = "horizontal", rows = 9, item_template = "tally",
@@ -101,8 +101,8 @@ group{ name = "levelInfo", at = { 0.44, 0.272 }, children = {
     group{ name = "stars", children = { star(0, -0.06), star(1, 0), star(2, 0.06) } },
     group{ name = "seals", at = { 0.15, 0 }, children = { seal(0), seal(1), seal(2) } },
     group{ name = "scrolls", at = { 0.33, 0 }, visible = false, children = { scroll(0), scroll(1), scroll(2) } },
-    label{ name = "currentScore", at = { -0.06, 0.055 }, size = { 0.08, 0.03 }, style = kSmall, visible = false },
-    image{ name = "currentScoreArrow", at = { -0.06, 0.035 }, size = { 0.012, 0.02 }, texture = "dialog_button.tex",
+    label{ name = "currentScore", at = { -0.06, 0.05 }, size = { 0.08, 0.03 }, style = kSmall, visible = false },
+    image{ name = "currentScoreArrow", at = { -0.06, 0.032 }, size = { 0.012, 0.02 }, texture = "dialog_button.tex",
            visible = false } } }
 footerButton("quitBtn", 0.14, "#postgame_quit", { right = "levelSelectBtn" }, { b = "click" })
 footerButton("levelSelectBtn", 0.38, "#postgame_levelselect", { left = "quitBtn", right = "leaderboardsBtn" },
