@@ -33,7 +33,8 @@ local function scroll(i)
         image{ name = "image", size = { 0.025, 0.045 } } } }
 end
 
--- The objectives list: ten rows and the popup that presents a new objective first.
+-- The objectives list: ten rows. The map hands the list no time, so it has no popup row: one would hold a new
+-- objective out of sight, and its fades would keep every row at their first, clear frame.
 local kObjective = { font = "uifont", size = 16, colour = { 255, 255, 255 }, align = "left", valign = "centre" }
 local function objectiveRow(name, at)
     return group{ name = name, at = at, visible = false, children = {
@@ -46,12 +47,11 @@ end
 
 image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 190 } }
 label{ name = "levelTxt", at = { 0.5, 0.9 }, size = { 0.6, 0.07 }, style = kTitle }
-label{ name = "objectivesTxt", at = { 0.2, 0.84 }, size = { 0.3, 0.04 }, text = "#map_objectives", style = kText }
-custom{ name = "mapDraw", at = { 0.5, 0.5 }, size = { 0.8, 0.6 } }
+label{ name = "objectivesTxt", at = { 0.13, 0.84 }, size = { 0.22, 0.04 }, text = "#map_objectives", style = kText }
+custom{ name = "mapDraw", at = { 0.6, 0.5 }, size = { 0.7, 0.6 } }
 for i = 0, 9 do
-    objectiveRow("obj" .. i, { 0.23, 0.8 - 0.036 * i })
+    objectiveRow("obj" .. i, { 0.14, 0.78 - 0.036 * i })
 end
-objectiveRow("objNew", { 0.6, 0.84 })
 -- Left of the buttons: the stars, the seals with their texts, then the scrolls.
 group{ name = "levelInfo", at = { 0.25, 0.1 }, children = {
     group{ name = "stars", children = { star(0, -0.1), star(1, -0.02), star(2, 0.06) } },
