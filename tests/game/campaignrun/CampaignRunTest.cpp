@@ -16,13 +16,6 @@ namespace
 
 using Texts = std::vector<std::string>;
 
-/// The level's seal objective names no icon, so its notice asks for "seals/.tex"; that is the level's to mend.
-Texts WithoutTheSealsPicture(Texts lines)
-{
-    std::erase_if(lines, [](const std::string& line) { return line.find("textures/ui/seals/.tex") != line.npos; });
-    return lines;
-}
-
 /// The foundry played unseen from the campaign's level select, through the shop and the loadout, to its results.
 TEST(CampaignRun, TheUnseenFoundryFromTheLevelSelectEndsOnItsResultsAndInTheProfile)
 {
@@ -68,8 +61,8 @@ TEST(CampaignRun, TheUnseenFoundryFromTheLevelSelectEndsOnItsResultsAndInTheProf
     EXPECT_EQ(best, score);
     EXPECT_TRUE(saved.HasSeal("foundry"_hash.value, "ghost"_hash.value));
     EXPECT_EQ(std::int32_t(saved.honour), results->GetResult().honour + 1) << "the run's stars, and the seal";
-    EXPECT_EQ(WithoutTheSealsPicture(run.Errors()), Texts());
-    EXPECT_EQ(WithoutTheSealsPicture(run.Missing()), Texts());
+    EXPECT_EQ(run.Errors(), Texts());
+    EXPECT_EQ(run.Missing(), Texts());
 }
 
 } // namespace
