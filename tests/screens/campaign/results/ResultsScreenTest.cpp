@@ -296,7 +296,7 @@ TEST_F(ResultsScreen, TheBoardsOpenOnTheLevelsBoardOrSayWhyNot)
     EXPECT_TRUE(IsActive(*Stage().host->GetLeaderboardsScreen()));
 }
 
-TEST_F(ResultsScreen, TheLastLevelsCreditsComeFirstAndLeadToTheTitle)
+TEST_F(ResultsScreen, TheLastLevelsCreditsComeFirstAndHoldTheCountUp)
 {
     sLevelEndRecord record = ResultsStage::Record(700);
     record.endCode = sLevelEndRecord::kEndWithCredits;
