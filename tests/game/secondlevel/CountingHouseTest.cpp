@@ -26,6 +26,7 @@ constexpr int kFullJump = 20;
 /// Drawing every tick would take minutes where there is no GPU.
 constexpr std::size_t kTicksPerPicture = 30;
 constexpr cHashedString kObjectiveCompleted{0x5F04A293u};
+constexpr int kFinished = 1; ///< The end code of the exit: a finish that the campaign records.
 
 /// The counting house, played by controller records as a careful player would, with the state's hash after each tick.
 class CountingHouseRun
@@ -126,7 +127,7 @@ Hashes PlayCarefully(TestGame::Graphics graphics)
     run.SlipPastTheClerk();
     run.LeaveWithTheLedger();
 
-    EXPECT_EQ(run.game.Game().GetEndCode(), 0);
+    EXPECT_EQ(run.game.Game().GetEndCode(), kFinished);
     EXPECT_EQ(run.Count("onnewtarget"_hash), 0) << "nobody saw him";
     EXPECT_FALSE(run.game.Simulation().GetRegistry().FindByTag("scroll_tally"_hash)) << "the scroll is taken";
     EXPECT_EQ(run.Count(kObjectiveCompleted), 2) << "the ledger, and the seal of sparing the watch";
@@ -176,7 +177,7 @@ TEST(CountingHouse, StrikingTheClerkDownLosesTheSealButNotTheLevel)
     run.CrossOverTheDoorman();
     run.StrikeDownTheClerk();
     run.LeaveWithTheLedger();
-    EXPECT_EQ(run.game.Game().GetEndCode(), 0);
+    EXPECT_EQ(run.game.Game().GetEndCode(), kFinished);
     EXPECT_EQ(run.Count(kObjectiveCompleted), 1) << "the ledger alone";
 }
 
