@@ -119,16 +119,21 @@ TEST_F(LoadoutScreenTest, BackFromTheFirstStepReturnsToTheShopUnconfirmed)
     EXPECT_TRUE(stage.params.loadout.empty());
 }
 
-TEST_F(LoadoutScreenTest, NothingOwnedSkipsEveryStepAndConfirmsEmptySlots)
+// Nothing bought: the costume step has nothing to wear, the gadget steps get the gadgets every player starts with.
+TEST_F(LoadoutScreenTest, AFreshProfileSkipsTheCostumeAndEquipsTheGadgetsOwnedFromTheStart)
 {
     OpenLoadout();
-    for (int step = 0; step < 3; ++step)
-        Next();
+    Next();
     EXPECT_EQ(stage.Sounds().back(), "tovak/GUI/loadout_skip");
+    Next();
+    stage.Tap(Input::KeyId::Right); // Off the dart, taken in the step before.
+    Next();
+    EXPECT_EQ(stage.Sounds().back(), "tovak/GUI/loadout_equip");
     stage.Answer(true);
     ASSERT_EQ(stage.params.loadout.size(), 3u);
-    for (const sEquipSlotState& slot : stage.params.loadout)
-        EXPECT_EQ(slot.equipped, cHashedString());
+    EXPECT_EQ(stage.params.loadout[0].equipped, cHashedString());
+    EXPECT_EQ(stage.params.loadout[1].equipped, "dart"_hash);
+    EXPECT_EQ(stage.params.loadout[2].equipped, "noisemaker"_hash);
 }
 
 } // namespace
