@@ -45,4 +45,17 @@ TEST(GameLoadout, TheSlotsDressAndEquipThePlayerAndAnEmptySlotLeavesItsPositionE
         game.Step();
 }
 
+TEST(GameLoadout, ALevelStartsWithTheLoadoutConfirmedBeforeIt)
+{
+    TestGame game;
+    game.Unload();
+    game.loadout = {Slot("slot_costume", "costume", "costume_shadow"), Slot("slot_gadget_a", "gadget", "dart")};
+    game.Load();
+    const Sim::cGameItem& player = *game.Simulation().GetPlayerItem(0);
+    ASSERT_NE(player.GetLoadout(), nullptr);
+    EXPECT_EQ(player.GetLoadout()->id, "shadow"_hash);
+    EXPECT_EQ(player.GetInventory()->GetRadialItem("up"_hash), "dart"_hash);
+    EXPECT_EQ(player.GetInventory()->GetRadialItem("down"_hash), cHashedString()) << "the shadow hides that slot";
+}
+
 } // namespace
