@@ -81,6 +81,8 @@ TEST_F(LoadoutScreenTest, AGadgetEquippedInOneStepIsTakenInTheNext)
     EXPECT_EQ(stage.Sounds().back(), "tovak/GUI/loadout_locked");
     EXPECT_EQ(Loadout().GetCurrentStep(), 2u);
     EXPECT_EQ(Loadout().GetQuestion(), nullptr);
+    Loadout().Update(0.05f); // A tenth into the pop.
+    EXPECT_GT(FrontEndStage::Find(Loadout(), "slot2.detailLocked").GetTransform().m[0], 1.2f) << "it pops";
 
     stage.Tap(Input::KeyId::Right);
     EXPECT_EQ(Loadout().GetActiveSlots()[2].equipped, "noisemaker"_hash);
