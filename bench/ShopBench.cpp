@@ -10,7 +10,9 @@
 #include "support/TestFiles.h"
 #include "support/gpu/TestGraphics.h"
 #include "support/screens/TestAppFlow.h"
+#include "ui/DuloScreen.h"
 #include "ui/ScreenManager.h"
+#include "ui/widgets/Grid.h"
 #include "util/FileSystem.h"
 #include "util/LocalizationManager.h"
 #include "util/LuaObject.h"
@@ -47,6 +49,19 @@ struct sShopStage
         shop->SetController(-1);
         host.GetManager().ActivateForm(shop->GetScreenId());
         Pump();
+        SelectFirstOwnItem();
+    }
+
+    /// The game's own gadgets come first in the grid, and every player owns some of them from the start.
+    void SelectFirstOwnItem()
+    {
+        const auto& items = shop->GetItems(0);
+        const auto own = std::ranges::find(items, "b_gadgets0"_hash, [](const auto& item) { return item.unlock.id; });
+        UI::WidgetList* container = nullptr;
+        auto* grid = dynamic_cast<UI::DuloGrid*>(
+            UI::FindWidgetByPath("grid0", dynamic_cast<UI::DuloScreen&>(*shop->GetScreen()).GetRoots(), container));
+        if (grid && own != items.end())
+            grid->SetSelection(std::int32_t(own - items.begin()), 0, false);
     }
 
     ~sShopStage()
