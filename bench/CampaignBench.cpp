@@ -1,24 +1,13 @@
-#include "input/InputThread.h"
+#include "BenchSupport.h"
+
 #include "platform/gpu/Pipeline.h"
 #include "profile/CampaignManager.h"
-#include "profile/ProfileManager.h"
 #include "rendering/device/Graphics.h"
 #include "rendering/device/RenderState.h"
 #include "screens/campaign/LevelSelectScreen.h"
-#include "screens/frontend/UIHost.h"
 #include "sim/core/LevelStartParams.h"
-#include "support/Folders.h"
-#include "support/LogCapture.h"
-#include "support/TestFiles.h"
-#include "support/gpu/TestGraphics.h"
-#include "support/screens/TestAppFlow.h"
 #include "ui/ScreenManager.h"
-#include "util/FileSystem.h"
-#include "util/LocalizationManager.h"
 #include "util/LuaObject.h"
-#include "util/StartupOptions.h"
-
-#include <benchmark/benchmark.h>
 
 #include <string>
 
@@ -72,11 +61,11 @@ std::string MakeStripCatalogue()
 }
 
 /// The level select over the game's data and the catalogue above, with the first half of each campaign done.
-struct sSelectStage
+struct sSelectStage : sScreenStage<CampaignManager>
 {
     sSelectStage()
     {
-        StartupOptions().noController = true;
+        CampaignManager& campaigns = Get<CampaignManager>();
         for (const std::string& text : {MakeCatalogue(), MakeStripCatalogue()})
         {
             LuaObject table;
@@ -96,18 +85,6 @@ struct sSelectStage
         params.playMode = PlayMode::Normal;
     }
 
-    ~sSelectStage() { StartupOptions().noController = false; }
-
-    LogCapture log;
-    TestFiles files;
-    bool mounted = Util::MountFS("/", BuiltDataFolder());
-    TestGraphics graphics{files};
-    Localizer::LocalizationManager localization;
-    TestAppFlow app;
-    ProfileManager profiles{app.bus};
-    CampaignManager campaigns;
-    Input::cInputThreadPC input{app.bus};
-    cUIHost host{input};
     sLevelStartParams params;
     LevelSelectScreen screen{host, params};
 };
@@ -133,19 +110,14 @@ void CampaignFrameSelect(benchmark::State& state)
     sSelectStage stage;
     stage.screen.Prepare(0, "strip"_hash);
     stage.host.GetManager().ActivateForm(stage.screen.GetScreenId());
-    const auto frame = [&] {
+    TimeFrames(state, [&] {
         stage.host.Update(1.0f / 60.0f);
         FGraphics::BeginFrame();
         FGraphics::Clear(kBlack);
         stage.host.Render(1.0f / 60.0f, nullptr);
         Gpu::Finish();
-    };
-    for (int warm = 0; warm < 60; ++warm)
-        frame(); // The driver compiles its shaders; the strip's scroll settles.
-    for (auto _ : state)
-        frame();
+    });
     state.counters["pictures"] = double(stage.screen.GetSelector().GetWorlds().at(0).items.size());
-    state.counters["draw_calls"] = FGraphics::GetDrawCallCount();
     FGraphics::EndFrame();
 }
 BENCHMARK(CampaignFrameSelect)
