@@ -23,7 +23,7 @@ Unlockables = {
           equipslot = "gadget", unlocked = true, cost = 2, image = "shop_dart.tex",
           audio = "tovak/EquipmentLogs/Dart" },
         { id = "noisemaker", category = "gadgets", displayname = "#unlock_noisemaker",
-          displaydesc = "#unlock_noisemaker_description", equipslot = "gadget", unlocked = true, cost = 2,
+          displaydesc = "#unlock_noisemaker_description", equipslot = "gadget", cost = 2,
           image = "shop_noisemaker.tex", audio = "tovak/EquipmentLogs/Noisemaker" },
         { id = "soft_soles", category = "gadgets", displayname = "#unlock_soft_soles",
           displaydesc = "#unlock_soft_soles_description", cost = 3, loadout = false, image = "shop_soles.tex" },

@@ -121,21 +121,25 @@ TEST_F(LoadoutScreenTest, BackFromTheFirstStepReturnsToTheShopUnconfirmed)
     EXPECT_TRUE(stage.params.loadout.empty());
 }
 
-// Nothing bought: the costume step has nothing to wear, the gadget steps get the gadgets every player starts with.
-TEST_F(LoadoutScreenTest, AFreshProfileSkipsTheCostumeAndEquipsTheGadgetsOwnedFromTheStart)
+// Nothing bought: the costume step has nothing to wear, the first gadget step gets the dart that every player
+// starts with, and the second, with the dart taken, nothing.
+TEST_F(LoadoutScreenTest, AFreshProfileTakesOnlyTheGadgetOwnedFromTheStart)
 {
     OpenLoadout();
-    Next();
-    EXPECT_EQ(stage.Sounds().back(), "tovak/GUI/loadout_skip");
-    Next();
-    stage.Tap(Input::KeyId::Right); // Off the dart, taken in the step before.
-    Next();
-    EXPECT_EQ(stage.Sounds().back(), "tovak/GUI/loadout_equip");
+    const std::vector<std::string> expected{"tovak/GUI/loadout_skip", "tovak/GUI/loadout_equip",
+                                            "tovak/GUI/loadout_skip"};
+    std::vector<std::string> played;
+    for (int step = 0; step < 3; ++step)
+    {
+        Next();
+        played.push_back(stage.Sounds().front());
+    }
+    EXPECT_EQ(played, expected);
     stage.Answer(true);
     ASSERT_EQ(stage.params.loadout.size(), 3u);
     EXPECT_EQ(stage.params.loadout[0].equipped, cHashedString());
     EXPECT_EQ(stage.params.loadout[1].equipped, "dart"_hash);
-    EXPECT_EQ(stage.params.loadout[2].equipped, "noisemaker"_hash);
+    EXPECT_EQ(stage.params.loadout[2].equipped, cHashedString());
 }
 
 } // namespace

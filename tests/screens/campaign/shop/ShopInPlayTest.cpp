@@ -19,7 +19,8 @@ namespace
 using Input::EventKind;
 using Input::KeyId;
 
-/// The shop that the in-game screen opens over the foundry, with a profile that can pay for the soft soles.
+/// The shop that the in-game screen opens over the foundry, with a profile that owns the noisemaker and can pay for
+/// the soft soles.
 class ShopInPlay : public ::testing::Test
 {
 protected:
@@ -33,6 +34,7 @@ protected:
         profiles->GetSaveData(saveData);
         saveData.honour = 3;
         saveData.unlocked.insert("soft_soles"_hash.value);
+        saveData.GrantPurchase("noisemaker"_hash.value);
         profiles->SetSaveData(0, saveData, false);
     }
     ~ShopInPlay() override
