@@ -142,6 +142,7 @@ void TestGame::Load()
 {
     sLevelStartParams params = parts->config.MakeStartParams(parts->levelName);
     params.kind = GameKind::Campaign; // As the program plays the levels of the campaign.
+    params.loadout = loadout;
     parts->choreographer.emplace();
     parts->Require(parts->level.emplace(params).Run() == JobResult::Ok, "The level's load");
     parts->sound.GetSystem().WaitForLoads(); // A line that waited for its data would end on another tick.
