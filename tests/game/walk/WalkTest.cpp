@@ -58,7 +58,7 @@ private:
     int kept = 0;
 };
 
-TEST_F(Walk, FromTheIntroThroughTheFoundryWithItsPauseAndMapBackToTheTitleAndOut)
+TEST_F(Walk, FromTheIntroThroughTheFoundryWithItsPauseMapAndBrowsersBackToTheTitleAndOut)
 {
     Process game = Start("ALSOFT_DRIVERS=null", "");
     ASSERT_TRUE(Eventually([&] { return HasLogged(Activating("introscreen")); })) << Log();
@@ -73,13 +73,11 @@ TEST_F(Walk, FromTheIntroThroughTheFoundryWithItsPauseAndMapBackToTheTitleAndOut
     EXPECT_TRUE(HasLogged(Deactivated("saveloaddialog")));
     ASSERT_TRUE(Shows("levelselect"));
 
-    // The loading screen opens the shop, whose done asks first; the loadout has a step for each slot.
+    // The loading screen opens the shop, whose done, clicked, asks first; the loadout has a step for each slot.
     ASSERT_TRUE(Press("Return", Activating("shop"))) << Log();
     EXPECT_TRUE(HasLogged(Activating("LoadingScreen")));
     ASSERT_TRUE(Shows("shop"));
-    Tap("Down");
-    Tap("Right", 2);
-    ASSERT_TRUE(Press("Return", Activating("ModalDialog")) && Shows("shopdone")) << Log();
+    ASSERT_TRUE(ClickUntil(832, 662, Activating("ModalDialog")) && Shows("shopdone")) << Log();
     ASSERT_TRUE(Press("Return", Activating("loadout")) && Shows("loadout")) << Log();
     Tap("Down");
     Tap("Right");
@@ -99,10 +97,20 @@ TEST_F(Walk, FromTheIntroThroughTheFoundryWithItsPauseAndMapBackToTheTitleAndOut
     ASSERT_TRUE(Press("Escape", Deactivated("PauseDialog")) && Shows("resumed")) << Log();
     ASSERT_TRUE(Press("Tab", Activating("MapDialog")) && Shows("map")) << Log();
     ASSERT_TRUE(Press("Tab", Deactivated("MapDialog")) && Shows("mapclosed")) << Log();
+    ASSERT_TRUE(Press("Tab", Activating("MapDialog")) && Shows("map-again")) << Log();
+    ASSERT_TRUE(Press("Escape", Deactivated("MapDialog")) && Shows("mapclosed-again")) << Log();
 
-    // Quit Level is the last of the pause menu's entries, and its question starts on no.
+    // The pause menu's scrolls, boards and commentary are its fourth to sixth entries, Quit Level its ninth, whose
+    // question starts on no.
     ASSERT_TRUE(Press("Escape", Activating("PauseDialog")) && Shows("pause-again")) << Log();
-    Tap("Down", 8);
+    Tap("Down", 3);
+    for (const std::string layout : {"Scrolls", "LeaderboardsScreen", "CommentaryGrid"})
+    {
+        ASSERT_TRUE(Press("Return", Activating(layout)) && Shows(layout.c_str())) << Log();
+        ASSERT_TRUE(Press("Escape", Deactivated(layout)) && Shows((layout + "-closed").c_str())) << Log();
+        Tap("Down");
+    }
+    Tap("Down", 2);
     ASSERT_TRUE(Press("Return", Activating("ModalDialog")) && Shows("quitlevel")) << Log();
     Tap("Left");
     const std::size_t menus = CountLogged(Activating("MainMenuScreen"));
