@@ -100,3 +100,7 @@ private:
 
 using ProfileManager = ProfileManagerInterfaceT<ProfileSettings, ProfileSaveData>;
 extern template class ProfileManagerInterfaceT<ProfileSettings, ProfileSaveData>;
+
+/// The player's save data, as `ProfileManager::GetSaveData` gives it; false, leaving `out` as it was, when there is
+/// no profile manager.
+bool ReadPlayerSaveData(ProfileSaveData& out);

@@ -89,3 +89,8 @@ bool ProfileManagerInterfaceT<Settings, SaveData>::IsSaveDataEmpty(std::uint32_t
 }
 
 template class ProfileManagerInterfaceT<ProfileSettings, ProfileSaveData>;
+
+bool ReadPlayerSaveData(ProfileSaveData& out)
+{
+    return ProfileManager::Exists() && ProfileManager::Instance().GetSaveData(out);
+}

@@ -320,8 +320,7 @@ void cGameScreen::AwardEarnedTrophiesAgain() const
 {
     const LocalGame* game = GetGame();
     ProfileSaveData saveData;
-    if (!game || !HasFinished(*game) || !TrophyManager::Exists() || !ProfileManager::Exists() ||
-        !ProfileManager::Instance().GetSaveData(saveData))
+    if (!game || !HasFinished(*game) || !TrophyManager::Exists() || !ReadPlayerSaveData(saveData))
         return;
     for (const std::uint32_t trophy : saveData.trophiesAwarded)
         TrophyManager::Instance().AwardTrophy(std::uint32_t(GetInputUser()), cHashedString{trophy});

@@ -152,7 +152,7 @@ void PauseDialog::RefreshLevelInfo()
 {
     ProfileSaveData saveData;
     const LocalGame* game = cGameScreen::GetGame();
-    if (!ProfileManager::Exists() || !ProfileManager::Instance().GetSaveData(saveData) || !game)
+    if (!ReadPlayerSaveData(saveData) || !game)
         return void(levelInfoGroup.SetVisible(false));
     const sLevelStartParams& params = game->GetStartParams();
     LevelSummary::Build(game->GetSimulation().GetObjectiveManager(), summary, saveData,

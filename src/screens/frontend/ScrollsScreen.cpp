@@ -121,8 +121,7 @@ ScrollsScreen::ScrollItem* ScrollsScreen::FindOrAddRow(cHashedString level)
 void ScrollsScreen::UpdateCollected() const
 {
     ProfileSaveData saveData;
-    if (ProfileManager::Exists())
-        ProfileManager::Instance().GetSaveData(saveData);
+    ReadPlayerSaveData(saveData);
     for (const auto& row : rows)
     {
         auto& scrolls = static_cast<ScrollItem&>(*row);
