@@ -114,7 +114,6 @@ void CampaignPostGameScreen::FillRowIcons(sSummaryRow& row, std::uint32_t count)
             continue;
         UI::Image image;
         icon.handle.BindChild(image, "image");
-        if (image.Get())
-            image.Get()->ShowImage(cHashedString(std::to_string(worth)));
+        image.ShowImage(cHashedString(std::to_string(worth)));
     }
 }
