@@ -94,3 +94,9 @@ bool ReadPlayerSaveData(ProfileSaveData& out)
 {
     return ProfileManager::Exists() && ProfileManager::Instance().GetSaveData(out);
 }
+
+LocString PlayerDisplayName()
+{
+    const UserProfile* profile = ProfileManager::Exists() ? ProfileManager::Instance().GetProfile() : nullptr;
+    return profile ? profile->GetDisplayName() : LocString();
+}
