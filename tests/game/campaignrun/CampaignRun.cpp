@@ -16,6 +16,7 @@ CampaignRun::CampaignRun() : parts(std::make_unique<sParts>())
 
 CampaignRun::~CampaignRun()
 {
+    pilot.reset();
     parts->host.OnPlayEnded();
     parts->stage.reset();
     parts->flow.game = nullptr;
@@ -117,6 +118,17 @@ Picture CampaignRun::DrawScreens() const
 bool CampaignRun::IsActive(const UI::Form& form) const
 {
     return form.IsScreenActive();
+}
+
+Pilot& CampaignRun::Player()
+{
+    return pilot.value();
+}
+
+FoundryRoute CampaignRun::Foundry()
+{
+    return FoundryRoute({Player(), [this](std::string_view name) -> Sim::cGameItem& { return Item(name); },
+                         [this] { SkipTheCinematic(); }, [this] { return Game().HasEnded(); }});
 }
 
 LocalGame& CampaignRun::Game() const

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "game/campaignrun/FoundryRoute.h"
 #include "input/ControllerState.h"
 #include "input/InputEvent.h"
 #include "input/KeyIds.h"
 #include "session/LevelEndRecord.h"
 #include "sim/core/LevelStartParams.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +68,11 @@ public:
     /// The application's end of a level: its record, the loading screen of the end, then the results.
     void EndLevel();
 
+    /// The controller of play, from `StartPlay` on: its records are played by `Step`.
+    Pilot& Player();
+    /// The foundry's routes, played through the screens.
+    FoundryRoute Foundry();
+
     LocalGame& Game() const;
     Sim::cSimulation& Simulation() const;
     Sim::cGameItem& Item(std::string_view name) const;
@@ -85,6 +93,10 @@ public:
     /// without the front end plays.
     bool commentary = false;
     sLevelEndRecord levelEnd;
+    /// Of the simulation's state after each tick of play.
+    std::vector<std::uint64_t> hashes;
+    /// The number of ticks played when the level gave up a scroll, whose notice the screen narrates.
+    std::vector<std::size_t> scrollTicks;
 
 private:
     struct sParts;
@@ -97,4 +109,5 @@ private:
     Input::KeyId KeyFor(Input::GameControl control) const;
 
     std::unique_ptr<sParts> parts;
+    std::optional<Pilot> pilot;
 };

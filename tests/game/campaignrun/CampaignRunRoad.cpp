@@ -7,6 +7,8 @@
 #include "screens/frontend/SkipMovieDialog.h"
 #include "screens/frontend/UnlockAcquiredScreen.h"
 #include "sim/core/SimState.h"
+#include "sim/output/GameEvents.h"
+#include "support/sim/StateHash.h"
 #include "ui/widgets/Button.h"
 
 #include <algorithm>
@@ -27,6 +29,12 @@ std::set<cHashedString> Names(const std::set<std::uint32_t>& ids)
     for (const std::uint32_t id : ids)
         names.emplace(id);
     return names;
+}
+
+bool IsScroll(cHashedString id)
+{
+    const UnlocksManager::sUnlock* unlock = UnlocksManager::Instance().FindUnlock(id);
+    return unlock && unlock->category == "scrolls"_hash;
 }
 
 } // namespace
@@ -120,6 +128,8 @@ void CampaignRun::StartPlay()
     LocalGame& game = *parts->game;
     parts->flow.game = &game;
     game.GetSimInterface().SetEventObserver([this](const Sim::cSimExternalEvent& event) {
+        if (const auto* unlock = event.As<Sim::cUnlockItemEvent>(); unlock && IsScroll(unlock->unlock))
+            scrollTicks.push_back(hashes.size());
         if (cGameScreen* screen = parts->host.GetGameScreen(); screen && screen->IsScreenActive())
             screen->OnExternalEvent(event);
     });
@@ -135,6 +145,7 @@ void CampaignRun::StartPlay()
     game.GetSimulation().SetViewport({{}, kViewport});
     game.Start();
     parts->flow.state = AppState::Playing;
+    pilot.emplace(game.GetSimulation(), [this](const Input::sControllerState& record) { Step(record); });
 }
 
 void CampaignRun::Step(const Input::sControllerState& record)
@@ -145,6 +156,7 @@ void CampaignRun::Step(const Input::sControllerState& record)
     Game().FrameStep(kFrame);
     parts->host.Update(kFrame);
     parts->sound.Update(kFrame, Game().GetCurrentPacket()->cameraRect.Bounds().GetCentre(), kViewport * 0.5f);
+    hashes.push_back(HashState(Simulation()));
 }
 
 /// A screen over play that holds the game is answered as the player would: the unlock notice by the map key that
@@ -208,6 +220,7 @@ void CampaignRun::EndLevel()
         levelEnd.endMovie = Simulation().State().result.movie;
     RecordCampaignResult(Simulation(), levelEnd);
     parts->flow.levelEnd = levelEnd;
+    pilot.reset();
     parts->host.OnPlayEnded();
     parts->stage.reset();
     parts->flow.game = nullptr;

@@ -36,6 +36,8 @@ public:
 
     /// Boots, and loads the configured level. Throws a std::runtime_error that holds the log if either fails.
     explicit TestGame(Graphics graphics = Graphics::Off);
+    /// Undrawn, from these start parameters, with the level's commentary switch set as a player's setting sets it.
+    TestGame(const sLevelStartParams& params, bool commentary);
     ~TestGame();
 
     void Load();
@@ -59,5 +61,6 @@ public:
 
 private:
     struct sParts;
+    void Boot();
     std::unique_ptr<sParts> parts;
 };
