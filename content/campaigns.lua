@@ -4,6 +4,7 @@ Campaigns = {
         name = "default", display_name = "#campaign_default", tags = { "default" },
         levels = {
             { level = "foundry", unlocks = { "scroll_founder" } },
+            { level = "countinghouse", unlocks = { "costume_clerk" } },
         },
     },
 }

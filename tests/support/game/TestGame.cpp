@@ -40,12 +40,12 @@
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace
 {
 
 constexpr Vect2 kViewport{1280.0f, 720.0f};
-constexpr const char* kLevel = "foundry";
 
 struct sHeldController final : Input::ControllerSource
 {
@@ -88,7 +88,7 @@ bool ReportsSomethingMissing(std::string_view line)
 /// In the program's order of start-up.
 struct TestGame::sParts
 {
-    explicit sParts(Graphics graphics) : installation(graphics) {}
+    sParts(Graphics graphics, std::string level) : installation(graphics), levelName(std::move(level)) {}
 
     void Require(bool succeeded, const std::string& what) const
     {
@@ -97,6 +97,7 @@ struct TestGame::sParts
     }
 
     sInstallation installation;
+    std::string levelName;
     LogCapture log;
     FenkSound sound{Audio::Output::Null};
     Localizer::LocalizationManager localization;
@@ -124,14 +125,15 @@ struct TestGame::sParts
     std::optional<bool> commentary;         ///< None to leave the switch as the level starts it.
 };
 
-TestGame::TestGame(Graphics graphics) : parts(std::make_unique<sParts>(graphics))
+TestGame::TestGame(Graphics graphics, std::string level) : parts(std::make_unique<sParts>(graphics, std::move(level)))
 {
     if (graphics == Graphics::On)
         parts->renderer.emplace(parts->bus);
     Boot();
 }
 
-TestGame::TestGame(const sLevelStartParams& params, bool commentary) : parts(std::make_unique<sParts>(Graphics::Off))
+TestGame::TestGame(const sLevelStartParams& params, bool commentary)
+    : parts(std::make_unique<sParts>(Graphics::Off, params.levelName))
 {
     parts->start = params;
     parts->commentary = commentary;
@@ -155,9 +157,9 @@ TestGame::~TestGame()
 
 void TestGame::Load()
 {
-    sLevelStartParams params = parts->start.value_or(parts->config.MakeStartParams(kLevel));
+    sLevelStartParams params = parts->start.value_or(parts->config.MakeStartParams(parts->levelName));
     if (!parts->start)
-        params.kind = GameKind::Campaign; // As the program plays it: the foundry is the campaign's.
+        params.kind = GameKind::Campaign; // As the program plays the levels of the campaign.
     parts->choreographer.emplace();
     parts->Require(parts->level.emplace(params).Run() == JobResult::Ok, "The level's load");
     parts->sound.GetSystem().WaitForLoads(); // A line that waited for its data would end on another tick.

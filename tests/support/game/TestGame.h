@@ -34,8 +34,9 @@ public:
         On,
     };
 
-    /// Boots, and loads the configured level. Throws a std::runtime_error that holds the log if either fails.
-    explicit TestGame(Graphics graphics = Graphics::Off);
+    /// Boots, and loads the level of that folder as the campaign plays it. Throws a std::runtime_error that holds the
+    /// log if either fails.
+    explicit TestGame(Graphics graphics = Graphics::Off, std::string level = "foundry");
     /// Undrawn, from these start parameters, with the level's commentary switch set as a player's setting sets it.
     TestGame(const sLevelStartParams& params, bool commentary);
     ~TestGame();
