@@ -32,7 +32,7 @@ Playthrough::Playthrough(const sLevelStartParams& params, bool commentary)
     Observe();
 }
 
-FoundryRoute::sCourse Playthrough::MakeCourse()
+sCourse Playthrough::MakeCourse()
 {
     return {pilot, [this](std::string_view name) -> Sim::cGameItem& { return game.Item(name); },
             [this] { game.PressEscape(); }, [this] { return game.Game().HasEnded(); }};

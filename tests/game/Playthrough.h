@@ -33,7 +33,7 @@ public:
     std::vector<std::string> lines;    ///< What the guards said.
 
 private:
-    FoundryRoute::sCourse MakeCourse();
+    sCourse MakeCourse();
     void Observe();
     void Step(const Input::sControllerState& controller);
     void OnExternalEvent(const Sim::cSimExternalEvent& event);

@@ -131,6 +131,12 @@ FoundryRoute CampaignRun::Foundry()
                          [this] { SkipTheCinematic(); }, [this] { return Game().HasEnded(); }});
 }
 
+CountingHouseRoute CampaignRun::CountingHouse()
+{
+    return CountingHouseRoute({Player(), [this](std::string_view name) -> Sim::cGameItem& { return Item(name); },
+                               [this] { SkipTheCinematic(); }, [this] { return Game().HasEnded(); }});
+}
+
 LocalGame& CampaignRun::Game() const
 {
     return parts->game.value();

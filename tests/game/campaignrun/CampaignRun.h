@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/campaignrun/FoundryRoute.h"
+#include "game/secondlevel/CountingHouseRoute.h"
 #include "input/ControllerState.h"
 #include "input/InputEvent.h"
 #include "input/KeyIds.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 class CampaignPostGameScreen;
+class LevelSelectScreen;
 class Picture;
 class LocalGame;
 namespace UI
@@ -55,6 +57,8 @@ public:
     /// The level select opened as the main menu opens it; a click on the level's picture's play button starts it.
     /// The choice becomes the start parameters.
     void ChooseLevel(std::string_view filename);
+    /// The level select of "default", prepared as the main menu prepares it, and not shown.
+    LevelSelectScreen& PrepareLevelSelect();
     /// The loading screen offers the shop: Done and yes, then each step of the loadout and yes.
     void PassTheShopAndTheLoadout();
     /// The game made from the start parameters, as the application starts play.
@@ -67,11 +71,20 @@ public:
     bool PlayOutTheEnd();
     /// The application's end of a level: its record, the loading screen of the end, then the results.
     void EndLevel();
+    /// "next" pressed on the results that have counted up: true when it started a level, whose start becomes the
+    /// start parameters.
+    bool NextFromTheResults();
+    bool IsTitleShown() const;
+    /// The campaign screen and its overlay are shown, with nothing over them.
+    bool IsHudOn() const;
+    /// A notice of the campaign screen is showing or queued.
+    bool IsNoticePending() const;
 
     /// The controller of play, from `StartPlay` on: its records are played by `Step`.
     Pilot& Player();
-    /// The foundry's routes, played through the screens.
+    /// The levels' routes, played through the screens.
     FoundryRoute Foundry();
+    CountingHouseRoute CountingHouse();
 
     LocalGame& Game() const;
     Sim::cSimulation& Simulation() const;
@@ -101,6 +114,8 @@ public:
 private:
     struct sParts;
     void OpenProfile();
+    /// The start that a screen asked the application for becomes the start parameters.
+    void TakeTheRequestedStart();
     void TakeProgress();
     void StoreCommentarySetting() const;
     void DismissNotices();

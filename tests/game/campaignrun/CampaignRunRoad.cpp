@@ -5,6 +5,7 @@
 #include "screens/campaign/GameScreenOverlay.h"
 #include "screens/frontend/ModalDialog.h"
 #include "screens/frontend/SkipMovieDialog.h"
+#include "screens/frontend/TitleScreen.h"
 #include "screens/frontend/UnlockAcquiredScreen.h"
 #include "sim/core/SimState.h"
 #include "sim/output/GameEvents.h"
@@ -42,6 +43,18 @@ bool IsScroll(cHashedString id)
 /// The main menu's campaign entry: the level select of "default"; its start callback does what the menu's does.
 void CampaignRun::ChooseLevel(std::string_view filename)
 {
+    LevelSelectScreen& select = PrepareLevelSelect();
+    parts->host.GetManager().ActivateForm(select.GetScreenId());
+    Frame();
+    const std::int32_t chosen = select.GetSelector().GetSelectedEntry();
+    Expect(*this, chosen >= 0 && select.GetEntries().at(std::size_t(chosen)).filename == filename,
+           "the level select does not open on " + std::string(filename));
+    Click(select, "infoBar.selectBtn");
+    TakeTheRequestedStart();
+}
+
+LevelSelectScreen& CampaignRun::PrepareLevelSelect()
+{
     parts->menuParams.playMode = PlayMode::Normal;
     parts->select = std::make_unique<LevelSelectScreen>(parts->host, parts->menuParams);
     LevelSelectScreen& select = *parts->select;
@@ -59,14 +72,15 @@ void CampaignRun::ChooseLevel(std::string_view filename)
     });
     select.Prepare(kUser, cHashedString(LevelSelectScreen::kDefaultCampaign));
     select.SetController(std::int32_t(Input::kKeyboardSlot));
-    parts->host.GetManager().ActivateForm(select.GetScreenId());
-    Frame();
-    const std::int32_t chosen = select.GetSelector().GetSelectedEntry();
-    Expect(*this, chosen >= 0 && select.GetEntries().at(std::size_t(chosen)).filename == filename,
-           "the level select does not open on " + std::string(filename));
-    Click(select, "infoBar.selectBtn");
-    Expect(*this, parts->flow.levelStart.has_value(), "the level select started nothing");
+    return select;
+}
+
+void CampaignRun::TakeTheRequestedStart()
+{
+    Expect(*this, parts->flow.levelStart.has_value(), "no level was started");
     params = *parts->flow.levelStart;
+    parts->flow.levelStart.reset();
+    parts->flow.asked.clear();
 }
 
 /// The application's level start: the load, and the loading screen, which offers the shop before a campaign level.
@@ -234,4 +248,40 @@ void CampaignRun::EndLevel()
     parts->flow.state = AppState::FrontEnd;
     parts->host.ShowPostGameScreen(params, levelEnd);
     Frame();
+}
+
+bool CampaignRun::NextFromTheResults()
+{
+    CampaignPostGameScreen* results = Results();
+    Expect(*this, results && IsActive(*results), "the results are not showing");
+    Press(*results, "nextBtn");
+    if (!parts->flow.levelStart)
+        return false;
+    TakeTheRequestedStart();
+    return true;
+}
+
+bool CampaignRun::IsTitleShown() const
+{
+    const UI::Form* title = parts->host.GetTitleScreen();
+    return title && title->IsScreenActive();
+}
+
+bool CampaignRun::IsHudOn() const
+{
+    const cGameScreen* screen = parts->host.GetGameScreen();
+    const auto& active = parts->host.GetManager().GetActiveScreens();
+    return screen && screen->IsScreenActive() && screen->GetOverlay().IsScreenActive() && !active.empty() &&
+           (active.back() == screen->GetScreen() || active.back() == screen->GetOverlay().GetScreen());
+}
+
+bool CampaignRun::IsNoticePending() const
+{
+    auto* screen = dynamic_cast<cCampaignGameScreen*>(parts->host.GetGameScreen());
+    if (!screen)
+        return false;
+    for (std::size_t panel = 0; panel < cCampaignGameScreen::kPanelCount; ++panel)
+        if (screen->GetPanel(cCampaignGameScreen::Panel(panel)).Current())
+            return true;
+    return false;
 }

@@ -2,9 +2,11 @@
 #include "game/Playthrough.h"
 #include "profile/ProfileManager.h"
 #include "screens/campaign/CampaignPostGameScreen.h"
+#include "screens/campaign/LevelSelectScreen.h"
 #include "session/LocalGame.h"
 #include "sim/core/SimState.h"
 #include "sim/core/Simulation.h"
+#include "sim/game/CampaignResult.h"
 #include "support/gpu/Picture.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,45 @@ void PlayUnseen(CampaignRun& run)
     {
         FAIL() << error.what() << "\n" << run.Forms();
     }
+}
+
+using SealCompletion = Sim::cCampaignGameMode::CampaignResult::SealCompletion;
+
+/// Catches a route's failure to say which forms were shown.
+template <class Play>
+void Playing(CampaignRun& run, Play play)
+{
+    try
+    {
+        play();
+    }
+    catch (const std::exception& error)
+    {
+        FAIL() << error.what() << "\n" << run.Forms();
+    }
+}
+
+/// Through the end of play to the results, counted up; their score is the level's.
+void FinishOnTheResults(CampaignRun& run)
+{
+    const std::int32_t score = run.Simulation().State().record.score;
+    ASSERT_TRUE(run.PlayOutTheEnd()) << "the campaign screen never ended the level";
+    run.EndLevel();
+    EXPECT_EQ(run.levelEnd.endCode, 1u);
+    EXPECT_EQ(run.levelEnd.score, score);
+    EXPECT_GT(score, 0);
+    CampaignPostGameScreen* results = run.Results();
+    ASSERT_TRUE(results && run.IsActive(*results));
+    ASSERT_TRUE(run.FramesUntil([&] { return results->GetStage() == 10; }));
+    EXPECT_EQ(results->GetRunningTotal(), score);
+}
+
+/// Whether the level select of the campaign shows the level open.
+bool IsOpenOnTheLevelSelect(CampaignRun& run, std::string_view filename)
+{
+    const auto& entries = run.PrepareLevelSelect().GetEntries();
+    const auto entry = std::ranges::find(entries, filename, &LevelSelectScreen::sLevelEntry::filename);
+    return entry != entries.end() && !entry->locked;
 }
 
 /// The hashes are left in the folder VANTOREL_HASHES, if that is set, to be compared with those of another build.
@@ -114,6 +155,56 @@ TEST(CampaignRun, TheUnseenFoundryWithItsScreensPlaysTickForTickAsAPlainRunOfThe
     EXPECT_TRUE(plain.hashes == screened)
         << "from tick " << std::ranges::mismatch(plain.hashes, screened).in1 - plain.hashes.begin() << " of "
         << screened.size();
+}
+
+/// The foundry with a death at the sentry's hands, and the counting house that it opens, each to its results.
+TEST(CampaignRun, TheFoundryWonAfterADeathOpensTheCountingHouseWhoseResultsLeadToTheTitle)
+{
+    CampaignRun run;
+    StartTheFoundry(run);
+    FoundryRoute foundry = run.Foundry();
+    Playing(run, [&] {
+        foundry.SkipTheOpening();
+        foundry.ReachTheTower();
+        foundry.ReachTheWorkshop();
+        foundry.OpenTheInnerDoor();
+        foundry.RunAtTheSentryUntilKilled();
+        foundry.WaitToBeRestored();
+    });
+    EXPECT_NEAR(run.Player().Position().x, 6720.0f, 100.0f) << "back at the workshop's checkpoint";
+    EXPECT_TRUE(run.IsHudOn());
+    EXPECT_FALSE(run.IsNoticePending());
+    Playing(run, [&] {
+        foundry.OpenTheInnerDoor();
+        foundry.TakeTheSeal();
+        foundry.LeaveByTheCranes();
+    });
+    FinishOnTheResults(run);
+    const auto& foundryResult = run.Results()->GetResult();
+    ASSERT_EQ(foundryResult.seals.size(), 1u);
+    EXPECT_EQ(foundryResult.seals[0].completion, SealCompletion::Done);
+    const std::int32_t foundryHonour = foundryResult.honour;
+    EXPECT_GT(foundryHonour, 0);
+
+    EXPECT_TRUE(IsOpenOnTheLevelSelect(run, "countinghouse"));
+    ASSERT_TRUE(run.NextFromTheResults());
+    EXPECT_EQ(run.params.levelName, "countinghouse");
+    run.PassTheShopAndTheLoadout();
+    run.StartPlay();
+    Playing(run, [&] { run.CountingHouse().PlayCarefully(); });
+    FinishOnTheResults(run);
+    const auto& secondResult = run.Results()->GetResult();
+    ASSERT_EQ(secondResult.seals.size(), 1u);
+    EXPECT_EQ(secondResult.seals[0].completion, SealCompletion::Done);
+
+    EXPECT_FALSE(run.NextFromTheResults()) << "the campaign has no third level";
+    EXPECT_TRUE(run.IsTitleShown());
+    ProfileSaveData saved;
+    ASSERT_TRUE(ProfileManager::Instance().GetSaveData(saved));
+    for (const cHashedString level : {"foundry"_hash, "countinghouse"_hash})
+        EXPECT_TRUE(saved.GetLevelScore(level.value, nullptr, 0));
+    EXPECT_EQ(run.Errors(), Texts());
+    EXPECT_EQ(run.Missing(), Texts());
 }
 
 } // namespace

@@ -1,30 +1,14 @@
 #pragma once
 
-#include "support/game/Pilot.h"
+#include "game/campaignrun/Course.h"
 
 #include <functional>
-#include <string_view>
-
-namespace Sim
-{
-class cGameItem;
-}
 
 /// The foundry's routes, stretch by stretch, as controller records: the same records whatever plays them, with or
 /// without the screens.
 class FoundryRoute
 {
 public:
-    struct sCourse
-    {
-        Pilot& pilot;
-        /// The level's item of that name.
-        std::function<Sim::cGameItem&(std::string_view)> item;
-        /// What the player does to skip the opening cinematic, between two ticks.
-        std::function<void()> skipTheOpening;
-        std::function<bool()> hasEnded;
-    };
-
     explicit FoundryRoute(sCourse course) : course(std::move(course)) {}
 
     void SkipTheOpening();
