@@ -9,6 +9,7 @@
 #include "sim/core/LevelStartParams.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,7 +41,8 @@ class CampaignRun
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    CampaignRun();
+    /// A first start; or one on copies of the players' and the store's folders that an earlier run kept.
+    explicit CampaignRun(const std::filesystem::path& earlier = {});
     ~CampaignRun();
 
     /// A frame of the front end: messages, online services, screens.
@@ -57,6 +59,13 @@ public:
     /// The level select opened as the main menu opens it; a click on the level's picture's play button starts it.
     /// The choice becomes the start parameters.
     void ChooseLevel(std::string_view filename);
+    /// The controls screen opened as the options open it: the slot clicked, the key pressed, and accept.
+    void RebindOnTheControlsScreen(const std::string& slot, Input::KeyId key);
+    /// The key that the keyboard's bindings in force give the control.
+    Input::KeyId KeyFor(Input::GameControl control) const;
+    /// Copies of the players' and the store's folders, as they stand, for a later start.
+    void KeepPlayersFolders(const std::filesystem::path& to) const;
+
     /// The level select of "default", prepared as the main menu prepares it, and not shown.
     LevelSelectScreen& PrepareLevelSelect();
     /// The loading screen offers the shop: Done and yes, then each step of the loadout and yes.
@@ -121,7 +130,6 @@ private:
     void DismissNotices();
     /// Pressed and released, and the screens take in what it opened or closed; no tick passes.
     void TapBetweenTicks(Input::KeyId key);
-    Input::KeyId KeyFor(Input::GameControl control) const;
 
     std::unique_ptr<sParts> parts;
     std::optional<Pilot> pilot;

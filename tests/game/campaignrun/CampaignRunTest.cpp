@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 namespace
 {
@@ -205,6 +207,60 @@ TEST(CampaignRun, TheFoundryWonAfterADeathOpensTheCountingHouseWhoseResultsLeadT
         EXPECT_TRUE(saved.GetLevelScore(level.value, nullptr, 0));
     EXPECT_EQ(run.Errors(), Texts());
     EXPECT_EQ(run.Missing(), Texts());
+}
+
+/// A folder of the test's own, gone at the end.
+struct sKeptFolder
+{
+    sKeptFolder()
+    {
+        std::string name = std::filesystem::temp_directory_path() / "vantorel-kept-XXXXXX";
+        if (!mkdtemp(name.data()))
+            throw std::runtime_error("cannot create " + name);
+        path = name;
+    }
+    ~sKeptFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::filesystem::path path;
+};
+
+/// What a second start finds of a first one that changed a binding and won the foundry: the binding in force, the
+/// foundry completed and the counting house open, the honour and the purchases.
+TEST(CampaignRun, ASecondStartOnTheSameFoldersFindsTheProgressAndTheBindingsOfTheFirst)
+{
+    constexpr auto kM = Input::KeyId(16);
+    sKeptFolder kept;
+    ProfileSaveData first;
+    {
+        CampaignRun run;
+        ASSERT_NE(run.KeyFor(Input::GameControl::Map), kM);
+        run.RebindOnTheControlsScreen("mapBtn", kM);
+        ASSERT_EQ(run.KeyFor(Input::GameControl::Map), kM);
+        StartTheFoundry(run);
+        PlayUnseen(run);
+        FinishOnTheResults(run);
+        ASSERT_TRUE(ProfileManager::Instance().GetSaveData(first));
+        run.KeepPlayersFolders(kept.path);
+    }
+    ASSERT_TRUE(std::filesystem::exists(kept.path / "users"));
+
+    CampaignRun second(kept.path);
+    EXPECT_EQ(second.KeyFor(Input::GameControl::Map), kM);
+    ProfileSaveData saved;
+    ASSERT_TRUE(ProfileManager::Instance().GetSaveData(saved));
+    EXPECT_TRUE(saved.GetLevelScore("foundry"_hash.value, nullptr, 0));
+    EXPECT_TRUE(saved.HasSeal("foundry"_hash.value, "ghost"_hash.value));
+    EXPECT_TRUE(IsOpenOnTheLevelSelect(second, "countinghouse"));
+    EXPECT_GT(saved.honour, 0u);
+    EXPECT_EQ(saved.honour, first.honour);
+    EXPECT_FALSE(saved.purchased.empty());
+    EXPECT_EQ(saved.purchased, first.purchased);
+    EXPECT_EQ(saved.unlocked, first.unlocked);
+    EXPECT_EQ(second.Errors(), Texts());
 }
 
 } // namespace
