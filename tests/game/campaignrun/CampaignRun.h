@@ -19,6 +19,7 @@
 
 class CampaignPostGameScreen;
 class LevelSelectScreen;
+class ShopScreen;
 class Picture;
 class LocalGame;
 namespace UI
@@ -68,8 +69,9 @@ public:
 
     /// The level select of "default", prepared as the main menu prepares it, and not shown.
     LevelSelectScreen& PrepareLevelSelect();
-    /// The loading screen offers the shop: Done and yes, then each step of the loadout and yes.
-    void PassTheShopAndTheLoadout();
+    /// The loading screen offers the shop: the item of that id bought, when one is named; Done and yes, then each
+    /// step of the loadout and yes.
+    void PassTheShopAndTheLoadout(std::string_view buy = {});
     /// The game made from the start parameters, as the application starts play.
     void StartPlay();
     /// One tick of play with the controller's record, and the screens' frame.
@@ -125,6 +127,8 @@ private:
     void OpenProfile();
     /// The start that a screen asked the application for becomes the start parameters.
     void TakeTheRequestedStart();
+    /// Its grid focused and the item selected, as the arrows would; asked for by Enter, and yes.
+    void Buy(const ShopScreen& shop, std::string_view id);
     void TakeProgress();
     void StoreCommentarySetting() const;
     void DismissNotices();

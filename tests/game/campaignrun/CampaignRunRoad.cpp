@@ -11,6 +11,7 @@
 #include "sim/output/GameEvents.h"
 #include "support/sim/StateHash.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/Grid.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -84,7 +85,7 @@ void CampaignRun::TakeTheRequestedStart()
 }
 
 /// The application's level start: the load, and the loading screen, which offers the shop before a campaign level.
-void CampaignRun::PassTheShopAndTheLoadout()
+void CampaignRun::PassTheShopAndTheLoadout(std::string_view buy)
 {
     parts->flow.state = AppState::LoadingLevel;
     params.loadout.clear();
@@ -98,6 +99,8 @@ void CampaignRun::PassTheShopAndTheLoadout()
     Expect(*this, FramesUntil([&] { return loading.GetShop() && IsActive(*loading.GetShop()); }),
            "the shop never opened");
     ShopScreen& shop = *loading.GetShop();
+    if (!buy.empty())
+        Buy(shop, buy);
     Press(shop, "doneBtn");
     TapKey(Input::KeyId::Enter);
     LoadoutScreen& loadout = shop.GetLoadout();
@@ -284,4 +287,28 @@ bool CampaignRun::IsNoticePending() const
         if (screen->GetPanel(cCampaignGameScreen::Panel(panel)).Current())
             return true;
     return false;
+}
+
+void CampaignRun::Buy(const ShopScreen& shop, std::string_view id)
+{
+    for (std::size_t slot = 0; slot < ShopScreen::kCategorySlots; ++slot)
+    {
+        const std::vector<ShopScreen::ShopItem>& items = shop.GetItems(slot);
+        const auto item = std::ranges::find_if(
+            items, [&](const ShopScreen::ShopItem& each) { return each.unlock.id == cHashedString(id); });
+        if (item == items.end())
+            continue;
+        auto* screen = dynamic_cast<UI::DuloScreen*>(shop.GetScreen());
+        UI::WidgetList* container = nullptr;
+        const std::string path = "grid" + std::to_string(slot);
+        auto* grid = dynamic_cast<UI::DuloGrid*>(UI::FindWidgetByPath(path.c_str(), screen->GetRoots(), container));
+        Expect(*this, grid != nullptr, "the shop has no " + path);
+        screen->SetFocus(grid);
+        grid->SetSelection(std::int32_t(item - items.begin()), 0, false);
+        Frame();
+        TapKey(Input::KeyId::Enter);
+        TapKey(Input::KeyId::Enter);
+        return;
+    }
+    Expect(*this, false, "the shop does not sell " + std::string(id));
 }

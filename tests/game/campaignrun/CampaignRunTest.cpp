@@ -123,6 +123,7 @@ TEST(CampaignRun, TheUnseenFoundryFromTheLevelSelectEndsOnItsResultsAndInTheProf
     std::int32_t best = 0;
     EXPECT_TRUE(saved.GetLevelScore("foundry"_hash.value, &best, 0));
     EXPECT_EQ(best, score);
+    EXPECT_TRUE(saved.GetLevelScore("countinghouse"_hash.value, nullptr, 0));
     EXPECT_TRUE(saved.HasSeal("foundry"_hash.value, "ghost"_hash.value));
     EXPECT_EQ(std::int32_t(saved.honour), results->GetResult().honour + 1) << "the run's stars, and the seal";
     EXPECT_EQ(run.Errors(), Texts());
@@ -228,8 +229,8 @@ struct sKeptFolder
     std::filesystem::path path;
 };
 
-/// What a second start finds of a first one that changed a binding and won the foundry: the binding in force, the
-/// foundry completed and the counting house open, the honour and the purchases.
+/// What a second start finds of a first one that changed a binding, won both levels and bought in the shop: the
+/// binding in force, the levels completed, the honour and the purchase.
 TEST(CampaignRun, ASecondStartOnTheSameFoldersFindsTheProgressAndTheBindingsOfTheFirst)
 {
     constexpr auto kM = Input::KeyId(16);
@@ -243,7 +244,16 @@ TEST(CampaignRun, ASecondStartOnTheSameFoldersFindsTheProgressAndTheBindingsOfTh
         StartTheFoundry(run);
         PlayUnseen(run);
         FinishOnTheResults(run);
+        ASSERT_TRUE(run.NextFromTheResults());
+        run.PassTheShopAndTheLoadout();
+        run.StartPlay();
+        Playing(run, [&] { run.CountingHouse().PlayCarefully(); });
+        FinishOnTheResults(run);
+        // The clerk's costume, which the counting house unlocks, is the first thing that the honour can buy.
+        run.ChooseLevel("countinghouse");
+        run.PassTheShopAndTheLoadout("costume_clerk");
         ASSERT_TRUE(ProfileManager::Instance().GetSaveData(first));
+        ASSERT_TRUE(first.purchased.contains("costume_clerk"_hash.value)) << "honour " << first.honour;
         run.KeepPlayersFolders(kept.path);
     }
     ASSERT_TRUE(std::filesystem::exists(kept.path / "users"));
@@ -253,11 +263,11 @@ TEST(CampaignRun, ASecondStartOnTheSameFoldersFindsTheProgressAndTheBindingsOfTh
     ProfileSaveData saved;
     ASSERT_TRUE(ProfileManager::Instance().GetSaveData(saved));
     EXPECT_TRUE(saved.GetLevelScore("foundry"_hash.value, nullptr, 0));
+    EXPECT_TRUE(saved.GetLevelScore("countinghouse"_hash.value, nullptr, 0));
     EXPECT_TRUE(saved.HasSeal("foundry"_hash.value, "ghost"_hash.value));
     EXPECT_TRUE(IsOpenOnTheLevelSelect(second, "countinghouse"));
     EXPECT_GT(saved.honour, 0u);
     EXPECT_EQ(saved.honour, first.honour);
-    EXPECT_FALSE(saved.purchased.empty());
     EXPECT_EQ(saved.purchased, first.purchased);
     EXPECT_EQ(saved.unlocked, first.unlocked);
     EXPECT_EQ(second.Errors(), Texts());
