@@ -58,6 +58,8 @@ Strings = {
     stat_hiddenbodies_description = "Leave a body in the dark.",
     stat_unseenexits = "Nobody saw a thing",
     stat_unseenexits_description = "Reach a level's gate with nobody watching.",
+    stat_haiku = "The founder's verses",
+    stat_haiku_description = "Find three scrolls of the campaign.",
 
     commentary_design = "Design",
     commentary_foundry_street = "The street teaches the light: every lamp is a place that the watchman can see you. "

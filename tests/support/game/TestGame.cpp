@@ -159,7 +159,10 @@ void TestGame::Load()
 {
     sLevelStartParams params = parts->start.value_or(parts->config.MakeStartParams(parts->levelName));
     if (!parts->start)
+    {
         params.kind = GameKind::Campaign; // As the program plays the levels of the campaign.
+        params.loadout = loadout;
+    }
     parts->choreographer.emplace();
     parts->Require(parts->level.emplace(params).Run() == JobResult::Ok, "The level's load");
     parts->sound.GetSystem().WaitForLoads(); // A line that waited for its data would end on another tick.

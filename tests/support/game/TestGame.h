@@ -44,6 +44,9 @@ public:
     void Load();
     void Unload();
 
+    /// What the loadout confirmed before the level: the next `Load` starts with it.
+    std::vector<sEquipSlotState> loadout;
+
     void Step(const Input::sControllerState& controller = {});
     /// Presses the key that skips a cinematic.
     void PressEscape();
