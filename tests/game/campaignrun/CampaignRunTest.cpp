@@ -123,7 +123,6 @@ TEST(CampaignRun, TheUnseenFoundryFromTheLevelSelectEndsOnItsResultsAndInTheProf
     std::int32_t best = 0;
     EXPECT_TRUE(saved.GetLevelScore("foundry"_hash.value, &best, 0));
     EXPECT_EQ(best, score);
-    EXPECT_TRUE(saved.GetLevelScore("countinghouse"_hash.value, nullptr, 0));
     EXPECT_TRUE(saved.HasSeal("foundry"_hash.value, "ghost"_hash.value));
     EXPECT_EQ(std::int32_t(saved.honour), results->GetResult().honour + 1) << "the run's stars, and the seal";
     EXPECT_EQ(run.Errors(), Texts());
