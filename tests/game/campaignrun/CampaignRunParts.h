@@ -124,6 +124,13 @@ inline void Require(bool succeeded, const std::string& what, const LogCapture& l
         throw std::runtime_error(what + " failed:\n" + log.Text());
 }
 
+/// Throws, with the forms shown so far, when what the run expects does not hold.
+inline void Expect(const CampaignRun& run, bool holds, const std::string& what)
+{
+    if (!holds)
+        throw std::runtime_error(what + "; the forms so far:\n" + run.Forms());
+}
+
 } // namespace CampaignRunParts
 
 using namespace CampaignRunParts;
