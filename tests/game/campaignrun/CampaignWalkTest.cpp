@@ -19,6 +19,7 @@ using SealCompletion = Sim::cCampaignGameMode::CampaignResult::SealCompletion;
 TEST(CampaignRun, TheFoundryWonAfterADeathOpensTheCountingHouseWhoseResultsLeadToTheTitle)
 {
     CampaignRun run;
+    EXPECT_FALSE(IsOpenOnTheLevelSelect(run, "countinghouse")) << "before the foundry is done";
     ASSERT_NO_FATAL_FAILURE(StartTheFoundry(run));
     FoundryRoute foundry = run.Foundry();
     ASSERT_NO_FATAL_FAILURE(Playing(run, [&] {
