@@ -193,6 +193,8 @@ void cApp::ShareViewport()
 
 float cApp::TakeFrameTime()
 {
+    if (fixedFrameTime)
+        return *fixedFrameTime;
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
     return std::min(elapsed.count(), kLongestFrameSeconds);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+/// A temporary folder laid out as an installed game: "data" is the build's game data and the program runs in "bin",
+/// so that the player's "users" and the platform's "store" are written beside them. The programs run in it may come
+/// and go; the folder and what they stored stay until it goes.
+class AppFolder
+{
+public:
+    AppFolder();
+    ~AppFolder();
+    AppFolder(const AppFolder&) = delete;
+    AppFolder& operator=(const AppFolder&) = delete;
+
+    const std::filesystem::path& Root() const { return root; }
+    std::filesystem::path ProgramFolder() const { return root / "bin"; }
+
+private:
+    std::filesystem::path root;
+};
