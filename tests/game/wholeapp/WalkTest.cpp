@@ -24,11 +24,17 @@ bool ShowsInOrder(const std::vector<std::string>& shown, const std::vector<std::
     return true;
 }
 
+/// The network announces itself at the error level, with an empty line after.
+bool IsNetworkBanner(const std::string& line)
+{
+    return line.empty() || line == "######## Network initialized! ###########";
+}
+
 std::vector<std::string> ErrorsButProgress(const LogCapture& log)
 {
     std::vector<std::string> errors;
     std::ranges::copy_if(log.errors, std::back_inserter(errors), [](const std::string& line) {
-        return !IsProgressReport(line);
+        return !IsProgressReport(line) && !IsNetworkBanner(line);
     });
     return errors;
 }

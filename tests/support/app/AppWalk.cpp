@@ -34,6 +34,13 @@ testing::AssertionResult AnswerYes(WholeApp& app)
     return testing::AssertionSuccess();
 }
 
+/// A button in the row below a screen's grid or steps: down to the row, then along it.
+void Press(WholeApp& app, std::string_view button)
+{
+    if (MoveFocusTo(app, button, KeyCode::Down) || MoveFocusTo(app, button, KeyCode::Right))
+        app.TapKey(KeyCode::Enter);
+}
+
 bool IsPlaying(WholeApp& app)
 {
     return app.App().GetState() == AppState::Playing && app.IsActive("gamescreenoverlay.dulo");
@@ -94,11 +101,15 @@ testing::AssertionResult ChooseTheLevel(WholeApp& app)
 
 testing::AssertionResult PassTheShopAndLoadout(WholeApp& app)
 {
-    for (int step = 0; step < kMostSteps * 4 && !IsPlaying(app); ++step)
+    for (int step = 0; step < kMostSteps && !IsPlaying(app); ++step)
     {
-        if (app.IsActive("shop.dulo") || app.IsActive("loadout.dulo"))
-            app.TapPad(Platform::PadKey::A);
-        app.RunUntil([&] { return IsPlaying(app); }, kFramesForAPress * 4);
+        if (app.IsActive("ModalDialog.dulo"))
+            AnswerYes(app);
+        else if (app.IsActive("loadout.dulo"))
+            Press(app, "nextBtn");
+        else if (app.IsActive("shop.dulo"))
+            Press(app, "doneBtn");
+        app.RunUntil([&] { return IsPlaying(app); }, kFramesForAPress * 2);
     }
     if (!app.RunUntil([&] { return IsPlaying(app); }))
         return testing::AssertionFailure() << "no play; " << app.DescribeScreens();
@@ -107,7 +118,16 @@ testing::AssertionResult PassTheShopAndLoadout(WholeApp& app)
 
 testing::AssertionResult Pause(WholeApp& app)
 {
-    return TapUntil(app, KeyCode::Escape, "PauseDialog.dulo");
+    for (int tap = 0; tap < kMostSteps && !app.IsActive("PauseDialog.dulo"); ++tap)
+    {
+        // Escape during a cinematic asks whether to skip it: yes.
+        if (app.IsActive("SkipMovieDialog.dulo") && app.IsFocused("yesBtn"))
+            app.TapKey(KeyCode::Enter);
+        else
+            app.TapKey(KeyCode::Escape);
+        app.RunUntil([&] { return app.IsActive("PauseDialog.dulo"); }, kFramesForAPress);
+    }
+    return WaitFor(app, "PauseDialog.dulo", 1);
 }
 
 testing::AssertionResult QuitToTheTitle(WholeApp& app)

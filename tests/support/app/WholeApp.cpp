@@ -13,6 +13,7 @@
 #include "util/StartupOptions.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
 #include <sstream>
@@ -95,9 +96,14 @@ bool WholeApp::Frame()
 void WholeApp::NoteNewScreens()
 {
     std::vector<std::string> now = ActiveScreens();
+    static const bool traced = std::getenv("VANTOREL_TRACE_SCREENS") != nullptr;
     for (const std::string& name : now)
         if (std::ranges::find(active, name) == active.end())
+        {
             shown.push_back(name);
+            if (traced)
+                std::fprintf(stderr, "frame %llu: %s\n", static_cast<unsigned long long>(frames), DescribeScreens().c_str());
+        }
     active = std::move(now);
 }
 

@@ -36,7 +36,7 @@ struct sAppFootprint
 /// The whole program in the test's process, as `main` runs it: the platform's boot, then `cApp` with its UI host,
 /// screens, sound on OpenAL's null device and OpenGL on llvmpipe through SDL's offscreen driver, over the build's game
 /// data. It runs in frames of one tick each, and input reaches it as the window's events reach the input thread, or
-/// for pads as the input thread posts them on the bus.
+/// for pads as the input thread posts them on the bus. VANTOREL_TRACE_SCREENS=1 prints each screen as it comes.
 class WholeApp
 {
 public:
