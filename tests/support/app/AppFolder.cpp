@@ -3,10 +3,11 @@
 #include "support/Folders.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
-AppFolder::AppFolder()
+AppFolder::AppFolder(std::string_view displaySettings)
 {
     std::string folder = std::filesystem::temp_directory_path() / "vantorel-app-XXXXXX";
     if (!mkdtemp(folder.data()))
@@ -14,6 +15,10 @@ AppFolder::AppFolder()
     root = folder;
     std::filesystem::create_directory_symlink(BuiltDataFolder(), root / "data");
     std::filesystem::create_directory(ProgramFolder());
+    if (displaySettings.empty())
+        return;
+    std::filesystem::create_directory(root / "users");
+    std::ofstream(root / "users/graphics.ini") << "[Settings]\n" << displaySettings << "\n";
 }
 
 AppFolder::~AppFolder()

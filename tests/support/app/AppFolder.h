@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 /// A temporary folder laid out as an installed game: "data" is the build's game data and the program runs in "bin",
 /// so that the player's "users" and the platform's "store" are written beside them. The programs run in it may come
@@ -8,7 +9,8 @@
 class AppFolder
 {
 public:
-    AppFolder();
+    /// `displaySettings` are lines for the "Settings" section of the player's display settings, as "Width=640".
+    explicit AppFolder(std::string_view displaySettings = {});
     ~AppFolder();
     AppFolder(const AppFolder&) = delete;
     AppFolder& operator=(const AppFolder&) = delete;

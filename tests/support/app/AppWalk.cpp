@@ -71,6 +71,9 @@ testing::AssertionResult ReachTheTitle(WholeApp& app)
 
 testing::AssertionResult OpenTheMainMenu(WholeApp& app)
 {
+    // Back from play, the title opens its menu by itself.
+    if (app.IsActive("MainMenuScreen.dulo"))
+        return testing::AssertionSuccess();
     return TapUntil(app, KeyCode::Enter, "MainMenuScreen.dulo");
 }
 
