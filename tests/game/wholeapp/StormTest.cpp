@@ -100,7 +100,11 @@ TEST(WholeAppStorm, RandomKeysPadsAndPointerOverEveryScreenBreakNothingAndThePau
     std::printf("\n");
 
     storm.ReleaseEverything(app);
-    ASSERT_TRUE(ReachPlay(app));
+    ASSERT_TRUE(ReachPlay(app)) << "seed " << seed;
+    // Past any cinematic, the pause menu opens and closes from the keyboard, then opens from the pad.
+    ASSERT_TRUE(AppWalk::Pause(app)) << "seed " << seed;
+    app.TapKey(Platform::KeyCode::Escape);
+    ASSERT_TRUE(app.RunUntil([&] { return !app.IsActive("PauseDialog.dulo"); }, 120)) << app.DescribeScreens();
     app.TapPad(Platform::PadKey::Start);
     EXPECT_TRUE(AppWalk::WaitFor(app, "PauseDialog.dulo", 120)) << "seed " << seed;
 }

@@ -33,9 +33,8 @@ bool IsNetworkBanner(const std::string& line)
 std::vector<std::string> ErrorsButProgress(const LogCapture& log)
 {
     std::vector<std::string> errors;
-    std::ranges::copy_if(log.errors, std::back_inserter(errors), [](const std::string& line) {
-        return !IsProgressReport(line) && !IsNetworkBanner(line);
-    });
+    std::ranges::copy_if(log.errors, std::back_inserter(errors),
+                         [](const std::string& line) { return !IsProgressReport(line) && !IsNetworkBanner(line); });
     return errors;
 }
 
@@ -54,10 +53,10 @@ TEST(WholeApp, APlayerGoesFromTheTitleThroughTheShopIntoTheLevelAndPausesAndQuit
     ASSERT_TRUE(AppWalk::Pause(app));
     ASSERT_TRUE(AppWalk::QuitToTheTitle(app));
 
-    EXPECT_TRUE(ShowsInOrder(app.Shown(), {"introscreen.dulo", "titlescreen.dulo", "MainMenuScreen.dulo",
-                                           "GammaSettingsDialog.dulo", "levelselectscreen.dulo", "LoadingScreen.dulo",
-                                           "shop.dulo", "loadout.dulo", "campaignscreen.dulo", "PauseDialog.dulo",
-                                           "ModalDialog.dulo", "titlescreen.dulo"}))
+    EXPECT_TRUE(ShowsInOrder(app.Shown(),
+                             {"introscreen.dulo", "titlescreen.dulo", "MainMenuScreen.dulo", "GammaSettingsDialog.dulo",
+                              "levelselectscreen.dulo", "LoadingScreen.dulo", "shop.dulo", "loadout.dulo",
+                              "campaignscreen.dulo", "PauseDialog.dulo", "ModalDialog.dulo", "titlescreen.dulo"}))
         << testing::PrintToString(app.Shown());
     EXPECT_EQ(app.App().GetState(), AppState::FrontEnd);
     EXPECT_EQ(ErrorsButProgress(app.Log()), std::vector<std::string>());

@@ -82,7 +82,9 @@ testing::AssertionResult OpenTheLevelSelect(WholeApp& app)
     if (!MoveFocusTo(app, "spBtn", KeyCode::Up))
         return testing::AssertionFailure() << "no campaign entry; " << app.DescribeScreens();
     app.TapKey(KeyCode::Enter);
-    const auto asked = [&] { return app.IsActive("GammaSettingsDialog.dulo") || app.IsActive("levelselectscreen.dulo"); };
+    const auto asked = [&] {
+        return app.IsActive("GammaSettingsDialog.dulo") || app.IsActive("levelselectscreen.dulo");
+    };
     if (!app.RunUntil(asked))
         return testing::AssertionFailure() << "the campaign does not open; " << app.DescribeScreens();
     if (app.IsActive("GammaSettingsDialog.dulo"))

@@ -8,11 +8,11 @@ namespace
 using Platform::KeyCode;
 
 /// The keys that the menus and the game answer, which most presses come from.
-constexpr std::array kKeys{KeyCode::Enter,    KeyCode::Escape, KeyCode::Up,   KeyCode::Down,     KeyCode::Left,
-                           KeyCode::Right,    KeyCode::Space,  KeyCode::Tab,  KeyCode::Backspace, KeyCode::Shift,
-                           KeyCode::Control,  KeyCode::A,      KeyCode('D'),  KeyCode('W'),      KeyCode('S'),
-                           KeyCode('E'),      KeyCode('Q'),    KeyCode('M'),  KeyCode('1'),      KeyCode('2'),
-                           KeyCode::PageUp,   KeyCode::PageDown, KeyCode::Home, KeyCode::Delete,  KeyCode::F1};
+constexpr std::array kKeys{KeyCode::Enter,   KeyCode::Escape,   KeyCode::Up,   KeyCode::Down,      KeyCode::Left,
+                           KeyCode::Right,   KeyCode::Space,    KeyCode::Tab,  KeyCode::Backspace, KeyCode::Shift,
+                           KeyCode::Control, KeyCode::A,        KeyCode('D'),  KeyCode('W'),       KeyCode('S'),
+                           KeyCode('E'),     KeyCode('Q'),      KeyCode('M'),  KeyCode('1'),       KeyCode('2'),
+                           KeyCode::PageUp,  KeyCode::PageDown, KeyCode::Home, KeyCode::Delete,    KeyCode::F1};
 constexpr std::uint32_t kLastPadKey = std::uint32_t(Platform::PadKey::StickLeft);
 constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 720;

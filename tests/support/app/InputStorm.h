@@ -23,7 +23,10 @@ private:
     void TogglePad(WholeApp& app);
     void TogglePointerButton(WholeApp& app);
     void MovePointer(WholeApp& app);
-    std::uint32_t Below(std::uint32_t count) { return std::uniform_int_distribution<std::uint32_t>(0, count - 1)(dice); }
+    std::uint32_t Below(std::uint32_t count)
+    {
+        return std::uniform_int_distribution<std::uint32_t>(0, count - 1)(dice);
+    }
 
     std::mt19937 dice;
     std::set<Platform::KeyCode> keys;

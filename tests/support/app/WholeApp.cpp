@@ -102,7 +102,8 @@ void WholeApp::NoteNewScreens()
         {
             shown.push_back(name);
             if (traced)
-                std::fprintf(stderr, "frame %llu: %s\n", static_cast<unsigned long long>(frames), DescribeScreens().c_str());
+                std::fprintf(stderr, "frame %llu: %s\n", static_cast<unsigned long long>(frames),
+                             DescribeScreens().c_str());
         }
     active = std::move(now);
 }
@@ -142,8 +143,9 @@ void WholeApp::TapKey(Platform::KeyCode key)
 void WholeApp::Pad(Platform::PadKey key, bool down, std::uint32_t slot)
 {
     sMessage message(MessageType::InputEvent);
-    message.SetPayload(Input::sInputEvent{
-        .kind = down ? Input::EventKind::PadPress : Input::EventKind::PadRelease, .slot = slot, .key = std::uint32_t(key)});
+    message.SetPayload(Input::sInputEvent{.kind = down ? Input::EventKind::PadPress : Input::EventKind::PadRelease,
+                                          .slot = slot,
+                                          .key = std::uint32_t(key)});
     app->GetMessageBus().Post(std::move(message));
 }
 

@@ -21,14 +21,14 @@
 /// What the program holds at a moment, each where the code keeps it.
 struct sAppFootprint
 {
-    std::uint64_t gpuObjects = 0;      ///< Live objects of the GPU layer.
-    std::size_t voices = 0;            ///< Sources of the sound device that voices hold.
-    std::size_t soundEvents = 0;       ///< Events that the sound layer holds or still hears.
-    std::size_t screens = 0;           ///< Screens of the screen manager, active or not.
-    std::size_t widgetInstances = 0;   ///< On every screen.
-    std::size_t textures = 0;          ///< In the texture manager.
-    std::size_t canims = 0;            ///< In the animation manager.
-    std::size_t heapBytes = 0;         ///< The C heap's bytes in use; 0 under a sanitizer, which keeps its own.
+    std::uint64_t gpuObjects = 0;    ///< Live objects of the GPU layer.
+    std::size_t voices = 0;          ///< Sources of the sound device that voices hold.
+    std::size_t soundEvents = 0;     ///< Events that the sound layer holds or still hears.
+    std::size_t screens = 0;         ///< Screens of the screen manager, active or not.
+    std::size_t widgetInstances = 0; ///< On every screen.
+    std::size_t textures = 0;        ///< In the texture manager.
+    std::size_t canims = 0;          ///< In the animation manager.
+    std::size_t heapBytes = 0;       ///< The C heap's bytes in use; 0 under a sanitizer, which keeps its own.
 
     std::string Describe() const;
 };
@@ -41,8 +41,8 @@ class WholeApp
 {
 public:
     static constexpr float kFrameTime = kTickSeconds;
-    /// Long enough for the slowest load under a sanitizer on a busy machine.
-    static constexpr int kPatience = 60 * 600;
+    /// Two minutes of frames: longer than the slowest load under a sanitizer on a busy machine takes.
+    static constexpr int kPatience = 60 * 120;
 
     /// Boots in `folder`, which must outlive it, with the program's arguments (such as "-level", "foundry").
     explicit WholeApp(const AppFolder& folder, std::vector<std::string> arguments = {});
