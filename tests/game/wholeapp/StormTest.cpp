@@ -3,6 +3,7 @@
 #include "sim/core/Simulation.h"
 #include "support/app/AppWalk.h"
 #include "support/app/InputStorm.h"
+#include "support/app/SmallWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -76,10 +77,10 @@ TEST(WholeAppStorm, RandomKeysPadsAndPointerOverEveryScreenBreakNothingAndThePau
     const auto seed = static_cast<std::uint32_t>(FromEnvironment("VANTOREL_STORM_SEED", 30));
     std::printf("Storm of %llu frames, seed %u (VANTOREL_STORM_FRAMES, VANTOREL_STORM_SEED)\n", frames, seed);
 
-    AppFolder folder;
+    AppFolder folder(kSmallWindow);
     WholeApp app(folder);
     ASSERT_TRUE(AppWalk::ReachTheTitle(app));
-    InputStorm storm(seed);
+    InputStorm storm(seed, kSmallWindowWidth, kSmallWindowHeight);
     int restarts = 0;
     std::set<std::string> seen;
     for (unsigned long long frame = 0; frame < frames; ++frame)

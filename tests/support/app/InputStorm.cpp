@@ -14,8 +14,6 @@ constexpr std::array kKeys{KeyCode::Enter,   KeyCode::Escape,   KeyCode::Up,   K
                            KeyCode('E'),     KeyCode('Q'),      KeyCode('M'),  KeyCode('1'),       KeyCode('2'),
                            KeyCode::PageUp,  KeyCode::PageDown, KeyCode::Home, KeyCode::Delete,    KeyCode::F1};
 constexpr std::uint32_t kLastPadKey = std::uint32_t(Platform::PadKey::StickLeft);
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 720;
 /// Pointers also stray a little outside the window.
 constexpr int kMargin = 40;
 
@@ -81,6 +79,6 @@ void InputStorm::TogglePointerButton(WholeApp& app)
 
 void InputStorm::MovePointer(WholeApp& app)
 {
-    app.MovePointer(int(Below(kWindowWidth + 2 * kMargin)) - kMargin,
-                    int(Below(kWindowHeight + 2 * kMargin)) - kMargin);
+    app.MovePointer(int(Below(windowWidth + 2 * kMargin)) - kMargin,
+                    int(Below(windowHeight + 2 * kMargin)) - kMargin);
 }

@@ -11,7 +11,11 @@
 class InputStorm
 {
 public:
-    explicit InputStorm(std::uint32_t seed) : dice(seed) {}
+    /// Pointers move over a window of that size, and a little outside it.
+    InputStorm(std::uint32_t seed, int windowWidth, int windowHeight)
+        : dice(seed), windowWidth(windowWidth), windowHeight(windowHeight)
+    {
+    }
 
     /// Now and then one change of a device, before a frame.
     void Blow(WholeApp& app);
@@ -29,6 +33,8 @@ private:
     }
 
     std::mt19937 dice;
+    int windowWidth;
+    int windowHeight;
     std::set<Platform::KeyCode> keys;
     std::set<Platform::PadKey> padKeys;
     std::set<Platform::MouseButton> buttons;
