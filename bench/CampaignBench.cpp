@@ -1,20 +1,9 @@
-#include "input/InputThread.h"
-#include "profile/CampaignManager.h"
-#include "profile/ProfileManager.h"
-#include "screens/campaign/LevelSelectScreen.h"
-#include "screens/frontend/UIHost.h"
-#include "sim/core/LevelStartParams.h"
-#include "support/Folders.h"
-#include "support/LogCapture.h"
-#include "support/TestFiles.h"
-#include "support/gpu/TestGraphics.h"
-#include "support/screens/TestAppFlow.h"
-#include "util/FileSystem.h"
-#include "util/LocalizationManager.h"
-#include "util/LuaObject.h"
-#include "util/StartupOptions.h"
+#include "BenchSupport.h"
 
-#include <benchmark/benchmark.h>
+#include "profile/CampaignManager.h"
+#include "screens/campaign/LevelSelectScreen.h"
+#include "sim/core/LevelStartParams.h"
+#include "util/LuaObject.h"
 
 #include <string>
 
@@ -51,11 +40,11 @@ std::string MakeCatalogue()
 }
 
 /// The level select over the game's data and the catalogue above, with the first half of each campaign done.
-struct sSelectStage
+struct sSelectStage : sScreenStage<CampaignManager>
 {
     sSelectStage()
     {
-        StartupOptions().noController = true;
+        CampaignManager& campaigns = Get<CampaignManager>();
         LuaObject table;
         table.DoString(MakeCatalogue().c_str());
         campaigns.ReadWorldsAndLevels(table, {});
@@ -72,18 +61,6 @@ struct sSelectStage
         params.playMode = PlayMode::Normal;
     }
 
-    ~sSelectStage() { StartupOptions().noController = false; }
-
-    LogCapture log;
-    TestFiles files;
-    bool mounted = Util::MountFS("/", BuiltDataFolder());
-    TestGraphics graphics{files};
-    Localizer::LocalizationManager localization;
-    TestAppFlow app;
-    ProfileManager profiles{app.bus};
-    CampaignManager campaigns;
-    Input::cInputThreadPC input{app.bus};
-    cUIHost host{input};
     sLevelStartParams params;
     LevelSelectScreen screen{host, params};
 };

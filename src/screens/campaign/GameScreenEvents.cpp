@@ -110,7 +110,7 @@ void cGameScreen::PostViewRect(Vect2 position, Vect2 size)
     const Vect2 fitted{clamp(size.x, kHudPlaneSize.x - clamped.x), clamp(size.y, kHudPlaneSize.y - clamped.y)};
     sMessage message(MessageType::Viewport);
     message.SetPayload(Sim::sViewRect{clamped, fitted});
-    host.GetInput().GetMessageBus().Post(message);
+    cAppFlow::Instance().GetMessageBus().Post(message);
 }
 
 void cGameScreen::FrameUpdate(float dt, const Sim::sViewRect& view)
