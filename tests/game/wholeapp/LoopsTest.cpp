@@ -20,16 +20,18 @@ void PlayALoop(WholeApp& app)
     app.Run(60);
     ASSERT_TRUE(AppWalk::Pause(app));
     ASSERT_TRUE(AppWalk::QuitToTheTitle(app));
-    // A texture that was let go of lasts two frames more.
-    app.Run(5);
+    // Until the last click of the menus has been heard: a voice ends when the device has played it, and a texture
+    // that was let go of lasts two frames more.
+    app.Run(180);
 }
 
 TEST(WholeAppLoops, TwentyLoopsFromTheTitleThroughALevelAndBackLeaveNothingBehind)
 {
     constexpr int kLoops = 20;
     constexpr int kWarmLoop = 2;
-    // What grows without being kept: the driver's caches of compiled state and the heap's own bookkeeping.
-    constexpr std::size_t kHeapSlack = 512 * 1024;
+    // The heap's in-use bytes move by tens of kilobytes from loop to loop, up and down: the scripts' garbage waits for
+    // its collector and the driver keeps what it compiled. A leak of 15 KiB a loop would pass this over 18 loops.
+    constexpr std::size_t kHeapSlack = 256 * 1024;
 
     AppFolder folder(kSmallWindow);
     WholeApp app(folder);
