@@ -29,6 +29,8 @@ void ChooseDevices()
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     setenv("LP_NUM_THREADS", "0", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
+    // The menus' links to the game's pages open no browser.
+    setenv("BROWSER", "true", 1);
 }
 
 } // namespace
