@@ -19,7 +19,7 @@ namespace
 #if defined(__SANITIZE_ADDRESS__)
 constexpr unsigned long long kDefaultFrames = 20000;
 #else
-constexpr unsigned long long kDefaultFrames = 3000;
+constexpr unsigned long long kDefaultFrames = 5000;
 #endif
 
 unsigned long long FromEnvironment(const char* name, unsigned long long fallback)
