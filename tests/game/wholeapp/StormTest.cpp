@@ -22,6 +22,8 @@ constexpr unsigned long long kDefaultFrames = 20000;
 constexpr unsigned long long kDefaultFrames = 5000;
 #endif
 
+constexpr unsigned long long kFramesALeg = 2500;
+
 unsigned long long FromEnvironment(const char* name, unsigned long long fallback)
 {
     const char* text = std::getenv(name);
@@ -85,6 +87,12 @@ TEST(WholeAppStorm, RandomKeysPadsAndPointerOverEveryScreenBreakNothingAndThePau
     std::set<std::string> seen;
     for (unsigned long long frame = 0; frame < frames; ++frame)
     {
+        // Random keys seldom get past the shop, so every other leg of the storm starts in play.
+        if (frame % kFramesALeg == 0 && frame / kFramesALeg % 2 == 1)
+        {
+            storm.ReleaseEverything(app);
+            ASSERT_TRUE(ReachPlay(app)) << "frame " << frame << ", seed " << seed;
+        }
         storm.Blow(app);
         if (!app.Frame())
         {

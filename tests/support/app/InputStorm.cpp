@@ -79,6 +79,5 @@ void InputStorm::TogglePointerButton(WholeApp& app)
 
 void InputStorm::MovePointer(WholeApp& app)
 {
-    app.MovePointer(int(Below(windowWidth + 2 * kMargin)) - kMargin,
-                    int(Below(windowHeight + 2 * kMargin)) - kMargin);
+    app.MovePointer(int(Below(windowWidth + 2 * kMargin)) - kMargin, int(Below(windowHeight + 2 * kMargin)) - kMargin);
 }
