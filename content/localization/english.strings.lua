@@ -391,4 +391,6 @@ Strings = {
     ["0x21CB1F5E"] = "The scores could not be sent to the leaderboards.",
     ["0xA5D2656D"] = "Leaderboards",
     ["0xF2601382"] = "Sending your scores...",
+    postgame_levelselect = "Level Select",
+    postgame_leaderboards = "Leaderboards",
 }

@@ -204,3 +204,13 @@ groups["tovak/MUSIC"].Scroll.category = "music"
 groups["tovak/MUSIC"].Credits = tune(20, 2, "sine")
 groups["tovak/MUSIC"].Credits.loop = true
 groups["tovak/MUSIC"].Credits.category = "music"
+
+-- The results' count-up: a tick for each enemy and row, a chord for the total, a coin for each honour.
+for name, sound in pairs {
+    postgame_goon_step = { seconds = 0.06, notes = { click(900, 0) } }, postgame_tally_step = chime(0.2, 19, 24),
+    postgame_tally_total = chime(0.6, 12, 19, 24, 28), postgame_honour_step = chime(0.25, 28, 31),
+    postgame_honour_total = chime(0.7, 19, 24, 28, 31), postgame_skip = chime(0.15, 24),
+} do
+    sound.category = "HUD"
+    groups["tovak/GUI"][name] = sound
+end

@@ -309,6 +309,7 @@ void cCampaignGameScreen::OnScoreChanged(const Sim::cScoreChangedEvent& event)
                    static_cast<std::int32_t>(event.newMultiplier), event.reason);
     if (event.shownPoints != 0 && IsAwayFromOrigin(event.position))
         floaters.AddPoints(event.reason, event.shownPoints, event.position);
+    CountMultiplierStat(event.oldMultiplier, event.newMultiplier);
 }
 
 /// A scroll's narration moves from waiting to playing to finished as the sound system reports it.

@@ -7,6 +7,7 @@
 #include "sim/core/SimEvents.h"
 #include "sim/core/SimState.h"
 #include "sim/core/Simulation.h"
+#include "sim/game/GameMode.h"
 #include "sim/output/GameEvents.h"
 #include "sim/scripting/Objective.h"
 #include "sim/scripting/ObjectiveManager.h"
@@ -60,6 +61,18 @@ void cCampaignGameScreen::CountOwnStat(cHashedString id)
     if (player)
         CountTrackedStat(Sim::cProgressEvent(game->GetSimulation(), player->GetId(), Sim::kStatsSet, id,
                                              player->State().playerNumber));
+}
+
+/// A multiplier that climbs may earn the first player a stat, as the way to play lists it.
+void cCampaignGameScreen::CountMultiplierStat(std::uint32_t oldMultiplier, std::uint32_t newMultiplier)
+{
+    LocalGame* game = GetGame();
+    if (newMultiplier <= oldMultiplier || !game || !game->GetSimulation().GetPlayerItem(0))
+        return;
+    const Sim::cGameMode* mode = game->GetSimulation().GetGameMode();
+    cHashedString stat;
+    if (mode && mode->GetMultiplierStat(std::int32_t(newMultiplier), stat))
+        CountOwnStat(stat);
 }
 
 void cCampaignGameScreen::ShowObjectiveProgress(cHashedString id, bool followUp)

@@ -5,6 +5,8 @@
 #include "sim/core/GameItem.h"
 #include "sim/core/SimEvents.h"
 #include "sim/core/Simulation.h"
+#include "sim/game/GameModeParams.h"
+#include "sim/output/UIEvents.h"
 #include "sim/scripting/ObjectiveManager.h"
 #include "util/LuaObject.h"
 #include "util/StartupOptions.h"
@@ -21,6 +23,7 @@ namespace
 constexpr cHashedString kOwnTag = "progresstest"_hash;
 constexpr const char* kExtraStats = R"(Trackables = {
     { id = "styled", cset = "stats", total = 3, honour = 10, unlockreward = "sash" },
+    { id = "climbed", cset = "stats", total = 5 },
 })";
 constexpr const char* kExtraUnlocks = R"(Unlocks = {
     { id = "sash", category = "outfits", displayname = "#unlock_sash", image = "sash.tex" },
@@ -205,6 +208,31 @@ TEST_F(Progress, UnreadableSaveDataChangesNothingButNoticesStillQueue)
     Count("styled");
     EXPECT_EQ(Titles(cCampaignGameScreen::kSealPanel).size(), 1u);
     EXPECT_EQ(Titles(cCampaignGameScreen::kUnlockPanel).size(), 1u);
+}
+
+TEST_F(Progress, AMultiplierCountsTheStatThatTheWayToPlayListsForItOnlyOnClimbingToIt)
+{
+    LuaObject modes;
+    ASSERT_TRUE(modes.DoString(R"(Campaign = { multiplierstats = { [3] = "climbed", [4] = "" } })"));
+    Sim::cGameModeParamsManager::Instance().Read(modes);
+    const auto change = [&](std::uint32_t from, std::uint32_t to) {
+        Sim::cScoreChangedEvent event;
+        event.newScore = 100;
+        event.oldMultiplier = from;
+        event.newMultiplier = to;
+        play.Screen().OnExternalEvent(event);
+        std::uint32_t count = 0;
+        Save().GetCounter(Sim::kStatsSet.value, "climbed"_hash.value, count);
+        return count;
+    };
+    EXPECT_EQ(change(1, 2), 0u) << "nothing listed";
+    EXPECT_EQ(change(3, 3), 0u) << "not a climb";
+    EXPECT_EQ(change(4, 3), 0u) << "a fall";
+    EXPECT_EQ(change(2, 4), 0u) << "a name that is no stat";
+    EXPECT_EQ(change(2, 3), 1u);
+    EXPECT_EQ(change(1, 3), 2u);
+    Sim::cGameModeParamsManager::Instance().Read(LuaObject());
+    EXPECT_EQ(change(2, 3), 2u) << "without the table, nothing";
 }
 
 } // namespace
