@@ -7,7 +7,9 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -87,6 +89,28 @@ protected:
             }
         }
         return false;
+    }
+
+    /// The ticks that the pause menu logged as it opened ("paused") or closed ("resumed"), in order.
+    std::vector<unsigned long> PauseTicks(const std::string& what) const
+    {
+        const std::string marker = "PauseDialog -- game " + what + " at tick ";
+        const std::string log = Log();
+        std::vector<unsigned long> ticks;
+        for (std::size_t at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1))
+            ticks.push_back(std::stoul(log.substr(at + marker.size())));
+        return ticks;
+    }
+
+    /// What the loading screens logged as they opened, from a point of the log on.
+    std::vector<std::string> LoadingScreensFrom(std::size_t from) const
+    {
+        const std::string log = Log().substr(from);
+        std::vector<std::string> shown;
+        for (const std::string_view line : Util::Split(log, "\r\n"))
+            if (const std::size_t at = line.find("cLoadingScreen::OnActivated -- "); at != line.npos)
+                shown.emplace_back(line.substr(at + std::string_view("cLoadingScreen::OnActivated -- ").size()));
+        return shown;
     }
 
     void Down(int times)
@@ -202,6 +226,53 @@ TEST_F(FrontEndTour, TheFoundryReachedFromTheMenuPausesShowsItsMapAndItsBrowsers
     const std::size_t menus = CountLogged(Activating("MainMenuScreen"));
     ASSERT_TRUE(Press("Return", Activating("LoadingScreen"))) << Log();
     ASSERT_TRUE(Eventually([&] { return CountLogged(Activating("MainMenuScreen")) > menus; })) << Log();
+    // The second pause stayed open over the three browsers, and the game ran between the two.
+    const std::vector<unsigned long> paused = PauseTicks("paused");
+    EXPECT_EQ(paused, PauseTicks("resumed")) << "no tick runs while the pause menu is open";
+    ASSERT_EQ(paused.size(), 2u) << Log();
+    EXPECT_LT(paused[0], paused[1]);
+    game.Terminate();
+    EXPECT_EQ(game.Wait(), 0) << Log();
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+    EXPECT_EQ(Missing(), std::vector<std::string>());
+}
+
+TEST_F(FrontEndTour, TheFoundrysMapHintAndCommentaryShowTheirNoticesAndARestartLoadsItAgainWithoutTheShop)
+{
+    Process game = Start("ALSOFT_DRIVERS=null", "-level foundry");
+    ASSERT_TRUE(Eventually([&] { return HasLogged("Cinematic \"opening\" is finished."); })) << Log();
+    ASSERT_TRUE(ShowsANewPicture());
+
+    // A few steps to the right the map is found; its notice stays until the map key opens the map.
+    ASSERT_TRUE(HoldUntil("d", [&] { return HasLogged(Activating("UnlockAcquired")); })) << Log();
+    ASSERT_TRUE(ShowsANewPicture());
+    ASSERT_TRUE(Opens("Tab", "MapDialog")) << Log();
+    EXPECT_TRUE(Eventually([&] { return HasLogged(Deactivated("UnlockAcquired")); })) << Log();
+    ASSERT_TRUE(Press("Escape", Deactivated("MapDialog"))) << Log();
+
+    // Back at the start, by the wall, the commentary point is used; commentary is on in fresh settings.
+    ASSERT_TRUE(Eventually([&] {
+        FocusTheWindow();
+        Process({"xdotool", "keydown", "a", "sleep", "0.5", "keyup", "a", "keydown", "e", "sleep", "0.3", "keyup", "e"})
+            .Wait();
+        return HasLogged(Activating("CommentaryPopup"));
+    })) << Log();
+    ASSERT_TRUE(ShowsANewPicture());
+    ASSERT_TRUE(Press("Return", Deactivated("CommentaryPopup"))) << Log();
+
+    // Restart is the eighth entry while the level has commentary; the question has No focused.
+    ASSERT_TRUE(Opens("Escape", "PauseDialog")) << Log();
+    Down(7);
+    ASSERT_TRUE(Opens("Return", "ModalDialog")) << Log();
+    Tap("Left");
+    const std::size_t beforeRestart = Log().size();
+    ASSERT_TRUE(Press("Return", "Cinematic \"opening\" is finished.")) << Log();
+    // The reload's screen shows nothing of the level; the load's shows the catalogue's picture (the foundry names
+    // no movie there), and a restart offers no shop.
+    EXPECT_EQ(LoadingScreensFrom(beforeRestart),
+              (std::vector<std::string>{"movie '', background '', no shop",
+                                        "movie '', background 'levelselect_city.tex', no shop"}));
+    EXPECT_EQ(Log().find(Activating("shop"), beforeRestart), std::string::npos);
     game.Terminate();
     EXPECT_EQ(game.Wait(), 0) << Log();
     EXPECT_EQ(Errors(), std::vector<std::string>());
