@@ -91,6 +91,30 @@ protected:
         return false;
     }
 
+    /// A few steps to the right of the start the map is found; its notice stays until the map key opens the map.
+    void FindTheMap()
+    {
+        ASSERT_TRUE(HoldUntil("d", [&] { return HasLogged(Activating("UnlockAcquired")); })) << Log();
+        ASSERT_TRUE(ShowsANewPicture());
+        ASSERT_TRUE(Opens("Tab", "MapDialog")) << Log();
+        EXPECT_TRUE(Eventually([&] { return HasLogged(Deactivated("UnlockAcquired")); })) << Log();
+        ASSERT_TRUE(Press("Escape", Deactivated("MapDialog"))) << Log();
+    }
+
+    /// Left of the start, up to the wall, the commentary point can be used; commentary is on in fresh settings.
+    void HearTheCommentary()
+    {
+        ASSERT_TRUE(Eventually([&] {
+            FocusTheWindow();
+            Process(
+                {"xdotool", "keydown", "a", "sleep", "0.5", "keyup", "a", "keydown", "e", "sleep", "0.3", "keyup", "e"})
+                .Wait();
+            return HasLogged(Activating("CommentaryPopup"));
+        })) << Log();
+        ASSERT_TRUE(ShowsANewPicture());
+        ASSERT_TRUE(Press("Return", Deactivated("CommentaryPopup"))) << Log();
+    }
+
     /// The ticks that the pause menu logged as it opened ("paused") or closed ("resumed"), in order.
     std::vector<unsigned long> PauseTicks(const std::string& what) const
     {
@@ -189,7 +213,7 @@ TEST_F(FrontEndTour, EveryMenuOfTheTitleOpensAndClosesFromTheKeyboardAndExitEnds
     EXPECT_EQ(Missing(), std::vector<std::string>());
 }
 
-TEST_F(FrontEndTour, TheFoundryReachedFromTheMenuPausesShowsItsMapAndItsBrowsersAndQuitLeadsBack)
+TEST_F(FrontEndTour, TheFoundryReachedFromTheMenuPausesShowsItsMapItsNoticesAndItsBrowsersAndQuitLeadsBack)
 {
     Process game = Start("ALSOFT_DRIVERS=null", "");
     ASSERT_TRUE(Eventually([&] { return HasLogged(Activating("titlescreen")); })) << Log();
@@ -210,6 +234,8 @@ TEST_F(FrontEndTour, TheFoundryReachedFromTheMenuPausesShowsItsMapAndItsBrowsers
     ASSERT_TRUE(Press("Escape", Deactivated("PauseDialog"))) << Log();
     ASSERT_TRUE(Opens("Tab", "MapDialog")) << Log();
     ASSERT_TRUE(Press("Escape", Deactivated("MapDialog"))) << Log();
+    ASSERT_NO_FATAL_FAILURE(FindTheMap());
+    ASSERT_NO_FATAL_FAILURE(HearTheCommentary());
     ASSERT_TRUE(Opens("Escape", "PauseDialog")) << Log();
     // The scrolls, the leaderboards and the commentary are the fourth to sixth entries, Quit the ninth.
     Down(3);
@@ -237,28 +263,11 @@ TEST_F(FrontEndTour, TheFoundryReachedFromTheMenuPausesShowsItsMapAndItsBrowsers
     EXPECT_EQ(Missing(), std::vector<std::string>());
 }
 
-TEST_F(FrontEndTour, TheFoundrysMapHintAndCommentaryShowTheirNoticesAndARestartLoadsItAgainWithoutTheShop)
+TEST_F(FrontEndTour, RestartingTheFoundryShowsAnEmptyLoadingScreenThenItsOwnWithoutTheShop)
 {
     Process game = Start("ALSOFT_DRIVERS=null", "-level foundry");
     ASSERT_TRUE(Eventually([&] { return HasLogged("Cinematic \"opening\" is finished."); })) << Log();
     ASSERT_TRUE(ShowsANewPicture());
-
-    // A few steps to the right the map is found; its notice stays until the map key opens the map.
-    ASSERT_TRUE(HoldUntil("d", [&] { return HasLogged(Activating("UnlockAcquired")); })) << Log();
-    ASSERT_TRUE(ShowsANewPicture());
-    ASSERT_TRUE(Opens("Tab", "MapDialog")) << Log();
-    EXPECT_TRUE(Eventually([&] { return HasLogged(Deactivated("UnlockAcquired")); })) << Log();
-    ASSERT_TRUE(Press("Escape", Deactivated("MapDialog"))) << Log();
-
-    // Back at the start, by the wall, the commentary point is used; commentary is on in fresh settings.
-    ASSERT_TRUE(Eventually([&] {
-        FocusTheWindow();
-        Process({"xdotool", "keydown", "a", "sleep", "0.5", "keyup", "a", "keydown", "e", "sleep", "0.3", "keyup", "e"})
-            .Wait();
-        return HasLogged(Activating("CommentaryPopup"));
-    })) << Log();
-    ASSERT_TRUE(ShowsANewPicture());
-    ASSERT_TRUE(Press("Return", Deactivated("CommentaryPopup"))) << Log();
 
     // Restart is the eighth entry while the level has commentary; the question has No focused.
     ASSERT_TRUE(Opens("Escape", "PauseDialog")) << Log();
