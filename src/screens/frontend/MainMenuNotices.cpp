@@ -18,7 +18,7 @@ constexpr std::uint32_t kPlatformContentCount = 0;
 
 bool ReadSaveData(ProfileSaveData& out)
 {
-    return ProfileManager::Exists() && ProfileManager::Instance().GetSaveData(out);
+    return ReadPlayerSaveData(out);
 }
 
 /// The player who continued at the title; the first before anyone has.
