@@ -7,7 +7,9 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -26,6 +28,41 @@ protected:
             ASSERT_TRUE(Press("Return", Deactivated("SkipMovieDialog"))) << Log();
         }
         ASSERT_TRUE(Eventually([&] { return CountLogged(Deactivated(credits)) > closed; })) << Log();
+    }
+
+    /// A few steps to the right of the start the map is found; its notice stays until the map key opens the map.
+    void FindTheMap()
+    {
+        ASSERT_TRUE(HoldUntil("d", [&] { return HasLogged(Activating("UnlockAcquired")); })) << Log();
+        ASSERT_TRUE(ShowsANewPicture());
+        ASSERT_TRUE(Opens("Tab", "MapDialog")) << Log();
+        EXPECT_TRUE(Eventually([&] { return HasLogged(Deactivated("UnlockAcquired")); })) << Log();
+        ASSERT_TRUE(Press("Escape", Deactivated("MapDialog"))) << Log();
+    }
+
+    /// Left of the start, up to the wall, the commentary point can be used; commentary is on in fresh settings.
+    void HearTheCommentary()
+    {
+        ASSERT_TRUE(Eventually([&] {
+            FocusTheWindow();
+            Process(
+                {"xdotool", "keydown", "a", "sleep", "0.5", "keyup", "a", "keydown", "e", "sleep", "0.3", "keyup", "e"})
+                .Wait();
+            return HasLogged(Activating("CommentaryPopup"));
+        })) << Log();
+        ASSERT_TRUE(ShowsANewPicture());
+        ASSERT_TRUE(Press("Return", Deactivated("CommentaryPopup"))) << Log();
+    }
+
+    /// What the loading screens logged as they opened, from a point of the log on.
+    std::vector<std::string> LoadingScreensFrom(std::size_t from) const
+    {
+        constexpr std::string_view kOpened = "cLoadingScreen::OnActivated -- ";
+        std::vector<std::string> shown;
+        for (const std::string_view line : Util::Split(Log().substr(from), "\r\n"))
+            if (const std::size_t at = line.find(kOpened); at != line.npos)
+                shown.emplace_back(line.substr(at + kOpened.size()));
+        return shown;
     }
 };
 
@@ -62,6 +99,46 @@ TEST_F(FrontEndTour, EveryMenuOfTheTitleOpensAndClosesFromTheKeyboardAndExitEnds
     Tap("Down", 3);
     ASSERT_TRUE(Opens("Return", "ModalDialog")) << Log();
     Tap("Return");
+    EXPECT_EQ(game.Wait(), 0) << Log();
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+    EXPECT_EQ(Missing(), std::vector<std::string>());
+}
+
+TEST_F(FrontEndTour, TheFoundryStandsStillUnderItsPauseShowsItsMapAndCommentaryNoticesAndRestartsWithoutTheShop)
+{
+    Process game = Start("ALSOFT_DRIVERS=null", "-level foundry");
+    ASSERT_TRUE(Eventually([&] { return HasLogged("Cinematic \"opening\" is finished."); })) << Log();
+    ASSERT_TRUE(ShowsANewPicture());
+
+    // The scrolls, the fourth entry, open over the pause and close again while the game waits under both.
+    ASSERT_TRUE(Opens("Escape", "PauseDialog")) << Log();
+    Tap("Down", 3);
+    ASSERT_TRUE(Opens("Return", "Scrolls")) << Log();
+    ASSERT_TRUE(Press("Escape", Deactivated("Scrolls"))) << Log();
+    ASSERT_TRUE(Press("Escape", Deactivated("PauseDialog"))) << Log();
+
+    ASSERT_NO_FATAL_FAILURE(FindTheMap());
+    ASSERT_NO_FATAL_FAILURE(HearTheCommentary());
+
+    // Restart is the eighth entry while the level has commentary; the question has No focused.
+    ASSERT_TRUE(Opens("Escape", "PauseDialog")) << Log();
+    Tap("Down", 7);
+    ASSERT_TRUE(Opens("Return", "ModalDialog")) << Log();
+    Tap("Left");
+    const std::size_t beforeRestart = Log().size();
+    ASSERT_TRUE(Press("Return", "Cinematic \"opening\" is finished.")) << Log();
+    // The reload's screen shows nothing of the level; the load's shows the catalogue's picture (the foundry names
+    // no movie there), and a restart offers no shop.
+    EXPECT_EQ(LoadingScreensFrom(beforeRestart),
+              (std::vector<std::string>{"movie '', background '', no shop",
+                                        "movie '', background 'levelselect_city.tex', no shop"}));
+    EXPECT_EQ(Log().find(Activating("shop"), beforeRestart), std::string::npos);
+
+    const std::vector<unsigned long> paused = PauseTicks("paused");
+    EXPECT_EQ(paused, PauseTicks("resumed")) << "no tick runs while the pause menu is open";
+    ASSERT_EQ(paused.size(), 2u) << Log();
+    EXPECT_LT(paused[0], paused[1]) << "the game ran between the two";
+    game.Terminate();
     EXPECT_EQ(game.Wait(), 0) << Log();
     EXPECT_EQ(Errors(), std::vector<std::string>());
     EXPECT_EQ(Missing(), std::vector<std::string>());

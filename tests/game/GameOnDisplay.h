@@ -168,6 +168,18 @@ protected:
 
     Picture Screenshot() const { return ReadScreenDump(ReadHostFile(files.Root() / "Xvfb_screen0")); }
 
+    /// The game's ticks that the pause menu logged as it opened ("paused") or closed ("resumed"), in order: each
+    /// pair is the same while nothing runs under the menu.
+    std::vector<unsigned long> PauseTicks(const std::string& what) const
+    {
+        const std::string marker = "PauseDialog -- game " + what + " at tick ";
+        const std::string log = Log();
+        std::vector<unsigned long> ticks;
+        for (std::size_t at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1))
+            ticks.push_back(std::stoul(log.substr(at + marker.size())));
+        return ticks;
+    }
+
     /// Each screen that opens shows more than a blank, and not the last picture seen.
     bool ShowsANewPicture()
     {

@@ -69,6 +69,8 @@ bool cLoadingScreen::IsMovieOver() const
 void cLoadingScreen::OnActivated()
 {
     activatedAt = Clock::now();
+    LogInfo(LogChannel::UI, "cLoadingScreen::OnActivated -- movie '%s', background '%s', %s", movieName.c_str(),
+            backgroundName.c_str(), offerShop ? "shop offered" : "no shop");
     NextTip();
     listenerId =
         cAppFlow::Instance().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });

@@ -17,6 +17,7 @@
 #include "sim/core/Simulation.h"
 #include "ui/ScreenManager.h"
 #include "ui/WidgetInstance.h"
+#include "util/Log.h"
 #include "util/Message.h"
 
 namespace
@@ -34,6 +35,13 @@ std::unique_ptr<ModalDialog> MakeQuestion(cUIHost& host, const LocString& header
 bool IsCommentaryOffered()
 {
     return CommentaryManager::Exists() && !CommentaryManager::Instance().GetCommentaries().empty();
+}
+
+/// The tick at which the game stops and goes on again: the two are the same while nothing runs under the menu.
+void LogGameTick(const char* what)
+{
+    if (const LocalGame* game = cGameScreen::GetGame())
+        LogInfo(LogChannel::UI, "PauseDialog -- game %s at tick %u", what, game->GetSimulation().GetTickCount());
 }
 
 } // namespace
@@ -114,6 +122,7 @@ void PauseDialog::OnActivated()
         gameScreen->SetVisible(false);
         gameScreen->SetPaused(true);
     }
+    LogGameTick("paused");
     resumeBtn.SetFocus();
     RefreshLevelInfo();
     ArrangeButtons();
@@ -122,6 +131,7 @@ void PauseDialog::OnActivated()
 void PauseDialog::OnDeactivated()
 {
     user = -1;
+    LogGameTick("resumed");
     if (gameScreen)
     {
         gameScreen->SetVisible(true);
