@@ -65,14 +65,14 @@ local function star(i, x)
         label{ name = "score", at = { 0, -0.045 }, size = { 0.08, 0.035 }, style = kSmall } } }
 end
 
--- A seal's text is a sentence: it wraps under its picture.
-local kSealText = { font = "uifont", size = 16, colour = kCream, align = "centre", valign = "top", wrap = true }
+-- A seal's text is a sentence: it wraps beside its picture.
+local kSealText = { font = "uifont", size = 16, colour = kCream, align = "left", valign = "centre", wrap = true }
 local function seal(i)
     return group{ name = "seal" .. i, at = { 0.045 * i, 0 }, children = {
         image{ name = "image", size = { 0.03, 0.053 } },
         image{ name = "strikeImg", size = { 0.035, 0.008 }, texture = "dialog_shade.tex", colour = { 200, 40, 30 },
                visible = false },
-        label{ name = "text", at = { 0.03, -0.065 }, size = { 0.18, 0.07 }, style = kSealText } } }
+        label{ name = "text", at = { 0.115, 0 }, size = { 0.19, 0.07 }, style = kSealText } } }
 end
 
 local function scroll(i)
@@ -105,10 +105,10 @@ group{ name = "navArrows", at = { 0.5, 0.48 }, visible = false, children = {
            rotation = math.pi / 2 },
     image{ name = "arrowRight", at = { 0.36, 0 }, size = { 0.03, 0.053 }, texture = "list_arrow.tex",
            rotation = -math.pi / 2 } } }
-group{ name = "levelInfo", at = { 0.44, 0.272 }, children = {
+group{ name = "levelInfo", at = { 0.4, 0.272 }, children = {
     group{ name = "stars", children = { star(0, -0.06), star(1, 0), star(2, 0.06) } },
     group{ name = "seals", at = { 0.15, 0 }, children = { seal(0), seal(1), seal(2) } },
-    group{ name = "scrolls", at = { 0.33, 0 }, visible = false, children = { scroll(0), scroll(1), scroll(2) } },
+    group{ name = "scrolls", at = { 0.38, 0 }, visible = false, children = { scroll(0), scroll(1), scroll(2) } },
     label{ name = "currentScore", at = { -0.06, 0.05 }, size = { 0.08, 0.03 }, style = kSmall, visible = false },
     image{ name = "currentScoreArrow", at = { -0.06, 0.032 }, size = { 0.012, 0.02 }, texture = "list_arrow.tex",
            rotation = math.pi, visible = false } } }
