@@ -13,4 +13,6 @@ definitions = {
     -- Over the paused game while a notice covers it: as the pause, but the music plays on in full.
     mix("pause_with_music", 0, 0.1, 0, 1, true),
     mix("cinematic", 10, 0.8, 0.5, 1),
+    -- While a scroll is read out: the level and its music step back from the voice.
+    mix("narrative", 20, 0.4, 0.5, 0.4),
 }

@@ -145,7 +145,8 @@ groups = {
         objective_fail = chime(0.5, 12, 8, 5),
     },
     ["tovak/MUSIC"] = { sting = chime(1.5, 0, 1, 6) },
-    ["tovak/Ambience/Amb_shop"] = { room = bed(200, 0.4) },
+    -- The shop's room tone, loaded with the menus' sounds.
+    ["tovak/Ambience"] = { Amb_shop = bed(200, 0.4) },
 }
 groups["tovak/HUD"].objective.category = "HUD"
 for _, name in ipairs { "Scroll_Founder", "Scroll_Furnace", "Scroll_Ledger", "Scroll_Tally" } do

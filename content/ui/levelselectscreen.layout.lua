@@ -32,12 +32,14 @@ local function star(i, x)
         label{ name = "score", at = { 0, -0.045 }, size = { 0.08, 0.035 }, style = kScore } } }
 end
 
+-- A seal's text wraps under it, in the room between its neighbours.
+local kSealText = { font = "uifont", size = 12, colour = { 236, 226, 204 }, align = "centre", valign = "top", wrap = true }
 local function seal(i)
-    return group{ name = "seal" .. i, at = { 0.045 * i, 0 }, children = {
+    return group{ name = "seal" .. i, at = { 0.1 * i, 0 }, children = {
         image{ name = "image", size = { 0.03, 0.053 } },
         image{ name = "strikeImg", size = { 0.035, 0.008 }, texture = "dialog_shade.tex", colour = { 200, 40, 30 },
                visible = false },
-        label{ name = "text", at = { 0.03, -0.045 }, size = { 0.11, 0.035 }, style = kScore } } }
+        label{ name = "text", at = { 0, -0.06 }, size = { 0.095, 0.065 }, style = kSealText } } }
 end
 
 local function scroll(i)
@@ -61,18 +63,19 @@ worldGroup("nextWorldGrp", 0.9, ">")
 group{ name = "infoBar", children = {
     image{ name = "bar", at = { 0.5, kBarRow }, size = { 1, 0.14 }, texture = "dialog_shade.tex",
            colour = { 0, 0, 0, 200 } },
-    group{ name = "infoBox", at = { 0.16, 0.74 }, children = {
-        image{ name = "panel", size = { 0.28, 0.26 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 170 } },
-        label{ name = "name", at = { 0, 0.095 }, size = { 0.26, 0.05 }, style = kName },
-        label{ name = "desc", at = { 0, 0.03 }, size = { 0.26, 0.08 }, style = kDesc },
-        group{ name = "scoreInfoBox", at = { -0.06, -0.075 }, children = {
-            group{ name = "stars", children = { star(0, -0.06), star(1, 0), star(2, 0.06) } },
-            group{ name = "seals", at = { 0.1, 0.01 }, children = { seal(0), seal(1), seal(2) } },
-            group{ name = "scrolls", at = { 0.1, 0.01 }, visible = false,
+    -- The stars with the scrolls beside them, and the seals in a row below.
+    group{ name = "infoBox", at = { 0.19, 0.665 }, children = {
+        image{ name = "panel", size = { 0.34, 0.41 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 170 } },
+        label{ name = "name", at = { 0, 0.17 }, size = { 0.32, 0.05 }, style = kName },
+        label{ name = "desc", at = { 0, 0.105 }, size = { 0.32, 0.08 }, style = kDesc },
+        group{ name = "scoreInfoBox", at = { 0, -0.005 }, children = {
+            group{ name = "stars", children = { star(0, -0.12), star(1, -0.06), star(2, 0) } },
+            group{ name = "scrolls", at = { 0.07, 0.01 }, visible = false,
                    children = { scroll(0), scroll(1), scroll(2) } },
-            label{ name = "currentScore", at = { -0.06, 0.055 }, size = { 0.08, 0.03 }, style = kScore,
+            group{ name = "seals", at = { -0.1, -0.1 }, children = { seal(0), seal(1), seal(2) } },
+            label{ name = "currentScore", at = { -0.12, 0.055 }, size = { 0.08, 0.03 }, style = kScore,
                    visible = false },
-            image{ name = "currentScoreArrow", at = { -0.06, 0.035 }, size = { 0.012, 0.02 },
+            image{ name = "currentScoreArrow", at = { -0.12, 0.035 }, size = { 0.012, 0.02 },
                    texture = "dialog_button.tex", visible = false },
         } },
     } },

@@ -100,3 +100,9 @@ private:
 
 using ProfileManager = ProfileManagerInterfaceT<ProfileSettings, ProfileSaveData>;
 extern template class ProfileManagerInterfaceT<ProfileSettings, ProfileSaveData>;
+
+/// The player's save data, as `ProfileManager::GetSaveData` gives it; false, leaving `out` as it was, when there is
+/// no profile manager.
+bool ReadPlayerSaveData(ProfileSaveData& out);
+/// The signed-in player's name, which heads the screens' notices; empty when there is no profile manager.
+LocString PlayerDisplayName();

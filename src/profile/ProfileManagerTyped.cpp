@@ -89,3 +89,14 @@ bool ProfileManagerInterfaceT<Settings, SaveData>::IsSaveDataEmpty(std::uint32_t
 }
 
 template class ProfileManagerInterfaceT<ProfileSettings, ProfileSaveData>;
+
+bool ReadPlayerSaveData(ProfileSaveData& out)
+{
+    return ProfileManager::Exists() && ProfileManager::Instance().GetSaveData(out);
+}
+
+LocString PlayerDisplayName()
+{
+    const UserProfile* profile = ProfileManager::Exists() ? ProfileManager::Instance().GetProfile() : nullptr;
+    return profile ? profile->GetDisplayName() : LocString();
+}

@@ -70,9 +70,9 @@ TEST(Endurance, RandomKeysSavesAndRestoresBreakNothing)
     LocalGame& game = run.game.Game();
     std::minstd_rand dice(seed);
     for (const auto stretch :
-         {&Playthrough::SkipTheOpening, &Playthrough::ReachTheTower, &Playthrough::ReachTheWorkshop})
+         {&FoundryRoute::SkipTheOpening, &FoundryRoute::ReachTheTower, &FoundryRoute::ReachTheWorkshop})
     {
-        (run.*stretch)();
+        (run.route.*stretch)();
         QuickSave::PerformQuickSave(game);
         const auto handOver = game.GetSnapshot();
         for (unsigned long long tick = 0; tick < ticksInEachPlace; tick += kTicksPerPress)

@@ -27,12 +27,7 @@ void ExpectWon(Playthrough& run)
 
 void PlayCarefully(Playthrough& run)
 {
-    run.SkipTheOpening();
-    run.ReachTheTower();
-    run.ReachTheWorkshop();
-    run.OpenTheInnerDoor();
-    run.TakeTheSeal();
-    run.LeaveByTheCranes();
+    run.route.PlayUnseen();
     EXPECT_EQ(run.Count("onnewtarget"_hash), 0) << "nobody saw him";
     EXPECT_EQ(run.Count("onhit"_hash) + run.Count("onshot"_hash), 0);
     EXPECT_EQ(run.cues, Texts{"calm"});
@@ -41,12 +36,7 @@ void PlayCarefully(Playthrough& run)
 
 void RunAtTheSentryAndDie(Playthrough& run)
 {
-    Pilot& pilot = run.pilot;
-    const float post = run.game.Item("sentry").GetPosition().x;
-    pilot.Hold(Right, Run).UntilX(7500).Release().Until([&] { return run.IsAlarmRaised(); });
-    pilot.Hold(Left, Run).UntilX(7080).Release();
-    pilot.Until([&] { return run.game.Item("sentry").GetPosition().x < post - 100.0f; });
-    pilot.WalkTo(7420).Until([&] { return pilot.Player().IsDead(); });
+    run.route.RunAtTheSentryUntilKilled();
     EXPECT_GT(run.Count("onnewtarget"_hash), 0);
     EXPECT_GT(std::ranges::count(run.lines, "guard/spotted"), 0);
     EXPECT_EQ(std::ranges::count(run.cues, "suspicion"), 1) << "he was heard before he was seen";
@@ -55,20 +45,20 @@ void RunAtTheSentryAndDie(Playthrough& run)
 
 void PlayRashly(Playthrough& run)
 {
-    run.SkipTheOpening();
-    run.ReachTheTower();
-    run.ReachTheWorkshop();
-    run.OpenTheInnerDoor();
+    run.route.SkipTheOpening();
+    run.route.ReachTheTower();
+    run.route.ReachTheWorkshop();
+    run.route.OpenTheInnerDoor();
     RunAtTheSentryAndDie(run);
 
-    run.pilot.Until([&] { return !run.pilot.Player().IsDead(); }, LocalGame::kTicksBeforeRestore).Wait(30);
+    run.route.WaitToBeRestored();
     EXPECT_NEAR(run.pilot.Position().x, 6720.0f, 100.0f) << "back at the workshop's checkpoint";
-    EXPECT_FALSE(run.IsAlarmRaised());
+    EXPECT_FALSE(run.route.IsAlarmRaised());
     EXPECT_EQ(run.cues.back(), "calm");
 
-    run.OpenTheInnerDoor();
-    run.TakeTheSeal();
-    run.LeaveByTheCranes();
+    run.route.OpenTheInnerDoor();
+    run.route.TakeTheSeal();
+    run.route.LeaveByTheCranes();
     ExpectWon(run);
 }
 
@@ -107,12 +97,12 @@ TEST(Foundry, IsWonAfterBeingSeenChasedKilledAndRestored)
 TEST(Foundry, KeeperFindsTheSentryLeftInTheLight)
 {
     Playthrough run;
-    run.SkipTheOpening();
-    run.ReachTheTower();
-    run.ReachTheWorkshop();
-    run.OpenTheInnerDoor();
-    run.TakeDownTheSentry();
-    run.pilot.WalkTo(7290).Until([&] { return run.IsAlarmRaised(); });
+    run.route.SkipTheOpening();
+    run.route.ReachTheTower();
+    run.route.ReachTheWorkshop();
+    run.route.OpenTheInnerDoor();
+    run.route.TakeDownTheSentry();
+    run.pilot.WalkTo(7290).Until([&] { return run.route.IsAlarmRaised(); });
     EXPECT_EQ(std::ranges::count(run.lines, "guard/body"), 1);
 }
 

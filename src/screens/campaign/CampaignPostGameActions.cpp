@@ -1,4 +1,3 @@
-#include "platform/services/UserStats.h"
 #include "profile/ProfileManager.h"
 #include "profile/content/GameContentManager.h"
 #include "screens/campaign/CampaignPostGameScreen.h"
@@ -7,20 +6,11 @@
 #include "screens/frontend/UIHost.h"
 #include "session/AppFlow.h"
 #include "ui/Screen.h"
-#include "util/StartupOptions.h"
 
 #include <algorithm>
 
 namespace
 {
-
-constexpr cHashedString kNotOnlineBody{0xBB356A9F}; // The player is not signed in to the platform.
-
-bool HasPlatformUser()
-{
-    return StartupOptions().platformServices && Services::cUserStats::Exists() &&
-           Services::cUserStats::Instance().GetUserId() != 0;
-}
 
 /// A level started from here begins fresh: no checkpoint, start position or quick save of the finished run.
 sLevelStartParams FreshStart(const sLevelStartParams& finished)
@@ -100,15 +90,5 @@ void CampaignPostGameScreen::OnLevelChosen(const char* levelName, const Campaign
 
 void CampaignPostGameScreen::OnLeaderboardsPressed(const Input::sInputEvent& event)
 {
-    LeaderboardsScreen* leaderboards = host.GetLeaderboardsScreen();
-    if (HasPlatformUser() && leaderboards)
-    {
-        leaderboards->Prepare(event.user, std::uint32_t(params.playMode), params.levelId);
-        leaderboards->SetController(std::int32_t(event.slot));
-        GetManager().ActivateForm(leaderboards->GetScreenId());
-        return;
-    }
-    const UserProfile* profile = ProfileManager::Exists() ? ProfileManager::Instance().GetProfile() : nullptr;
-    host.ShowOkDialog(profile ? profile->GetDisplayName() : LocString(), LocString::LocStringByHash(kNotOnlineBody),
-                      std::int32_t(event.slot));
+    OpenLevelLeaderboards(host, event, std::uint32_t(params.playMode), params.levelId);
 }

@@ -143,11 +143,9 @@ bool CampaignPostGameScreen::ShowGoons(bool skipping)
         cell.handle.BindChild(picture, "goonImg");
         cell.handle.BindChild(icon, "stateIcon");
         const sGoonLook look = GoonLook(enemy.endState);
-        if (picture.Get())
-            picture.Get()->SetImage(enemy.picture.c_str());
+        picture.SetImage(enemy.picture);
         picture.SetColour(look.tint);
-        if (icon.Get())
-            icon.Get()->ShowImage(look.icon);
+        icon.ShowImage(look.icon);
     }
     if (added)
         GetManager().GetSounds().Play("postgame_goon_step"_hash);

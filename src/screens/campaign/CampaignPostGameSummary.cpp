@@ -27,8 +27,7 @@ void CampaignPostGameScreen::ShowLevelInfo()
 {
     const CampaignManager::sLevel* level = FindLevel(params.levelId);
     ProfileSaveData saveData;
-    if (ProfileManager::Exists())
-        ProfileManager::Instance().GetSaveData(saveData);
+    ReadPlayerSaveData(saveData);
     LevelSummary::Build(nullptr, summary, saveData, std::int32_t(params.playMode), params.levelId, &record);
     levelInfo.Show(summary);
     levelInfo.ShowStars(summary, false);
@@ -115,7 +114,6 @@ void CampaignPostGameScreen::FillRowIcons(sSummaryRow& row, std::uint32_t count)
             continue;
         UI::Image image;
         icon.handle.BindChild(image, "image");
-        if (image.Get())
-            image.Get()->ShowImage(cHashedString(std::to_string(worth)));
+        image.ShowImage(cHashedString(std::to_string(worth)));
     }
 }

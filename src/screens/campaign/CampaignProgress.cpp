@@ -109,7 +109,7 @@ void cCampaignGameScreen::EarnSeal(cHashedString seal)
 {
     ProfileSaveData saveData;
     const LocalGame* game = GetGame();
-    if (!game || !ProfileManager::Exists() || !ProfileManager::Instance().GetSaveData(saveData))
+    if (!game || !ReadPlayerSaveData(saveData))
         return;
     const std::uint32_t level = game->GetStartParams().levelId.value;
     std::vector<std::uint32_t>& earned = saveData.seals[level];
@@ -173,7 +173,7 @@ void cCampaignGameScreen::OnUnlockItem(cHashedString id, bool notify)
     if (notify)
         panels[kUnlockPanel].Enqueue(ScrollNotice(*unlock));
     ProfileSaveData saveData;
-    if (!ProfileManager::Exists() || !ProfileManager::Instance().GetSaveData(saveData) || saveData.IsUnlocked(id.value))
+    if (!ReadPlayerSaveData(saveData) || saveData.IsUnlocked(id.value))
         return;
     saveData.unlocked.insert(id.value);
     saveData.AddHonour(1);

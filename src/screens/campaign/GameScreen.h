@@ -123,6 +123,7 @@ private:
     void ShowUnlockAcquired(const Sim::cShowUnlockAcquiredEvent& event);
     void ShowCommentary(const Sim::cShowCommentaryEvent& event);
     void PauseAllCinematics(bool pause) const;
+    void StartFade(float seconds, float from, float to);
     void StepFade(float dt);
     void SetAlpha(float alpha);
     void CheckNetworkAndContent() const;

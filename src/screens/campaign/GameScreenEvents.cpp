@@ -63,26 +63,25 @@ void cGameScreen::OnExternalEvent(const Sim::cSimExternalEvent& event)
 
 void cGameScreen::FadeIn(float seconds)
 {
-    fade.keys.clear();
-    fadeTime = 0.0f;
-    if (seconds > 0.0f)
-    {
-        fade.AddKey(0.0f, 0.0f);
-        fade.AddKey(seconds, 1.0f);
-    }
-    SetAlpha(seconds > 0.0f ? 0.0f : 1.0f);
+    StartFade(seconds, 0.0f, 1.0f);
 }
 
 void cGameScreen::FadeOut(float seconds)
+{
+    StartFade(seconds, 1.0f, 0.0f);
+}
+
+/// A fade of no length lands on its end at once.
+void cGameScreen::StartFade(float seconds, float from, float to)
 {
     fade.keys.clear();
     fadeTime = 0.0f;
     if (seconds > 0.0f)
     {
-        fade.AddKey(0.0f, 1.0f);
-        fade.AddKey(seconds, 0.0f);
+        fade.AddKey(0.0f, from);
+        fade.AddKey(seconds, to);
     }
-    SetAlpha(seconds > 0.0f ? 1.0f : 0.0f);
+    SetAlpha(seconds > 0.0f ? from : to);
 }
 
 void cGameScreen::StepFade(float dt)
@@ -320,8 +319,7 @@ void cGameScreen::AwardEarnedTrophiesAgain() const
 {
     const LocalGame* game = GetGame();
     ProfileSaveData saveData;
-    if (!game || !HasFinished(*game) || !TrophyManager::Exists() || !ProfileManager::Exists() ||
-        !ProfileManager::Instance().GetSaveData(saveData))
+    if (!game || !HasFinished(*game) || !TrophyManager::Exists() || !ReadPlayerSaveData(saveData))
         return;
     for (const std::uint32_t trophy : saveData.trophiesAwarded)
         TrophyManager::Instance().AwardTrophy(std::uint32_t(GetInputUser()), cHashedString{trophy});

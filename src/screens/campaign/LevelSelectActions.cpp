@@ -1,24 +1,9 @@
-#include "platform/services/UserStats.h"
 #include "profile/ProfileManager.h"
 #include "screens/campaign/LevelSelectScreen.h"
 #include "screens/frontend/LeaderboardsScreen.h"
 #include "screens/frontend/ModalDialog.h"
 #include "screens/frontend/UIHost.h"
 #include "ui/ScreenManager.h"
-#include "util/StartupOptions.h"
-
-namespace
-{
-
-constexpr cHashedString kNotOnlineBody{0xBB356A9Fu}; // The player is not signed in to the platform.
-
-bool HasPlatformUser()
-{
-    return StartupOptions().platformServices && Services::cUserStats::Exists() &&
-           Services::cUserStats::Instance().GetUserId() != 0;
-}
-
-} // namespace
 
 const LevelSelectScreen::sLevelEntry* LevelSelectScreen::SelectedEntry() const
 {
@@ -99,18 +84,8 @@ void LevelSelectScreen::ChangeWorldAndRefresh(LevelSelector::Direction direction
 
 void LevelSelectScreen::OnLeaderboardPressed(const Input::sInputEvent& event)
 {
-    LeaderboardsScreen* leaderboards = host.GetLeaderboardsScreen();
-    if (HasPlatformUser() && leaderboards)
-    {
-        const sLevelEntry* entry = SelectedEntry();
-        leaderboards->Prepare(event.user, std::uint32_t(Mode()), entry ? entry->level->id : cHashedString());
-        leaderboards->SetController(std::int32_t(event.slot));
-        GetManager().ActivateForm(leaderboards->GetScreenId());
-        return;
-    }
-    const UserProfile* profile = ProfileManager::Exists() ? ProfileManager::Instance().GetProfile() : nullptr;
-    host.ShowOkDialog(profile ? profile->GetDisplayName() : LocString(), LocString::LocStringByHash(kNotOnlineBody),
-                      std::int32_t(event.slot));
+    const sLevelEntry* entry = SelectedEntry();
+    OpenLevelLeaderboards(host, event, std::uint32_t(Mode()), entry ? entry->level->id : cHashedString());
 }
 
 void LevelSelectScreen::PrevCampaign()

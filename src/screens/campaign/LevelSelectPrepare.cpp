@@ -49,8 +49,7 @@ void LevelSelectScreen::Prepare(std::int32_t forUser, cHashedString campaign)
 bool LevelSelectScreen::PrepareEntries(std::int32_t forUser, cHashedString campaign)
 {
     saveData = {};
-    if (ProfileManager::Exists())
-        ProfileManager::Instance().GetSaveData(saveData);
+    ReadPlayerSaveData(saveData);
     installedTags = {};
     DLC::GetInstalledContentTags(installedTags);
     std::int32_t index = -1;

@@ -1,8 +1,8 @@
 #include "input/InputThread.h"
 #include "screens/campaign/LoadoutScreen.h"
 #include "screens/campaign/ShopLook.h"
-#include "screens/campaign/hud/HudWidgets.h"
 #include "screens/frontend/UIHost.h"
+#include "ui/widgets/Image.h"
 
 namespace
 {
@@ -26,7 +26,7 @@ bool LoadoutScreen::EquipItem::Attach(const UI::ScrollList& list, std::uint32_t 
 
 void LoadoutScreen::EquipItem::Fill(const LoadoutItem& item, bool current, bool selected)
 {
-    Hud::SetImage(icon, item.unlock.image);
+    icon.SetImage(item.unlock.image);
     const bool locked = !item.IsUsable();
     icon.SetVisible(!locked);
     lockedImg.SetVisible(locked);
@@ -128,7 +128,7 @@ void LoadoutScreen::ShowDetails(SlotPanel& panel, const LoadoutItem& item, bool 
         panel.trackingIcons[n].SetVisible(tracked);
         if (tracked)
         {
-            Hud::SetImage(panel.trackingIcons[n], unlock.trackingIcon);
+            panel.trackingIcons[n].SetImage(unlock.trackingIcon);
             panel.trackingIcons[n].SetColour(n < item.trackingCount ? ShopColours::kWhite : ShopColours::kDarkGrey);
         }
     }
@@ -144,7 +144,7 @@ void LoadoutScreen::ShowDetails(SlotPanel& panel, const LoadoutItem& item, bool 
     }
     panel.detailTitle.SetText(unlock.displayName);
     panel.detailText.SetText(unlock.displayDesc);
-    Hud::SetImage(costume ? panel.detailPreview : panel.detailIcon, costume ? unlock.imagePreview : unlock.image);
+    (costume ? panel.detailPreview : panel.detailIcon).SetImage(costume ? unlock.imagePreview : unlock.image);
 }
 
 void LoadoutScreen::UpdateButtons()

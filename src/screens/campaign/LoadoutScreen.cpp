@@ -216,8 +216,7 @@ void LoadoutScreen::BuildItems()
 void LoadoutScreen::UpdateItems()
 {
     ProfileSaveData saveData;
-    if (ProfileManager::Exists())
-        ProfileManager::Instance().GetSaveData(saveData);
+    ReadPlayerSaveData(saveData);
     for (std::size_t step = 0; step < StepCount(); ++step)
         for (LoadoutItem& item : items[step])
         {

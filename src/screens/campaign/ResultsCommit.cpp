@@ -48,7 +48,7 @@ void CampaignPostGameScreen::CommitResult()
 {
     params.snapshot.reset();
     ProfileSaveData saveData;
-    if (committed || !params.levelId || !ProfileManager::Exists() || !ProfileManager::Instance().GetSaveData(saveData))
+    if (committed || !params.levelId || !ReadPlayerSaveData(saveData))
         return;
     committed = true;
     saveData.AddHonour(result.honour);

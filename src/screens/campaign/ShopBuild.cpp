@@ -2,9 +2,9 @@
 #include "profile/ProfileSaveData.h"
 #include "screens/campaign/ShopLook.h"
 #include "screens/campaign/ShopScreen.h"
-#include "screens/campaign/hud/HudWidgets.h"
 #include "screens/frontend/UIHost.h"
 #include "ui/WidgetInstance.h"
+#include "ui/widgets/Image.h"
 
 namespace
 {
@@ -29,7 +29,7 @@ bool ShopScreen::UnlockItem::Attach(const UI::Grid& grid, std::uint32_t index)
 
 void ShopScreen::UnlockItem::Fill(const ShopItem& item)
 {
-    Hud::SetImage(icon, item.unlock.image);
+    icon.SetImage(item.unlock.image);
     icon.SetColour(item.owned ? ShopColours::kGold : ShopColours::kWhite);
     icon.SetVisible(item.available);
     upgradeImg.SetVisible(item.available && item.unlock.requiresPurchase);
@@ -126,7 +126,7 @@ void ShopScreen::UpdateDetails()
     detailsLocked.SetVisible(!item->available);
     detailsImage.SetVisible(item->available);
     if (item->available)
-        Hud::SetImage(detailsImage, unlock.image);
+        detailsImage.SetImage(unlock.image);
     detailsUpgrade.SetVisible(item->available && unlock.requiresPurchase);
     detailsPrice.SetColour(ShopColours::kGold);
     if (IsEnglish())

@@ -44,7 +44,7 @@ void ShopScreen::OnPurchase(const Input::sInputEvent& event)
 {
     ProfileSaveData saveData;
     const ShopItem* item = SelectedItem();
-    if (!ReadSaveData(saveData) || !item)
+    if (!ReadPlayerSaveData(saveData) || !item)
         return;
     const ItemState state = StateOf(*item, saveData.honour);
     if (state == ItemState::Affordable)
@@ -86,7 +86,7 @@ void ShopScreen::OnPurchaseConfirmed(std::int32_t result)
 {
     const std::optional<UnlocksManager::sUnlock> unlock = std::exchange(asked, std::nullopt);
     ProfileSaveData saveData;
-    if (result != 1 || !unlock || !ReadSaveData(saveData))
+    if (result != 1 || !unlock || !ReadPlayerSaveData(saveData))
         return;
     ShopItem item{.unlock = *unlock};
     ComputeItemState(saveData, item);

@@ -100,11 +100,6 @@ const ShopScreen::ShopItem* ShopScreen::SelectedItem() const
     return index >= 0 && std::size_t(index) < items.size() ? &items[std::size_t(index)] : nullptr;
 }
 
-bool ShopScreen::ReadSaveData(ProfileSaveData& out) const
-{
-    return ProfileManager::Exists() && ProfileManager::Instance().GetSaveData(out);
-}
-
 Sim::cPlayerInventoryComponent* ShopScreen::Inventory() const
 {
     Sim::cGameItem* player = game ? game->GetSimulation().GetPlayerItem(0) : nullptr;
@@ -171,7 +166,7 @@ void ShopScreen::UpdateButtonCaptions() const
 void ShopScreen::OnActivated()
 {
     ProfileSaveData saveData;
-    ReadSaveData(saveData);
+    ReadPlayerSaveData(saveData);
     UpdateHonour(saveData);
     BuildCategories(saveData);
     if (FenkSound::Exists())
@@ -193,7 +188,7 @@ void ShopScreen::OnMessage(const sMessage& message)
     if (message.type == MessageType::ContentAdded || message.type == MessageType::ContentRemoved)
     {
         ProfileSaveData saveData;
-        ReadSaveData(saveData);
+        ReadPlayerSaveData(saveData);
         BuildCategories(saveData);
     }
     else if (message.type == MessageType::ControllersChanged)
@@ -223,7 +218,7 @@ void ShopScreen::OnDeactivated()
 void ShopScreen::MarkSeen()
 {
     ProfileSaveData saveData;
-    if (!ReadSaveData(saveData))
+    if (!ReadPlayerSaveData(saveData))
         return;
     saveData.seenInShop.insert(saveData.unlocked.begin(), saveData.unlocked.end());
     const Sim::cPlayerInventoryComponent* inventory = Inventory();

@@ -103,7 +103,6 @@ private:
 
     // Building
     std::uint32_t User() const;
-    bool ReadSaveData(ProfileSaveData& out) const;
     Sim::cPlayerInventoryComponent* Inventory() const;
     void ComputeItemState(const ProfileSaveData& saveData, ShopItem& item) const;
     void BuildCategories(const ProfileSaveData& saveData);

@@ -20,12 +20,6 @@ const CommentaryManager::sCategory* FindCategory(const std::vector<CommentaryMan
     return found != categories.end() ? &*found : &categories.front();
 }
 
-void ShowPicture(const UI::Image& image, const std::string& name)
-{
-    if (UI::DuloImage* instance = image.Get())
-        instance->SetImage(name.c_str());
-}
-
 } // namespace
 
 void CommentaryGridScreen::CommentaryItem::Bind()
@@ -36,7 +30,7 @@ void CommentaryGridScreen::CommentaryItem::Bind()
 
 void CommentaryGridScreen::CommentaryItem::Refresh() const
 {
-    ShowPicture(icon, category.icon.name);
+    icon.SetImage(category.icon.name);
     selectedImg.SetVisible(selected);
 }
 
@@ -85,9 +79,9 @@ void CommentaryGridScreen::RefreshDetails() const
         levelTitle.SetText(row->entry.levelName);
         title.SetText(row->category.title);
         text.SetText(row->entry.description);
-        ShowPicture(image, row->entry.images[Image::kImage].name);
+        image.SetImage(row->entry.images[Image::kImage].name);
         singleImage.SetVisible(!row->entry.images[Image::kImage].name.empty());
-        ShowPicture(bg, row->entry.images[Image::kBackground].name);
+        bg.SetImage(row->entry.images[Image::kBackground].name);
         ShowTextPage(0);
     }
     browser.RefreshArrows();

@@ -19,8 +19,7 @@ namespace
 
 void ShowPicture(const UI::Image& image, const std::string& name)
 {
-    if (UI::DuloImage* instance = image.Get())
-        instance->SetImage(name.c_str());
+    image.SetImage(name);
     image.SetVisible(!name.empty());
 }
 
@@ -61,8 +60,8 @@ void CommentaryScreen::SetContent(const LocString& titleText, const LocString& d
         return;
     }
     single.SetVisible(!first.empty());
-    if (UI::DuloImage* instance = image.Get(); instance && !first.empty())
-        instance->SetImage(first.c_str());
+    if (!first.empty())
+        image.SetImage(first);
 }
 
 void CommentaryScreen::OnActivated()

@@ -23,10 +23,8 @@ bool IsFastScrollKey(const Input::sInputEvent& event)
 
 bool IsNewGamePlusLocked()
 {
-    if (!ProfileManager::Exists())
-        return false;
     ProfileSaveData saveData;
-    return ProfileManager::Instance().GetSaveData(saveData) && !saveData.IsUnlocked(("newgameplus"_hash).value);
+    return ReadPlayerSaveData(saveData) && !saveData.IsUnlocked(("newgameplus"_hash).value);
 }
 
 } // namespace

@@ -136,3 +136,7 @@ private:
     bool requesting = false; ///< While the request is being handed over.
     bool noticeDue = false;  ///< An answer during the hand-over left the unavailable notice for the next update.
 };
+
+/// Shows the level's boards in that mode to the player of the event, or says that no one is signed in to the
+/// platform, under the player's name.
+void OpenLevelLeaderboards(cUIHost& host, const Input::sInputEvent& event, std::uint32_t mode, cHashedString level);

@@ -92,8 +92,7 @@ void LevelSummaryWidget::ShowStars(const LevelSummary& summary, bool showAchieve
         const bool achieved = star.achieved && showAchieved;
         anyTarget |= star.targetScore != 0;
         slot.score.SetText(LocString::FromUnsigned64(std::uint32_t(star.targetScore)));
-        if (UI::DuloImage* image = slot.image.Get())
-            image->ShowImage(achieved ? "unlocked"_hash : "locked"_hash);
+        slot.image.ShowImage(achieved ? "unlocked"_hash : "locked"_hash);
         slot.image.SetColour(StateColour(summary, achieved));
     }
     stars.SetVisible(anyTarget);
@@ -122,8 +121,7 @@ void LevelSummaryWidget::ShowSeals(const LevelSummary& summary)
         const LevelSummary::sSeal& seal = summary.seals[i];
         const Colour32 colour = StateColour(summary, seal.earned);
         slot.strike.SetVisible(seal.failed);
-        if (UI::DuloImage* image = slot.image.Get())
-            image->SetImage(seal.image.c_str());
+        slot.image.SetImage(seal.image);
         slot.image.SetColour(colour);
         slot.text.SetText(seal.name);
         slot.text.SetColour(colour);
@@ -139,8 +137,7 @@ void LevelSummaryWidget::ShowScrolls(const LevelSummary& summary)
         scrollImages[i].SetVisible(shown);
         if (!shown)
             continue;
-        if (UI::DuloImage* image = scrollImages[i].Get())
-            image->SetImage(summary.scrolls[i].image.c_str());
+        scrollImages[i].SetImage(summary.scrolls[i].image);
         scrollImages[i].SetColour(StateColour(summary, summary.scrolls[i].found));
     }
 }

@@ -87,8 +87,8 @@ void cLoadingScreen::OnActivated()
 void cLoadingScreen::ShowBackground()
 {
     bg.SetVisible(!backgroundName.empty());
-    if (!backgroundName.empty() && bg.Get())
-        bg.Get()->SetImage(backgroundName.c_str());
+    if (!backgroundName.empty())
+        bg.SetImage(backgroundName);
 }
 
 void cLoadingScreen::Update(float dt)

@@ -16,11 +16,6 @@ constexpr std::uint32_t kNewGamePlus = ("newgameplus"_hash).value;
 /// The platform here sells no downloadable content.
 constexpr std::uint32_t kPlatformContentCount = 0;
 
-bool ReadSaveData(ProfileSaveData& out)
-{
-    return ProfileManager::Exists() && ProfileManager::Instance().GetSaveData(out);
-}
-
 /// The player who continued at the title; the first before anyone has.
 std::uint32_t ActiveUser()
 {
@@ -94,7 +89,7 @@ void MainMenuScreen::UpdateMainArt()
     if (!image)
         return;
     ProfileSaveData saveData;
-    if (ReadSaveData(saveData) && (ShowCostumeArt(saveData) || ShowWorldArt(saveData)))
+    if (ReadPlayerSaveData(saveData) && (ShowCostumeArt(saveData) || ShowWorldArt(saveData)))
         return;
     image->ReleaseTextures();
     image->ShowImage(cHashedString(kDefaultArt));
@@ -130,7 +125,8 @@ void MainMenuScreen::UpdateNewContentIcons() const
     for (const UI::Image* icon : {&campaignIcon, &normalIcon, &newGamePlusIcon})
         icon->SetVisible(false);
     ProfileSaveData saveData;
-    if (!CampaignManager::Exists() || CampaignManager::Instance().GetCampaigns().size() <= 1 || !ReadSaveData(saveData))
+    if (!CampaignManager::Exists() || CampaignManager::Instance().GetCampaigns().size() <= 1 ||
+        !ReadPlayerSaveData(saveData))
         return;
     const auto& campaigns = CampaignManager::Instance().GetCampaigns();
     for (auto campaign = campaigns.begin() + 1; campaign != campaigns.end(); ++campaign)
@@ -163,7 +159,7 @@ void MainMenuScreen::OnCodeEntered(const Input::sInputEvent& event)
 void MainMenuScreen::UnlockNewGamePlus()
 {
     ProfileSaveData saveData;
-    if (!ReadSaveData(saveData) || saveData.IsUnlocked(kNewGamePlus))
+    if (!ReadPlayerSaveData(saveData) || saveData.IsUnlocked(kNewGamePlus))
         return;
     saveData.unlocked.insert(kNewGamePlus);
     ProfileManager::Instance().SetSaveData(ActiveUser(), saveData, false);

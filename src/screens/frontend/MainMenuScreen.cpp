@@ -7,6 +7,7 @@
 #include "screens/frontend/AboutDialog.h"
 #include "screens/frontend/GammaSettingsDialog.h"
 #include "screens/frontend/HelpOptionsDialog.h"
+#include "screens/frontend/LeaderboardsScreen.h"
 #include "screens/frontend/PromotedGamesScreen.h"
 #include "screens/frontend/TickerOverlay.h"
 #include "screens/frontend/TitleScreen.h"
@@ -15,6 +16,7 @@
 #include "ui/ScreenManager.h"
 #include "util/StringUtil.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace
@@ -48,6 +50,7 @@ MainMenuScreen::MainMenuScreen(cUIHost& host, TitleScreen& title)
     levelSelect->SetStartCallback([this](const char* name, const CampaignManager::sLevel* level,
                                          const cHashedString* campaign, std::int32_t user,
                                          bool resume) { OnLevelChosen(name, level, campaign, user, resume); });
+    ListSubScreens();
     BindWidgets();
     if (DLC::GameContentManager::Exists())
         DLC::GameContentManager::Instance().Scan();
@@ -55,6 +58,33 @@ MainMenuScreen::MainMenuScreen(cUIHost& host, TitleScreen& title)
 }
 
 MainMenuScreen::~MainMenuScreen() = default;
+
+void MainMenuScreen::ListSubScreens()
+{
+    if (const UI::Form* leaderboards = host.GetLeaderboardsScreen())
+        subScreens.push_back(leaderboards);
+    for (const UI::Form* screen : std::initializer_list<const UI::Form*>{
+             helpDialog.get(), aboutDialog.get(), promotedGames.get(), gammaDialog.get(), levelSelect.get()})
+        subScreens.push_back(screen);
+}
+
+bool MainMenuScreen::IsBusy() const
+{
+    return std::ranges::any_of(subScreens, [](const UI::Form* screen) { return screen->IsScreenActive(); });
+}
+
+/// The ticker runs along the foot of the menu itself, so it goes while a screen opened from the menu is up: the
+/// level select's bar, for one, lets it show through.
+void MainMenuScreen::ShowTickerOnlyInFront() const
+{
+    const bool inFront = !IsBusy();
+    if (inFront == ticker->IsScreenActive())
+        return;
+    if (inFront)
+        Open(*ticker);
+    else
+        GetManager().DeactivateForm(ticker->GetScreenId());
+}
 
 void MainMenuScreen::BindWidgets()
 {
@@ -178,4 +208,5 @@ void MainMenuScreen::Update(float /*dt*/)
         GetManager().GetSounds().Play("buttonclick_back"_hash);
     }
     outsideClick = false;
+    ShowTickerOnlyInFront();
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct ProfileSaveData;
 class cUIHost;
@@ -84,6 +85,9 @@ private:
     void HideOnConstruction() const;
     void WriteBuildLabel() const;
     void Open(UI::Form& screen) const;
+    void ListSubScreens();
+    bool IsBusy() const;
+    void ShowTickerOnlyInFront() const;
     void EnableMenuButtons(bool enabled) const;
     void OpenModeGroup();
     void CloseModeGroup();
@@ -132,6 +136,8 @@ private:
     std::unique_ptr<GammaSettingsDialog> gammaDialog;
     std::unique_ptr<LevelSelectScreen> levelSelect;
     std::unique_ptr<ModalDialog> quitQuestion;
+    /// The screens opened from the menu; while one is up, the menu is busy.
+    std::vector<const UI::Form*> subScreens;
     ModalDialog newGamePlusNotice;
 
     UI::Button spBtn;

@@ -72,9 +72,8 @@ void PauseDialog::BindButtons()
     helpOptionsBtn.onClick = [this](UI::Button&, const sInputEvent& event) { OpenFor(*helpOptions, event); };
     achievementsBtn.onClick = [this](UI::Button&, const sInputEvent& event) {
         // This platform has no overlay to open.
-        const UserProfile* profile = ProfileManager::Exists() ? ProfileManager::Instance().GetProfile() : nullptr;
-        this->host.ShowOkDialog(profile ? profile->GetDisplayName() : LocString(),
-                                LocString::LocStringByHash(kOverlayUnavailable), std::int32_t(event.slot));
+        this->host.ShowOkDialog(PlayerDisplayName(), LocString::LocStringByHash(kOverlayUnavailable),
+                                std::int32_t(event.slot));
     };
     scrollsBtn.onClick = [this](UI::Button&, const sInputEvent& event) {
         scrolls->user = event.user;
@@ -152,7 +151,7 @@ void PauseDialog::RefreshLevelInfo()
 {
     ProfileSaveData saveData;
     const LocalGame* game = cGameScreen::GetGame();
-    if (!ProfileManager::Exists() || !ProfileManager::Instance().GetSaveData(saveData) || !game)
+    if (!ReadPlayerSaveData(saveData) || !game)
         return void(levelInfoGroup.SetVisible(false));
     const sLevelStartParams& params = game->GetStartParams();
     LevelSummary::Build(game->GetSimulation().GetObjectiveManager(), summary, saveData,

@@ -45,13 +45,6 @@ ProfileManager& Profiles()
     return ProfileManager::Instance();
 }
 
-/// The heading of every prompt: whoever is signed in.
-LocString DisplayName()
-{
-    const UserProfile* profile = Profiles().GetProfile();
-    return profile ? profile->GetDisplayName() : LocString();
-}
-
 } // namespace
 
 SaveLoadDialog::SaveLoadDialog(cUIHost& host) : UI::Form(host.GetManager())
@@ -232,7 +225,7 @@ void SaveLoadDialog::ShowPrompt(State shown, std::int32_t forUser, bool activate
     if (activate)
         Activate();
     const sPrompt& prompt = PromptOf(shown);
-    SetTexts(DisplayName(), LocString::LocStringByHash(prompt.body), prompt.buttons);
+    SetTexts(PlayerDisplayName(), LocString::LocStringByHash(prompt.body), prompt.buttons);
     const std::array<const UI::Button*, 3> buttons{&firstBtn, &secondBtn, &thirdBtn};
     if (prompt.focus >= 0)
         buttons[std::size_t(prompt.focus)]->SetFocus();

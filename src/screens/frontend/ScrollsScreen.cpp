@@ -12,12 +12,6 @@
 namespace
 {
 
-void ShowPicture(const UI::Image& image, const std::string& name)
-{
-    if (UI::DuloImage* instance = image.Get())
-        instance->SetImage(name.c_str());
-}
-
 void ReleasePicture(const UI::Image& image)
 {
     if (UI::DuloImage* instance = image.Get())
@@ -51,7 +45,7 @@ void ScrollsScreen::ScrollItem::Refresh() const
         if (n >= count)
             ReleasePicture(images[n]);
         else if (entries[n].collected)
-            ShowPicture(images[n], entries[n].scroll.image);
+            images[n].SetImage(entries[n].scroll.image);
         else
             ShowLockedScroll(images[n]);
     }
@@ -121,8 +115,7 @@ ScrollsScreen::ScrollItem* ScrollsScreen::FindOrAddRow(cHashedString level)
 void ScrollsScreen::UpdateCollected() const
 {
     ProfileSaveData saveData;
-    if (ProfileManager::Exists())
-        ProfileManager::Instance().GetSaveData(saveData);
+    ReadPlayerSaveData(saveData);
     for (const auto& row : rows)
     {
         auto& scrolls = static_cast<ScrollItem&>(*row);
@@ -163,7 +156,7 @@ void ScrollsScreen::FillDetailRow(const sDetailRow& detail, const sEntry* entry)
     }
     if (entry->collected)
     {
-        ShowPicture(detail.icon, entry->scroll.image);
+        detail.icon.SetImage(entry->scroll.image);
         return detail.text.SetText(entry->scroll.displayDesc);
     }
     ShowLockedScroll(detail.icon);

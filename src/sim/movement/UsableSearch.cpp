@@ -23,6 +23,8 @@ constexpr float kWrongSidePenalty = 128.0f * 128.0f;
 /// A hiding spot nearer than this is the one that the user is in.
 constexpr float kMinSwitchDistance = 64.0f;
 constexpr float kAboveGround = 0.001f;
+/// Well over the distance within which a ray ignores an edge at its start.
+constexpr float kFootRayLift = 1.0f;
 
 bool IsHidingSpot(const cGameItem* item)
 {
@@ -165,8 +167,11 @@ private:
         const Vect2 contact = body.GetGroundContactPoint();
         if (body.GetGroundEdge().IsValid())
             return contact;
+        // From a little above, since a cast passes an edge that it starts on: a prop put down on a slab must find
+        // the slab's top, not the floor under the slab.
+        const Vect2 above = contact + Vect2{0.0f, kFootRayLift};
         Physics::sSurfacePoint ground;
-        return (body.RayCastDown(contact, ground) ? ground.point : contact) + Vect2{0.0f, kAboveGround};
+        return (body.RayCastDown(above, ground) ? ground.point : contact) + Vect2{0.0f, kAboveGround};
     }
 
     bool IsClear(Vect2 from, Vect2 to, Physics::EdgeFlags filter, std::int32_t excludedBrush) const

@@ -39,6 +39,18 @@ void DuloImage::ReleaseTextures()
     ownMapInUse = false;
 }
 
+void Image::ShowImage(cHashedString name) const
+{
+    if (DuloImage* instance = Get())
+        instance->ShowImage(name);
+}
+
+void Image::SetImage(const std::string& name) const
+{
+    if (DuloImage* instance = Get())
+        instance->SetImage(name.c_str());
+}
+
 std::unique_ptr<WidgetInstance> ImageDefinition::Instantiate(Screen& screen) const
 {
     return std::make_unique<DuloImage>(*this, screen);

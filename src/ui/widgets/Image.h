@@ -5,6 +5,8 @@
 #include "ui/WidgetTextureMap.h"
 #include "util/HashedString.h"
 
+#include <string>
+
 namespace UI
 {
 
@@ -36,9 +38,14 @@ private:
     cHashedString currentImage;
 };
 
-/// A form's handle on an image.
+/// A form's handle on an image; each call does nothing while it is unbound.
 class Image final : public TypedWidget<DuloImage, WidgetType::Image>
 {
+public:
+    /// Picks one of the pictures that the image's texture map already holds.
+    void ShowImage(cHashedString name) const;
+    /// Loads "textures/ui/<name>" into the image; an empty name shows nothing.
+    void SetImage(const std::string& name) const;
 };
 
 } // namespace UI

@@ -1,10 +1,11 @@
 #include "game/campaignrun/CampaignRunParts.h"
 #include "rendering/device/Graphics.h"
 #include "rendering/device/RenderState.h"
+#include "screens/frontend/ControlsScreen.h"
 #include "support/gpu/Picture.h"
 #include "ui/widgets/Button.h"
 
-CampaignRun::CampaignRun() : parts(std::make_unique<sParts>())
+CampaignRun::CampaignRun(const std::filesystem::path& earlier) : parts(std::make_unique<sParts>(earlier))
 {
     Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
     Presentation::SetMovieWidgetReader(ReadCinematicMovieWidget);
@@ -16,6 +17,7 @@ CampaignRun::CampaignRun() : parts(std::make_unique<sParts>())
 
 CampaignRun::~CampaignRun()
 {
+    pilot.reset();
     parts->host.OnPlayEnded();
     parts->stage.reset();
     parts->flow.game = nullptr;
@@ -24,14 +26,19 @@ CampaignRun::~CampaignRun()
     parts->level.reset();
     parts->choreographer.reset();
     parts->select.reset();
+    parts->help.reset();
     Leaderboards::Clear();
     Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr);
     Presentation::SetMovieWidgetReader(nullptr);
 }
 
-/// As the campaign menu does on the way in: the first player's settings and a fresh progress record.
+/// As the intro, the title and the campaign menu do on the way in: the stored settings read and their bindings put
+/// in force, then the first player's progress, or a fresh record.
 void CampaignRun::OpenProfile()
 {
+    ProfileSettings settings;
+    if (parts->profiles.LoadSettings() == SaveFiles::LoadResult::Success && parts->profiles.GetSettings(settings))
+        parts->input.ApplyBindings(settings.bindings);
     parts->flow.activeUser = kUser;
     parts->profiles.EnableStorage(kUser);
     if (parts->profiles.LoadSaveData(kUser) == SaveFiles::LoadResult::Missing)
@@ -119,6 +126,23 @@ bool CampaignRun::IsActive(const UI::Form& form) const
     return form.IsScreenActive();
 }
 
+Pilot& CampaignRun::Player()
+{
+    return pilot.value();
+}
+
+FoundryRoute CampaignRun::Foundry()
+{
+    return FoundryRoute({Player(), [this](std::string_view name) -> Sim::cGameItem& { return Item(name); },
+                         [this] { SkipTheCinematic(); }, [this] { return Game().HasEnded(); }});
+}
+
+CountingHouseRoute CampaignRun::CountingHouse()
+{
+    return CountingHouseRoute({Player(), [this](std::string_view name) -> Sim::cGameItem& { return Item(name); },
+                               [this] { SkipTheCinematic(); }, [this] { return Game().HasEnded(); }});
+}
+
 LocalGame& CampaignRun::Game() const
 {
     return parts->game.value();
@@ -162,4 +186,22 @@ std::string CampaignRun::Forms() const
         if (line.find("ctivat") != std::string::npos)
             forms += line + "\n";
     return forms;
+}
+
+void CampaignRun::RebindOnTheControlsScreen(const std::string& slot, Input::KeyId key)
+{
+    parts->help = std::make_unique<HelpOptionsDialog>(parts->host);
+    ControlsScreen& controls = parts->help->GetControls();
+    controls.SetController(std::int32_t(Input::kKeyboardSlot));
+    parts->host.GetManager().ActivateForm(controls.GetScreenId());
+    Frame();
+    Click(controls, ("keyboardGroup." + slot).c_str());
+    TapKey(key);
+    Click(controls, "acceptBtn");
+    Require(FramesUntil([&] { return !controls.IsScreenActive(); }, 600), "The controls' accept", parts->log);
+}
+
+void CampaignRun::KeepPlayersFolders(const std::filesystem::path& to) const
+{
+    sInstallation::CopyPlayersFolders(parts->installation.files.Root(), to);
 }

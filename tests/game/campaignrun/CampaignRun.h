@@ -1,18 +1,25 @@
 #pragma once
 
+#include "game/campaignrun/FoundryRoute.h"
+#include "game/secondlevel/CountingHouseRoute.h"
 #include "input/ControllerState.h"
 #include "input/InputEvent.h"
 #include "input/KeyIds.h"
 #include "session/LevelEndRecord.h"
 #include "sim/core/LevelStartParams.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class CampaignPostGameScreen;
+class LevelSelectScreen;
+class ShopScreen;
 class Picture;
 class LocalGame;
 namespace UI
@@ -35,7 +42,8 @@ class CampaignRun
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    CampaignRun();
+    /// A first start; or one on copies of the players' and the store's folders that an earlier run kept.
+    explicit CampaignRun(const std::filesystem::path& earlier = {});
     ~CampaignRun();
 
     /// A frame of the front end: messages, online services, screens.
@@ -52,8 +60,18 @@ public:
     /// The level select opened as the main menu opens it; a click on the level's picture's play button starts it.
     /// The choice becomes the start parameters.
     void ChooseLevel(std::string_view filename);
-    /// The loading screen offers the shop: Done and yes, then each step of the loadout and yes.
-    void PassTheShopAndTheLoadout();
+    /// The controls screen opened as the options open it: the slot clicked, the key pressed, and accept.
+    void RebindOnTheControlsScreen(const std::string& slot, Input::KeyId key);
+    /// The key that the keyboard's bindings in force give the control.
+    Input::KeyId KeyFor(Input::GameControl control) const;
+    /// Copies of the players' and the store's folders, as they stand, for a later start.
+    void KeepPlayersFolders(const std::filesystem::path& to) const;
+
+    /// The level select of "default", prepared as the main menu prepares it, and not shown.
+    LevelSelectScreen& PrepareLevelSelect();
+    /// The loading screen offers the shop: the item of that id bought, when one is named; Done and yes, then each
+    /// step of the loadout and yes.
+    void PassTheShopAndTheLoadout(std::string_view buy = {});
     /// The game made from the start parameters, as the application starts play.
     void StartPlay();
     /// One tick of play with the controller's record, and the screens' frame.
@@ -64,6 +82,20 @@ public:
     bool PlayOutTheEnd();
     /// The application's end of a level: its record, the loading screen of the end, then the results.
     void EndLevel();
+    /// "next" pressed on the results that have counted up: true when it started a level, whose start becomes the
+    /// start parameters.
+    bool NextFromTheResults();
+    bool IsTitleShown() const;
+    /// The campaign screen and its overlay are shown, with nothing over them.
+    bool IsHudOn() const;
+    /// A notice of the campaign screen is showing or queued.
+    bool IsNoticePending() const;
+
+    /// The controller of play, from `StartPlay` on: its records are played by `Step`.
+    Pilot& Player();
+    /// The levels' routes, played through the screens.
+    FoundryRoute Foundry();
+    CountingHouseRoute CountingHouse();
 
     LocalGame& Game() const;
     Sim::cSimulation& Simulation() const;
@@ -85,16 +117,24 @@ public:
     /// without the front end plays.
     bool commentary = false;
     sLevelEndRecord levelEnd;
+    /// Of the simulation's state after each tick of play.
+    std::vector<std::uint64_t> hashes;
+    /// The number of ticks played when the level gave up a scroll, whose notice the screen narrates.
+    std::vector<std::size_t> scrollTicks;
 
 private:
     struct sParts;
     void OpenProfile();
+    /// The start that a screen asked the application for becomes the start parameters.
+    void TakeTheRequestedStart();
+    /// Its grid focused and the item selected, as the arrows would; asked for by Enter, and yes.
+    void Buy(const ShopScreen& shop, std::string_view id);
     void TakeProgress();
     void StoreCommentarySetting() const;
     void DismissNotices();
     /// Pressed and released, and the screens take in what it opened or closed; no tick passes.
     void TapBetweenTicks(Input::KeyId key);
-    Input::KeyId KeyFor(Input::GameControl control) const;
 
     std::unique_ptr<sParts> parts;
+    std::optional<Pilot> pilot;
 };

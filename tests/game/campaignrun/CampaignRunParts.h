@@ -32,6 +32,7 @@
 #include "screens/campaign/LevelSelectScreen.h"
 #include "screens/campaign/LoadoutScreen.h"
 #include "screens/campaign/ShopScreen.h"
+#include "screens/frontend/HelpOptionsDialog.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "screens/frontend/UIHost.h"
 #include "session/GameSimInterface.h"
@@ -59,6 +60,7 @@
 #include "util/ThreadManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -80,10 +82,22 @@ struct sHeldController final : Input::ControllerSource
 /// The built data under a temporary folder of the test's, which holds the profile and the store.
 struct sInstallation
 {
-    sInstallation()
+    /// With copies of the players' and the store's folders of an earlier installation, when one is named.
+    explicit sInstallation(const std::filesystem::path& earlier)
     {
         Util::MountFS("/", BuiltDataFolder());
         graphics.emplace(files, sTestGraphicsOptions{"Bloom=1", false});
+        if (!earlier.empty())
+            CopyPlayersFolders(earlier, files.Root());
+    }
+
+    static void CopyPlayersFolders(const std::filesystem::path& from, const std::filesystem::path& to)
+    {
+        for (const char* folder : {"users", "store"})
+            if (std::filesystem::exists(from / folder))
+                std::filesystem::copy(from / folder, to / folder,
+                                      std::filesystem::copy_options::recursive |
+                                          std::filesystem::copy_options::overwrite_existing);
     }
 
     TestFiles files;
@@ -110,6 +124,13 @@ inline void Require(bool succeeded, const std::string& what, const LogCapture& l
         throw std::runtime_error(what + " failed:\n" + log.Text());
 }
 
+/// Throws, with the forms shown so far, when what the run expects does not hold.
+inline void Expect(const CampaignRun& run, bool holds, const std::string& what)
+{
+    if (!holds)
+        throw std::runtime_error(what + "; the forms so far:\n" + run.Forms());
+}
+
 } // namespace CampaignRunParts
 
 using namespace CampaignRunParts;
@@ -117,6 +138,8 @@ using namespace CampaignRunParts;
 /// In the application's order of start-up.
 struct CampaignRun::sParts
 {
+    explicit sParts(const std::filesystem::path& earlier) : installation(earlier) {}
+
     sInstallation installation;
     sNoPads noPads;
     LogCapture log;
@@ -145,6 +168,7 @@ struct CampaignRun::sParts
 
     sLevelStartParams menuParams; ///< What the main menu keeps for its level select.
     std::unique_ptr<LevelSelectScreen> select;
+    std::unique_ptr<HelpOptionsDialog> help; ///< As the main menu holds it, with the controls screen.
     std::optional<Presentation::Choreographer> choreographer;
     std::optional<LevelLoadJob> level;
     std::optional<LocalGame> game;

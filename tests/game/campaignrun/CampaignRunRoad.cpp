@@ -7,6 +7,8 @@
 #include "screens/frontend/SkipMovieDialog.h"
 #include "screens/frontend/UnlockAcquiredScreen.h"
 #include "sim/core/SimState.h"
+#include "sim/output/GameEvents.h"
+#include "support/sim/StateHash.h"
 #include "ui/widgets/Button.h"
 
 #include <algorithm>
@@ -14,12 +16,6 @@
 
 namespace
 {
-
-void Expect(const CampaignRun& run, bool holds, const std::string& what)
-{
-    if (!holds)
-        throw std::runtime_error(what + "; the forms so far:\n" + run.Forms());
-}
 
 std::set<cHashedString> Names(const std::set<std::uint32_t>& ids)
 {
@@ -29,10 +25,28 @@ std::set<cHashedString> Names(const std::set<std::uint32_t>& ids)
     return names;
 }
 
+bool IsScroll(cHashedString id)
+{
+    const UnlocksManager::sUnlock* unlock = UnlocksManager::Instance().FindUnlock(id);
+    return unlock && unlock->category == "scrolls"_hash;
+}
+
 } // namespace
 
 /// The main menu's campaign entry: the level select of "default"; its start callback does what the menu's does.
 void CampaignRun::ChooseLevel(std::string_view filename)
+{
+    LevelSelectScreen& select = PrepareLevelSelect();
+    parts->host.GetManager().ActivateForm(select.GetScreenId());
+    Frame();
+    const std::int32_t chosen = select.GetSelector().GetSelectedEntry();
+    Expect(*this, chosen >= 0 && select.GetEntries().at(std::size_t(chosen)).filename == filename,
+           "the level select does not open on " + std::string(filename));
+    Click(select, "infoBar.selectBtn");
+    TakeTheRequestedStart();
+}
+
+LevelSelectScreen& CampaignRun::PrepareLevelSelect()
 {
     parts->menuParams.playMode = PlayMode::Normal;
     parts->select = std::make_unique<LevelSelectScreen>(parts->host, parts->menuParams);
@@ -51,18 +65,19 @@ void CampaignRun::ChooseLevel(std::string_view filename)
     });
     select.Prepare(kUser, cHashedString(LevelSelectScreen::kDefaultCampaign));
     select.SetController(std::int32_t(Input::kKeyboardSlot));
-    parts->host.GetManager().ActivateForm(select.GetScreenId());
-    Frame();
-    const std::int32_t chosen = select.GetSelector().GetSelectedEntry();
-    Expect(*this, chosen >= 0 && select.GetEntries().at(std::size_t(chosen)).filename == filename,
-           "the level select does not open on " + std::string(filename));
-    Click(select, "infoBar.selectBtn");
-    Expect(*this, parts->flow.levelStart.has_value(), "the level select started nothing");
+    return select;
+}
+
+void CampaignRun::TakeTheRequestedStart()
+{
+    Expect(*this, parts->flow.levelStart.has_value(), "no level was started");
     params = *parts->flow.levelStart;
+    parts->flow.levelStart.reset();
+    parts->flow.asked.clear();
 }
 
 /// The application's level start: the load, and the loading screen, which offers the shop before a campaign level.
-void CampaignRun::PassTheShopAndTheLoadout()
+void CampaignRun::PassTheShopAndTheLoadout(std::string_view buy)
 {
     parts->flow.state = AppState::LoadingLevel;
     params.loadout.clear();
@@ -76,6 +91,8 @@ void CampaignRun::PassTheShopAndTheLoadout()
     Expect(*this, FramesUntil([&] { return loading.GetShop() && IsActive(*loading.GetShop()); }),
            "the shop never opened");
     ShopScreen& shop = *loading.GetShop();
+    if (!buy.empty())
+        Buy(shop, buy);
     Press(shop, "doneBtn");
     TapKey(Input::KeyId::Enter);
     LoadoutScreen& loadout = shop.GetLoadout();
@@ -120,6 +137,8 @@ void CampaignRun::StartPlay()
     LocalGame& game = *parts->game;
     parts->flow.game = &game;
     game.GetSimInterface().SetEventObserver([this](const Sim::cSimExternalEvent& event) {
+        if (const auto* unlock = event.As<Sim::cUnlockItemEvent>(); unlock && IsScroll(unlock->unlock))
+            scrollTicks.push_back(hashes.size());
         if (cGameScreen* screen = parts->host.GetGameScreen(); screen && screen->IsScreenActive())
             screen->OnExternalEvent(event);
     });
@@ -135,6 +154,7 @@ void CampaignRun::StartPlay()
     game.GetSimulation().SetViewport({{}, kViewport});
     game.Start();
     parts->flow.state = AppState::Playing;
+    pilot.emplace(game.GetSimulation(), [this](const Input::sControllerState& record) { Step(record); });
 }
 
 void CampaignRun::Step(const Input::sControllerState& record)
@@ -145,6 +165,7 @@ void CampaignRun::Step(const Input::sControllerState& record)
     Game().FrameStep(kFrame);
     parts->host.Update(kFrame);
     parts->sound.Update(kFrame, Game().GetCurrentPacket()->cameraRect.Bounds().GetCentre(), kViewport * 0.5f);
+    hashes.push_back(HashState(Simulation()));
 }
 
 /// A screen over play that holds the game is answered as the player would: the unlock notice by the map key that
@@ -208,6 +229,7 @@ void CampaignRun::EndLevel()
         levelEnd.endMovie = Simulation().State().result.movie;
     RecordCampaignResult(Simulation(), levelEnd);
     parts->flow.levelEnd = levelEnd;
+    pilot.reset();
     parts->host.OnPlayEnded();
     parts->stage.reset();
     parts->flow.game = nullptr;

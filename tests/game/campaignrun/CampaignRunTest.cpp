@@ -1,5 +1,5 @@
-#include "game/campaignrun/CampaignRun.h"
-#include "game/campaignrun/FoundryRoute.h"
+#include "game/Playthrough.h"
+#include "game/campaignrun/CampaignRunSteps.h"
 #include "profile/ProfileManager.h"
 #include "screens/campaign/CampaignPostGameScreen.h"
 #include "session/LocalGame.h"
@@ -9,34 +9,34 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 namespace
 {
 
+using namespace CampaignRunSteps;
 using Texts = std::vector<std::string>;
+using Hashes = std::vector<std::uint64_t>;
+
+/// The hashes are left in the folder VANTOREL_HASHES, if that is set, to be compared with those of another build.
+void KeepHashes(const Hashes& hashes, const std::string& name)
+{
+    if (const char* folder = std::getenv("VANTOREL_HASHES"))
+    {
+        std::ofstream file(std::string(folder) + "/" + name + ".txt");
+        for (const std::uint64_t hash : hashes)
+            file << hash << '\n';
+    }
+}
 
 /// The foundry played unseen from the campaign's level select, through the shop and the loadout, to its results.
 TEST(CampaignRun, TheUnseenFoundryFromTheLevelSelectEndsOnItsResultsAndInTheProfile)
 {
     CampaignRun run;
-    run.ChooseLevel("foundry");
-    EXPECT_EQ(run.params.campaign, "default"_hash);
-    run.PassTheShopAndTheLoadout();
-    EXPECT_FALSE(run.params.loadout.empty()) << "the loadout wrote its slots into the start";
-    run.StartPlay();
-
-    Pilot pilot(run.Simulation(), [&](const Input::sControllerState& record) { run.Step(record); });
-    FoundryRoute route({pilot, [&](std::string_view name) -> Sim::cGameItem& { return run.Item(name); },
-                        [&] { run.SkipTheCinematic(); }, [&] { return run.Game().HasEnded(); }});
-    try
-    {
-        route.PlayUnseen();
-    }
-    catch (const std::exception& error)
-    {
-        FAIL() << error.what() << "\n" << run.Forms();
-    }
+    ASSERT_NO_FATAL_FAILURE(StartTheFoundry(run));
+    ASSERT_NO_FATAL_FAILURE(Playing(run, [&] { run.Foundry().PlayUnseen(); }));
     const std::int32_t score = run.Simulation().State().record.score;
     ASSERT_TRUE(run.PlayOutTheEnd()) << "the campaign screen never ended the level";
     run.EndLevel();
@@ -63,6 +63,36 @@ TEST(CampaignRun, TheUnseenFoundryFromTheLevelSelectEndsOnItsResultsAndInTheProf
     EXPECT_EQ(std::int32_t(saved.honour), results->GetResult().honour + 1) << "the run's stars, and the seal";
     EXPECT_EQ(run.Errors(), Texts());
     EXPECT_EQ(run.Missing(), Texts());
+}
+
+/// The screens write into the level only through the commentary switch, the map's exploration and the reports of
+/// speech, so a plain run of the same start and the same switch passes through the same states. A scroll found would
+/// have the screen narrate its notice, which the plain run has no screen to do: the route finds none, and so every
+/// tick, from the first to the exit, is compared.
+TEST(CampaignRun, TheUnseenFoundryWithItsScreensPlaysTickForTickAsAPlainRunOfTheSameStart)
+{
+    sLevelStartParams started;
+    bool commentary = false;
+    Hashes screened;
+    {
+        CampaignRun run; // Only one game's files can be mounted at a time.
+        ASSERT_NO_FATAL_FAILURE(StartTheFoundry(run));
+        started = run.params;
+        commentary = run.commentary;
+        ASSERT_NO_FATAL_FAILURE(Playing(run, [&] { run.Foundry().PlayUnseen(); }));
+        ASSERT_TRUE(run.Game().HasEnded());
+        EXPECT_EQ(run.scrollTicks, std::vector<std::size_t>()) << "a narrated scroll ends the comparison";
+        screened = run.hashes;
+    }
+    KeepHashes(screened, "campaign");
+
+    Playthrough plain(started, commentary);
+    plain.route.PlayUnseen();
+    ASSERT_TRUE(plain.game.Game().HasEnded());
+    EXPECT_EQ(plain.hashes.size(), screened.size());
+    EXPECT_TRUE(plain.hashes == screened)
+        << "from tick " << std::ranges::mismatch(plain.hashes, screened).in1 - plain.hashes.begin() << " of "
+        << screened.size();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/campaignrun/FoundryRoute.h"
 
+#include "session/LocalGame.h"
 #include "sim/core/GameItem.h"
 
 #include <cmath>
@@ -110,4 +111,24 @@ void FoundryRoute::PlayUnseen()
     OpenTheInnerDoor();
     TakeTheSeal();
     LeaveByTheCranes();
+}
+
+void FoundryRoute::RunAtTheSentryUntilKilled()
+{
+    Pilot& pilot = course.pilot;
+    const float post = course.item("sentry").GetPosition().x;
+    pilot.Hold(Right, Run).UntilX(7500).Release().Until([&] { return IsAlarmRaised(); });
+    pilot.Hold(Left, Run).UntilX(7080).Release();
+    pilot.Until([&] { return course.item("sentry").GetPosition().x < post - 100.0f; });
+    pilot.WalkTo(7420).Until([&] { return pilot.Player().IsDead(); });
+}
+
+void FoundryRoute::WaitToBeRestored()
+{
+    course.pilot.Until([&] { return !course.pilot.Player().IsDead(); }, LocalGame::kTicksBeforeRestore).Wait(30);
+}
+
+bool FoundryRoute::IsAlarmRaised() const
+{
+    return Has(course.pilot.Player(), "alarmraised"_hash);
 }

@@ -1,3 +1,4 @@
+#include "game/secondlevel/CountingHouseRoute.h"
 #include "session/GameSimInterface.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemRegistry.h"
@@ -22,7 +23,6 @@ using enum Input::GameControl;
 using Hashes = std::vector<std::uint64_t>;
 using Texts = std::vector<std::string>;
 
-constexpr int kFullJump = 20;
 /// Drawing every tick would take minutes where there is no GPU.
 constexpr std::size_t kTicksPerPicture = 30;
 constexpr cHashedString kObjectiveCompleted{0x5F04A293u};
@@ -44,66 +44,13 @@ public:
 
     int Count(cHashedString event) { return events[event]; }
 
-    /// From the dark, a dart for the lamp that shows the scaffold to the doorman; then up.
-    void ClimbTheScaffoldUnlit()
-    {
-        pilot.Wait(30).WalkTo(1000).Tap(Throw);
-        pilot.Until([&] { return StateNameOf(game.Item("quay_lamp")) == "broken"; }, 120);
-        pilot.WalkTo(1480).Hold(Up).UntilState("ladder_up"_hash).UntilOnGround().Wait(20);
-    }
-
-    /// Over the doorman by the zip line, and back along the roof for the scroll.
-    void CrossOverTheDoorman()
-    {
-        pilot.WalkTo(1720).Tap(Jump, kFullJump).UntilState("zip"_hash).UntilOnGround();
-        pilot.WalkTo(2480).Wait(10).Tap(Use).Wait(30).WalkTo(3060);
-    }
-
-    /// Out of the vent while the clerk walks away, behind the curtain while he comes back, and on at his back.
-    void SlipPastTheClerk()
-    {
-        pilot.WalkTo(3540).Until(ClerkHeads(true, 4300.0f), 1800);
-        pilot.WalkTo(3960).Tap(Use).Until(ClerkHeads(false, 3880.0f), 1800);
-        pilot.WalkTo(4850).Tap(Use).Wait(20);
-    }
-
-    /// As above, but out from behind the curtain to strike the clerk down from behind.
-    void StrikeDownTheClerk()
-    {
-        pilot.WalkTo(3540).Until(ClerkHeads(true, 4300.0f), 1800);
-        pilot.WalkTo(3960).Tap(Use).Until(ClerkHeads(false, 3880.0f), 1800);
-        pilot.Hold(Left).Until([&] { return Has("hasstealthkillvictim"_hash); }).Release().Tap(Attack);
-        pilot.Until([&] { return StateNameOf(game.Item("clerk")) == "dead"; }).Wait(5);
-        pilot.WalkTo(4850).Tap(Use).Wait(20);
-    }
-
-    void LeaveWithTheLedger()
-    {
-        pilot.WalkTo(5150).Tap(Use).Wait(30);
-        pilot.Hold(Right).Until([&] { return game.Game().HasEnded(); });
-    }
-
     TestGame game;
     Pilot pilot;
+    CountingHouseRoute route{{pilot, [this](std::string_view name) -> Sim::cGameItem& { return game.Item(name); },
+                              [] {}, [this] { return game.Game().HasEnded(); }}};
     Hashes hashes;
 
 private:
-    bool Has(cHashedString key) const
-    {
-        sValue value;
-        pilot.Player().GetValue(key, value);
-        return value.AsBool();
-    }
-
-    std::function<bool()> ClerkHeads(bool right, float beyond) const
-    {
-        const Sim::cGameItem& clerk = game.Item("clerk");
-        return [&clerk, right, beyond] {
-            const float x = clerk.GetPosition().x;
-            return clerk.IsFacingRight() == right && (right ? x > beyond : x < beyond);
-        };
-    }
-
     void Step(const Input::sControllerState& controller)
     {
         game.Step(controller);
@@ -122,10 +69,10 @@ private:
 Hashes PlayCarefully(TestGame::Graphics graphics)
 {
     CountingHouseRun run(graphics);
-    run.ClimbTheScaffoldUnlit();
-    run.CrossOverTheDoorman();
-    run.SlipPastTheClerk();
-    run.LeaveWithTheLedger();
+    run.route.ClimbTheScaffoldUnlit();
+    run.route.CrossOverTheDoorman();
+    run.route.SlipPastTheClerk();
+    run.route.LeaveWithTheLedger();
 
     EXPECT_EQ(run.game.Game().GetEndCode(), kFinished);
     EXPECT_EQ(run.Count("onnewtarget"_hash), 0) << "nobody saw him";
@@ -161,8 +108,8 @@ TEST(CountingHouse, DoormanSeesTheScaffoldClimbedUnderTheLamp)
 TEST(CountingHouse, OneShotInTheHallGoesBackToTheRoofWithTheLampStillOut)
 {
     CountingHouseRun run(TestGame::Graphics::Off);
-    run.ClimbTheScaffoldUnlit();
-    run.CrossOverTheDoorman();
+    run.route.ClimbTheScaffoldUnlit();
+    run.route.CrossOverTheDoorman();
     Pilot& pilot = run.pilot;
     pilot.WalkTo(4200).Until([&] { return pilot.Player().IsDead(); }, 1800);
     pilot.Until([&] { return !pilot.Player().IsDead(); }, LocalGame::kTicksBeforeRestore + 60).Wait(30);
@@ -173,10 +120,10 @@ TEST(CountingHouse, OneShotInTheHallGoesBackToTheRoofWithTheLampStillOut)
 TEST(CountingHouse, StrikingTheClerkDownLosesTheSealButNotTheLevel)
 {
     CountingHouseRun run(TestGame::Graphics::Off);
-    run.ClimbTheScaffoldUnlit();
-    run.CrossOverTheDoorman();
-    run.StrikeDownTheClerk();
-    run.LeaveWithTheLedger();
+    run.route.ClimbTheScaffoldUnlit();
+    run.route.CrossOverTheDoorman();
+    run.route.StrikeDownTheClerk();
+    run.route.LeaveWithTheLedger();
     EXPECT_EQ(run.game.Game().GetEndCode(), kFinished);
     EXPECT_EQ(run.Count(kObjectiveCompleted), 1) << "the ledger alone";
 }

@@ -3,6 +3,7 @@
 #include "rendering/device/Graphics.h"
 #include "rendering/device/RenderState.h"
 #include "support/Folders.h"
+#include "support/screens/HostInput.h"
 #include "ui/DuloScreen.h"
 #include "util/FileSystem.h"
 #include "util/Message.h"
@@ -33,14 +34,12 @@ FrontEndStage::~FrontEndStage()
 
 void FrontEndStage::Send(const Input::sInputEvent& event)
 {
-    sMessage message(MessageType::InputEvent);
-    message.SetPayload(event);
-    host->OnMessage(message);
+    SendInput(*host, event);
 }
 
 void FrontEndStage::Key(Input::EventKind kind, Input::KeyId key)
 {
-    Send({.kind = kind, .user = 0, .slot = Input::kKeyboardSlot, .key = std::uint32_t(key)});
+    Send(KeyboardEvent(kind, key));
 }
 
 void FrontEndStage::TapKey(Input::KeyId key)

@@ -165,3 +165,28 @@ TEST(MoveIncrement, PushedBlockStopsOnItsGrid)
         EXPECT_EQ(EventsAmong(level, "block", step), stop < 400 ? step : NameList{});
     }
 }
+
+TEST(Usable, PropRestingOnASlabIsFoundFromTheSlab)
+{
+    struct sCase
+    {
+        const char* ground;
+        int top;
+        int lift;
+    };
+    const sCase cases[] = {
+        {"solid{ rect = { -300, 0, 600, 32 } }", 32, 0},       {"solid{ rect = { -300, 0, 600, 64 } }", 64, 0},
+        {"solid{ rect = { -300, 0, 600, 96 } }", 96, 0},       {"solid{ rect = { -300, 0, 600, 64 } }", 64, 4},
+        {"solid{ rect = { -1000, -900, 2000, 964 } }", 64, 0},
+    };
+    for (const auto& [ground, top, lift] : cases)
+    {
+        const std::string at = std::to_string(top + lift);
+        TestLevel level(kUser + ground + R"( thing("scroll", {}, { physics = { fixed = true, collides = false } })
+            item{ type = "scroll", at = { 60, )" +
+                        at + " } }");
+        level.Player().GetPhysics()->SetPosition({0.0f, top + 16.0f}, false);
+        level.Step(3);
+        EXPECT_TRUE(Is(level.Player(), "hasusable"_hash)) << ground << " at " << at;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "animation/AnimationManager.h"
 #include "app/BootJob.h"
+#include "app/CampaignLevelInfo.h"
 #include "app/CinematicStage.h"
 #include "app/GameConfig.h"
 #include "app/GameEffectServices.h"
@@ -109,6 +110,7 @@ struct TestGame::sParts
     cGameEffectServices effects;
     cSoundAssetManager soundAssets;
     Sim::cSimManagers simManagers;
+    cAppCampaignLevelInfo levelInfo; ///< The campaign's bonuses and grades; a profile's bests are not there.
     std::optional<Rendering::cVendrillsRenderer> renderer;
     UI::cScreenManager screens{UI::sScreenManagerSettings{}};
     sGameConfig config;
@@ -119,12 +121,27 @@ struct TestGame::sParts
     std::optional<LevelLoadJob> level;
     std::optional<LocalGame> game;
     std::optional<cCinematicStage> stage;
+    std::optional<sLevelStartParams> start; ///< None for the configured level.
+    std::optional<bool> commentary;         ///< None to leave the switch as the level starts it.
 };
 
 TestGame::TestGame(Graphics graphics, std::string level) : parts(std::make_unique<sParts>(graphics, std::move(level)))
 {
     if (graphics == Graphics::On)
         parts->renderer.emplace(parts->bus);
+    Boot();
+}
+
+TestGame::TestGame(const sLevelStartParams& params, bool commentary)
+    : parts(std::make_unique<sParts>(Graphics::Off, params.levelName))
+{
+    parts->start = params;
+    parts->commentary = commentary;
+    Boot();
+}
+
+void TestGame::Boot()
+{
     Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
     Presentation::SetMovieWidgetReader(ReadCinematicMovieWidget);
     parts->Require(parts->config.Load() && parts->boot.Run() == JobResult::Ok, "The boot");
@@ -140,15 +157,20 @@ TestGame::~TestGame()
 
 void TestGame::Load()
 {
-    sLevelStartParams params = parts->config.MakeStartParams(parts->levelName);
-    params.kind = GameKind::Campaign; // As the program plays the levels of the campaign.
-    params.loadout = loadout;
+    sLevelStartParams params = parts->start.value_or(parts->config.MakeStartParams(parts->levelName));
+    if (!parts->start)
+    {
+        params.kind = GameKind::Campaign; // As the program plays the levels of the campaign.
+        params.loadout = loadout;
+    }
     parts->choreographer.emplace();
     parts->Require(parts->level.emplace(params).Run() == JobResult::Ok, "The level's load");
     parts->sound.GetSystem().WaitForLoads(); // A line that waited for its data would end on another tick.
     parts->game.emplace(*parts->level->GetLevel(), params, parts->controller);
     parts->stage.emplace(*parts->choreographer, Game());
     Simulation().SetViewport({{}, kViewport});
+    if (parts->commentary)
+        Simulation().SetCommentaryEnabled(*parts->commentary);
     Game().Start();
 }
 

@@ -37,6 +37,8 @@ public:
     /// Boots, and loads the level of that folder as the campaign plays it. Throws a std::runtime_error that holds the
     /// log if either fails.
     explicit TestGame(Graphics graphics = Graphics::Off, std::string level = "foundry");
+    /// Undrawn, from these start parameters, with the level's commentary switch set as a player's setting sets it.
+    TestGame(const sLevelStartParams& params, bool commentary);
     ~TestGame();
 
     void Load();
@@ -63,5 +65,6 @@ public:
 
 private:
     struct sParts;
+    void Boot();
     std::unique_ptr<sParts> parts;
 };

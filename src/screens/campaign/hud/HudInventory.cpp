@@ -74,8 +74,8 @@ void HudActiveItem::Show(const Sim::cPlayerInventoryComponent& inventory, cHashe
         return;
     lastShown = item;
     const UnlocksManager::sUnlock* unlock = HudSlots::FindItemUnlock(item, inventory);
-    Hud::SetImage(icon, unlock ? unlock->image : std::string());
-    Hud::ShowImage(border, BorderPicture(inventory, item));
+    icon.SetImage(unlock ? unlock->image : std::string());
+    border.ShowImage(BorderPicture(inventory, item));
     const Sim::sConsumableDef* consumable = HudSlots::FindConsumable(item, inventory);
     const bool infinite = consumable && consumable->infiniteAmmo;
     count.SetText(infinite ? LocString() : LocString::FromUnsigned64(inventory.GetItemCount(item)));
@@ -141,7 +141,7 @@ void HudInventory::ShowSelection(const Sim::cPlayerInventoryComponent& inventory
         return;
     const cHashedString slot = SlotOf(inventory, selected);
     itemKey.SetText(HudSlots::GetSlotKeyText(slot));
-    Hud::ShowImage(dpad, slot.value == 0 ? kAllDirections : slot);
+    dpad.ShowImage(slot.value == 0 ? kAllDirections : slot);
     itemName.SetText(consumable->displayName);
 }
 

@@ -1,9 +1,9 @@
 #include "screens/campaign/hud/HudNotificationPanel.h"
 
-#include "screens/campaign/hud/HudWidgets.h"
 #include "sound/FenkSound.h"
 #include "ui/Form.h"
 #include "ui/Widget.h"
+#include "ui/widgets/Image.h"
 
 namespace
 {
@@ -84,14 +84,14 @@ void HudNotificationPanel::Start(HudNotification& notice)
     strike.SetVisible(notice.failed);
     if (!notice.image.empty())
     {
-        Hud::SetImage(icon, notice.image);
+        icon.SetImage(notice.image);
         icon.SetColour(notice.colour);
     }
     const bool hasSubItem = !notice.subItemImage.empty() && !notice.subItemText.empty();
     subItem.SetVisible(hasSubItem);
     if (hasSubItem)
     {
-        Hud::SetImage(subItemImage, notice.subItemImage);
+        subItemImage.SetImage(notice.subItemImage);
         subItemText.SetText(LocString::FromWide(notice.subItemText));
     }
     StartSound(notice);

@@ -73,7 +73,7 @@ void HudPortrait::UpdatePips(const Sim::cGameItem& player) const
     {
         pips[i].SetVisible(i < count.shown);
         if (i < count.shown)
-            Hud::ShowImage(pips[i], i < count.lit ? "on"_hash : "off"_hash);
+            pips[i].ShowImage(i < count.lit ? "on"_hash : "off"_hash);
     }
 }
 
@@ -83,8 +83,8 @@ void HudPortrait::UpdateVisibility(const Sim::cGameItem& player) const
     if (!lighting)
         return;
     const cHashedString light = lighting->IsLit() ? "lit"_hash : "unlit"_hash;
-    Hud::ShowImage(portrait, light);
-    Hud::ShowImage(portraitBack, IsSeen(player) ? "detected"_hash : light);
+    portrait.ShowImage(light);
+    portraitBack.ShowImage(IsSeen(player) ? "detected"_hash : light);
 }
 
 void HudPortrait::UpdateBreath(const Sim::sViewRect& view, const Sim::cGameItem& player) const

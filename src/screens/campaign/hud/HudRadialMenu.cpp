@@ -51,23 +51,23 @@ void HudRadialSlot::Show(const Sim::cPlayerInventoryComponent& inventory, cHashe
     {
         for (const UI::Widget* part : std::initializer_list<const UI::Widget*>{&icon, &highlight, &count, &countBack})
             part->SetVisible(false);
-        return Hud::ShowImage(border, "disabled"_hash);
+        return border.ShowImage("disabled"_hash);
     }
     const UnlocksManager::sUnlock* unlock = HudSlots::FindItemUnlock(item, inventory);
     icon.SetVisible(unlock != nullptr);
     if (unlock)
-        Hud::SetImage(icon, unlock->image);
+        icon.SetImage(unlock->image);
     highlight.SetVisible(true);
     const cHashedString picture = item == inventory.GetSelectedItem() ? kSelectedPicture : kUnselectedPicture;
-    Hud::ShowImage(border, picture);
-    Hud::ShowImage(highlight, picture);
+    border.ShowImage(picture);
+    highlight.ShowImage(picture);
     const Sim::sConsumableDef* consumable = HudSlots::FindConsumable(item, inventory);
     const bool counted = !consumable || !consumable->infiniteAmmo;
     count.SetVisible(counted);
     countBack.SetVisible(counted);
     if (!counted)
         return;
-    Hud::ShowImage(countBack, picture);
+    countBack.ShowImage(picture);
     count.SetText(LocString::FromUnsigned64(inventory.GetItemCount(item)));
 }
 

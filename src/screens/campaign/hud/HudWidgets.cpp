@@ -7,23 +7,10 @@
 #include "sim/core/Simulation.h"
 #include "sim/physics/PhysicsComponent.h"
 #include "ui/WidgetInstance.h"
-#include "ui/widgets/Image.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace Hud
 {
-
-void ShowImage(const UI::Image& image, cHashedString name)
-{
-    if (UI::DuloImage* instance = image.Get())
-        instance->ShowImage(name);
-}
-
-void SetImage(const UI::Image& image, const std::string& name)
-{
-    if (UI::DuloImage* instance = image.Get())
-        instance->SetImage(name.c_str());
-}
 
 void SetProgress(const UI::ProgressBar& bar, float value)
 {

@@ -2,11 +2,9 @@
 
 #include "sim/core/ItemId.h"
 #include "sim/output/ViewRect.h"
-#include "util/HashedString.h"
 #include "util/Vect2.h"
 
 #include <optional>
-#include <string>
 
 namespace Sim
 {
@@ -16,7 +14,6 @@ class cSimulation;
 
 namespace UI
 {
-class Image;
 class ProgressBar;
 class Widget;
 } // namespace UI
@@ -25,10 +22,6 @@ class Widget;
 namespace Hud
 {
 
-/// Picks one of the pictures that the image's texture map already holds.
-void ShowImage(const UI::Image& image, cHashedString name);
-/// Loads "textures/ui/<name>" into the image; an empty name shows nothing.
-void SetImage(const UI::Image& image, const std::string& name);
 /// Clamped to the bar's range.
 void SetProgress(const UI::ProgressBar& bar, float value);
 

@@ -1,7 +1,7 @@
 #include "screens/campaign/hud/Tips.h"
 
-#include "screens/campaign/hud/HudWidgets.h"
 #include "ui/Form.h"
+#include "ui/widgets/Image.h"
 
 #include <algorithm>
 
@@ -49,8 +49,8 @@ void HudTip::Show(HudTip& tip, const LocString& text, cHashedString picture, flo
     tip.tipTxt.SetText(text);
     tip.tipImg.SetVisible(picture != cHashedString());
     if (picture != cHashedString())
-        Hud::ShowImage(tip.tipImg, picture);
-    Hud::ShowImage(tip.backImg, picture != cHashedString() ? "image"_hash : "noimage"_hash);
+        tip.tipImg.ShowImage(picture);
+    tip.backImg.ShowImage(picture != cHashedString() ? "image"_hash : "noimage"_hash);
     SetSlideKeys(tip, kSlideSeconds / std::max(duration, 1.0f));
     tip.slide.time = 0.0f;
     tip.slide.duration = duration;

@@ -135,7 +135,7 @@ void MapDialog::ShowLevelInfo()
 {
     const LocalGame* game = cGameScreen::GetGame();
     ProfileSaveData saveData;
-    if (!game || !ProfileManager::Exists() || !ProfileManager::Instance().GetSaveData(saveData))
+    if (!game || !ReadPlayerSaveData(saveData))
         return;
     const sLevelStartParams& params = game->GetStartParams();
     LevelSummary::Build(simulation->GetObjectiveManager(), summary, saveData, std::int32_t(params.playMode),

@@ -3,6 +3,7 @@
 #include "input/KeyIds.h"
 #include "session/GameSimInterface.h"
 #include "sim/core/Simulation.h"
+#include "support/screens/HostInput.h"
 #include "util/StartupOptions.h"
 
 #include <stdexcept>
@@ -51,14 +52,12 @@ void PlayStage::Frames(int count)
 
 void PlayStage::Send(const Input::sInputEvent& event)
 {
-    sMessage message(MessageType::InputEvent);
-    message.SetPayload(event);
-    host->OnMessage(message);
+    SendInput(*host, event);
 }
 
 void PlayStage::Key(Input::EventKind kind, Input::KeyId key)
 {
-    Send({.kind = kind, .user = 0, .slot = Input::kKeyboardSlot, .key = std::uint32_t(key)});
+    Send(KeyboardEvent(kind, key));
 }
 
 void PlayStage::ReleaseControl(Input::GameControl control)

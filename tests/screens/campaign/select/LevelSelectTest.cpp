@@ -40,7 +40,7 @@ protected:
     /// A quick save of L2 in this campaign and mode, made with these packages.
     void SaveL2(const cTagSet& tags)
     {
-        stage.ChangeSaveData([&](ProfileSaveData& saveData) {
+        ChangeSaveData([&](ProfileSaveData& saveData) {
             saveData.quickSaveCampaign = ("trial"_hash).value;
             saveData.quickSaveLevel = ("l2"_hash).value;
             saveData.quickSaveMode = 0;
@@ -160,7 +160,7 @@ TEST_F(LevelSelect, ALockedLevelShowsTheLockedTextAndCannotStart)
 {
     stage.AddCatalogue(R"(Worlds = { { name = "#world_city", tags = { "sealed" } } } Levels = {}
         Campaigns = { { name = "sealed", levels = { { level = "l2" }, { level = "l3" } } } })");
-    stage.ChangeSaveData([](ProfileSaveData& saveData) { saveData.levelResults[0].clear(); });
+    ChangeSaveData([](ProfileSaveData& saveData) { saveData.levelResults[0].clear(); });
     stage.Open("sealed"_hash);
     EXPECT_EQ(stage.screen->GetSelector().GetSelectedEntry(), 0);
     EXPECT_EQ(stage.Text("infoBar.infoBox.name"), Text(kLockedText));

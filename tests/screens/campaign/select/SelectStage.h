@@ -50,15 +50,6 @@ Campaigns = {
 
     /// Worlds, levels and campaigns in the catalogue's format, after the game's.
     void AddCatalogue(const char* text);
-    /// Changes the profile's progress as the screens do.
-    template <class Change>
-    void ChangeSaveData(Change change)
-    {
-        ProfileSaveData saveData;
-        ProfileManager::Instance().GetSaveData(saveData);
-        change(saveData);
-        ProfileManager::Instance().SetSaveData(0, saveData, false);
-    }
     void Complete(const char* level);
 
     /// Prepares and shows the screen, and lets the strip settle.

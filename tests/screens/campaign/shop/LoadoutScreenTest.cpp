@@ -17,7 +17,7 @@ class LoadoutScreenTest : public ::testing::Test
 protected:
     void Own(std::initializer_list<const char*> ids)
     {
-        stage.ChangeSaveData([&](ProfileSaveData& saveData) {
+        ChangeSaveData([&](ProfileSaveData& saveData) {
             for (const char* id : ids)
                 saveData.purchased.insert(cHashedString(id).value);
         });

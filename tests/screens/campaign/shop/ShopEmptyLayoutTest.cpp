@@ -9,7 +9,7 @@ namespace
 TEST(ShopEmptyLayout, BothScreensRunWithoutAnyElement)
 {
     ShopStage stage(FrontEndStage::Data::None);
-    stage.ChangeSaveData([](ProfileSaveData& saveData) {
+    ChangeSaveData([](ProfileSaveData& saveData) {
         saveData.honour = 50;
         saveData.purchased.insert("dart"_hash.value);
     });

@@ -11,7 +11,7 @@ TEST(ShopPicture, TheShopWithAnOwnedItemAndADearOne)
     ShopStage stage;
     stage.AddUnlocks(ShopStage::kTestUnlocks);
     stage.Unlock({"dart", "noisemaker", "soft_soles", "quiet_soles", "costume_shadow", "t_500"});
-    stage.ChangeSaveData([](ProfileSaveData& saveData) {
+    ChangeSaveData([](ProfileSaveData& saveData) {
         saveData.honour = 4;
         saveData.purchased.insert("dart"_hash.value);
         saveData.seenInShop.insert("noisemaker"_hash.value);
@@ -24,7 +24,7 @@ TEST(ShopPicture, TheShopWithAnOwnedItemAndADearOne)
 TEST(ShopPicture, TheLoadoutOnItsSecondStep)
 {
     ShopStage stage;
-    stage.ChangeSaveData([](ProfileSaveData& saveData) {
+    ChangeSaveData([](ProfileSaveData& saveData) {
         for (const char* id : {"dart", "noisemaker"})
             saveData.purchased.insert(cHashedString(id).value);
     });

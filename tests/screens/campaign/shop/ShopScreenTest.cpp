@@ -19,7 +19,7 @@ protected:
     {
         stage.AddUnlocks(ShopStage::kTestUnlocks);
         stage.Unlock({"t_300", "t_free", "t_500", "t_gift"});
-        stage.ChangeSaveData([](ProfileSaveData& saveData) { saveData.honour = 300; });
+        ChangeSaveData([](ProfileSaveData& saveData) { saveData.honour = 300; });
     }
 
     /// Selects the item and asks to buy it with Enter.
@@ -57,7 +57,7 @@ TEST_F(ShopScreenTest, BuyingWithExactlyTheHonourLeavesNoneAndOwnsTheItem)
 
 TEST_F(ShopScreenTest, EachStateThatCannotBeBoughtAnswersWithItsBox)
 {
-    stage.ChangeSaveData([](ProfileSaveData& saveData) { saveData.purchased.insert("dart"_hash.value); });
+    ChangeSaveData([](ProfileSaveData& saveData) { saveData.purchased.insert("dart"_hash.value); });
     struct sCase
     {
         const char* id;
@@ -115,7 +115,7 @@ TEST_F(ShopScreenTest, AConfirmationBuysTheItemAskedAboutOnlyWhileItIsStillForSa
     EXPECT_FALSE(saveData.purchased.contains("t_gift"_hash.value));
     EXPECT_EQ(saveData.honour, 0u);
 
-    stage.ChangeSaveData([](ProfileSaveData& data) { data.honour = 300; });
+    ChangeSaveData([](ProfileSaveData& data) { data.honour = 300; });
     for (const bool spentMeanwhile : {false, true})
     {
         SCOPED_TRACE(spentMeanwhile);
@@ -124,11 +124,11 @@ TEST_F(ShopScreenTest, AConfirmationBuysTheItemAskedAboutOnlyWhileItIsStillForSa
         stage.menu.stage.host->CloseModalDialog();
         stage.menu.Pump();
     }
-    stage.ChangeSaveData([](ProfileSaveData& data) { data.honour = 500; });
+    ChangeSaveData([](ProfileSaveData& data) { data.honour = 500; });
     stage.menu.app.bus.Post(sMessage(MessageType::ContentAdded, 0, 0));
     stage.menu.Pump();
     Buy("t_500");
-    stage.ChangeSaveData([](ProfileSaveData& data) { data.honour = 100; }); // Spent elsewhere under the question.
+    ChangeSaveData([](ProfileSaveData& data) { data.honour = 100; }); // Spent elsewhere under the question.
     stage.Answer(true);
     saveData = ReadSaveData();
     EXPECT_FALSE(saveData.purchased.contains("t_500"_hash.value));
@@ -137,7 +137,7 @@ TEST_F(ShopScreenTest, AConfirmationBuysTheItemAskedAboutOnlyWhileItIsStillForSa
 
 TEST_F(ShopScreenTest, OwningEveryPricedItemAwardsTheAchievementOnce)
 {
-    stage.ChangeSaveData([](ProfileSaveData& saveData) {
+    ChangeSaveData([](ProfileSaveData& saveData) {
         saveData.honour = 10000;
         for (const auto& unlock : UnlocksManager::Instance().GetUnlocks())
             if (unlock.cost > 0 && unlock.id != "t_300"_hash)
@@ -155,7 +155,7 @@ TEST_F(ShopScreenTest, OwningEveryPricedItemAwardsTheAchievementOnce)
 
 TEST_F(ShopScreenTest, AnItemOutsideTheGridsStillCountsForTheAchievement)
 {
-    stage.ChangeSaveData([](ProfileSaveData& saveData) {
+    ChangeSaveData([](ProfileSaveData& saveData) {
         saveData.honour = 10000;
         for (const auto& unlock : UnlocksManager::Instance().GetUnlocks())
             if (unlock.cost > 0 && unlock.id != "t_300"_hash && unlock.category != "outfits"_hash)

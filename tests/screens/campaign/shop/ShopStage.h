@@ -32,14 +32,6 @@ Unlocks = {
     ~ShopStage();
 
     void AddUnlocks(const char* text);
-    template <class Change>
-    void ChangeSaveData(Change change)
-    {
-        ProfileSaveData saveData;
-        ProfileManager::Instance().GetSaveData(saveData);
-        change(saveData);
-        ProfileManager::Instance().SetSaveData(0, saveData, false);
-    }
     /// Marks the ids unlocked, as play would.
     void Unlock(std::initializer_list<const char*> ids);
 

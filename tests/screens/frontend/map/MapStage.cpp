@@ -10,6 +10,7 @@
 #include "sim/core/Snapshot.h"
 #include "sim/scripting/ExplorationManager.h"
 #include "support/Folders.h"
+#include "support/screens/HostInput.h"
 #include "ui/ScreenManager.h"
 #include "util/Message.h"
 #include "util/StartupOptions.h"
@@ -54,14 +55,12 @@ void MapStage::OpenMap()
 
 void MapStage::Send(const Input::sInputEvent& event)
 {
-    sMessage message(MessageType::InputEvent);
-    message.SetPayload(event);
-    host->OnMessage(message);
+    SendInput(*host, event);
 }
 
 void MapStage::Key(Input::EventKind kind, Input::KeyId key)
 {
-    Send({.kind = kind, .user = 0, .slot = Input::kKeyboardSlot, .key = std::uint32_t(key)});
+    Send(KeyboardEvent(kind, key));
 }
 
 void MapStage::Pointer(Input::EventKind kind, Vect2 at)

@@ -1,3 +1,4 @@
+#include "screens/campaign/LevelSelectScreen.h"
 #include "screens/frontend/AboutDialog.h"
 #include "screens/frontend/GammaSettingsDialog.h"
 #include "screens/frontend/HelpOptionsDialog.h"
@@ -407,3 +408,17 @@ TEST_F(MainMenu, AChosenLevelResumesOnlyFromItsOwnQuickSave)
 }
 
 } // namespace
+
+TEST_F(MainMenu, TheTickerMakesWayForTheLevelSelectAndComesBackWithTheMenu)
+{
+    stage.EnableStorage();
+    ASSERT_TRUE(stage.IsActive(stage.Menu().GetTicker()));
+    stage.Click(stage.Menu(), "spBtn");
+    ASSERT_TRUE(stage.IsActive(stage.Menu().GetLevelSelect()));
+    EXPECT_FALSE(stage.IsActive(stage.Menu().GetTicker()));
+
+    stage.Tap(KeyId::Escape);
+    EXPECT_FALSE(stage.IsActive(stage.Menu().GetLevelSelect()));
+    EXPECT_TRUE(stage.IsActive(stage.Menu()));
+    EXPECT_TRUE(stage.IsActive(stage.Menu().GetTicker()));
+}

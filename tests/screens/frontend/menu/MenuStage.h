@@ -63,3 +63,12 @@ private:
 
 /// The save data as the profile holds it.
 ProfileSaveData ReadSaveData();
+
+/// Changes user 0's progress as the screens do, kept in memory until a save.
+template <class Change>
+void ChangeSaveData(Change change)
+{
+    ProfileSaveData saveData = ReadSaveData();
+    change(saveData);
+    ProfileManager::Instance().SetSaveData(0, saveData, false);
+}

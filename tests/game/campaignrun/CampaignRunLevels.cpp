@@ -1,0 +1,71 @@
+#include "game/campaignrun/CampaignRunParts.h"
+
+#include "screens/campaign/CampaignGameScreen.h"
+#include "screens/campaign/GameScreenOverlay.h"
+#include "screens/frontend/TitleScreen.h"
+#include "ui/widgets/Grid.h"
+
+#include <stdexcept>
+#include <string>
+
+// What the campaign's road shows between its levels and over play.
+
+bool CampaignRun::NextFromTheResults()
+{
+    CampaignPostGameScreen* results = Results();
+    Expect(*this, results && IsActive(*results), "the results are not showing");
+    Press(*results, "nextBtn");
+    if (!parts->flow.levelStart)
+        return false;
+    TakeTheRequestedStart();
+    return true;
+}
+
+bool CampaignRun::IsTitleShown() const
+{
+    const UI::Form* title = parts->host.GetTitleScreen();
+    return title && title->IsScreenActive();
+}
+
+bool CampaignRun::IsHudOn() const
+{
+    const cGameScreen* screen = parts->host.GetGameScreen();
+    const auto& active = parts->host.GetManager().GetActiveScreens();
+    return screen && screen->IsScreenActive() && screen->GetOverlay().IsScreenActive() && !active.empty() &&
+           (active.back() == screen->GetScreen() || active.back() == screen->GetOverlay().GetScreen());
+}
+
+bool CampaignRun::IsNoticePending() const
+{
+    auto* screen = dynamic_cast<cCampaignGameScreen*>(parts->host.GetGameScreen());
+    if (!screen)
+        return false;
+    for (std::size_t panel = 0; panel < cCampaignGameScreen::kPanelCount; ++panel)
+        if (screen->GetPanel(cCampaignGameScreen::Panel(panel)).Current())
+            return true;
+    return false;
+}
+
+void CampaignRun::Buy(const ShopScreen& shop, std::string_view id)
+{
+    for (std::size_t slot = 0; slot < ShopScreen::kCategorySlots; ++slot)
+    {
+        const std::vector<ShopScreen::ShopItem>& items = shop.GetItems(slot);
+        const auto item = std::ranges::find_if(
+            items, [&](const ShopScreen::ShopItem& each) { return each.unlock.id == cHashedString(id); });
+        if (item == items.end())
+            continue;
+        auto* screen = dynamic_cast<UI::DuloScreen*>(shop.GetScreen());
+        UI::WidgetList* container = nullptr;
+        const std::string path = "grid" + std::to_string(slot);
+        auto* grid = dynamic_cast<UI::DuloGrid*>(UI::FindWidgetByPath(path.c_str(), screen->GetRoots(), container));
+        Expect(*this, grid != nullptr, "the shop has no " + path);
+        screen->SetFocus(grid);
+        grid->SetSelection(std::int32_t(item - items.begin()), 0, false);
+        Frame();
+        TapKey(Input::KeyId::Enter);
+        TapKey(Input::KeyId::Enter);
+        return;
+    }
+    Expect(*this, false, "the shop does not sell " + std::string(id));
+}

@@ -1,0 +1,132 @@
+#include "game/campaignrun/CampaignRunSteps.h"
+#include "profile/ProfileManager.h"
+#include "sim/game/CampaignResult.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace
+{
+
+using namespace CampaignRunSteps;
+using Texts = std::vector<std::string>;
+using SealCompletion = Sim::cCampaignGameMode::CampaignResult::SealCompletion;
+
+/// The foundry with a death at the sentry's hands, and the counting house that it opens, each to its results.
+TEST(CampaignRun, TheFoundryWonAfterADeathOpensTheCountingHouseWhoseResultsLeadToTheTitle)
+{
+    CampaignRun run;
+    EXPECT_FALSE(IsOpenOnTheLevelSelect(run, "countinghouse")) << "before the foundry is done";
+    ASSERT_NO_FATAL_FAILURE(StartTheFoundry(run));
+    FoundryRoute foundry = run.Foundry();
+    ASSERT_NO_FATAL_FAILURE(Playing(run, [&] {
+        foundry.SkipTheOpening();
+        foundry.ReachTheTower();
+        foundry.ReachTheWorkshop();
+        foundry.OpenTheInnerDoor();
+        foundry.RunAtTheSentryUntilKilled();
+        foundry.WaitToBeRestored();
+    }));
+    EXPECT_NEAR(run.Player().Position().x, 6720.0f, 100.0f) << "back at the workshop's checkpoint";
+    EXPECT_TRUE(run.IsHudOn());
+    EXPECT_FALSE(run.IsNoticePending());
+    ASSERT_NO_FATAL_FAILURE(Playing(run, [&] {
+        foundry.OpenTheInnerDoor();
+        foundry.TakeTheSeal();
+        foundry.LeaveByTheCranes();
+    }));
+    ASSERT_NO_FATAL_FAILURE(FinishOnTheResults(run));
+    const auto& foundryResult = run.Results()->GetResult();
+    ASSERT_EQ(foundryResult.seals.size(), 1u);
+    EXPECT_EQ(foundryResult.seals[0].completion, SealCompletion::Done);
+    const std::int32_t foundryHonour = foundryResult.honour;
+    EXPECT_GT(foundryHonour, 0);
+
+    EXPECT_TRUE(IsOpenOnTheLevelSelect(run, "countinghouse"));
+    ASSERT_TRUE(run.NextFromTheResults());
+    EXPECT_EQ(run.params.levelName, "countinghouse");
+    run.PassTheShopAndTheLoadout();
+    run.StartPlay();
+    ASSERT_NO_FATAL_FAILURE(Playing(run, [&] { run.CountingHouse().PlayCarefully(); }));
+    ASSERT_NO_FATAL_FAILURE(FinishOnTheResults(run));
+    const auto& secondResult = run.Results()->GetResult();
+    ASSERT_EQ(secondResult.seals.size(), 1u);
+    EXPECT_EQ(secondResult.seals[0].completion, SealCompletion::Done);
+
+    EXPECT_FALSE(run.NextFromTheResults()) << "the campaign has no third level";
+    EXPECT_TRUE(run.IsTitleShown());
+    ProfileSaveData saved;
+    ASSERT_TRUE(ProfileManager::Instance().GetSaveData(saved));
+    for (const cHashedString level : {"foundry"_hash, "countinghouse"_hash})
+        EXPECT_TRUE(saved.GetLevelScore(level.value, nullptr, 0));
+    EXPECT_EQ(run.Errors(), Texts());
+    EXPECT_EQ(run.Missing(), Texts());
+}
+
+/// A folder of the test's own, gone at the end.
+struct sKeptFolder
+{
+    sKeptFolder()
+    {
+        std::string name = std::filesystem::temp_directory_path() / "vantorel-kept-XXXXXX";
+        if (!mkdtemp(name.data()))
+            throw std::runtime_error("cannot create " + name);
+        path = name;
+    }
+    ~sKeptFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::filesystem::path path;
+};
+
+/// What a second start finds of a first one that changed a binding, won both levels and bought in the shop: the
+/// binding in force, the levels completed, the honour and the purchase.
+TEST(CampaignRun, ASecondStartOnTheSameFoldersFindsTheProgressAndTheBindingsOfTheFirst)
+{
+    constexpr auto kM = Input::KeyId(16);
+    sKeptFolder kept;
+    ProfileSaveData first;
+    {
+        CampaignRun run;
+        ASSERT_NE(run.KeyFor(Input::GameControl::Map), kM);
+        run.RebindOnTheControlsScreen("mapBtn", kM);
+        ASSERT_EQ(run.KeyFor(Input::GameControl::Map), kM);
+        ASSERT_NO_FATAL_FAILURE(StartTheFoundry(run));
+        ASSERT_NO_FATAL_FAILURE(Playing(run, [&] { run.Foundry().PlayUnseen(); }));
+        ASSERT_NO_FATAL_FAILURE(FinishOnTheResults(run));
+        ASSERT_TRUE(run.NextFromTheResults());
+        run.PassTheShopAndTheLoadout();
+        run.StartPlay();
+        ASSERT_NO_FATAL_FAILURE(Playing(run, [&] { run.CountingHouse().PlayCarefully(); }));
+        ASSERT_NO_FATAL_FAILURE(FinishOnTheResults(run));
+        // The clerk's costume, which the counting house unlocks, is the first thing that the honour can buy.
+        run.ChooseLevel("countinghouse");
+        run.PassTheShopAndTheLoadout("costume_clerk");
+        ASSERT_TRUE(ProfileManager::Instance().GetSaveData(first));
+        ASSERT_TRUE(first.purchased.contains("costume_clerk"_hash.value)) << "honour " << first.honour;
+        run.KeepPlayersFolders(kept.path);
+    }
+    ASSERT_TRUE(std::filesystem::exists(kept.path / "users"));
+
+    CampaignRun second(kept.path);
+    EXPECT_EQ(second.KeyFor(Input::GameControl::Map), kM);
+    ProfileSaveData saved;
+    ASSERT_TRUE(ProfileManager::Instance().GetSaveData(saved));
+    EXPECT_TRUE(saved.GetLevelScore("foundry"_hash.value, nullptr, 0));
+    EXPECT_TRUE(saved.GetLevelScore("countinghouse"_hash.value, nullptr, 0));
+    EXPECT_TRUE(saved.HasSeal("foundry"_hash.value, "ghost"_hash.value));
+    EXPECT_TRUE(IsOpenOnTheLevelSelect(second, "countinghouse"));
+    EXPECT_GT(saved.honour, 0u);
+    EXPECT_EQ(saved.honour, first.honour);
+    EXPECT_EQ(saved.purchased, first.purchased);
+    EXPECT_EQ(saved.unlocked, first.unlocked);
+    EXPECT_EQ(second.Errors(), Texts());
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#include "game/secondlevel/CountingHouseRoute.h"
+
+#include "sim/core/GameItem.h"
+
+using enum Input::GameControl;
+
+namespace
+{
+
+constexpr int kFullJump = 20;
+
+} // namespace
+
+void CountingHouseRoute::ClimbTheScaffoldUnlit()
+{
+    course.pilot.Wait(30).WalkTo(1000).Tap(Throw);
+    course.pilot.Until([&] { return StateNameOf(course.item("quay_lamp")) == "broken"; }, 120);
+    course.pilot.WalkTo(1480).Hold(Up).UntilState("ladder_up"_hash).UntilOnGround().Wait(20);
+}
+
+void CountingHouseRoute::CrossOverTheDoorman()
+{
+    course.pilot.WalkTo(1720).Tap(Jump, kFullJump).UntilState("zip"_hash).UntilOnGround();
+    course.pilot.WalkTo(2480).Wait(10).Tap(Use).Wait(30).WalkTo(3060);
+}
+
+void CountingHouseRoute::WaitBehindTheCurtain()
+{
+    course.pilot.WalkTo(3540).Until(ClerkHeads(true, 4300.0f), 1800);
+    course.pilot.WalkTo(3960).Tap(Use).Until(ClerkHeads(false, 3880.0f), 1800);
+}
+
+void CountingHouseRoute::SlipPastTheClerk()
+{
+    WaitBehindTheCurtain();
+    course.pilot.WalkTo(4850).Tap(Use).Wait(20);
+}
+
+void CountingHouseRoute::StrikeDownTheClerk()
+{
+    WaitBehindTheCurtain();
+    course.pilot.Hold(Left).Until([&] { return Has("hasstealthkillvictim"_hash); }).Release().Tap(Attack);
+    course.pilot.Until([&] { return StateNameOf(course.item("clerk")) == "dead"; }).Wait(5);
+    course.pilot.WalkTo(4850).Tap(Use).Wait(20);
+}
+
+void CountingHouseRoute::LeaveWithTheLedger()
+{
+    course.pilot.WalkTo(5150).Tap(Use).Wait(30);
+    course.pilot.Hold(Right).Until([&] { return course.hasEnded(); });
+}
+
+void CountingHouseRoute::PlayCarefully()
+{
+    ClimbTheScaffoldUnlit();
+    CrossOverTheDoorman();
+    SlipPastTheClerk();
+    LeaveWithTheLedger();
+}
+
+bool CountingHouseRoute::Has(cHashedString key) const
+{
+    sValue value;
+    course.pilot.Player().GetValue(key, value);
+    return value.AsBool();
+}
+
+std::function<bool()> CountingHouseRoute::ClerkHeads(bool right, float beyond) const
+{
+    const Sim::cGameItem& clerk = course.item("clerk");
+    return [&clerk, right, beyond] {
+        const float x = clerk.GetPosition().x;
+        return clerk.IsFacingRight() == right && (right ? x > beyond : x < beyond);
+    };
+}
