@@ -62,8 +62,10 @@ swinging = { maxdistance = 440, mindistance = 100, damping = 0.15, maxswingspeed
 inventory = {
     consumables = {
         { name = "hook", slot = "hook", cooldown = 0.3, infiniteammo = true, canbeselected = false },
-        { name = "noisemaker", slot = "down", cooldown = 1.5, infiniteammo = true, autoselect = true },
-        { name = "dart", slot = "up", cooldown = 0.4, infiniteammo = true, autoselect = true },
+        { name = "noisemaker", slot = "down", cooldown = 1.5, infiniteammo = true, autoselect = true,
+          displayname = "#unlock_noisemaker", displaydesc = "#unlock_noisemaker_description" },
+        { name = "dart", slot = "up", cooldown = 0.4, infiniteammo = true, autoselect = true,
+          displayname = "#unlock_dart", displaydesc = "#unlock_dart_description" },
     },
 }
 

@@ -49,6 +49,14 @@ local function mappedButton(name, at, picture, colour)
     } }
 end
 
+-- A key or mouse button of the keyboard map: its picture comes from the bindings in force.
+local function mappedKey(name, at, glyph)
+    return group{ name = name, at = at, size = { 0.12, 0.04 }, children = {
+        label{ name = "glyph", at = { -0.045, 0 }, size = { 0.05, 0.056 }, text = glyph, style = text(16) },
+        label{ name = "label", at = { 0.025, 0 }, size = { 0.09, 0.056 }, style = text(16, "left") },
+    } }
+end
+
 local function padPart(name, at, size)
     return image{ name = name, at = at, size = size or { 0.025, 0.044 }, texture = "hud/button_glow.tex",
                   visible = false }
@@ -180,10 +188,10 @@ local function buttonMap()
         mappedButton("Y", { 0, -0.06 }, "hud/circle.tex", { 220, 190, 60 }),
     }
     local keys = {
-        mappedButton("JumpKey", { 0, 0.06 }, "hud/frame.tex"),
-        mappedButton("RMB", { 0, 0.02 }, "hud/frame.tex"),
-        mappedButton("LMB", { 0, -0.02 }, "hud/frame.tex"),
-        mappedButton("ItemKey", { 0, -0.06 }, "hud/frame.tex"),
+        mappedKey("JumpKey", { 0, 0.06 }, "|A"),
+        mappedKey("RMB", { 0, 0.02 }, "|RMB"),
+        mappedKey("LMB", { 0, -0.02 }, "|LMB"),
+        mappedKey("ItemKey", { 0, -0.06 }, "|Y"),
     }
     group{ name = "buttonMap", at = { 0.08, 0.12 }, size = { 0.2, 0.16 }, children = {
         group{ name = "controllerMap", size = { 0.2, 0.16 }, children = pad },
@@ -193,9 +201,10 @@ end
 
 local function controller()
     group{ name = "controller", at = { 0.5, 0.2 }, size = { 0.25, 0.25 }, visible = false, children = {
-        image{ name = "body", size = { 0.2, 0.2 }, texture = "hud/controller.tex" },
         label{ name = "text", at = { 0, 0.12 }, size = { 0.3, 0.069 }, style = text(20) },
+        -- The pad and its buttons, hidden while the player plays on the keyboard.
         group{ name = "display", size = { 0.2, 0.2 }, children = {
+            image{ name = "body", size = { 0.2, 0.2 }, texture = "hud/controller.tex" },
             padPart("a", { 0.055, -0.025 }), padPart("b", { 0.075, 0.0 }), padPart("x", { 0.035, 0.0 }),
             padPart("y", { 0.055, 0.025 }), padPart("lb", { -0.06, 0.075 }), padPart("lt", { -0.06, 0.1 }),
             padPart("rb", { 0.06, 0.075 }), padPart("rt", { 0.06, 0.1 }), padPart("lstick", { -0.055, 0.0 }),

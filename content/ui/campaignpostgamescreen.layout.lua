@@ -30,19 +30,25 @@ templates = {
         image{ name = "image", size = { 0.028, 0.05 }, textures = kTallies } } },
 }
 
--- The five score rows sit directly in "summaryGrp", each element named with its row's number.
+-- The five score rows sit directly in "summaryGrp", each element named with its row's number: the row's tokens,
+-- what they are, what each is worth and what the row adds.
+local kRowNames = { "#postgame_row_score", "#postgame_row_undetected", "#postgame_row_distracted",
+                    "#postgame_row_noalarm", "#postgame_row_nokill" }
+local kRowName = { font = "uifont", size = 20, colour = kCream, align = "left", valign = "centre" }
 local rows = {}
 for index = 0, 4 do
     local y = 0.145 - index * 0.065
-    rows[#rows + 1] = image{ name = "rowBack" .. index, at = { 0, y }, size = { 0.62, 0.055 },
+    rows[#rows + 1] = image{ name = "rowBack" .. index, at = { 0, y }, size = { 0.66, 0.055 },
                              texture = "dialog_shade.tex", colour = { 0, 0, 0, 90 } }
-    rows[#rows + 1] = scroll_list{ name = "stateList" .. index, at = { -0.16, y }, size = { 0.28, 0.055 },
-                                   orientation = "horizontal", rows = 9, item_template = "tally",
+    rows[#rows + 1] = scroll_list{ name = "stateList" .. index, at = { -0.2, y }, size = { 0.22, 0.055 },
+                                   orientation = "horizontal", rows = 7, item_template = "tally",
                                    item_width = 0.03, item_height = 0.053, item_spacing = 0.001 }
-    rows[#rows + 1] = label{ name = "bonusPer" .. index, at = { 0.08, y }, size = { 0.14, 0.06 }, style = kRowText }
-    rows[#rows + 1] = label{ name = "bonusAmount" .. index, at = { 0.22, y }, size = { 0.14, 0.06 },
+    rows[#rows + 1] = label{ name = "rowName" .. index, at = { -0.005, y }, size = { 0.17, 0.055 },
+                             text = kRowNames[index + 1], style = kRowName }
+    rows[#rows + 1] = label{ name = "bonusPer" .. index, at = { 0.15, y }, size = { 0.11, 0.06 }, style = kRowText }
+    rows[#rows + 1] = label{ name = "bonusAmount" .. index, at = { 0.265, y }, size = { 0.11, 0.06 },
                              style = kRowText, visible = false }
-    rows[#rows + 1] = image{ name = "bonusStrikeout" .. index, at = { 0.268, y }, size = { 0.05, 0.008 },
+    rows[#rows + 1] = image{ name = "bonusStrikeout" .. index, at = { 0.297, y }, size = { 0.05, 0.008 },
                              texture = "dialog_shade.tex", colour = { 200, 40, 40 }, visible = false }
 end
 
@@ -59,12 +65,14 @@ local function star(i, x)
         label{ name = "score", at = { 0, -0.045 }, size = { 0.08, 0.035 }, style = kSmall } } }
 end
 
+-- A seal's text is a sentence: it wraps beside its picture.
+local kSealText = { font = "uifont", size = 16, colour = kCream, align = "left", valign = "centre", wrap = true }
 local function seal(i)
     return group{ name = "seal" .. i, at = { 0.045 * i, 0 }, children = {
         image{ name = "image", size = { 0.03, 0.053 } },
         image{ name = "strikeImg", size = { 0.035, 0.008 }, texture = "dialog_shade.tex", colour = { 200, 40, 30 },
                visible = false },
-        label{ name = "text", at = { 0.03, -0.045 }, size = { 0.16, 0.035 }, style = kSmall } } }
+        label{ name = "text", at = { 0.115, 0 }, size = { 0.19, 0.07 }, style = kSealText } } }
 end
 
 local function scroll(i)
@@ -97,13 +105,13 @@ group{ name = "navArrows", at = { 0.5, 0.48 }, visible = false, children = {
            rotation = math.pi / 2 },
     image{ name = "arrowRight", at = { 0.36, 0 }, size = { 0.03, 0.053 }, texture = "list_arrow.tex",
            rotation = -math.pi / 2 } } }
-group{ name = "levelInfo", at = { 0.44, 0.272 }, children = {
+group{ name = "levelInfo", at = { 0.4, 0.272 }, children = {
     group{ name = "stars", children = { star(0, -0.06), star(1, 0), star(2, 0.06) } },
     group{ name = "seals", at = { 0.15, 0 }, children = { seal(0), seal(1), seal(2) } },
-    group{ name = "scrolls", at = { 0.33, 0 }, visible = false, children = { scroll(0), scroll(1), scroll(2) } },
+    group{ name = "scrolls", at = { 0.38, 0 }, visible = false, children = { scroll(0), scroll(1), scroll(2) } },
     label{ name = "currentScore", at = { -0.06, 0.05 }, size = { 0.08, 0.03 }, style = kSmall, visible = false },
-    image{ name = "currentScoreArrow", at = { -0.06, 0.032 }, size = { 0.012, 0.02 }, texture = "dialog_button.tex",
-           visible = false } } }
+    image{ name = "currentScoreArrow", at = { -0.06, 0.032 }, size = { 0.012, 0.02 }, texture = "list_arrow.tex",
+           rotation = math.pi, visible = false } } }
 footerButton("quitBtn", 0.14, "#postgame_quit", { right = "levelSelectBtn" }, { b = "click" })
 footerButton("levelSelectBtn", 0.38, "#postgame_levelselect", { left = "quitBtn", right = "leaderboardsBtn" },
              { x = "click" })

@@ -29,10 +29,8 @@ void Equip(Sim::cPlayerInventoryComponent& inventory, const sEquipSlotState& sta
     const UnlocksManager::sEquipSlot* slot =
         UnlocksManager::Exists() ? UnlocksManager::Instance().FindEquipSlot(state.slot) : nullptr;
     const auto& consumables = inventory.GetInventoryAttributes().consumables;
-    // A consumable that names no unlock is given by the unlock of its own name.
-    const auto consumable = std::ranges::find_if(consumables, [&](const Sim::sConsumableDef& def) {
-        return def.unlock ? def.unlock == state.equipped : def.name == state.equipped;
-    });
+    const auto consumable = std::ranges::find_if(
+        consumables, [&](const Sim::sConsumableDef& def) { return def.GivingUnlock() == state.equipped; });
     if (!slot || !slot->radialPos || consumable == consumables.end())
         return;
     inventory.AddToInventory(consumable->name, slot->radialPos);

@@ -91,7 +91,7 @@ void cCampaignGameScreen::OnDeactivated()
     cGameScreen::OnDeactivated();
 }
 
-/// The item prompts and the button map follow the devices plugged in.
+/// The item prompts, the button map and the pad picture follow the devices plugged in.
 void cCampaignGameScreen::ApplyInputDevice()
 {
     const bool keyboard = GetHost().GetInput().IsKeyboardOnly();
@@ -99,6 +99,7 @@ void cCampaignGameScreen::ApplyInputDevice()
     items.radialMenu.SetInputDevice(keyboard);
     buttonMap.controllerMap.SetVisible(!keyboard);
     buttonMap.pcMap.SetVisible(keyboard);
+    controllerDisplay.display.SetVisible(!keyboard);
 }
 
 void cCampaignGameScreen::OnAppMessage(const sMessage& message)

@@ -23,6 +23,9 @@ struct sConsumableDef
     bool infiniteAmmo = false;
     LocString displayName;
     LocString displayDescription;
+
+    /// The unlock that gives it to the player: its own name's unlock when it names none.
+    cHashedString GivingUnlock() const { return unlock ? unlock : name; }
 };
 
 struct sInventoryAttributes

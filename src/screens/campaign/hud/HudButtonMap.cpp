@@ -103,6 +103,12 @@ void HudMappedButton::Bind(const UI::Widget& parent, const char* name)
         button.BindChild(label, "label");
 }
 
+void HudMappedButton::Show(const LocString& text) const
+{
+    label.SetText(text);
+    button.SetVisible(!text.IsEmpty());
+}
+
 void HudButtonMap::Bind(const UI::Form& screen)
 {
     if (!screen.BindWidget(map, "buttonMap"))
@@ -138,6 +144,6 @@ void HudButtonMap::SetLabel(cHashedString verb, cHashedString button, const LocS
 void HudButtonMap::Update(const Sim::cGameItem& player, const Input::sControllerState& controller)
 {
     const sSituation situation = ReadSituation(player);
-    keys[kLeftMouse].label.SetText(LeftMouseText(*this, situation, controller));
-    keys[kRightMouse].label.SetText(RightMouseText(*this, situation, controller));
+    keys[kLeftMouse].Show(LeftMouseText(*this, situation, controller));
+    keys[kRightMouse].Show(RightMouseText(*this, situation, controller));
 }

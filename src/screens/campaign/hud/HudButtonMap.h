@@ -20,6 +20,8 @@ class Form;
 struct HudMappedButton
 {
     void Bind(const UI::Widget& map, const char* name);
+    /// A button with nothing to do now is hidden, picture and all.
+    void Show(const LocString& text) const;
 
     UI::Widget button;
     UI::Label label;

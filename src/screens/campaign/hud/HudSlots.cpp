@@ -37,7 +37,7 @@ const UnlocksManager::sUnlock* FindItemUnlock(cHashedString item, const Sim::cPl
     const Sim::sConsumableDef* consumable = FindConsumable(item, inventory);
     if (!consumable || !UnlocksManager::Exists())
         return nullptr;
-    return UnlocksManager::Instance().FindUnlock(consumable->unlock);
+    return UnlocksManager::Instance().FindUnlock(consumable->GivingUnlock());
 }
 
 } // namespace HudSlots

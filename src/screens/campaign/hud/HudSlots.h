@@ -39,7 +39,7 @@ cHashedString GetSlotItem(std::uint32_t slot, const Sim::cPlayerInventoryCompone
 LocString GetSlotKeyText(cHashedString slotName);
 /// The consumable's entry in the inventory attributes, or null.
 const Sim::sConsumableDef* FindConsumable(cHashedString item, const Sim::cPlayerInventoryComponent& inventory);
-/// The unlock that the item's attributes name, or null.
+/// The unlock that gives the item (see `sConsumableDef::GivingUnlock`), or null.
 const UnlocksManager::sUnlock* FindItemUnlock(cHashedString item, const Sim::cPlayerInventoryComponent& inventory);
 
 } // namespace HudSlots

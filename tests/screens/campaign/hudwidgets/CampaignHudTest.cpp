@@ -71,8 +71,9 @@ TEST_F(CampaignHud, EveryFrameFeedsThePortraitItemsAndButtonMap)
     EXPECT_TRUE(Shown("buttonMap.pcMap")) << "no pad is connected";
     EXPECT_EQ(Text("buttonMap.controllerMap.A.label"), "Jump") << "the foundry names its buttons";
     EXPECT_EQ(Text("buttonMap.pcMap.ItemKey.label"), "Throw");
-    EXPECT_TRUE(Shown("controller")) << "and shows the pad at the end of its opening";
+    EXPECT_TRUE(Shown("controller")) << "and shows the tutorial's text at the end of its opening";
     EXPECT_TRUE(Shown("controller.display.lstick"));
+    EXPECT_FALSE(Shown("controller.display")) << "but no pad to a player on the keyboard";
     EXPECT_FALSE(Shown("buttonMap.controllerMap"));
     // The up place goes where the left place's x and the down place's y meet, beside the first key.
     EXPECT_POINT_NEAR(Find("radialMenu.item0").GetPosition(), -0.065f, -0.11f, 1e-6f) << "laid out for the keyboard";

@@ -55,6 +55,7 @@ TEST_F(HudButtons, MouseLabelsFollowThePlayersSituation)
     Update();
     EXPECT_EQ(stage.Text("buttonMap.pcMap.LMB.label"), "Strike");
     EXPECT_EQ(stage.Text("buttonMap.pcMap.RMB.label"), "");
+    EXPECT_FALSE(stage.Shown("buttonMap.pcMap.RMB")) << "a mouse button with nothing to do is not shown";
 
     Input::sControllerState modifiers;
     modifiers.SetFlag(Input::PointerFlag::ModifierA);
@@ -62,6 +63,7 @@ TEST_F(HudButtons, MouseLabelsFollowThePlayersSituation)
     Update(modifiers);
     EXPECT_EQ(stage.Text("buttonMap.pcMap.LMB.label"), "Throw");
     EXPECT_EQ(stage.Text("buttonMap.pcMap.RMB.label"), "Throw");
+    EXPECT_TRUE(stage.Shown("buttonMap.pcMap.RMB"));
 
     StartupOptions().invisible = true;
     Update(modifiers);

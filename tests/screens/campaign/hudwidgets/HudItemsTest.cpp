@@ -48,6 +48,9 @@ TEST_F(HudItems, PanelShowsTheSelectedItemWithItsPlaceOnThePad)
     EXPECT_TRUE(stage.Shown("activeItemGrp.activeItem"));
     EXPECT_EQ(Picture("activeItemGrp.activeItem.borderImg"), "active_ready"_hash);
     EXPECT_EQ(stage.Text("activeItemGrp.activeItem.itemTxt"), "") << "infinite ammunition";
+    EXPECT_EQ(Picture("activeItemGrp.activeItem.itemImg.image"), cHashedString("shop_dart.tex"))
+        << "the picture of the unlock of the item's own name";
+    EXPECT_EQ(stage.Text("activeItemGrp.activeItemTxt"), "Dart");
     EXPECT_TRUE(stage.Shown("activeItemGrp.dpad.image"));
     EXPECT_EQ(Picture("activeItemGrp.dpad.image"), "up"_hash);
     EXPECT_FALSE(stage.Shown("activeItemGrp.activeItemKey"));

@@ -21,6 +21,8 @@ Levels = {
     { id = "l2", world = 0, level = 2, filename = "l2" },
     { id = "l3", world = 0, level = 3, filename = "l3" },
 })";
+// The first level's seal, whose text is a whole sentence.
+constexpr const char* kSeals = R"(Seals = { { name = "ghost", icon = "ghost", description = "#seal_ghost" } })";
 
 } // namespace
 
@@ -58,6 +60,7 @@ ResultsStage::ResultsStage(FrontEndStage::Data data) : menu(data)
     menu.stage.files.Write("leaderboards.lua", kBoards);
     menu.stage.files.Write("campaigns.lua", kCampaigns);
     menu.stage.files.Write("levels.lua", kLevels);
+    menu.stage.files.Write("levels/l1/objectives.lua", kSeals);
     Services::OpenStore();
     stats.emplace();
     service.emplace();
