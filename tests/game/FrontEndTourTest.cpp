@@ -12,16 +12,6 @@
 namespace
 {
 
-std::string Activating(const std::string& layout)
-{
-    return "-- Activating form '" + layout + ".dulo'";
-}
-
-std::string Deactivated(const std::string& layout)
-{
-    return "-- Deactivated form '" + layout + ".dulo'";
-}
-
 /// The menus played from the keyboard, each step waiting for the screen manager to report it.
 class FrontEndTour : public GameOnDisplay
 {
@@ -35,32 +25,6 @@ protected:
         });
         lastSeen = SampleScreen();
         return shown;
-    }
-
-    /// One press and release, then the log line that it brings.
-    bool Press(const char* key, const std::string& line)
-    {
-        const std::size_t before = CountLogged(line);
-        Tap(key);
-        return Eventually([&] { return CountLogged(line) > before; });
-    }
-
-    /// Again only when nothing came of a press for a long while: one made before the window had the focus is lost,
-    /// and a second one that arrives would act on the screen that the first one opened.
-    static bool PressUntil(const char* key, const std::function<bool()>& done)
-    {
-        for (int attempt = 0; attempt < 8; ++attempt)
-        {
-            Tap(key);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-            while (std::chrono::steady_clock::now() < deadline)
-            {
-                if (done())
-                    return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        }
-        return false;
     }
 
     bool Opens(const char* key, const std::string& layout)

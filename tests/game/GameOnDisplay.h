@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,18 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+inline std::string Activating(const std::string& layout)
+{
+    return "-- Activating form '" + layout + ".dulo'";
+}
+
+inline std::string Deactivated(const std::string& layout)
+{
+    return "-- Deactivated form '" + layout + ".dulo'";
+}
 
 inline std::string ReadHostFile(const std::filesystem::path& path)
 {
@@ -76,6 +88,41 @@ protected:
             Process({"xdotool", "keydown", key, "sleep", "0.5", "keyup", key}).Wait();
             return done();
         });
+    }
+
+    /// One press and release, then the log line that it brings.
+    bool Press(const char* key, const std::string& line) const
+    {
+        const std::size_t before = CountLogged(line);
+        Tap(key);
+        return Eventually([&] { return CountLogged(line) > before; });
+    }
+
+    /// Again only when nothing came of a press for a long while: one made before the window had the focus is lost,
+    /// and a second one that arrives would act on the screen that the first one opened.
+    static bool PressUntil(const char* key, const std::function<bool()>& done)
+    {
+        for (int attempt = 0; attempt < 8; ++attempt)
+        {
+            Tap(key);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+            while (std::chrono::steady_clock::now() < deadline)
+            {
+                if (done())
+                    return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        return false;
+    }
+
+    /// A press and release of the left button at a point of the window, which fills the screen.
+    static void Click(int x, int y)
+    {
+        FocusTheWindow();
+        Process({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "sleep", "0.2", "mousedown", "1",
+                 "sleep", "0.2", "mouseup", "1"})
+            .Wait();
     }
 
     bool HasLogged(std::string_view text) const { return Log().find(text) != std::string::npos; }

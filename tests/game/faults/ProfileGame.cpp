@@ -1,0 +1,178 @@
+#include "game/faults/ProfileGame.h"
+
+#include "profile/SaveFiles.h"
+#include "support/Folders.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+
+constexpr const char* kSettingsDialog = "SettingsDialog";
+/// Where the settings' Accept button is on a 1280 x 720 window.
+constexpr int kAcceptX = 255;
+constexpr int kAcceptY = 640;
+constexpr std::chrono::seconds kIntroLength(12);
+constexpr std::string_view kSuccess = "\tSuccess.";
+
+bool Differs(const std::vector<std::string>& now, const std::vector<std::string>& before)
+{
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < std::min(now.size(), before.size()); ++i)
+        changed += now[i] != before[i];
+    return changed > now.size() / 200;
+}
+
+} // namespace
+
+bool Within(std::chrono::milliseconds limit, const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return condition();
+}
+
+Process ProfileGame::StartGame(const std::string& options, const std::string& environment)
+{
+    std::filesystem::remove_all(files.Root() / "log");
+    std::filesystem::remove(files.Root() / "errors");
+    return Start("ALSOFT_DRIVERS=null " + environment, options);
+}
+
+std::string ProfileGame::FailingStore(const char* how) const
+{
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    // The sanitizer's runtime would rather come first, but the shim only passes calls on.
+    return "LD_PRELOAD=" + ProgramFolder() + "/libfailing-writes.so VANTOREL_FAILING_FOLDER=" +
+           (std::filesystem::canonical(files.Root()) / "store").string() + " VANTOREL_FAILING_WITH=" + how +
+           " ASAN_OPTIONS=" + (sanitizer ? std::string(sanitizer) + ":" : "") + "verify_asan_link_order=0";
+}
+
+bool ProfileGame::ReachTitle() const
+{
+    // The intro ends by itself, or at a press of Return. A press that reaches the title opens the menu instead.
+    const auto shown = [&] { return HasLogged(Activating("titlescreen")); };
+    return Within(kIntroLength, shown) || PressUntil("Return", shown);
+}
+
+bool ProfileGame::ReachMainMenu() const
+{
+    const auto shown = [&] { return HasLogged(Activating("MainMenuScreen")); };
+    return shown() || PressUntil("Return", shown);
+}
+
+bool ProfileGame::ReachLevelSelect() const
+{
+    return Press("Return", Activating("levelselectscreen"));
+}
+
+bool ProfileGame::ReachShop() const
+{
+    return Press("Return", Activating("shop"));
+}
+
+bool ProfileGame::ReachLoadout() const
+{
+    // Listen, Buy and Done; with nothing bought, the question goes on to the loadout.
+    for (const char* key : {"Down", "Right", "Right"})
+        Tap(key);
+    return Press("Return", Activating("ModalDialog")) && Press("Return", Activating("loadout"));
+}
+
+bool ProfileGame::ConfirmLoadout() const
+{
+    // Each step's last button goes on, and the last step asks first. A step whose keys were lost is tried again.
+    const std::size_t asked = CountLogged(Activating("ModalDialog"));
+    const auto hasAsked = [&] { return CountLogged(Activating("ModalDialog")) > asked; };
+    for (int step = 0; step < 8 && !hasAsked(); ++step)
+    {
+        const std::vector<std::string> before = SampleScreen();
+        for (const char* key : {"Down", "Right", "Return"})
+            Tap(key);
+        Within(std::chrono::seconds(4), [&] { return hasAsked() || Differs(SampleScreen(), before); });
+    }
+    return Eventually(hasAsked);
+}
+
+bool ProfileGame::ReachLevel() const
+{
+    // The progress is stored as the level starts, and again at its first checkpoint.
+    const std::size_t saved = CountSaved();
+    return ConfirmLoadout() && Press("Return", Activating("campaignscreen")) &&
+           Eventually([&] { return CountSaved() >= saved + 2; });
+}
+
+bool ProfileGame::ReachSettings() const
+{
+    // Help is the fourth entry of the menu, settings the third of help.
+    for (int entry = 0; entry < 3; ++entry)
+        Tap("Down");
+    if (!Press("Return", Activating("HelpOptionsDialog")))
+        return false;
+    for (int entry = 0; entry < 2; ++entry)
+        Tap("Down");
+    return Press("Return", Activating(kSettingsDialog));
+}
+
+void ProfileGame::AcceptMusicChange(int tenths) const
+{
+    // The music is the first option and has the focus.
+    Tap(tenths > 0 ? "Right" : "Left");
+    Click(kAcceptX, kAcceptY);
+}
+
+bool ProfileGame::CloseSettings() const
+{
+    return Eventually([&] { return HasLogged(Deactivated(kSettingsDialog)); });
+}
+
+std::string ProfileGame::LineAfter(std::string_view text, std::size_t after) const
+{
+    const std::string log = Log();
+    const std::vector<std::string_view> lines = Util::Split(log, "\r\n");
+    std::size_t seen = 0;
+    for (std::size_t index = 0; index + 1 < lines.size(); ++index)
+        if (lines[index].find(text) != std::string_view::npos && seen++ == after)
+            return std::string(lines[index + 1]);
+    return {};
+}
+
+std::size_t ProfileGame::CountSaved() const
+{
+    const std::string log = Log();
+    const std::vector<std::string_view> lines = Util::Split(log, "\r\n");
+    std::size_t saved = 0;
+    for (std::size_t index = 0; index + 1 < lines.size(); ++index)
+        saved += lines[index].find("SaveSaveData --") != std::string_view::npos && lines[index + 1].ends_with(kSuccess);
+    return saved;
+}
+
+std::string ProfileGame::FirstLineWith(std::string_view text) const
+{
+    const std::string log = Log();
+    for (const std::string_view line : Util::Split(log, "\r\n"))
+        if (line.find(text) != std::string_view::npos)
+            return std::string(line);
+    return {};
+}
+
+std::string ProfileGame::SettingsLoad() const
+{
+    return LineAfter("LoadSettings --");
+}
+
+std::string ProfileGame::SaveDataLoad() const
+{
+    return LineAfter("LoadSaveData --");
+}
+
+StoredProfile::Bytes ProfileGame::Stored(const char* name) const
+{
+    return StoredProfile::Read(files.Root(), name).value_or(StoredProfile::Bytes{});
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/GameOnDisplay.h"
+#include "game/faults/StoredProfile.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// Polls for a while only; false when the condition still fails at the end.
+bool Within(std::chrono::milliseconds limit, const std::function<bool()>& condition);
+
+/// The installed game and the player's files in its store, driven from the title to the foundry and the settings.
+/// Every step waits for the log line that the screen manager or the profile gives for it.
+class ProfileGame : public GameOnDisplay
+{
+protected:
+    /// A run of its own: the log starts anew, the files stay.
+    Process StartGame(const std::string& options = "", const std::string& environment = "");
+
+    /// The environment that makes every write below the store fail: "read-only", "full" or "slow".
+    std::string FailingStore(const char* how) const;
+
+    bool ReachTitle() const;
+    bool ReachMainMenu() const;
+    /// From the main menu, through the prompt that loads the progress.
+    bool ReachLevelSelect() const;
+    /// From the level select: its first level, the foundry.
+    bool ReachShop() const;
+    bool ReachLoadout() const;
+    /// Every step of the loadout skipped, up to the question that starts the level.
+    bool ConfirmLoadout() const;
+    /// Equipped with nothing; the level shows with its HUD once its first checkpoint is stored.
+    bool ReachLevel() const;
+    /// From the main menu, through the help menu.
+    bool ReachSettings() const;
+    /// The music a step up or down, and the settings accepted.
+    void AcceptMusicChange(int tenths) const;
+    bool CloseSettings() const;
+
+    /// The text of the log line that follows the first one holding `text`, from `after` on; empty when none.
+    std::string LineAfter(std::string_view text, std::size_t after = 0) const;
+    std::string FirstLineWith(std::string_view text) const;
+    /// The profile's answer to its first load of that file in this run: "\tSuccess." or "\tLoad failed.".
+    std::string SettingsLoad() const;
+    /// Writes of the progress that the log reports done.
+    std::size_t CountSaved() const;
+    std::string SaveDataLoad() const;
+
+    StoredProfile::Bytes Stored(const char* name) const;
+};
