@@ -43,8 +43,7 @@ sKill DrawKill(std::mt19937& random)
     const Moment moment = kind < 3 ? Moment::LevelStart : kind < 5 ? Moment::Settings : Moment::CampaignStart;
     // The slow store takes some 70 ms over a save and a few over the settings; some kills come after it is done.
     const unsigned span = moment == Moment::Settings ? 40 : 200;
-    return {moment, moment == Moment::Settings ? 1 : int(random() % 2) + 1,
-            std::chrono::milliseconds(random() % span)};
+    return {moment, moment == Moment::Settings ? 1 : int(random() % 2) + 1, std::chrono::milliseconds(random() % span)};
 }
 
 const char* DescribeMoment(Moment moment)
@@ -97,7 +96,8 @@ protected:
         const float music = StoredProfile::ReadSettings(settings)->musicVolume;
         const std::string applied = Util::Format("music %.2f,", double(music));
         EXPECT_NE(FirstLineWith("cApp::ApplySettings --").find(applied), std::string::npos)
-            << applied << "\n" << FirstLineWith("cApp::ApplySettings --");
+            << applied << "\n"
+            << FirstLineWith("cApp::ApplySettings --");
     }
 
     void ExpectOldOrNew(const Bytes& settingsBefore, const Bytes& saveBefore, int tenths) const
@@ -107,7 +107,8 @@ protected:
         {
             ASSERT_NE(tenths, 0) << "the settings changed with no write of them";
             const auto old = StoredProfile::ReadSettings(settingsBefore);
-            EXPECT_EQ(settings, StoredProfile::Pack(StoredProfile::WithMusic(*old, tenths)));
+            const Bytes expected = StoredProfile::Pack(StoredProfile::WithMusic(*old, tenths));
+            EXPECT_TRUE(settings == expected) << StoredProfile::Describe(settings, expected);
         }
         const Bytes saveData = Stored(SaveFiles::kSaveDataName);
         if (saveData != saveBefore)

@@ -15,6 +15,7 @@ constexpr int kAcceptX = 255;
 constexpr int kAcceptY = 640;
 constexpr std::chrono::seconds kIntroLength(12);
 constexpr std::string_view kSuccess = "\tSuccess.";
+constexpr std::string_view kLoadFailed = "\tLoad failed.";
 
 bool Differs(const std::vector<std::string>& now, const std::vector<std::string>& before)
 {
@@ -162,14 +163,26 @@ std::string ProfileGame::FirstLineWith(std::string_view text) const
     return {};
 }
 
+std::string ProfileGame::LoadResult(std::string_view load) const
+{
+    const std::string log = Log();
+    const std::vector<std::string_view> lines = Util::Split(log, "\r\n");
+    const auto start =
+        std::ranges::find_if(lines, [&](std::string_view line) { return line.find(load) != std::string_view::npos; });
+    const auto result = std::find_if(start, lines.end(), [](std::string_view line) {
+        return line.ends_with(kSuccess) || line.ends_with(kLoadFailed);
+    });
+    return result == lines.end() ? std::string() : std::string(result->substr(result->find('\t')));
+}
+
 std::string ProfileGame::SettingsLoad() const
 {
-    return LineAfter("LoadSettings --");
+    return LoadResult("LoadSettings --");
 }
 
 std::string ProfileGame::SaveDataLoad() const
 {
-    return LineAfter("LoadSaveData --");
+    return LoadResult("LoadSaveData --");
 }
 
 StoredProfile::Bytes ProfileGame::Stored(const char* name) const

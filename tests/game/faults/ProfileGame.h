@@ -42,11 +42,15 @@ protected:
     /// The text of the log line that follows the first one holding `text`, from `after` on; empty when none.
     std::string LineAfter(std::string_view text, std::size_t after = 0) const;
     std::string FirstLineWith(std::string_view text) const;
-    /// The profile's answer to its first load of that file in this run: "\tSuccess." or "\tLoad failed.".
+    /// The profile's answer to its first load of that file in this run: "\tSuccess.", "\tLoad failed." or, before
+    /// the answer, empty.
     std::string SettingsLoad() const;
     /// Writes of the progress that the log reports done.
     std::size_t CountSaved() const;
     std::string SaveDataLoad() const;
 
     StoredProfile::Bytes Stored(const char* name) const;
+
+private:
+    std::string LoadResult(std::string_view load) const;
 };

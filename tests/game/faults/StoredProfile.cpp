@@ -46,7 +46,10 @@ std::optional<Record> ReadRecord(const Bytes& file, std::size_t blockSize)
     const std::optional<Bytes> payload = Payload(file, blockSize);
     if (!payload)
         return std::nullopt;
+    // The empty payload is a fresh record, as the profile reads it.
     Record record;
+    if (payload->empty())
+        return record;
     BinaryReader reader(*payload);
     record.Deserialize(reader);
     if (!reader.Ok() || !reader.AtEnd())
@@ -109,6 +112,13 @@ std::vector<std::string> Leftovers(const std::filesystem::path& root)
         if (const std::string name = entry.path().filename(); name != "settings.sav" && name != "savegame.sav")
             leftovers.push_back(name);
     return leftovers;
+}
+
+std::string Describe(const Bytes& file, const Bytes& expected)
+{
+    const auto [at, unused] = std::ranges::mismatch(file, expected);
+    return std::to_string(file.size()) + " bytes where " + std::to_string(expected.size()) +
+           " were expected, first different at byte " + std::to_string(at - file.begin());
 }
 
 Bytes Pack(const ProfileSettings& settings)

@@ -23,6 +23,9 @@ void Write(const std::filesystem::path& root, const char* name, const Bytes& byt
 /// Files that a write left half done beside the player's.
 std::vector<std::string> Leftovers(const std::filesystem::path& root);
 
+/// Its size and the first byte at which it differs from what was expected, for a failure's message.
+std::string Describe(const Bytes& file, const Bytes& expected);
+
 Bytes Pack(const ProfileSettings& settings);
 Bytes Pack(const ProfileSaveData& saveData);
 

@@ -122,83 +122,85 @@ ssize_t Write(int file, const void* bytes, std::size_t size)
 extern "C"
 {
 
-ssize_t write(int file, const void* bytes, std::size_t size)
-{
-    return Write(file, bytes, size);
-}
+    ssize_t write(int file, const void* bytes, std::size_t size)
+    {
+        return Write(file, bytes, size);
+    }
 
-int open(const char* path, int flags, ...)
-{
-    static const auto next = Next<int (*)(const char*, int, ...)>("open");
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = va_arg(arguments, mode_t);
-    va_end(arguments);
-    return OpensForWriting(flags) && RefusesChange(path) ? Refuse() : next(path, flags, mode);
-}
+    int open(const char* path, int flags, ...)
+    {
+        static const auto next = Next<int (*)(const char*, int, ...)>("open");
+        va_list arguments;
+        va_start(arguments, flags);
+        const mode_t mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+        return OpensForWriting(flags) && RefusesChange(path) ? Refuse() : next(path, flags, mode);
+    }
 
-int open64(const char* path, int flags, ...)
-{
-    static const auto next = Next<int (*)(const char*, int, ...)>("open64");
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = va_arg(arguments, mode_t);
-    va_end(arguments);
-    return OpensForWriting(flags) && RefusesChange(path) ? Refuse() : next(path, flags, mode);
-}
+    int open64(const char* path, int flags, ...)
+    {
+        static const auto next = Next<int (*)(const char*, int, ...)>("open64");
+        va_list arguments;
+        va_start(arguments, flags);
+        const mode_t mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+        return OpensForWriting(flags) && RefusesChange(path) ? Refuse() : next(path, flags, mode);
+    }
 
-FILE* fopen(const char* path, const char* mode)
-{
-    static const auto next = Next<FILE* (*)(const char*, const char*)>("fopen");
-    if (std::strpbrk(mode, "wa+") && RefusesChange(path))
-        return errno = EROFS, nullptr;
-    return next(path, mode);
-}
+    FILE* fopen(const char* path, const char* mode)
+    {
+        static const auto next = Next<FILE* (*)(const char*, const char*)>("fopen");
+        if (std::strpbrk(mode, "wa+") && RefusesChange(path))
+            return errno = EROFS, nullptr;
+        return next(path, mode);
+    }
 
-FILE* fopen64(const char* path, const char* mode)
-{
-    static const auto next = Next<FILE* (*)(const char*, const char*)>("fopen64");
-    if (std::strpbrk(mode, "wa+") && RefusesChange(path))
-        return errno = EROFS, nullptr;
-    return next(path, mode);
-}
+    FILE* fopen64(const char* path, const char* mode)
+    {
+        static const auto next = Next<FILE* (*)(const char*, const char*)>("fopen64");
+        if (std::strpbrk(mode, "wa+") && RefusesChange(path))
+            return errno = EROFS, nullptr;
+        return next(path, mode);
+    }
 
-int mkostemp(char* pattern, int flags)
-{
-    static const auto next = Next<int (*)(char*, int)>("mkostemp");
-    return RefusesChange(pattern) ? Refuse() : next(pattern, flags);
-}
+    int mkostemp(char* pattern, int flags)
+    {
+        static const auto next = Next<int (*)(char*, int)>("mkostemp");
+        return RefusesChange(pattern) ? Refuse() : next(pattern, flags);
+    }
 
-int mkstemp(char* pattern)
-{
-    static const auto next = Next<int (*)(char*)>("mkstemp");
-    return RefusesChange(pattern) ? Refuse() : next(pattern);
-}
+    int mkstemp(char* pattern)
+    {
+        static const auto next = Next<int (*)(char*)>("mkstemp");
+        return RefusesChange(pattern) ? Refuse() : next(pattern);
+    }
 
-int rename(const char* from, const char* to)
-{
-    static const auto next = Next<int (*)(const char*, const char*)>("rename");
-    return RefusesChange(from) || RefusesChange(to) ? Refuse() : next(from, to);
-}
+    int rename(const char* from, const char* to)
+    {
+        static const auto next = Next<int (*)(const char*, const char*)>("rename");
+        return RefusesChange(from) || RefusesChange(to) ? Refuse() : next(from, to);
+    }
 
-int unlink(const char* path)
-{
-    static const auto next = Next<int (*)(const char*)>("unlink");
-    return RefusesChange(path) ? Refuse() : next(path);
-}
+    int unlink(const char* path)
+    {
+        static const auto next = Next<int (*)(const char*)>("unlink");
+        return RefusesChange(path) ? Refuse() : next(path);
+    }
 
-int remove(const char* path)
-{
-    static const auto next = Next<int (*)(const char*)>("remove");
-    return RefusesChange(path) ? Refuse() : next(path);
-}
+    int remove(const char* path)
+    {
+        static const auto next = Next<int (*)(const char*)>("remove");
+        return RefusesChange(path) ? Refuse() : next(path);
+    }
 
-// A folder that is there already answers as it would on a read-only disk: it exists.
-int mkdir(const char* path, mode_t mode)
-{
-    static const auto next = Next<int (*)(const char*, mode_t)>("mkdir");
-    struct stat status{};
-    return RefusesChange(path) && stat(path, &status) != 0 ? Refuse() : next(path, mode);
-}
+    // A folder that is there already answers as it would on a read-only disk: it exists.
+    int mkdir(const char* path, mode_t mode)
+    {
+        static const auto next = Next<int (*)(const char*, mode_t)>("mkdir");
+        struct stat status
+        {
+        };
+        return RefusesChange(path) && stat(path, &status) != 0 ? Refuse() : next(path, mode);
+    }
 
 } // extern "C"
