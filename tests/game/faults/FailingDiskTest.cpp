@@ -21,19 +21,22 @@ protected:
         StoredProfile::Write(files.Root(), SaveFiles::kSaveDataName, saveFile);
     }
 
-    /// Answers each write-failed prompt with "go on without saving" and its notice's only button, until no more
-    /// come; answers how many there were.
+    /// Answers each write-failed prompt with "go on without saving", and then the notice that follows in the same
+    /// place, until no more come; answers how many there were.
     int GoOnWithoutSaving() const
     {
         int answered = 0;
         const auto asked = [&] { return CountLogged(Activating(kSavePrompt)) > std::size_t(answered); };
         while (Within(std::chrono::seconds(answered == 0 ? 120 : 5), asked))
         {
-            // Retry has the focus; the third answer goes on, and the notice that follows closes with Return.
             const std::size_t closed = CountLogged(Deactivated(kSavePrompt));
-            for (const char* key : {"Right", "Return"})
-                Tap(key);
-            if (!PressUntil("Return", [&] { return CountLogged(Deactivated(kSavePrompt)) > closed; }))
+            const auto isClosed = [&] { return CountLogged(Deactivated(kSavePrompt)) > closed; };
+            for (int click = 0; click < 8 && !isClosed(); ++click)
+            {
+                Click(kThirdAnswer);
+                Within(std::chrono::seconds(3), isClosed);
+            }
+            if (!isClosed())
                 return answered;
             ++answered;
         }
@@ -50,14 +53,17 @@ TEST_P(FailingDisk, ShowsTheWriteFailedPromptsGoesOnAndLosesNothingStored)
         Process game = StartGame("", FailingStore(GetParam()));
         ASSERT_TRUE(ReachTitle() && ReachMainMenu() && ReachLevelSelect()) << Log();
         EXPECT_TRUE(SaveDataLoad().ends_with("\tSuccess.")) << Log();
-        ASSERT_TRUE(ReachShop() && ReachLoadout() && ConfirmLoadout()) << Log();
-        Tap("Return");
+        ASSERT_TRUE(ReachShop() && ReachLoadout() && ConfirmLoadout() && StartTheLevel()) << Log();
+        // The level's start and its first checkpoint fail to store; the prompt waits for an answer.
+        ASSERT_TRUE(Eventually([&] { return CountLogged("\tSave failed.") >= 2; })) << Log();
         EXPECT_GE(GoOnWithoutSaving(), 1) << Log();
         EXPECT_TRUE(HasLogged("\tSave failed.")) << Log();
         EXPECT_EQ(CountSaved(), 0u) << Log();
-        // The level plays on, and pauses.
+        // The level plays on, and answers Escape: the opening scene offers its skip, play the pause.
         ASSERT_TRUE(HasLogged(Activating("campaignscreen"))) << Log();
-        EXPECT_TRUE(PressUntil("Escape", [&] { return HasLogged(Activating("PauseDialog")); })) << Log();
+        EXPECT_TRUE(PressUntil("Escape", [&] {
+            return HasLogged(Activating("PauseDialog")) || HasLogged(Activating("SkipMovieDialog"));
+        })) << Log();
         game.Terminate();
         EXPECT_EQ(game.Wait(), 0) << Log();
     }
@@ -67,7 +73,7 @@ TEST_P(FailingDisk, ShowsTheWriteFailedPromptsGoesOnAndLosesNothingStored)
         const std::size_t asked = CountLogged(Activating("ModalDialog"));
         AcceptMusicChange(-1);
         ASSERT_TRUE(Eventually([&] { return CountLogged(Activating("ModalDialog")) > asked; })) << Log();
-        EXPECT_EQ(LineAfter("SaveSettings --").substr(LineAfter("SaveSettings --").find('\t')), "\tSave failed.");
+        EXPECT_EQ(ResultOf("SaveSettings --"), "\tSave failed.");
         // Closing the settings anyway is the answer that has the focus.
         ASSERT_TRUE(Press("Return", Deactivated("SettingsDialog"))) << Log();
         game.Terminate();

@@ -79,7 +79,7 @@ protected:
         }
         EXPECT_TRUE(ReachLevelSelect() && ReachShop() && ReachLoadout()) << Log();
         EXPECT_TRUE(ConfirmLoadout()) << Log();
-        Tap("Return");
+        Click(kYes);
         return 0;
     }
 

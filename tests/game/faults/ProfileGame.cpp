@@ -10,20 +10,10 @@ namespace
 {
 
 constexpr const char* kSettingsDialog = "SettingsDialog";
-/// Where the settings' Accept button is on a 1280 x 720 window.
-constexpr int kAcceptX = 255;
-constexpr int kAcceptY = 640;
+constexpr int kLoadoutSteps = 3;
 constexpr std::chrono::seconds kIntroLength(12);
 constexpr std::string_view kSuccess = "\tSuccess.";
-constexpr std::string_view kLoadFailed = "\tLoad failed.";
-
-bool Differs(const std::vector<std::string>& now, const std::vector<std::string>& before)
-{
-    std::size_t changed = 0;
-    for (std::size_t i = 0; i < std::min(now.size(), before.size()); ++i)
-        changed += now[i] != before[i];
-    return changed > now.size() / 200;
-}
+constexpr std::string_view kResults[] = {kSuccess, "\tLoad failed.", "\tSave failed."};
 
 } // namespace
 
@@ -80,33 +70,43 @@ bool ProfileGame::ReachShop() const
 
 bool ProfileGame::ReachLoadout() const
 {
-    // Listen, Buy and Done; with nothing bought, the question goes on to the loadout.
-    for (const char* key : {"Down", "Right", "Right"})
-        Tap(key);
-    return Press("Return", Activating("ModalDialog")) && Press("Return", Activating("loadout"));
+    const std::size_t asked = CountLogged(Activating("ModalDialog"));
+    Click(kShopDone);
+    return Eventually([&] { return CountLogged(Activating("ModalDialog")) > asked; }) && ClickUntil(kYes, "loadout");
 }
 
 bool ProfileGame::ConfirmLoadout() const
 {
-    // Each step's last button goes on, and the last step asks first. A step whose keys were lost is tried again.
+    // Each step ends with the same button, which the last step's question leaves uncovered. Clicks wait their turn
+    // while the level loads behind, so one too many is harmless.
     const std::size_t asked = CountLogged(Activating("ModalDialog"));
     const auto hasAsked = [&] { return CountLogged(Activating("ModalDialog")) > asked; };
-    for (int step = 0; step < 8 && !hasAsked(); ++step)
-    {
-        const std::vector<std::string> before = SampleScreen();
-        for (const char* key : {"Down", "Right", "Return"})
-            Tap(key);
-        Within(std::chrono::seconds(4), [&] { return hasAsked() || Differs(SampleScreen(), before); });
-    }
+    for (int step = 0; step < kLoadoutSteps && !hasAsked(); ++step)
+        Click(kLoadoutNext);
     return Eventually(hasAsked);
+}
+
+bool ProfileGame::StartTheLevel() const
+{
+    return ClickUntil(kYes, "campaignscreen");
 }
 
 bool ProfileGame::ReachLevel() const
 {
     // The progress is stored as the level starts, and again at its first checkpoint.
     const std::size_t saved = CountSaved();
-    return ConfirmLoadout() && Press("Return", Activating("campaignscreen")) &&
-           Eventually([&] { return CountSaved() >= saved + 2; });
+    return ConfirmLoadout() && StartTheLevel() && Eventually([&] { return CountSaved() >= saved + 2; });
+}
+
+bool ProfileGame::ClickUntil(sPoint point, const std::string& layout) const
+{
+    Click(point);
+    return Eventually([&] { return HasLogged(Activating(layout)); });
+}
+
+void ProfileGame::Click(sPoint point)
+{
+    GameOnDisplay::Click(point.x, point.y);
 }
 
 bool ProfileGame::ReachSettings() const
@@ -125,23 +125,12 @@ void ProfileGame::AcceptMusicChange(int tenths) const
 {
     // The music is the first option and has the focus.
     Tap(tenths > 0 ? "Right" : "Left");
-    Click(kAcceptX, kAcceptY);
+    Click(kSettingsAccept);
 }
 
 bool ProfileGame::CloseSettings() const
 {
     return Eventually([&] { return HasLogged(Deactivated(kSettingsDialog)); });
-}
-
-std::string ProfileGame::LineAfter(std::string_view text, std::size_t after) const
-{
-    const std::string log = Log();
-    const std::vector<std::string_view> lines = Util::Split(log, "\r\n");
-    std::size_t seen = 0;
-    for (std::size_t index = 0; index + 1 < lines.size(); ++index)
-        if (lines[index].find(text) != std::string_view::npos && seen++ == after)
-            return std::string(lines[index + 1]);
-    return {};
 }
 
 std::size_t ProfileGame::CountSaved() const
@@ -163,26 +152,26 @@ std::string ProfileGame::FirstLineWith(std::string_view text) const
     return {};
 }
 
-std::string ProfileGame::LoadResult(std::string_view load) const
+std::string ProfileGame::ResultOf(std::string_view step) const
 {
     const std::string log = Log();
     const std::vector<std::string_view> lines = Util::Split(log, "\r\n");
     const auto start =
-        std::ranges::find_if(lines, [&](std::string_view line) { return line.find(load) != std::string_view::npos; });
+        std::ranges::find_if(lines, [&](std::string_view line) { return line.find(step) != std::string_view::npos; });
     const auto result = std::find_if(start, lines.end(), [](std::string_view line) {
-        return line.ends_with(kSuccess) || line.ends_with(kLoadFailed);
+        return std::ranges::any_of(kResults, [&](std::string_view result) { return line.ends_with(result); });
     });
     return result == lines.end() ? std::string() : std::string(result->substr(result->find('\t')));
 }
 
 std::string ProfileGame::SettingsLoad() const
 {
-    return LoadResult("LoadSettings --");
+    return ResultOf("LoadSettings --");
 }
 
 std::string ProfileGame::SaveDataLoad() const
 {
-    return LoadResult("LoadSaveData --");
+    return ResultOf("LoadSaveData --");
 }
 
 StoredProfile::Bytes ProfileGame::Stored(const char* name) const

@@ -16,6 +16,20 @@ bool Within(std::chrono::milliseconds limit, const std::function<bool()>& condit
 class ProfileGame : public GameOnDisplay
 {
 protected:
+    /// Where a button is on the 1280 x 720 window.
+    struct sPoint
+    {
+        int x;
+        int y;
+    };
+    static constexpr sPoint kShopDone{831, 662};
+    static constexpr sPoint kLoadoutNext{896, 676};
+    static constexpr sPoint kSettingsAccept{255, 640};
+    /// The answers of a question, and those of the save prompt.
+    static constexpr sPoint kYes{525, 453};
+    static constexpr sPoint kSecondAnswer{639, 460};
+    static constexpr sPoint kThirdAnswer{883, 460};
+
     /// A run of its own: the log starts anew, the files stay.
     Process StartGame(const std::string& options = "", const std::string& environment = "");
 
@@ -31,6 +45,8 @@ protected:
     bool ReachLoadout() const;
     /// Every step of the loadout skipped, up to the question that starts the level.
     bool ConfirmLoadout() const;
+    /// The question's yes; the level shows with its HUD.
+    bool StartTheLevel() const;
     /// Equipped with nothing; the level shows with its HUD once its first checkpoint is stored.
     bool ReachLevel() const;
     /// From the main menu, through the help menu.
@@ -39,8 +55,6 @@ protected:
     void AcceptMusicChange(int tenths) const;
     bool CloseSettings() const;
 
-    /// The text of the log line that follows the first one holding `text`, from `after` on; empty when none.
-    std::string LineAfter(std::string_view text, std::size_t after = 0) const;
     std::string FirstLineWith(std::string_view text) const;
     /// The profile's answer to its first load of that file in this run: "\tSuccess.", "\tLoad failed." or, before
     /// the answer, empty.
@@ -48,9 +62,12 @@ protected:
     /// Writes of the progress that the log reports done.
     std::size_t CountSaved() const;
     std::string SaveDataLoad() const;
+    /// The profile's answer to the first step of this run that logged `step`, as above.
+    std::string ResultOf(std::string_view step) const;
 
     StoredProfile::Bytes Stored(const char* name) const;
 
-private:
-    std::string LoadResult(std::string_view load) const;
+    static void Click(sPoint point);
+    /// A click, then the screen that it opens.
+    bool ClickUntil(sPoint point, const std::string& layout) const;
 };
