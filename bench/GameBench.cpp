@@ -1,4 +1,5 @@
-#include "rendering/device/Graphics.h"
+#include "BenchSupport.h"
+
 #include "sim/core/GameItem.h"
 #include "sim/core/Simulation.h"
 #include "support/TestLevel.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <malloc.h>
 #include <string>
@@ -65,13 +65,6 @@ void ForgetPeakResidentSize()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 void Tick(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
@@ -106,14 +99,7 @@ void Frame(benchmark::State& state)
         game.Step();
         game.Render();
     };
-    for (int settling = 0; settling < 60; ++settling)
-        frame();
-    const double start = ThreadSeconds();
-    for ([[maybe_unused]] auto iteration : state)
-        frame();
-    state.counters["main_thread_ms"] =
-        benchmark::Counter((ThreadSeconds() - start) * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["draw_calls"] = FGraphics::GetDrawCallCount();
+    TimeFrames(state, frame);
 }
 BENCHMARK(Frame)->Name("game/frame")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,8 @@
-#include "input/InputThread.h"
+#include "BenchSupport.h"
+
 #include "presentation/cinematics/Choreographer.h"
-#include "rendering/device/Graphics.h"
 #include "screens/campaign/CampaignGameScreen.h"
 #include "screens/campaign/TovakUIConfig.h"
-#include "screens/frontend/UIHost.h"
 #include "session/GameSimInterface.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemRegistry.h"
@@ -14,15 +13,10 @@
 #include "sim/output/UIEvents.h"
 #include "sim/perception/StealthComponent.h"
 #include "support/game/TestGame.h"
-#include "support/screens/TestAppFlow.h"
 #include "ui/DuloScreen.h"
 #include "util/AppMessageBus.h"
-#include "util/StartupOptions.h"
-
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -132,13 +126,6 @@ void HudUpdate(benchmark::State& state)
 }
 BENCHMARK(HudUpdate)->Name("hud/update")->Unit(benchmark::kMicrosecond);
 
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 /// The street of "game/frame", stepped and drawn as the program does it, with the busy HUD over it.
 void FrameWithHud(benchmark::State& state)
 {
@@ -155,14 +142,7 @@ void FrameWithHud(benchmark::State& state)
         hud.host->Update(1.0f / 60.0f);
         game.Render();
     };
-    for (int settling = 0; settling < 60; ++settling)
-        frame();
-    const double start = ThreadSeconds();
-    for ([[maybe_unused]] auto iteration : state)
-        frame();
-    state.counters["main_thread_ms"] =
-        benchmark::Counter((ThreadSeconds() - start) * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["draw_calls"] = FGraphics::GetDrawCallCount();
+    TimeFrames(state, frame);
     state.counters["markers"] = double(hud.Screen().GetAlertMarkers().Markers().size());
     game.Game().SetScreenHooks({});
     game.SetUIDraw({});

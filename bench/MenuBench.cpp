@@ -1,25 +1,14 @@
+#include "BenchSupport.h"
+
 #include "input/InputEvent.h"
-#include "input/InputThread.h"
 #include "platform/gpu/Object.h"
 #include "platform/gpu/Pipeline.h"
 #include "profile/CampaignManager.h"
-#include "profile/ProfileManager.h"
 #include "rendering/device/Graphics.h"
 #include "rendering/device/RenderState.h"
 #include "screens/frontend/TitleScreen.h"
-#include "screens/frontend/UIHost.h"
-#include "support/Folders.h"
-#include "support/LogCapture.h"
-#include "support/TestFiles.h"
-#include "support/gpu/TestGraphics.h"
-#include "support/screens/TestAppFlow.h"
-#include "util/FileSystem.h"
 #include "util/Heap.h"
-#include "util/LocalizationManager.h"
 #include "util/Message.h"
-#include "util/StartupOptions.h"
-
-#include <benchmark/benchmark.h>
 
 #include <optional>
 
@@ -27,11 +16,10 @@ namespace
 {
 
 /// The front end over the game's data: the title with the main menu and its ticker open.
-struct sMenuStage
+struct sMenuStage : sScreenStage<CampaignManager>
 {
     sMenuStage()
     {
-        StartupOptions().noController = true;
         host.MakeGlobalScreens();
         title.emplace(host);
         host.GetManager().ActivateForm(title->GetScreenId());
@@ -43,18 +31,6 @@ struct sMenuStage
         }
     }
 
-    ~sMenuStage() { StartupOptions().noController = false; }
-
-    LogCapture log; // Keeps the screens' lines off the console.
-    TestFiles files;
-    bool mounted = Util::MountFS("/", BuiltDataFolder());
-    TestGraphics graphics{files};
-    Localizer::LocalizationManager localization;
-    TestAppFlow app;
-    ProfileManager profiles{app.bus};
-    CampaignManager campaigns;
-    Input::cInputThreadPC input{app.bus};
-    cUIHost host{input};
     std::optional<TitleScreen> title;
 };
 

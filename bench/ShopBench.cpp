@@ -1,23 +1,14 @@
+#include "BenchSupport.h"
+
 #include "input/InputEvent.h"
-#include "input/InputThread.h"
 #include "input/KeyIds.h"
-#include "profile/ProfileManager.h"
 #include "profile/UnlocksManager.h"
 #include "screens/campaign/ShopScreen.h"
-#include "screens/frontend/UIHost.h"
-#include "support/Folders.h"
-#include "support/LogCapture.h"
-#include "support/TestFiles.h"
-#include "support/gpu/TestGraphics.h"
-#include "support/screens/TestAppFlow.h"
+#include "ui/DuloScreen.h"
 #include "ui/ScreenManager.h"
-#include "util/FileSystem.h"
-#include "util/LocalizationManager.h"
+#include "ui/widgets/Grid.h"
 #include "util/LuaObject.h"
 #include "util/Message.h"
-#include "util/StartupOptions.h"
-
-#include <benchmark/benchmark.h>
 
 #include <optional>
 #include <string>
@@ -29,11 +20,10 @@ constexpr int kCellsPerGrid = 24;
 constexpr const char* kCategories[] = {"gadgets", "upgrades", "costumes"};
 
 /// The shop over the game's data, with 24 priced items in each of its three grids and honour for all of them.
-struct sShopStage
+struct sShopStage : sScreenStage<UnlocksManager>
 {
     sShopStage()
     {
-        StartupOptions().noController = true;
         StartupOptions().platformServices = false;
         app.activeUser = 0;
         app.bus.AddListener([this](const sMessage& message) { host.OnMessage(message); });
@@ -47,12 +37,24 @@ struct sShopStage
         shop->SetController(-1);
         host.GetManager().ActivateForm(shop->GetScreenId());
         Pump();
+        SelectFirstOwnItem();
+    }
+
+    /// The game's own gadgets come first in the grid, and every player owns some of them from the start.
+    void SelectFirstOwnItem()
+    {
+        const auto& items = shop->GetItems(0);
+        const auto own = std::ranges::find(items, "b_gadgets0"_hash, [](const auto& item) { return item.unlock.id; });
+        UI::WidgetList* container = nullptr;
+        auto* grid = dynamic_cast<UI::DuloGrid*>(
+            UI::FindWidgetByPath("grid0", dynamic_cast<UI::DuloScreen&>(*shop->GetScreen()).GetRoots(), container));
+        if (grid && own != items.end())
+            grid->SetSelection(std::int32_t(own - items.begin()), 0, false);
     }
 
     ~sShopStage()
     {
         host.GetManager().DeactivateAll();
-        StartupOptions().noController = false;
         StartupOptions().platformServices = true;
     }
 
@@ -65,7 +67,7 @@ struct sShopStage
                         "\", cost = 1, loadout = false },\n";
         LuaObject table;
         table.DoString((text + "}").c_str());
-        unlocks.ReadUnlocks(table, {});
+        Get<UnlocksManager>().ReadUnlocks(table, {});
     }
 
     void ResetProgress()
@@ -74,7 +76,7 @@ struct sShopStage
         profiles.GetSaveData(saveData);
         saveData.honour = 1000000;
         saveData.purchased.clear();
-        for (const auto& unlock : unlocks.GetUnlocks())
+        for (const auto& unlock : Get<UnlocksManager>().GetUnlocks())
             saveData.unlocked.insert(unlock.id.value);
         profiles.SetSaveData(0, saveData, false);
     }
@@ -92,16 +94,6 @@ struct sShopStage
         host.OnMessage(message);
     }
 
-    LogCapture log;
-    TestFiles files;
-    bool mounted = Util::MountFS("/", BuiltDataFolder());
-    TestGraphics graphics{files};
-    Localizer::LocalizationManager localization;
-    TestAppFlow app;
-    ProfileManager profiles{app.bus};
-    UnlocksManager unlocks;
-    Input::cInputThreadPC input{app.bus};
-    cUIHost host{input};
     std::optional<ShopScreen> shop;
 };
 

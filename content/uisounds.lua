@@ -30,4 +30,10 @@ Sounds = {
     { event = "objective_update", sound = "tovak/GUI/objective_update" },
     { event = "objective_complete", sound = "tovak/GUI/objective_complete" },
     { event = "objective_fail", sound = "tovak/GUI/objective_fail" },
+    { event = "postgame_goon_step", sound = "tovak/GUI/postgame_goon_step" },
+    { event = "postgame_tally_step", sound = "tovak/GUI/postgame_tally_step" },
+    { event = "postgame_tally_total", sound = "tovak/GUI/postgame_tally_total" },
+    { event = "postgame_honour_step", sound = "tovak/GUI/postgame_honour_step" },
+    { event = "postgame_honour_total", sound = "tovak/GUI/postgame_honour_total" },
+    { event = "postgame_skip", sound = "tovak/GUI/postgame_skip" },
 }

@@ -114,8 +114,8 @@ building(11000, WIDTH - 120, LOFT, smooth())
 place.exit{ at = { 11330, LOFT } }
 
 -- The foundry's seal: the open gate reached with nobody watching. It counts towards the profile's stats too.
-actions{ { Type = "spawnobjective", name = "ghost", description = "#objective_ghost", optional = true, active = true,
-           visible = true } }
+actions{ { Type = "spawnobjective", name = "ghost", description = "#objective_ghost", optional = true, icon = "ghost",
+           active = true, visible = true } }
 local unseen = is.all(is.no(is.any_left("objective")), is.player(is.set("issafe")))
 actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 11280, LOFT }, Size = { 100, 160 } },
            TriggerCount = -1, EnterActions = { { Type = "conditionblock", elements = { { condition = unseen, actions = {

@@ -10,5 +10,7 @@ end
 definitions = {
     mix("normal", 100, 0.4, 1, 1),
     mix("pause", 0, 0.1, 0, 0.4, true),
+    -- Over the paused game while a notice covers it: as the pause, but the music plays on in full.
+    mix("pause_with_music", 0, 0.1, 0, 1, true),
     mix("cinematic", 10, 0.8, 0.5, 1),
 }

@@ -115,6 +115,9 @@ groups = {
         Scroll_Ledger = { seconds = 2.4, notes = { tone("triangle", key(-5), 0.16, 0, 0.8),
                                                    tone("triangle", key(0), 0.16, 0.8, 0.8),
                                                    tone("triangle", key(3), 0.16, 1.6, 0.8) } },
+        Scroll_Tally = { seconds = 2.4, notes = { tone("triangle", key(-7), 0.16, 0, 0.8),
+                                                  tone("triangle", key(-3), 0.16, 0.8, 0.8),
+                                                  tone("triangle", key(0), 0.16, 1.6, 0.8) } },
     },
     ["tovak/GUI"] = {
         select = chime(0.25, 19),
@@ -145,7 +148,7 @@ groups = {
     ["tovak/Ambience/Amb_shop"] = { room = bed(200, 0.4) },
 }
 groups["tovak/HUD"].objective.category = "HUD"
-for _, name in ipairs { "Scroll_Founder", "Scroll_Furnace", "Scroll_Ledger" } do
+for _, name in ipairs { "Scroll_Founder", "Scroll_Furnace", "Scroll_Ledger", "Scroll_Tally" } do
     groups["tovak/HUD"][name].category = "voice"
 end
 groups["tovak/HUD"].NoScroll.category = "HUD"
@@ -170,7 +173,8 @@ local function words(...)
     end
     return event
 end
-groups["tovak/EquipmentLogs"] = { Dart = words(140, 170), Noisemaker = words(120, 150, 160), Shadow = words(110, 100) }
+groups["tovak/EquipmentLogs"] = { Dart = words(140, 170), Noisemaker = words(120, 150, 160), Shadow = words(110, 100),
+                                   Clerk = words(130, 115, 125) }
 
 -- Four bars over the same bass; the more alarmed the guards, the more steps to a bar.
 local function tune(seconds, steps, wave, drum)
@@ -204,3 +208,13 @@ groups["tovak/MUSIC"].Scroll.category = "music"
 groups["tovak/MUSIC"].Credits = tune(20, 2, "sine")
 groups["tovak/MUSIC"].Credits.loop = true
 groups["tovak/MUSIC"].Credits.category = "music"
+
+-- The results' count-up: a tick for each enemy and row, a chord for the total, a coin for each honour.
+for name, sound in pairs {
+    postgame_goon_step = { seconds = 0.06, notes = { click(900, 0) } }, postgame_tally_step = chime(0.2, 19, 24),
+    postgame_tally_total = chime(0.6, 12, 19, 24, 28), postgame_honour_step = chime(0.25, 28, 31),
+    postgame_honour_total = chime(0.7, 19, 24, 28, 31), postgame_skip = chime(0.15, 24),
+} do
+    sound.category = "HUD"
+    groups["tovak/GUI"][name] = sound
+end

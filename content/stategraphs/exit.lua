@@ -3,7 +3,7 @@ local graph = dofile("lib/states.lua")
 local is = dofile("lib/conditions.lua")
 local to = graph.to
 
-local WON = 0
+local WON = 1 -- A finish: the campaign records it and shows the results.
 local entered = is.near({ 0, 80 }, { 100, 160 },
                         is.all(is.tagged("attributes", "player"), is.no(is.tagged("state", "dead"))))
 

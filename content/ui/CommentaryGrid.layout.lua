@@ -19,6 +19,8 @@ templates = {
         image{ name = "icon", size = { 0.06, 0.107 } } } },
 }
 
+-- The backdrop covers the pause menu below, whether or not the commentary has a background of its own.
+image{ name = "backdrop", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 20, 18, 16 } }
 image{ name = "bg", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 20, 18, 16 } }
 image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 120 } }
 label{ name = "header", at = { 0.5, 0.93 }, size = { 0.6, 0.08 }, text = "#commentary_title",

@@ -18,20 +18,23 @@ local function star(i, x)
         label{ name = "score", at = { 0, -0.045 }, size = { 0.08, 0.035 }, style = kScore } } }
 end
 
+-- A seal's text wraps under it, in the room between its neighbours.
+local kSealText = { font = "uifont", size = 12, colour = { 236, 226, 204 }, align = "centre", valign = "top", wrap = true }
 local function seal(i)
-    return group{ name = "seal" .. i, at = { 0.05 * i, 0 }, children = {
+    return group{ name = "seal" .. i, at = { 0.08 * i, 0 }, children = {
         image{ name = "image", size = { 0.03, 0.053 } },
         image{ name = "strikeImg", size = { 0.035, 0.008 }, texture = "dialog_shade.tex", colour = { 200, 40, 30 },
                visible = false },
-        label{ name = "text", at = { 0, -0.045 }, size = { 0.05, 0.035 }, style = kScore } } }
+        label{ name = "text", at = { 0, -0.06 }, size = { 0.078, 0.06 }, style = kSealText } } }
 end
 
 local function scroll(i)
-    return group{ name = "scroll" .. i, at = { 0.04 * i, 0 }, children = {
-        image{ name = "image", size = { 0.03, 0.053 } } } }
+    return group{ name = "scroll" .. i, at = { 0.035 * i, 0 }, children = {
+        image{ name = "image", size = { 0.025, 0.045 } } } }
 end
 
--- The objectives list: ten rows and the popup that presents a new objective first.
+-- The objectives list: ten rows. The map hands the list no time, so it has no popup row: one would hold a new
+-- objective out of sight, and its fades would keep every row at their first, clear frame.
 local kObjective = { font = "uifont", size = 16, colour = { 255, 255, 255 }, align = "left", valign = "centre" }
 local function objectiveRow(name, at)
     return group{ name = name, at = at, visible = false, children = {
@@ -44,19 +47,19 @@ end
 
 image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 190 } }
 label{ name = "levelTxt", at = { 0.5, 0.9 }, size = { 0.6, 0.07 }, style = kTitle }
-label{ name = "objectivesTxt", at = { 0.2, 0.84 }, size = { 0.3, 0.04 }, text = "#map_objectives", style = kText }
-custom{ name = "mapDraw", at = { 0.5, 0.5 }, size = { 0.8, 0.6 } }
+label{ name = "objectivesTxt", at = { 0.13, 0.84 }, size = { 0.22, 0.04 }, text = "#map_objectives", style = kText }
+custom{ name = "mapDraw", at = { 0.6, 0.5 }, size = { 0.7, 0.6 } }
 for i = 0, 9 do
-    objectiveRow("obj" .. i, { 0.23, 0.8 - 0.036 * i })
+    objectiveRow("obj" .. i, { 0.14, 0.78 - 0.036 * i })
 end
-objectiveRow("objNew", { 0.6, 0.84 })
-group{ name = "levelInfo", at = { 0.3, 0.1 }, children = {
-    group{ name = "stars", children = { star(0, -0.1), star(1, 0), star(2, 0.1) } },
-    group{ name = "seals", at = { 0.2, 0.01 }, children = { seal(0), seal(1), seal(2) } },
-    group{ name = "scrolls", at = { 0.39, 0.01 }, children = { scroll(0), scroll(1), scroll(2) } },
+-- Left of the buttons: the stars, the seals with their texts, then the scrolls.
+group{ name = "levelInfo", at = { 0.25, 0.1 }, children = {
+    group{ name = "stars", children = { star(0, -0.1), star(1, -0.02), star(2, 0.06) } },
+    group{ name = "seals", at = { 0.16, 0.01 }, children = { seal(0), seal(1), seal(2) } },
+    group{ name = "scrolls", at = { 0.38, 0.01 }, children = { scroll(0), scroll(1), scroll(2) } },
     label{ name = "currentScore", at = { -0.1, 0.06 }, size = { 0.08, 0.03 }, style = kScore, visible = false },
-    image{ name = "currentScoreArrow", at = { -0.1, 0.035 }, size = { 0.012, 0.02 }, texture = "dialog_button.tex",
-           visible = false },
+    image{ name = "currentScoreArrow", at = { -0.1, 0.038 }, size = { 0.012, 0.02 }, texture = "list_arrow.tex",
+           rotation = math.pi, visible = false },
 } }
 button{ name = "resumeBtn", at = { 0.78, 0.1 }, size = { 0.12, 0.06 }, text = "#map_resume", style = kButtonText,
         textures = kButtonTextures, neighbours = { right = "backBtn" } }

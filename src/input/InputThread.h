@@ -49,9 +49,6 @@ public:
 
     /// True while no pad is plugged in.
     bool IsKeyboardOnly() const;
-    /// Where the changes are posted, for the screens that listen to the application's messages.
-    AppMessageBus& GetMessageBus() const { return bus; }
-
     /// The player's choice; a pad rumbles only when the command line allows it too.
     void SetRumbleEnabled(bool enabled);
     bool IsRumbleEnabled() const { return rumbleAllowed; }

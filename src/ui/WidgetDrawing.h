@@ -99,7 +99,7 @@ struct TextParams
 void UseSpriteBlend();
 /// Each channel floored from the product of the two.
 Colour32 TintColour(const WidgetDrawContext& context, Colour32 colour);
-/// Flushes first: each sprite is a draw call of its own.
+/// Joins the pending batch when the texture and blend are the ones in force.
 void DrawSprite(const SpriteDraw& sprite);
 /// A texture map's entry over the whole of the instance, in the entry's colour under the tint.
 void DrawEntrySprite(const WidgetDrawContext& context, const WidgetInstance& instance,

@@ -20,9 +20,12 @@ constexpr float kEighthTurn = std::numbers::pi_v<float> / 4.0f;
 constexpr FGraphics::sSamplerState kSpriteSampler =
     FGraphics::LinearSampler(FGraphics::AddressMode::Clamp, FGraphics::Filter::Linear);
 
+/// Like sprites in a row join one batch: the blend and the texture flush only when they change. The sampler applies
+/// to whatever is pending, so what others left there is drawn before it changes.
 void PrepareSprite(const Rendering::VirtualTexture& texture)
 {
-    FGraphics::FlushBatch();
+    if (FGraphics::GetSamplerState(0) != kSpriteSampler)
+        FGraphics::FlushBatch();
     UseSpriteBlend();
     FGraphics::SetSamplerState(0, kSpriteSampler);
     FGraphics::BindTexture(texture);

@@ -19,7 +19,7 @@ constexpr cHashedString kObjectiveCompleted{0x5F04A293u};
 
 void ExpectWon(Playthrough& run)
 {
-    EXPECT_EQ(run.game.Game().GetEndCode(), 0);
+    EXPECT_EQ(run.game.Game().GetEndCode(), 1);
     EXPECT_EQ(run.Count(kObjectiveCompleted), 2) << "the seal, and the gate reached unseen";
     EXPECT_EQ(run.game.Errors(), Texts());
     EXPECT_EQ(run.game.Missing(), Texts());

@@ -32,6 +32,27 @@ protected:
         return Press(key, Activating(layout)) && ShowsANewPicture();
     }
 
+    /// Clicks a point of the window until the line is logged once more. A click that the screen has not taken in a
+    /// few seconds is made again: one more, on a screen that has gone on, lands on nothing here.
+    bool ClickUntil(int x, int y, const std::string& line) const
+    {
+        const std::size_t before = CountLogged(line);
+        for (int attempt = 0; attempt < 8; ++attempt)
+        {
+            Process({"xdotool", "search", "--name", "^Vantorel$", "mousemove", "--window", "%1", std::to_string(x),
+                     std::to_string(y), "click", "1"})
+                .Wait();
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+            while (std::chrono::steady_clock::now() < deadline)
+            {
+                if (CountLogged(line) > before)
+                    return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        return false;
+    }
+
     void Down(int times)
     {
         for (int i = 0; i < times; ++i)
@@ -103,6 +124,49 @@ TEST_F(FrontEndTour, EveryMenuOfTheTitleOpensAndClosesFromTheKeyboardAndExitEnds
     Down(3);
     ASSERT_TRUE(Opens("Return", "ModalDialog")) << Log();
     Tap("Return");
+    EXPECT_EQ(game.Wait(), 0) << Log();
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+    EXPECT_EQ(Missing(), std::vector<std::string>());
+}
+
+TEST_F(FrontEndTour, TheFoundryReachedFromTheMenuPausesShowsItsMapAndItsBrowsersAndQuitLeadsBack)
+{
+    Process game = Start("ALSOFT_DRIVERS=null", "");
+    ASSERT_TRUE(Eventually([&] { return HasLogged(Activating("titlescreen")); })) << Log();
+    ASSERT_TRUE(PressUntil("Return", [&] { return HasLogged(Activating("MainMenuScreen")); })) << Log();
+    // Single player is the first entry; the level select opens on the foundry with Play focused.
+    ASSERT_TRUE(Opens("Return", "levelselectscreen")) << Log();
+    ASSERT_TRUE(Press("Return", Activating("shop"))) << Log();
+    // Done in the shop, then the loadout's button, which skips each slot and at the last is Done; both ask first.
+    ASSERT_TRUE(ClickUntil(832, 662, Activating("ModalDialog"))) << Log();
+    ASSERT_TRUE(Press("Return", Activating("loadout"))) << Log();
+    ASSERT_TRUE(ClickUntil(896, 677, Activating("ModalDialog"))) << Log();
+    ASSERT_TRUE(Press("Return", Activating("campaignscreen"))) << Log();
+    // While the opening plays, Escape would ask whether to skip it.
+    ASSERT_TRUE(Eventually([&] { return HasLogged("Cinematic \"opening\" is finished."); })) << Log();
+    ASSERT_TRUE(ShowsANewPicture());
+
+    ASSERT_TRUE(Opens("Escape", "PauseDialog")) << Log();
+    ASSERT_TRUE(Press("Escape", Deactivated("PauseDialog"))) << Log();
+    ASSERT_TRUE(Opens("Tab", "MapDialog")) << Log();
+    ASSERT_TRUE(Press("Escape", Deactivated("MapDialog"))) << Log();
+    ASSERT_TRUE(Opens("Escape", "PauseDialog")) << Log();
+    // The scrolls, the leaderboards and the commentary are the fourth to sixth entries, Quit the ninth.
+    Down(3);
+    for (const char* layout : {"Scrolls", "LeaderboardsScreen", "CommentaryGrid"})
+    {
+        ASSERT_TRUE(Opens("Return", layout)) << Log();
+        ASSERT_TRUE(Press("Escape", Deactivated(layout))) << Log();
+        Down(1);
+    }
+    Down(2);
+    // The question has No focused.
+    ASSERT_TRUE(Opens("Return", "ModalDialog")) << Log();
+    Tap("Left");
+    const std::size_t menus = CountLogged(Activating("MainMenuScreen"));
+    ASSERT_TRUE(Press("Return", Activating("LoadingScreen"))) << Log();
+    ASSERT_TRUE(Eventually([&] { return CountLogged(Activating("MainMenuScreen")) > menus; })) << Log();
+    game.Terminate();
     EXPECT_EQ(game.Wait(), 0) << Log();
     EXPECT_EQ(Errors(), std::vector<std::string>());
     EXPECT_EQ(Missing(), std::vector<std::string>());

@@ -43,6 +43,7 @@ public:
 
     /// Sends nothing when the state is the one in force.
     void Set(const sSamplerState& newState);
+    const sSamplerState& GetState() const { return state; }
 
 private:
     void Send() const;

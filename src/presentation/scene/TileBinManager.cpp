@@ -8,6 +8,7 @@
 #include "util/Log.h"
 #include "util/ThreadManager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace FGraphics
@@ -156,7 +157,8 @@ void TileBinManager::StartLoad(const sRequest& request)
     if (pool.empty() || jobs.size() >= kMaxPendingJobs)
         return;
     PoolElement& element = pool.front();
-    if (frame < element.lastUseFrame + kFramesBeforeReuse || element.wantedId != element.loadedId)
+    if (frame < element.lastUseFrame + kFramesBeforeReuse || element.wantedId != element.loadedId ||
+        IsBeingRead(*request.bin))
         return;
 
     Free(element);
@@ -166,6 +168,13 @@ void TileBinManager::StartLoad(const sRequest& request)
     Touch(element);
     ThreadManager::Instance().PushJob(
         *jobs.emplace_back(std::make_unique<JobLoadPoolElement>(element, request.bin->path, request.priority)));
+}
+
+/// A picture that two layers share waits while it is read for the other.
+bool TileBinManager::IsBeingRead(const Sim::sTileBin& bin) const
+{
+    return std::ranges::any_of(
+        jobs, [&](const auto& job) { return job->element.wantedId == bin.id && job->path == bin.path; });
 }
 
 void TileBinManager::Collect(const JobLoadPoolElement& job)

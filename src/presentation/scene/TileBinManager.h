@@ -81,6 +81,7 @@ private:
     HWTexture* Request(const sRequest& request);
     PoolElement* Find(const sRequest& request) const;
     void StartLoad(const sRequest& request);
+    bool IsBeingRead(const Sim::sTileBin& bin) const;
     void Collect(const JobLoadPoolElement& job);
     void Touch(PoolElement& element);
     void Free(PoolElement& element);

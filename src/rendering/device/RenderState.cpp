@@ -112,6 +112,11 @@ void SetSamplerState(int stage, const sSamplerState& sampler)
     Device().state.samplers.at(stage)->Set(sampler);
 }
 
+const sSamplerState& GetSamplerState(int stage)
+{
+    return Device().state.samplers.at(stage)->GetState();
+}
+
 void Clear(const Colour& colour)
 {
     sDevice& device = Device();

@@ -56,6 +56,7 @@ void UnbindAllTextures();
 
 /// Does not flush, so it also applies to what is pending.
 void SetSamplerState(int stage, const sSamplerState& sampler);
+const sSamplerState& GetSamplerState(int stage);
 
 /// Clears colour and depth inside the viewport. The bloom and depth targets become black.
 void Clear(const Colour& colour);

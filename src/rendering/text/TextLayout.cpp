@@ -207,7 +207,7 @@ bool TextLayout::PlaceGlyph(TextLineCursor& line, wchar_t code, Colour32 colour)
     const Vect2 topLeft = line.origin + Vect2{line.pen, -line.lineOffset} + offset;
     const Vect2 size = glyph->size * scale;
     const float advance = glyph->advance * scale;
-    if (!Fits(line, advance, topLeft.y, size.y))
+    if (!Fits(line, advance, topLeft.y - line.origin.y, size.y))
         return params.wrap == WrapMode::None;
 
     for (const Vect2 reach : {Vect2{}, Vect2{size.x, -size.y}, Vect2{advance, 0.0f}, Vect2{-offset.x, 0.0f}})
@@ -218,7 +218,8 @@ bool TextLayout::PlaceGlyph(TextLineCursor& line, wchar_t code, Colour32 colour)
     return true;
 }
 
-/// `top` is the glyph's own y, so the last test comes out alike on every line; it is pages that limit the lines.
+/// `top` is the glyph's y from the text's origin, so that with the line's offset added back the last test comes out
+/// alike on every line and wherever the box stands; it is pages that limit the lines.
 bool TextLayout::Fits(const TextLineCursor& line, float advance, float top, float height) const
 {
     return line.pen >= 0.0f && line.pen + advance - params.box.x < kFitTolerance && line.lineOffset >= 0.0f &&

@@ -5,7 +5,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/content/CommentaryManager.h"
 #include "screens/campaign/GameScreenOverlay.h"
-#include "screens/campaign/hud/HudShow.h"
+#include "screens/campaign/hud/HudWidgets.h"
 #include "screens/frontend/UIHost.h"
 #include "session/AppFlow.h"
 #include "session/LocalGame.h"
@@ -53,7 +53,7 @@ cCampaignGameScreen::cCampaignGameScreen(cUIHost& host) : cGameScreen(host, kLay
 cCampaignGameScreen::~cCampaignGameScreen()
 {
     if (campaignListenerId != 0)
-        GetHost().GetInput().GetMessageBus().RemoveListener(campaignListenerId);
+        cAppFlow::Instance().GetMessageBus().RemoveListener(campaignListenerId);
 }
 
 void cCampaignGameScreen::BindGroups()
@@ -80,14 +80,14 @@ void cCampaignGameScreen::OnActivated()
         items.localUser = game->GetSimulation().GetStartParams().player.user;
     ApplyInputDevice();
     campaignListenerId =
-        GetHost().GetInput().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });
+        cAppFlow::Instance().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });
     cGameScreen::OnActivated();
 }
 
 void cCampaignGameScreen::OnDeactivated()
 {
     if (campaignListenerId != 0)
-        GetHost().GetInput().GetMessageBus().RemoveListener(std::exchange(campaignListenerId, 0));
+        cAppFlow::Instance().GetMessageBus().RemoveListener(std::exchange(campaignListenerId, 0));
     cGameScreen::OnDeactivated();
 }
 
@@ -97,8 +97,8 @@ void cCampaignGameScreen::ApplyInputDevice()
     const bool keyboard = GetHost().GetInput().IsKeyboardOnly();
     items.keyboard = keyboard;
     items.radialMenu.SetInputDevice(keyboard);
-    HudShow::Show(buttonMap.controllerMap, !keyboard);
-    HudShow::Show(buttonMap.pcMap, keyboard);
+    buttonMap.controllerMap.SetVisible(!keyboard);
+    buttonMap.pcMap.SetVisible(keyboard);
 }
 
 void cCampaignGameScreen::OnAppMessage(const sMessage& message)
@@ -181,7 +181,7 @@ void cCampaignGameScreen::UpdateGroups(float dt, const Sim::sViewRect& view, con
 /// Captions rise clear of a scroll's notice while one is queued.
 void cCampaignGameScreen::PlaceCaption()
 {
-    HudShow::Place(GetOverlay().GetCaption(), panels[kUnlockPanel].Current() ? kCaptionOverScroll : kCaptionHome);
+    Hud::Place(GetOverlay().GetCaption(), panels[kUnlockPanel].Current() ? kCaptionOverScroll : kCaptionHome);
 }
 
 void cCampaignGameScreen::UpdateFarsight(const Sim::cGameItem& player)
@@ -189,7 +189,7 @@ void cCampaignGameScreen::UpdateFarsight(const Sim::cGameItem& player)
     const Sim::cPlayerInventoryComponent* inventory = player.GetInventory();
     const float most = inventory ? inventory->GetMaxEnergy() : 0.0f;
     const float ratio = most > 0.0f ? inventory->GetEnergy() / most : 0.0f;
-    HudShow::Show(farsightBar, ratio < 1.0f);
+    farsightBar.SetVisible(ratio < 1.0f);
     if (ratio < 1.0f && farsightProgress.Get())
         farsightProgress.Get()->SetValue(ratio);
 }
@@ -279,10 +279,10 @@ void cCampaignGameScreen::OnUILabel(const Sim::cUILabelEvent& event)
             alarm.SetOverride(game->GetSimulation().GetTime(), event.duration, event.text);
         break;
     case Sim::UILabelKind::ShowButtons:
-        HudShow::Show(buttonMap.map, true);
+        buttonMap.map.SetVisible(true);
         break;
     case Sim::UILabelKind::HideButtons:
-        HudShow::Show(buttonMap.map, false);
+        buttonMap.map.SetVisible(false);
         break;
     case Sim::UILabelKind::ShowScores:
         ShowScores(true);
@@ -297,7 +297,7 @@ void cCampaignGameScreen::OnUILabel(const Sim::cUILabelEvent& event)
 
 void cCampaignGameScreen::ShowScores(bool shown)
 {
-    HudShow::Show(score.group, shown);
+    score.group.SetVisible(shown);
     floaters.enabled = shown;
     if (!shown)
         floaters.Clear();
@@ -309,6 +309,7 @@ void cCampaignGameScreen::OnScoreChanged(const Sim::cScoreChangedEvent& event)
                    static_cast<std::int32_t>(event.newMultiplier), event.reason);
     if (event.shownPoints != 0 && IsAwayFromOrigin(event.position))
         floaters.AddPoints(event.reason, event.shownPoints, event.position);
+    CountMultiplierStat(event.oldMultiplier, event.newMultiplier);
 }
 
 /// A scroll's narration moves from waiting to playing to finished as the sound system reports it.
@@ -331,7 +332,7 @@ void cCampaignGameScreen::SetHudFlags(const ProfileSettings& settings)
     GetOverlay().GetTip().enabled = tips;
     if (!tips)
         HudTip::Hide(GetOverlay().GetTip());
-    HudShow::Show(buttonMap.map, !settings.Has(ProfileSettings::kButtonHelpHidden));
+    buttonMap.map.SetVisible(!settings.Has(ProfileSettings::kButtonHelpHidden));
     ShowScores(!settings.Has(ProfileSettings::kScoresHidden));
     RefreshCommentarySwitch();
 }

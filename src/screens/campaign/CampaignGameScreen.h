@@ -87,6 +87,7 @@ private:
     void ShowScores(bool shown);
     bool IsScrollNarrating();
     void CountOwnStat(cHashedString id);
+    void CountMultiplierStat(std::uint32_t oldMultiplier, std::uint32_t newMultiplier);
     void ShowObjectiveProgress(cHashedString id, bool followUp, std::vector<cHashedString>& shown);
     void EarnSeal(cHashedString seal);
     bool PickObjectiveTexts(const Sim::sObjective& objective, bool followUp, HudNotification& notice);

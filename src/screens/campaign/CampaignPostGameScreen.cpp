@@ -1,16 +1,13 @@
 #include "screens/campaign/CampaignPostGameScreen.h"
 
-#include "input/InputEvent.h"
-#include "profile/CampaignManager.h"
-#include "profile/ProfileManager.h"
 #include "profile/online/Leaderboards.h"
 #include "profile/online/OnlineStatsManager.h"
+#include "screens/campaign/LevelSelectScreen.h"
 #include "screens/frontend/CreditsScreen.h"
+#include "screens/frontend/ModalDialog.h"
 #include "screens/frontend/UIHost.h"
-#include "session/AppFlow.h"
 #include "sound/FenkSound.h"
-#include "ui/WidgetInstance.h"
-#include "ui/widgets/Grid.h"
+#include "ui/Screen.h"
 #include "util/BinaryReader.h"
 #include "util/Log.h"
 #include "util/Serializer.h"
@@ -20,6 +17,8 @@ namespace
 {
 
 constexpr cHashedString kResultsMusicKey{0x7CE95126};
+constexpr cHashedString kQuitHeader{0x625A6267};
+constexpr cHashedString kQuitBody{0xD949A768};
 
 Sim::cCampaignGameMode::CampaignResult ReadResult(const std::vector<std::uint8_t>& bytes)
 {
@@ -44,8 +43,13 @@ CampaignPostGameScreen::CampaignPostGameScreen(const sLevelStartParams& finished
     : UI::Form(host.GetManager()), host(host), params(finished), record(ended), result(ReadResult(ended.campaignResult))
 {
     LoadScreen(kLayout);
+    levelSelect = std::make_unique<LevelSelectScreen>(host, params);
+    quitDialog = std::make_unique<ModalDialog>(host, LocString::LocStringByHash(kQuitHeader),
+                                               LocString::LocStringByHash(kQuitBody), ModalDialog::kYesNoNo);
+    quitDialog->SetCallback([this](std::int32_t answer) { OnQuitConfirmed(answer); });
     credits = std::make_unique<CreditsScreen>(host);
     BindAll();
+    InstallCallbacks();
 }
 
 CampaignPostGameScreen::~CampaignPostGameScreen()
@@ -58,13 +62,25 @@ CampaignPostGameScreen::~CampaignPostGameScreen()
 void CampaignPostGameScreen::BindAll()
 {
     BindWidget(nextBtn, "nextBtn");
+    BindWidget(levelSelectBtn, "levelSelectBtn");
+    BindWidget(leaderboardsBtn, "leaderboardsBtn");
     BindWidget(quitBtn, "quitBtn");
     BindWidget(scoreGrp, "scoreGrp");
     scoreGrp.BindChild(scoreTxt, "scoreTxt");
     BindWidget(levelNameTxt, "levelNameTxt");
+    BindWidget(levelHonor, "levelHonor");
+    levelHonor.BindChild(honourCountTxt, "countTxt");
+    levelInfo.Bind("levelInfo", *this);
     BindWidget(goonGrid, "goonGrid");
     BindWidget(summaryGrp, "summaryGrp");
     BindWidget(navArrows, "navArrows");
+    navArrows.BindChild(arrowLeft, "arrowLeft");
+    BindRows();
+    BindBucks();
+}
+
+void CampaignPostGameScreen::BindRows()
+{
     for (std::uint32_t index = 0; index < kRowCount; ++index)
     {
         sSummaryRow& row = rows[index];
@@ -73,12 +89,31 @@ void CampaignPostGameScreen::BindAll()
         summaryGrp.BindChildIndexed(row.bonusAmount, "bonusAmount", index);
         summaryGrp.BindChildIndexed(row.bonusStrikeout, "bonusStrikeout", index);
     }
+}
+
+void CampaignPostGameScreen::BindBucks()
+{
+    BindWidget(tovakBucks, "tovakBucks");
+    for (std::uint32_t index = 0; index < kBuckCount; ++index)
+    {
+        tovakBucks.BindChildIndexed(bucks[index], "buck", index);
+        bucks[index].SetVisible(false);
+    }
+}
+
+void CampaignPostGameScreen::InstallCallbacks()
+{
     nextBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { OnNextPressed(); };
-    quitBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { host.ShowTitleScreen(true); };
+    levelSelectBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { OnLevelSelectPressed(event); };
+    leaderboardsBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { OnLeaderboardsPressed(event); };
+    quitBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { OnQuitPressed(event); };
+    for (UI::Button* button : {&nextBtn, &levelSelectBtn, &quitBtn})
+        button->onFocusGained = [this, button](std::uint32_t) { OnButtonFocused(*button); };
 }
 
 void CampaignPostGameScreen::OnActivated()
 {
+    ResetMixes();
     if (record.endCode == sLevelEndRecord::kEndWithCredits)
     {
         credits->SetFinishedCallback([this] { OnCreditsFinished(); });
@@ -88,23 +123,39 @@ void CampaignPostGameScreen::OnActivated()
     else if (FenkSound::Exists() && !StartupOptions().noSound)
         FenkSound::Instance().PlayKeyedEvent(kResultsMusicKey, record.resultsMusic);
     CommitResult();
-    if (upload == Upload::None && Leaderboards::HasBoard(Leaderboards::kOverallBoard, std::uint32_t(params.playMode)))
-        Leaderboards::RequestPostGameRankings(std::uint32_t(params.player.user), std::uint32_t(params.playMode),
-                                              {this, [](void* self, const OnlineStats::TaskResult& answer) {
-                                                   static_cast<CampaignPostGameScreen*>(self)->OnRankingsReceived(
-                                                       answer);
-                                               }});
-    if (UI::DuloGrid* grid = goonGrid.Get())
-        grid->ClearItems();
-    navArrows.SetVisible(false);
-    stage = goonsShown = 0;
-    stageTimer = 0.0f;
-    summaryShown = false;
-    goonGrid.SetVisible(true);
-    summaryGrp.SetVisible(false);
+    if (upload == Upload::None)
+        RequestRankings();
+    ResetCountUp();
     ShowLevelInfo();
     BuildSummaryRows();
+    BuildHonourList();
     nextBtn.SetText(LocString::FromStringID("#postgame_skip"));
+    lastFocused = &nextBtn;
+    if (UI::Screen* screen = GetScreen())
+        screen->SetFocus(nullptr);
+}
+
+/// The level's reverb and whatever mixes its pauses and cinematics left pushed go; the volumes fade back.
+void CampaignPostGameScreen::ResetMixes() const
+{
+    if (!FenkSound::Exists())
+        return;
+    FenkSound& sound = FenkSound::Instance();
+    sound.ClearReverb();
+    if (!StartupOptions().noSound)
+        sound.ResetMixes();
+}
+
+/// A campaign without a board of its own has nothing to total, so nothing is asked.
+void CampaignPostGameScreen::RequestRankings()
+{
+    const auto mode = std::uint32_t(params.playMode);
+    if (!Leaderboards::HasBoard(Leaderboards::kOverallBoard, mode))
+        return;
+    Leaderboards::RequestPostGameRankings(std::uint32_t(params.player.user), mode,
+                                          {this, [](void* self, const OnlineStats::TaskResult& answer) {
+                                               static_cast<CampaignPostGameScreen*>(self)->OnRankingsReceived(answer);
+                                           }});
 }
 
 void CampaignPostGameScreen::OnDeactivated()
@@ -118,57 +169,28 @@ void CampaignPostGameScreen::OnCreditsFinished()
     host.ShowTitleScreen(true);
 }
 
+void CampaignPostGameScreen::OnQuitPressed(const Input::sInputEvent& event)
+{
+    quitDialog->SetController(std::int32_t(event.slot));
+    GetManager().ActivateForm(quitDialog->GetScreenId());
+}
+
+void CampaignPostGameScreen::OnQuitConfirmed(std::int32_t answer)
+{
+    if (answer == 1)
+        host.ShowTitleScreen(true);
+}
+
+void CampaignPostGameScreen::OnButtonFocused(UI::Button& button)
+{
+    lastFocused = &button;
+    navArrows.SetVisible(false);
+}
+
+/// Runs while nothing stands above the screen: a dialog, the level select or the boards hold the count-up.
 void CampaignPostGameScreen::Update(float dt)
 {
     const auto& active = GetManager().GetActiveScreens();
-    if (GetScreen() && !active.empty() && active.back() == GetScreen())
+    if (IsScreenActive() && !active.empty() && active.back() == GetScreen())
         AdvanceStages(dt);
-}
-
-bool CampaignPostGameScreen::OnRawInput(const Input::sInputEvent& event)
-{
-    if (event.kind != Input::EventKind::KeyRelease || !Input::IsCancelReleased(event))
-        return false;
-    quitBtn.PlaySound("buttonclick"_hash);
-    host.ShowTitleScreen(true);
-    return true;
-}
-
-void CampaignPostGameScreen::OnNextPressed()
-{
-    if (stage == 9)
-        return;
-    if (stage == 10)
-    {
-        nextBtn.PlaySound("buttonclick"_hash);
-        return StartNextLevel();
-    }
-    nextBtn.PlaySound("postgame_skip"_hash);
-    if (stage >= 2 && stage <= 6)
-        return EnterStage(7, 6);
-    EnterStage(stage + 1, stage);
-}
-
-/// The level after this one in the campaign, started fresh: no checkpoint and no start position of the old run.
-void CampaignPostGameScreen::StartNextLevel()
-{
-    const CampaignManager* campaigns = CampaignManager::Exists() ? &CampaignManager::Instance() : nullptr;
-    const CampaignManager::sCampaign* campaign = campaigns ? campaigns->FindCampaign(params.campaign) : nullptr;
-    const CampaignManager::sLevel* next = nullptr;
-    if (campaign)
-    {
-        const auto& levels = campaign->levels;
-        const auto at = std::ranges::find(levels, params.levelId, &CampaignManager::sLevelRewards::level);
-        if (at != levels.end() && at + 1 != levels.end())
-            next = campaigns->FindLevel((at + 1)->level);
-    }
-    if (!next)
-        return host.ShowTitleScreen(true);
-    sLevelStartParams start = params;
-    start.checkpoint.clear();
-    start.spawnOverride.reset();
-    start.snapshot.reset();
-    start.levelId = next->id;
-    start.levelName = next->filename;
-    cAppFlow::Instance().RequestLevelStart(start);
 }

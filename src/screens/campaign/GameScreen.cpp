@@ -65,7 +65,7 @@ cGameScreen::~cGameScreen()
 {
     ListenToSimulation(false);
     if (listenerId != 0)
-        host.GetInput().GetMessageBus().RemoveListener(std::exchange(listenerId, 0));
+        cAppFlow::Instance().GetMessageBus().RemoveListener(std::exchange(listenerId, 0));
     if (Presentation::Choreographer* choreographer = GetChoreographer(); choreographer && isStage)
         choreographer->SetStage(nullptr);
     ClearWorldLabels();
@@ -101,7 +101,7 @@ void cGameScreen::OnActivated()
     overlay->SetController(GetController());
     GetManager().ActivateForm(overlay->GetScreenId());
     listenerId =
-        host.GetInput().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });
+        cAppFlow::Instance().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });
     if (FenkSound::Exists())
         FenkSound::Instance().StopMusic();
     ListenToSimulation(true);
@@ -116,7 +116,7 @@ void cGameScreen::OnDeactivated()
         ProfileManager::Instance().FlushPendingSaves(false);
     ListenToSimulation(false);
     if (listenerId != 0)
-        host.GetInput().GetMessageBus().RemoveListener(std::exchange(listenerId, 0));
+        cAppFlow::Instance().GetMessageBus().RemoveListener(std::exchange(listenerId, 0));
     GetManager().DeactivateForm(overlay->GetScreenId());
     if (Presentation::Choreographer* choreographer = GetChoreographer())
     {

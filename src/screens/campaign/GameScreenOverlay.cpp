@@ -4,7 +4,6 @@
 #include "input/KeyIds.h"
 #include "platform/window/Gamepads.h"
 #include "screens/campaign/HudPlane.h"
-#include "screens/campaign/hud/HudShow.h"
 #include "session/AppFlow.h"
 #include "session/LocalGame.h"
 #include "sim/output/GameEvents.h"
@@ -12,6 +11,7 @@
 #include "sound/FenkSound.h"
 #include "ui/Screen.h"
 #include "ui/ScreenManager.h"
+#include "ui/Widget.h"
 #include "ui/movie/CinematicMovies.h"
 
 using Sim::UILabelKind;
@@ -71,7 +71,7 @@ void GameScreenOverlay::UpdateCaption() const
     const bool shown = caption.Id() != sTextId{};
     if (shown)
         captionTxt.SetText(caption);
-    HudShow::Show(captionTxt, shown);
+    captionTxt.SetVisible(shown);
 }
 
 void GameScreenOverlay::OnExternalEvent(const Sim::cSimExternalEvent& event)
@@ -88,7 +88,7 @@ void GameScreenOverlay::OnSimError(const Sim::cSimErrorEvent& event)
 {
     if (event.kind == Sim::cSimErrorEvent::kStateLoop)
         HaltLocalGame(true);
-    HudShow::Show(simErr, true);
+    simErr.SetVisible(true);
     SetVisible(true);
     if (errBody.GetTextExtent().y * kErrorOverflow > errBody.GetSize().y)
         errBody.SetText(LocString());
@@ -128,7 +128,7 @@ bool GameScreenOverlay::OnRawInput(const Input::sInputEvent& event)
 {
     if (!simErr.IsVisible() || !IsErrorDismissal(event))
         return false;
-    HudShow::Show(simErr, false);
+    simErr.SetVisible(false);
     HaltLocalGame(false);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "input/InputThread.h"
 #include "screens/campaign/LoadoutScreen.h"
 #include "screens/campaign/ShopLook.h"
+#include "screens/campaign/hud/HudWidgets.h"
 #include "screens/frontend/UIHost.h"
 
 namespace
@@ -9,12 +10,6 @@ namespace
 constexpr cHashedString kCaptionConfirm{0xE6AF9979};
 constexpr cHashedString kCaptionEquip{0xB311286A};
 constexpr cHashedString kCaptionSkip = "loadout_skip"_hash;
-
-void ShowPicture(const UI::Image& image, const std::string& name)
-{
-    if (UI::DuloImage* instance = image.Get())
-        instance->SetImage(name.c_str());
-}
 
 } // namespace
 
@@ -31,7 +26,7 @@ bool LoadoutScreen::EquipItem::Attach(const UI::ScrollList& list, std::uint32_t 
 
 void LoadoutScreen::EquipItem::Fill(const LoadoutItem& item, bool current, bool selected)
 {
-    ShowPicture(icon, item.unlock.image);
+    Hud::SetImage(icon, item.unlock.image);
     const bool locked = !item.IsUsable();
     icon.SetVisible(!locked);
     lockedImg.SetVisible(locked);
@@ -133,7 +128,7 @@ void LoadoutScreen::ShowDetails(SlotPanel& panel, const LoadoutItem& item, bool 
         panel.trackingIcons[n].SetVisible(tracked);
         if (tracked)
         {
-            ShowPicture(panel.trackingIcons[n], unlock.trackingIcon);
+            Hud::SetImage(panel.trackingIcons[n], unlock.trackingIcon);
             panel.trackingIcons[n].SetColour(n < item.trackingCount ? ShopColours::kWhite : ShopColours::kDarkGrey);
         }
     }
@@ -149,7 +144,7 @@ void LoadoutScreen::ShowDetails(SlotPanel& panel, const LoadoutItem& item, bool 
     }
     panel.detailTitle.SetText(unlock.displayName);
     panel.detailText.SetText(unlock.displayDesc);
-    ShowPicture(costume ? panel.detailPreview : panel.detailIcon, costume ? unlock.imagePreview : unlock.image);
+    Hud::SetImage(costume ? panel.detailPreview : panel.detailIcon, costume ? unlock.imagePreview : unlock.image);
 }
 
 void LoadoutScreen::UpdateButtons()

@@ -2,6 +2,7 @@
 #include "profile/ProfileSaveData.h"
 #include "screens/campaign/ShopLook.h"
 #include "screens/campaign/ShopScreen.h"
+#include "screens/campaign/hud/HudWidgets.h"
 #include "screens/frontend/UIHost.h"
 #include "ui/WidgetInstance.h"
 
@@ -10,12 +11,6 @@ namespace
 
 constexpr cHashedString kBuyPromptKeyboard{0xA57264A9};
 constexpr cHashedString kBuyPromptPad{0x1BD1F6E9};
-
-void ShowPicture(const UI::Image& image, const std::string& name)
-{
-    if (UI::DuloImage* instance = image.Get())
-        instance->SetImage(name.c_str());
-}
 
 } // namespace
 
@@ -34,7 +29,7 @@ bool ShopScreen::UnlockItem::Attach(const UI::Grid& grid, std::uint32_t index)
 
 void ShopScreen::UnlockItem::Fill(const ShopItem& item)
 {
-    ShowPicture(icon, item.unlock.image);
+    Hud::SetImage(icon, item.unlock.image);
     icon.SetColour(item.owned ? ShopColours::kGold : ShopColours::kWhite);
     icon.SetVisible(item.available);
     upgradeImg.SetVisible(item.available && item.unlock.requiresPurchase);
@@ -131,7 +126,7 @@ void ShopScreen::UpdateDetails()
     detailsLocked.SetVisible(!item->available);
     detailsImage.SetVisible(item->available);
     if (item->available)
-        ShowPicture(detailsImage, unlock.image);
+        Hud::SetImage(detailsImage, unlock.image);
     detailsUpgrade.SetVisible(item->available && unlock.requiresPurchase);
     detailsPrice.SetColour(ShopColours::kGold);
     if (IsEnglish())

@@ -40,10 +40,10 @@ void CommentaryGridScreen::CommentaryItem::Refresh() const
     selectedImg.SetVisible(selected);
 }
 
-CommentaryGridScreen::CommentaryGridScreen(cUIHost& host) : UI::Form(host.GetManager())
+CommentaryGridScreen::CommentaryGridScreen(cUIHost& host) : BrowserScreen(host.GetManager())
 {
     LoadScreen(kLayout);
-    browser.Bind(*this);
+    BindBrowser(moreBtn, backBtn);
     BindWidget(moreBtn, "moreBtn");
     BindWidget(backBtn, "backBtn");
     BindWidget(singleImage, "singleImage");
@@ -53,13 +53,6 @@ CommentaryGridScreen::CommentaryGridScreen(cUIHost& host) : UI::Form(host.GetMan
     BindWidget(title, "title");
     BindWidget(text, "text");
     BindWidget(pageInfo, "pageInfo");
-    browser.list.onScroll = [this](UI::ScrollList&, std::int32_t previous, std::int32_t selected, std::int32_t,
-                                   std::int32_t) { OnSelectionChanged(previous, selected); };
-    browser.list.onFocusGained = [this](std::uint32_t) { SetHighlight(true); };
-    moreBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { OnMore(); };
-    backBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { Close(); };
-    for (UI::Button* button : {&moreBtn, &backBtn})
-        button->onFocusGained = [this, button](std::uint32_t) { OnButtonFocusGained(*button); };
     browser.list.SetFocus();
     FillList();
 }
@@ -74,54 +67,19 @@ void CommentaryGridScreen::FillList()
     if (catalogue.GetCategories().empty())
         return;
     for (const CommentaryManager::sCommentary& entry : catalogue.GetCommentariesInOrder())
-    {
-        auto row = std::make_unique<CommentaryItem>(entry, *FindCategory(catalogue.GetCategories(), entry.category));
-        const UI::DuloScrollList* list = browser.list.Get();
-        const std::int32_t index = list ? browser.list.Get()->AddItem() : -1;
-        if (index < 0 || !row->AttachToListEntry(browser.list, std::uint32_t(index)))
+        if (!AddRow(std::make_unique<CommentaryItem>(entry, *FindCategory(catalogue.GetCategories(), entry.category))))
             break;
-        row->Bind();
-        rows.push_back(std::move(row));
-    }
-    browser.list.SetSelectedIndex(rows.empty() ? UI::kNoIndex : 0);
+    SelectFirstRow();
 }
 
-CommentaryGridScreen::CommentaryItem* CommentaryGridScreen::SelectedRow() const
+const CommentaryGridScreen::CommentaryItem* CommentaryGridScreen::SelectedItem() const
 {
-    const std::int32_t selection = browser.Selection();
-    return selection >= 0 && std::size_t(selection) < rows.size() ? rows[std::size_t(selection)].get() : nullptr;
-}
-
-void CommentaryGridScreen::OnSelectionChanged(std::int32_t oldIndex, std::int32_t newIndex)
-{
-    for (const auto& [index, on] : {std::pair{oldIndex, false}, std::pair{newIndex, true}})
-        if (index >= 0 && std::size_t(index) < rows.size())
-        {
-            rows[std::size_t(index)]->selected = on;
-            rows[std::size_t(index)]->Refresh();
-        }
-    RefreshDetails();
-}
-
-/// The button becomes the one that Right returns to, and the row loses its highlight.
-void CommentaryGridScreen::OnButtonFocusGained(UI::Button& button)
-{
-    browser.returnButton = &button;
-    SetHighlight(false);
-}
-
-void CommentaryGridScreen::SetHighlight(bool on) const
-{
-    if (CommentaryItem* row = SelectedRow())
-    {
-        row->selected = on;
-        row->Refresh();
-    }
+    return static_cast<const CommentaryItem*>(SelectedRow());
 }
 
 void CommentaryGridScreen::RefreshDetails() const
 {
-    if (const CommentaryItem* row = SelectedRow())
+    if (const CommentaryItem* row = SelectedItem())
     {
         using Image = CommentaryManager::sCommentary::Image;
         levelTitle.SetText(row->entry.levelName);
@@ -142,20 +100,13 @@ void CommentaryGridScreen::ShowTextPage(std::int32_t page) const
 
 void CommentaryGridScreen::OnMore() const
 {
-    if (SelectedRow())
+    if (SelectedItem())
         ShowNextDescriptionPage(text, pageInfo, moreBtn);
-}
-
-void CommentaryGridScreen::Close() const
-{
-    GetManager().DeactivateForm(GetScreenId());
 }
 
 void CommentaryGridScreen::OnActivated()
 {
-    browser.returnButton = &moreBtn;
-    browser.ResetAutoScroll();
-    browser.list.SetFocus();
+    ResetBrowser();
     for (const auto& row : rows)
         row->Refresh();
     RefreshDetails();
@@ -167,15 +118,4 @@ void CommentaryGridScreen::OnDeactivated()
 {
     if (FenkSound::Exists())
         FenkSound::Instance().StopKeyedEvent(kFrontEndMusicKey);
-}
-
-void CommentaryGridScreen::Update(float /*dt*/)
-{
-    browser.Update();
-}
-
-bool CommentaryGridScreen::OnRawInput(const Input::sInputEvent& event)
-{
-    const sBrowserKeys keys{moreBtn, backBtn, [this] { OnMore(); }, [this] { Close(); }};
-    return HandleBrowserInput(browser, keys, event);
 }

@@ -1,28 +1,23 @@
 #pragma once
 
 #include "profile/content/CommentaryManager.h"
-#include "screens/frontend/BrowserList.h"
-#include "ui/Form.h"
+#include "screens/frontend/BrowserScreen.h"
 #include "ui/Widget.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Image.h"
 #include "ui/widgets/Label.h"
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 class cUIHost;
 
 /// The commentary browser: every commentary of the catalogue in a list, with the selected one's level, category,
 /// pictures and description beside it, a page at a time.
-class CommentaryGridScreen final : public UI::Form
+class CommentaryGridScreen final : public BrowserScreen
 {
 public:
     static constexpr const char* kLayout = "CommentaryGrid.dulo";
 
     /// One row: the commentary, its category, and the row's icon and highlight.
-    class CommentaryItem final : public UI::Item
+    class CommentaryItem final : public BrowserRow
     {
     public:
         CommentaryItem(CommentaryManager::sCommentary entry, CommentaryManager::sCategory category)
@@ -30,14 +25,13 @@ public:
         {
         }
 
-        void Bind();
-        void Refresh() const;
+        void Bind() override;
+        void Refresh() const override;
 
         CommentaryManager::sCommentary entry;
         CommentaryManager::sCategory category;
         UI::Image icon;
         UI::Image selectedImg;
-        bool selected = false;
     };
 
     explicit CommentaryGridScreen(cUIHost& host);
@@ -45,26 +39,15 @@ public:
 
     void OnActivated() override;
     void OnDeactivated() override;
-    void Update(float dt) override;
-    bool OnRawInput(const Input::sInputEvent& event) override;
-
-    std::int32_t user = -1;
-
-    std::size_t GetRowCount() const { return rows.size(); }
 
 private:
     void FillList();
-    CommentaryItem* SelectedRow() const;
-    void OnSelectionChanged(std::int32_t oldIndex, std::int32_t newIndex);
-    void OnButtonFocusGained(UI::Button& button);
-    void SetHighlight(bool on) const;
-    void RefreshDetails() const;
+    const CommentaryItem* SelectedItem() const;
+    void RefreshDetails() const override;
+    void OnPrimary() override { OnMore(); }
     void ShowTextPage(std::int32_t page) const;
     void OnMore() const;
-    void Close() const;
 
-    std::vector<std::unique_ptr<CommentaryItem>> rows;
-    BrowserList browser;
     UI::Button moreBtn;
     UI::Button backBtn;
     UI::Widget singleImage;

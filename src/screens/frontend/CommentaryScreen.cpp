@@ -5,6 +5,7 @@
 #include "platform/window/Gamepads.h"
 #include "screens/campaign/GameScreen.h"
 #include "screens/frontend/CommentaryPages.h"
+#include "screens/frontend/NoticeKeys.h"
 #include "screens/frontend/PauseMixes.h"
 #include "screens/frontend/UIHost.h"
 #include "ui/ScreenManager.h"
@@ -123,27 +124,6 @@ bool CommentaryScreen::OnRawInput(const Input::sInputEvent& event)
 
 bool CommentaryScreen::OnKeyboardInput(const Input::sInputEvent& event)
 {
-    if (!acceptBtn.IsVisible() || (acceptBtn.HasFocus() && Input::IsAcceptInput(event)))
-        return false;
     const GameControl control = host.GetInput().GetKeyboardController().GetControlForKey(Input::KeyId(event.key));
-    if (control == GameControl::Jump)
-    {
-        if (const UI::DuloButton* button = acceptBtn.Get(); button && Input::IsReleaseEvent(event))
-        {
-            button->PlayClickSound(false);
-            Close();
-        }
-        return true;
-    }
-    if (HasFocusedWidget() || (!Input::IsReleaseEvent(event) && Input::IsAcceptInput(event)))
-        return false;
-    acceptBtn.PlaySound("navigate"_hash);
-    acceptBtn.SetFocus();
-    return true;
-}
-
-bool CommentaryScreen::HasFocusedWidget() const
-{
-    const UI::Screen* screen = GetScreen();
-    return screen && screen->GetFocus();
+    return HandleNoticeKey(*this, acceptBtn, control, event);
 }

@@ -36,7 +36,6 @@ private:
     void OnMore() const;
     void Close() const;
     bool OnKeyboardInput(const Input::sInputEvent& event);
-    bool HasFocusedWidget() const;
 
     cUIHost& host;
     UI::Label title;

@@ -1,5 +1,6 @@
 #include "screens/frontend/LeaderboardsScreen.h"
 
+#include "input/InputEvent.h"
 #include "platform/window/Gamepads.h"
 #include "profile/CampaignManager.h"
 #include "profile/online/Leaderboards.h"
@@ -164,6 +165,15 @@ void LeaderboardsScreen::Close() const
     GetManager().DeactivateForm(GetScreenId());
 }
 
+// As every list screen does for the keyboard's cancel, which the screen's focus would not otherwise reach.
+bool LeaderboardsScreen::CloseWithBackClick() const
+{
+    if (const UI::DuloButton* button = backBtn.Get())
+        button->PlayClickSound(false);
+    Close();
+    return true;
+}
+
 void LeaderboardsScreen::SelectBoard(std::uint32_t index)
 {
     currentBoard = index;
@@ -236,7 +246,11 @@ void LeaderboardsScreen::OnChangeClicked()
 
 bool LeaderboardsScreen::OnRawInput(const Input::sInputEvent& event)
 {
-    if (requestPending || (event.kind != EventKind::PadPress && event.kind != EventKind::PadRepeat))
+    if (requestPending)
+        return false;
+    if (Input::IsCancelReleased(event))
+        return CloseWithBackClick();
+    if (event.kind != EventKind::PadPress && event.kind != EventKind::PadRepeat)
         return false;
     const bool hasList = scrollListLeaderboard.IsBound();
     switch (PadKey(event.key))

@@ -104,6 +104,7 @@ private:
     void OnBusyDialogClosed();
     void OnRetryDialogClosed(std::int32_t result);
     void Close() const;
+    bool CloseWithBackClick() const;
     void DetachRequests();
 
     cUIHost& host;

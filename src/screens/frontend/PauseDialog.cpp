@@ -62,7 +62,7 @@ PauseDialog::PauseDialog(cUIHost& host, cGameScreen* gameScreen)
 PauseDialog::~PauseDialog()
 {
     if (listenerId != 0)
-        host.GetInput().GetMessageBus().RemoveListener(listenerId);
+        cAppFlow::Instance().GetMessageBus().RemoveListener(listenerId);
 }
 
 void PauseDialog::BindButtons()
@@ -108,7 +108,7 @@ void PauseDialog::BindButtons()
 void PauseDialog::OnActivated()
 {
     listenerId =
-        host.GetInput().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });
+        cAppFlow::Instance().GetMessageBus().AddListener([this](const sMessage& message) { OnAppMessage(message); });
     resumeBtn.PlaySound("pause_open"_hash);
     if (gameScreen)
     {
@@ -129,7 +129,7 @@ void PauseDialog::OnDeactivated()
         gameScreen->SetPaused(false);
     }
     if (listenerId != 0)
-        host.GetInput().GetMessageBus().RemoveListener(std::exchange(listenerId, 0));
+        cAppFlow::Instance().GetMessageBus().RemoveListener(std::exchange(listenerId, 0));
 }
 
 bool PauseDialog::OnRawInput(const Input::sInputEvent& event)

@@ -23,7 +23,7 @@ bool HasNarration(const ScrollsScreen::sEntry& entry)
 // Each narration is preceded by a pause, and so is the first entry; an uncollected scroll speaks its absence.
 void ScrollsScreen::PlayNarration() const
 {
-    const ScrollItem* row = SelectedRow();
+    const ScrollItem* row = SelectedItem();
     if (!row || !FenkSound::Exists())
         return;
     const auto begin = row->entries.begin();
@@ -48,16 +48,9 @@ void ScrollsScreen::OnRowActivated() const
     PlayNarration();
 }
 
-void ScrollsScreen::Close() const
-{
-    GetManager().DeactivateForm(GetScreenId());
-}
-
 void ScrollsScreen::OnActivated()
 {
-    browser.returnButton = &playBtn;
-    browser.ResetAutoScroll();
-    browser.list.SetFocus();
+    ResetBrowser();
     UpdateCollected();
     RefreshDetails();
     if (FenkSound::Exists())
@@ -70,15 +63,4 @@ void ScrollsScreen::OnDeactivated()
         return;
     FenkSound::Instance().ReleaseEventQueue();
     FenkSound::Instance().StopKeyedEvent(kFrontEndMusicKey);
-}
-
-void ScrollsScreen::Update(float /*dt*/)
-{
-    browser.Update();
-}
-
-bool ScrollsScreen::OnRawInput(const Input::sInputEvent& event)
-{
-    const sBrowserKeys keys{playBtn, backBtn, [this] { PlayNarration(); }, [this] { Close(); }};
-    return HandleBrowserInput(browser, keys, event);
 }

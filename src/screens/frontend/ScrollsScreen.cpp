@@ -62,24 +62,17 @@ bool ScrollsScreen::ScrollItem::AnyCollected() const
     return std::any_of(entries.begin(), entries.begin() + count, [](const sEntry& entry) { return entry.collected; });
 }
 
-ScrollsScreen::ScrollsScreen(cUIHost& host) : UI::Form(host.GetManager())
+ScrollsScreen::ScrollsScreen(cUIHost& host) : BrowserScreen(host.GetManager())
 {
     LoadScreen(kLayout);
-    browser.Bind(*this);
+    BindBrowser(playBtn, backBtn);
     BindWidget(detailsList, "detailsList");
     BindWidget(playBtn, "playBtn");
     BindWidget(backBtn, "backBtn");
     BindWidget(levelTitle, "levelTitle");
     for (std::uint32_t n = 0; n < kScrollsPerRow; ++n)
         BindDetailRow(n);
-    browser.list.onScroll = [this](UI::ScrollList&, std::int32_t previous, std::int32_t selected, std::int32_t,
-                                   std::int32_t) { OnSelectionChanged(previous, selected); };
     browser.list.onSelect = [this](UI::ScrollList&, std::int32_t, const Input::sInputEvent&) { OnRowActivated(); };
-    browser.list.onFocusGained = [this](std::uint32_t) { SetHighlight(true); };
-    playBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { PlayNarration(); };
-    backBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { Close(); };
-    for (UI::Button* button : {&playBtn, &backBtn})
-        button->onFocusGained = [this, button](std::uint32_t) { OnButtonFocusGained(*button); };
     browser.list.SetFocus();
     FillList();
 }
@@ -114,23 +107,15 @@ void ScrollsScreen::FillList()
         }
         row->entries[row->count++].scroll = std::move(scroll);
     }
-    browser.list.SetSelectedIndex(rows.empty() ? UI::kNoIndex : 0);
+    SelectFirstRow();
 }
 
 ScrollsScreen::ScrollItem* ScrollsScreen::FindOrAddRow(cHashedString level)
 {
-    const auto found =
-        std::ranges::find_if(rows, [level](const auto& row) { return row->entries[0].scroll.level == level; });
-    if (found != rows.end())
-        return found->get();
-    const UI::DuloScrollList* list = browser.list.Get();
-    const std::int32_t index = list ? browser.list.Get()->AddItem() : -1;
-    auto row = std::make_unique<ScrollItem>();
-    if (index < 0 || !row->AttachToListEntry(browser.list, std::uint32_t(index)))
-        return nullptr;
-    row->Bind();
-    rows.push_back(std::move(row));
-    return rows.back().get();
+    for (const auto& row : rows)
+        if (auto& scrolls = static_cast<ScrollItem&>(*row); scrolls.entries[0].scroll.level == level)
+            return &scrolls;
+    return static_cast<ScrollItem*>(AddRow(std::make_unique<ScrollItem>()));
 }
 
 void ScrollsScreen::UpdateCollected() const
@@ -140,48 +125,21 @@ void ScrollsScreen::UpdateCollected() const
         ProfileManager::Instance().GetSaveData(saveData);
     for (const auto& row : rows)
     {
-        for (std::uint32_t n = 0; n < row->count; ++n)
-            row->entries[n].collected = saveData.IsUnlocked(row->entries[n].scroll.id.value);
-        row->Refresh();
+        auto& scrolls = static_cast<ScrollItem&>(*row);
+        for (std::uint32_t n = 0; n < scrolls.count; ++n)
+            scrolls.entries[n].collected = saveData.IsUnlocked(scrolls.entries[n].scroll.id.value);
+        scrolls.Refresh();
     }
 }
 
-ScrollsScreen::ScrollItem* ScrollsScreen::SelectedRow() const
+const ScrollsScreen::ScrollItem* ScrollsScreen::SelectedItem() const
 {
-    const std::int32_t selection = browser.Selection();
-    return selection >= 0 && std::size_t(selection) < rows.size() ? rows[std::size_t(selection)].get() : nullptr;
-}
-
-void ScrollsScreen::OnSelectionChanged(std::int32_t oldIndex, std::int32_t newIndex)
-{
-    for (const auto& [index, on] : {std::pair{oldIndex, false}, std::pair{newIndex, true}})
-        if (index >= 0 && std::size_t(index) < rows.size())
-        {
-            rows[std::size_t(index)]->selected = on;
-            rows[std::size_t(index)]->Refresh();
-        }
-    RefreshDetails();
-}
-
-/// The button becomes the one that Right returns to, and the row loses its highlight.
-void ScrollsScreen::OnButtonFocusGained(UI::Button& button)
-{
-    browser.returnButton = &button;
-    SetHighlight(false);
-}
-
-void ScrollsScreen::SetHighlight(bool on) const
-{
-    if (ScrollItem* row = SelectedRow())
-    {
-        row->selected = on;
-        row->Refresh();
-    }
+    return static_cast<const ScrollItem*>(SelectedRow());
 }
 
 void ScrollsScreen::RefreshDetails() const
 {
-    if (const ScrollItem* row = SelectedRow())
+    if (const ScrollItem* row = SelectedItem())
     {
         for (std::uint32_t n = 0; n < kScrollsPerRow; ++n)
             FillDetailRow(details[n], n < row->count ? &row->entries[n] : nullptr);

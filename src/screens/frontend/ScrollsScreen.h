@@ -1,8 +1,7 @@
 #pragma once
 
 #include "profile/UnlocksManager.h"
-#include "screens/frontend/BrowserList.h"
-#include "ui/Form.h"
+#include "screens/frontend/BrowserScreen.h"
 #include "ui/Widget.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Image.h"
@@ -10,14 +9,12 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 class cUIHost;
 
 /// The browser of the narrative scrolls: a row of pictures for each level, the descriptions of the selected
 /// level's scrolls, and the spoken narration of those collected.
-class ScrollsScreen final : public UI::Form
+class ScrollsScreen final : public BrowserScreen
 {
 public:
     static constexpr const char* kLayout = "Scrolls.dulo";
@@ -32,18 +29,17 @@ public:
     };
 
     /// One level's row: up to three scrolls and their pictures.
-    class ScrollItem final : public UI::Item
+    class ScrollItem final : public BrowserRow
     {
     public:
-        void Bind();
-        void Refresh() const;
+        void Bind() override;
+        void Refresh() const override;
         bool AnyCollected() const;
 
         std::array<sEntry, kScrollsPerRow> entries;
         std::uint32_t count = 0;
         std::array<UI::Image, kScrollsPerRow> images;
         UI::Image selectedImg;
-        bool selected = false;
     };
 
     explicit ScrollsScreen(cUIHost& host);
@@ -51,13 +47,8 @@ public:
 
     void OnActivated() override;
     void OnDeactivated() override;
-    void Update(float dt) override;
-    bool OnRawInput(const Input::sInputEvent& event) override;
 
-    std::int32_t user = -1;
-
-    std::size_t GetRowCount() const { return rows.size(); }
-    const ScrollItem& GetRow(std::size_t index) const { return *rows[index]; }
+    const ScrollItem& GetRow(std::size_t index) const { return static_cast<const ScrollItem&>(*rows[index]); }
 
 private:
     struct sDetailRow
@@ -71,18 +62,13 @@ private:
     void FillList();
     ScrollItem* FindOrAddRow(cHashedString level);
     void UpdateCollected() const;
-    ScrollItem* SelectedRow() const;
-    void OnSelectionChanged(std::int32_t oldIndex, std::int32_t newIndex);
-    void OnButtonFocusGained(UI::Button& button);
-    void SetHighlight(bool on) const;
-    void RefreshDetails() const;
+    const ScrollItem* SelectedItem() const;
+    void RefreshDetails() const override;
     void FillDetailRow(const sDetailRow& detail, const sEntry* entry) const;
+    void OnPrimary() override { PlayNarration(); }
     void PlayNarration() const;
     void OnRowActivated() const;
-    void Close() const;
 
-    std::vector<std::unique_ptr<ScrollItem>> rows;
-    BrowserList browser;
     UI::ScrollList detailsList;
     UI::Button playBtn;
     UI::Button backBtn;

@@ -4,6 +4,7 @@
 #include "input/InputThread.h"
 #include "platform/window/Gamepads.h"
 #include "screens/campaign/GameScreen.h"
+#include "screens/frontend/NoticeKeys.h"
 #include "screens/frontend/PauseMixes.h"
 #include "screens/frontend/UIHost.h"
 #include "ui/ScreenManager.h"
@@ -109,28 +110,5 @@ bool UnlockAcquiredScreen::OnKeyboardInput(const Input::sInputEvent& event)
     const GameControl control = host.GetInput().GetKeyboardController().GetControlForKey(Input::KeyId(event.key));
     if (mapTxt.IsVisible() && control == GameControl::Map)
         return OnMapKey(event);
-    if (!acceptBtn.IsVisible())
-        return false;
-    if (acceptBtn.HasFocus() && Input::IsAcceptInput(event))
-        return false;
-    if (control == GameControl::Jump)
-    {
-        if (const UI::DuloButton* button = acceptBtn.Get(); button && Input::IsReleaseEvent(event))
-        {
-            button->PlayClickSound(false);
-            Close();
-        }
-        return true;
-    }
-    if (HasFocusedWidget() || (!Input::IsReleaseEvent(event) && Input::IsAcceptInput(event)))
-        return false;
-    acceptBtn.PlaySound("navigate"_hash);
-    acceptBtn.SetFocus();
-    return true;
-}
-
-bool UnlockAcquiredScreen::HasFocusedWidget() const
-{
-    const UI::Screen* screen = GetScreen();
-    return screen && screen->GetFocus();
+    return HandleNoticeKey(*this, acceptBtn, control, event);
 }

@@ -37,7 +37,6 @@ private:
     bool OnKeyboardInput(const Input::sInputEvent& event);
     /// Releasing the map key opens the map; every event of that key is taken.
     bool OnMapKey(const Input::sInputEvent& event);
-    bool HasFocusedWidget() const;
 
     cUIHost& host;
     bool mapHint = false;

@@ -181,7 +181,9 @@ void SoundManager::EvaluateEmitterBatch()
             ++emitterCursor;
             continue;
         }
-        Raise(SoundCommand::StopAllLoopingSounds, entry->first);
+        // For no item at all, the event would end every loop and keyed sound of the level.
+        if (entry->first != kNoItem)
+            Raise(SoundCommand::StopAllLoopingSounds, entry->first);
         entry = emitters.erase(entry);
     }
 }

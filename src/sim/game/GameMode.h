@@ -1,6 +1,9 @@
 #pragma once
 
 #include "sim/core/SimComponent.h"
+#include "util/HashedString.h"
+
+#include <cstdint>
 
 namespace Sim
 {
@@ -16,6 +19,9 @@ public:
     /// Sets up a level that does not resume from a quick save.
     virtual void Init() = 0;
     virtual void FinalizeResult(const sLevelResult& result) = 0;
+
+    /// The tracked stat that reaching the multiplier earns in this way to play; false when it earns none.
+    bool GetMultiplierStat(std::int32_t multiplier, cHashedString& stat) const;
 
     const char* GetName() const override { return "GameMode"; }
 };

@@ -6,14 +6,41 @@
 namespace Sim
 {
 
+namespace
+{
+
+/// { [multiplier] = "stat name", ... }
+std::map<std::int32_t, cHashedString> ReadMultiplierStats(const LuaObject& table)
+{
+    std::map<std::int32_t, cHashedString> stats;
+    for (const sLuaEntry& entry : table.Entries())
+    {
+        std::int32_t multiplier = 0;
+        if (entry.key.As(multiplier) && entry.value.AsHash())
+            stats[multiplier] = entry.value.AsHash();
+    }
+    return stats;
+}
+
+} // namespace
+
 cGameModeParamsManager::cGameModeParamsManager()
 {
     constexpr const char* kFile = "gamemodes.lua";
     LuaObject lua;
-    if (!Util::FileExists(kFile) || !lua.LoadFile(kFile))
-        return;
+    if (Util::FileExists(kFile) && lua.LoadFile(kFile))
+        Read(lua);
+}
+
+void cGameModeParamsManager::Read(const LuaObject& lua)
+{
     for (std::size_t kind = 0; kind < modes.size(); ++kind)
-        lua[GameModeNames[kind]].Get("multiplierthresholds", modes[kind].multiplierThresholds);
+    {
+        modes[kind] = {};
+        const LuaObject mode = lua[GameModeNames[kind]];
+        mode.Get("multiplierthresholds", modes[kind].multiplierThresholds);
+        modes[kind].multiplierStats = ReadMultiplierStats(mode.Table("multiplierstats"));
+    }
 }
 
 } // namespace Sim

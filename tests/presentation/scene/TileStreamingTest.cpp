@@ -150,6 +150,24 @@ TEST(TileStreaming, AFullPoolGivesUpOnlyTilesThatAreNoLongerDrawn)
     EXPECT_FALSE(isLoaded(0, all[0]));
 }
 
+TEST(TileStreaming, APictureThatTwoLayersShareIsReadForOneOfThemAtATime)
+{
+    TestScene scene(kRedLevel);
+    FGraphics::TileBinManager bins;
+    const auto isLoaded = [&](std::int32_t layer, const Sim::sTileBin& bin) {
+        bins.BindTile(layer, bin, 0);
+        return FGraphics::GetTextureStage(0) != FGraphics::GetBuiltInTexture();
+    };
+    const Sim::sTileBin shared{kOnlyTile, 1, 0, 0};
+    EXPECT_FALSE(isLoaded(0, shared));
+    EXPECT_FALSE(isLoaded(1, shared));
+    bins.FinishLoading();
+    EXPECT_TRUE(isLoaded(0, shared));
+    EXPECT_FALSE(isLoaded(1, shared)) << "it was not asked for while the first was read";
+    bins.FinishLoading();
+    EXPECT_TRUE(isLoaded(1, shared));
+}
+
 TEST(LevelVertices, RangesLieEndToEndAndDamageIsRefused)
 {
     using Vertices = std::vector<Sim::sTileVertex>;

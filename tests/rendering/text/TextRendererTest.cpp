@@ -129,6 +129,21 @@ TEST_F(Text, APageShowsTheLinesThatFitItsBox)
     EXPECT_EQ(Draw(kFiveLines), "w/ww/www/wwww");
 }
 
+/// The interface hangs a text from the top of its box, wherever the box lies: a glyph that fits the box's height is
+/// drawn there as it is at the top of the screen.
+TEST_F(Text, WhetherAGlyphFitsItsBoxDoesNotHangOnWhereTheBoxStands)
+{
+    Matrix4 up;
+    up.SetTranslation({0.0f, -64.0f, 0.0f});
+    FGraphics::PushMatrix(FGraphics::MatrixStack::World, up);
+    for (const float height : {32.0f, 40.0f, 31.0f})
+    {
+        params.box.y = height;
+        EXPECT_EQ(Draw(L"aa", {0.0f, 64.0f}), height >= 32.0f ? "ww" : "") << height;
+    }
+    FGraphics::PopMatrix(FGraphics::MatrixStack::World);
+}
+
 TEST_F(Text, KerningAndOutlineMoveThePenAndScaleWithTheSize)
 {
     params.font =

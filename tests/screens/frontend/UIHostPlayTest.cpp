@@ -3,9 +3,9 @@
 #include "screens/frontend/UIHost.h"
 #include "sim/core/LevelStartParams.h"
 #include "support/LogCapture.h"
+#include "support/screens/TestAppFlow.h"
 #include "ui/toolkit/UITestSupport.h"
 #include "ui/widgets/Button.h"
-#include "util/AppMessageBus.h"
 #include "util/Message.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +42,8 @@ protected:
 
     LogCapture log;
     TestFiles files;
-    AppMessageBus bus;
-    Input::cInputThreadPC input{bus};
+    TestAppFlow app; // Whose bus the screens listen on.
+    Input::cInputThreadPC input{app.bus};
     cUIHost host{input};
     UI::cScreenManager& manager = host.GetManager();
 };

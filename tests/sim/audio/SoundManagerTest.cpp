@@ -64,10 +64,13 @@ TEST(SoundManager, ALoopIsHeardInPlainSightAndPausedOnceBehindAWall)
     level.ClearEvents();
     const Sim::ItemId retired = level.Item("near").GetId();
     level.Simulation().GetRegistry().RetireItem(retired);
+    level.Simulation().GetSoundManager()->AddLoop(Sim::kNoItem, {}, 0.0f); // Dropped without a word.
     level.Player().PlaceInState({200.0f, 500.0f}, {});
     level.Step(130);
     EXPECT_EQ(Raised(level, SoundCommand::ResumeItemSounds).size(), 1u);
-    EXPECT_EQ(Raised(level, SoundCommand::StopAllLoopingSounds).at(0)->itemId, retired);
+    const auto released = Raised(level, SoundCommand::StopAllLoopingSounds);
+    ASSERT_EQ(released.size(), 1u);
+    EXPECT_EQ(released[0]->itemId, retired);
 }
 
 TEST(SoundManager, ALoopAddedDuringAMomentInEarshotIsPausedWithTheOthers)

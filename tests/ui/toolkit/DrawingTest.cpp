@@ -1,8 +1,10 @@
+#include "rendering/device/Drawing.h"
 #include "contentbuild/animation/RigCompiler.h"
 #include "contentbuild/core/BuildJob.h"
 #include "contentbuild/textures/TextureWriter.h"
 #include "rendering/device/Graphics.h"
 #include "rendering/device/RenderState.h"
+#include "rendering/device/Textures.h"
 #include "resources/BitmapFontManager.h"
 #include "resources/TextureManager.h"
 #include "support/gpu/BlockFont.h"
@@ -125,6 +127,43 @@ TEST_F(Drawing, AGroupsColourReachesItsChildrenAndNoFurther)
     const Picture picture = Draw("group");
     EXPECT_EQ(picture.Mismatch(320, 360, {128, 128, 128}), "");
     EXPECT_EQ(picture.Mismatch(960, 360, {255, 255, 255}), "");
+}
+
+TEST_F(Drawing, ImagesInARowThatShareATextureAreOneDrawCallAndKeepTheirOrder)
+{
+    // The quad overlaps the second white image, and the third white one overlaps the quad.
+    const auto form = Show(R"(
+        image{ at = { 0.25, 0.5 }, size = { 0.1, 0.1 }, texture = "white.tex", colour = { 255, 0, 0, 255 } }
+        image{ at = { 0.5, 0.5 }, size = { 0.1, 0.1 }, texture = "white.tex" }
+        image{ at = { 0.55, 0.5 }, size = { 0.1, 0.1 }, texture = "quad.tex" }
+        image{ at = { 0.6, 0.5 }, size = { 0.1, 0.1 }, texture = "white.tex", colour = { 0, 255, 0, 255 } })");
+    const Picture picture = Draw("batched");
+    EXPECT_EQ(drawCalls, 3u) << "two whites, the quad, the last white";
+    EXPECT_EQ(picture.Mismatch(320, 360, {255, 0, 0}), "");
+    EXPECT_EQ(picture.Mismatch(644, 328, {255, 0, 0}), "") << "the quad's red corner over the white";
+    EXPECT_EQ(picture.Mismatch(710, 328, {0, 255, 0}), "") << "the last white over the quad";
+}
+
+TEST_F(Drawing, ASpriteDoesNotJoinTrianglesLeftPendingUnderAnotherSampler)
+{
+    const auto form = Show("");
+    UI::Screen& screen = *form->GetScreen();
+    Rendering::VirtualTexture* white = Rendering::TextureManager::Instance().Load("textures/ui/white.tex");
+    FGraphics::BeginFrame();
+    UI::WidgetDrawContext context;
+    context.Begin(nullptr, 0.0f, screen.GetViewTransform(), screen.GetProjection());
+    FGraphics::SetSamplerState(0, FGraphics::kLinearWrap);
+    FGraphics::BindTexture(*white);
+    FGraphics::DrawRect({0.1f, 0.1f}, {0.2f, 0.2f}, kWhite);
+    UI::SpriteDraw sprite{.texture = white, .width = 0.1f, .height = 0.1f};
+    UI::DrawSprite(sprite);
+    EXPECT_EQ(FGraphics::GetDrawCallCount(), 1u) << "the rectangle, under its own sampler";
+    UI::DrawSprite(sprite);
+    FGraphics::FlushBatch();
+    EXPECT_EQ(FGraphics::GetDrawCallCount(), 2u) << "both sprites together";
+    context.End();
+    FGraphics::EndFrame();
+    Rendering::TextureManager::Instance().Release(cHashedString("textures/ui/white.tex"));
 }
 
 TEST_F(Drawing, AnAnimsLookFillsItsBox)

@@ -1,9 +1,9 @@
 #include "screens/campaign/hud/HudAlarm.h"
 
-#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "sim/perception/SensoryManager.h"
 #include "ui/Form.h"
+#include "ui/Widget.h"
 
 namespace
 {
@@ -47,10 +47,10 @@ void HudAlarm::Update(const Sim::cSensoryManager& senses, const Sim::sSimTime& n
             shown = {};
     }
     const bool counting = overridden || senses.GetAlarmState() == Sim::AlarmState::Cooling;
-    HudShow::Show(countdown, counting);
+    countdown.SetVisible(counting);
     if (counting)
         countdown.SetText(LocString::Format(LocString::LocStringByHash(kCountdownFormat), double(remaining)));
-    HudShow::Show(label, !shown.IsEmpty());
+    label.SetVisible(!shown.IsEmpty());
     if (!shown.IsEmpty())
         label.SetText(shown);
 }

@@ -1,12 +1,12 @@
 #include "screens/campaign/hud/HudBars.h"
 
-#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "sim/combat/CombatComponent.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/Simulation.h"
 #include "sim/movement/UsableComponent.h"
 #include "ui/Form.h"
+#include "ui/Widget.h"
 
 namespace
 {
@@ -43,17 +43,17 @@ void HudEnemyHealth::Update(const Sim::cSimulation& simulation, const Sim::sView
     const Sim::ItemId id = combat->GetMeleeTargetId();
     const Sim::cGameItem* opponent = Hud::FindItem(simulation, id);
     if (!opponent)
-        return HudShow::Show(panel, false);
+        return panel.SetVisible(false);
     if (!opponent->IsDead() && opponent->GetId() == id && combat->IsInCombat())
         return ShowOpponent(*opponent, view);
     trackedId = Sim::kNoItem;
     trackedWord = 0;
-    HudShow::Show(panel, false);
+    panel.SetVisible(false);
 }
 
 void HudEnemyHealth::ShowOpponent(const Sim::cGameItem& opponent, const Sim::sViewRect& view) const
 {
-    HudShow::Show(panel, true);
+    panel.SetVisible(true);
     const Sim::cCombatComponent* combat = opponent.GetCombat();
     Hud::SetProgress(health, combat ? combat->GetHealthFraction() : 0.0f);
     if (const std::optional<Vect2> anchor = Hud::BarAnchor(opponent))
@@ -64,7 +64,7 @@ void HudUsing::Bind(const UI::Form& screen)
 {
     screen.BindWidget(panel, "using");
     screen.BindWidget(progress, "using.progress");
-    HudShow::Show(panel, false);
+    panel.SetVisible(false);
 }
 
 void HudUsing::Update(const Sim::cSimulation& /*simulation*/, const Sim::UsableComponent& usable,
@@ -72,8 +72,8 @@ void HudUsing::Update(const Sim::cSimulation& /*simulation*/, const Sim::UsableC
 {
     const Sim::cGameItem* used = usable.GetUsableItem();
     if (!used || !IsBeingUnlocked(*used))
-        return HudShow::Show(panel, false);
-    HudShow::Show(panel, true);
+        return panel.SetVisible(false);
+    panel.SetVisible(true);
     Hud::SetProgress(progress, CounterFraction(used->State().counters, kUnlockCounter));
     if (const std::optional<Vect2> body = Hud::BodyPosition(*used))
         Hud::PlaceOverWorld(panel, *body, view);

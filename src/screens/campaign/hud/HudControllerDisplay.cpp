@@ -1,8 +1,8 @@
 #include "screens/campaign/hud/HudControllerDisplay.h"
 
-#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "ui/Form.h"
+#include "ui/Widget.h"
 #include "ui/WidgetInstance.h"
 
 namespace
@@ -30,21 +30,21 @@ void HudControllerDisplay::Bind(const UI::Form& screen)
             for (std::size_t i = 0; i < kPictureCount; ++i)
                 display.BindChild(pictures[i], kPictureNames[i]);
     }
-    HudShow::Show(controller, false);
+    controller.SetVisible(false);
 }
 
 void HudControllerDisplay::ShowButtons(const cTagSet& buttons) const
 {
     for (const UI::Widget& picture : pictures)
         if (const UI::WidgetInstance* instance = picture.GetInstance())
-            HudShow::Show(picture, buttons.Contains(cHashedString(instance->GetName())));
+            picture.SetVisible(buttons.Contains(cHashedString(instance->GetName())));
 }
 
 void HudControllerDisplay::Update(float dt)
 {
     if (showTimer > 0.0f)
     {
-        HudShow::Show(controller, true);
+        controller.SetVisible(true);
         blink.time += dt;
         for (UI::Widget& picture : pictures)
             if (picture.IsVisible())
@@ -55,5 +55,5 @@ void HudControllerDisplay::Update(float dt)
         return;
     }
     if (controller.IsVisible())
-        HudShow::Show(controller, false);
+        controller.SetVisible(false);
 }

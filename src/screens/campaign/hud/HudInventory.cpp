@@ -1,13 +1,13 @@
 #include "screens/campaign/hud/HudInventory.h"
 
 #include "screens/campaign/hud/HudConfig.h"
-#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudSlots.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "sim/core/GameItem.h"
 #include "sim/game/InventoryAttributes.h"
 #include "sim/game/PlayerInventoryComponent.h"
 #include "ui/Form.h"
+#include "ui/Widget.h"
 
 #include <algorithm>
 
@@ -69,7 +69,7 @@ void HudActiveItem::Bind(const UI::Form& screen)
 
 void HudActiveItem::Show(const Sim::cPlayerInventoryComponent& inventory, cHashedString item)
 {
-    HudShow::Show(panel, item.value != 0);
+    panel.SetVisible(item.value != 0);
     if (item.value == 0)
         return;
     lastShown = item;
@@ -134,9 +134,9 @@ void HudInventory::ShowSelection(const Sim::cPlayerInventoryComponent& inventory
     const cHashedString selected = inventory.GetSelectedItem();
     activeItem.Show(inventory, selected);
     const Sim::sConsumableDef* consumable = HudSlots::FindConsumable(selected, inventory);
-    HudShow::Show(itemKey, consumable && keyboard);
-    HudShow::Show(dpad, consumable && !keyboard);
-    HudShow::Show(itemName, consumable != nullptr);
+    itemKey.SetVisible(consumable && keyboard);
+    dpad.SetVisible(consumable && !keyboard);
+    itemName.SetVisible(consumable != nullptr);
     if (!consumable)
         return;
     const cHashedString slot = SlotOf(inventory, selected);
@@ -187,18 +187,18 @@ void HudInventory::Open(const Sim::cPlayerInventoryComponent& inventory)
     radialMenu.soundThrottle = 0.0f;
     radialMenu.Refresh(inventory);
     activeItem.Show(inventory, {});
-    HudShow::Show(group, false);
-    HudShow::Show(helpText, false);
+    group.SetVisible(false);
+    helpText.SetVisible(false);
     state = State::Open;
     group.PlaySound("inventory_activate"_hash);
 }
 
 void HudInventory::Close(const Sim::cPlayerInventoryComponent& inventory)
 {
-    HudShow::Show(radialMenu.menu, false);
+    radialMenu.menu.SetVisible(false);
     activeItem.Show(inventory, inventory.GetSelectedItem());
-    HudShow::Show(group, true);
-    HudShow::Show(helpText, true);
+    group.SetVisible(true);
+    helpText.SetVisible(true);
     state = State::Closed;
     group.PlaySound("inventory_deactivate"_hash);
 }

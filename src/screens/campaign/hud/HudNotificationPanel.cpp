@@ -1,9 +1,9 @@
 #include "screens/campaign/hud/HudNotificationPanel.h"
 
-#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "sound/FenkSound.h"
 #include "ui/Form.h"
+#include "ui/Widget.h"
 
 namespace
 {
@@ -41,7 +41,7 @@ void HudNotificationPanel::Bind(const UI::Form& screen, const char* name)
             subItem.BindChild(subItemImage, "image");
         }
     }
-    HudShow::Show(group, false);
+    group.SetVisible(false);
     BuildCurves();
 }
 
@@ -63,7 +63,7 @@ void HudNotificationPanel::Clear()
 {
     queue.clear();
     showing = false;
-    HudShow::Show(group, false);
+    group.SetVisible(false);
 }
 
 void HudNotificationPanel::Update(float dt)
@@ -81,14 +81,14 @@ void HudNotificationPanel::Start(HudNotification& notice)
     text.SetText(notice.name);
     text.SetColour(notice.colour);
     moreInfo.SetText(notice.moreInfo);
-    HudShow::Show(strike, notice.failed);
+    strike.SetVisible(notice.failed);
     if (!notice.image.empty())
     {
         Hud::SetImage(icon, notice.image);
         icon.SetColour(notice.colour);
     }
     const bool hasSubItem = !notice.subItemImage.empty() && !notice.subItemText.empty();
-    HudShow::Show(subItem, hasSubItem);
+    subItem.SetVisible(hasSubItem);
     if (hasSubItem)
     {
         Hud::SetImage(subItemImage, notice.subItemImage);
@@ -96,7 +96,7 @@ void HudNotificationPanel::Start(HudNotification& notice)
     }
     StartSound(notice);
     showing = true;
-    HudShow::Show(group, true);
+    group.SetVisible(true);
     fadeIn = {0.0f, notice.displayTime * 0.5f, {}, {}, fadeIn.alpha};
     fadeOut = {0.0f, notice.displayTime * 0.5f, {}, {}, fadeOut.alpha};
     strikeIn = {0.0f, notice.displayTime, {}, {}, strikeIn.alpha};
@@ -158,5 +158,5 @@ void HudNotificationPanel::Finish()
 {
     queue.pop_front();
     showing = false;
-    HudShow::Show(group, false);
+    group.SetVisible(false);
 }

@@ -1,6 +1,5 @@
 #include "screens/campaign/hud/HudPortrait.h"
 
-#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "sim/combat/CombatAttributes.h"
 #include "sim/combat/CombatComponent.h"
@@ -9,6 +8,7 @@
 #include "sim/perception/LightingComponent.h"
 #include "sim/perception/StealthComponent.h"
 #include "ui/Form.h"
+#include "ui/Widget.h"
 #include "util/StringUtil.h"
 
 #include <cmath>
@@ -71,7 +71,7 @@ void HudPortrait::UpdatePips(const Sim::cGameItem& player) const
     const sHealthPips count = CountHealthPips(attributes->maxHealth, combat->GetMaxHealth(), combat->GetHealth());
     for (std::uint32_t i = 0; i < kPipCount; ++i)
     {
-        HudShow::Show(pips[i], i < count.shown);
+        pips[i].SetVisible(i < count.shown);
         if (i < count.shown)
             Hud::ShowImage(pips[i], i < count.lit ? "on"_hash : "off"_hash);
     }
@@ -91,7 +91,7 @@ void HudPortrait::UpdateBreath(const Sim::sViewRect& view, const Sim::cGameItem&
 {
     const cCounterSet& counters = player.State().counters;
     const float limit = counters.GetLimit(kBreathCounter);
-    HudShow::Show(breathBar, limit > 0.0f);
+    breathBar.SetVisible(limit > 0.0f);
     if (!(limit > 0.0f))
         return;
     if (const std::optional<Vect2> anchor = Hud::BarAnchor(player))

@@ -1,6 +1,5 @@
 #include "screens/campaign/hud/HudRadialMenu.h"
 
-#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudSlots.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "sim/game/InventoryAttributes.h"
@@ -51,21 +50,21 @@ void HudRadialSlot::Show(const Sim::cPlayerInventoryComponent& inventory, cHashe
     if (item.value == 0)
     {
         for (const UI::Widget* part : std::initializer_list<const UI::Widget*>{&icon, &highlight, &count, &countBack})
-            HudShow::Show(*part, false);
+            part->SetVisible(false);
         return Hud::ShowImage(border, "disabled"_hash);
     }
     const UnlocksManager::sUnlock* unlock = HudSlots::FindItemUnlock(item, inventory);
-    HudShow::Show(icon, unlock != nullptr);
+    icon.SetVisible(unlock != nullptr);
     if (unlock)
         Hud::SetImage(icon, unlock->image);
-    HudShow::Show(highlight, true);
+    highlight.SetVisible(true);
     const cHashedString picture = item == inventory.GetSelectedItem() ? kSelectedPicture : kUnselectedPicture;
     Hud::ShowImage(border, picture);
     Hud::ShowImage(highlight, picture);
     const Sim::sConsumableDef* consumable = HudSlots::FindConsumable(item, inventory);
     const bool counted = !consumable || !consumable->infiniteAmmo;
-    HudShow::Show(count, counted);
-    HudShow::Show(countBack, counted);
+    count.SetVisible(counted);
+    countBack.SetVisible(counted);
     if (!counted)
         return;
     Hud::ShowImage(countBack, picture);
@@ -76,7 +75,7 @@ void HudRadialMenu::Bind(const UI::Form& screen)
 {
     if (!screen.BindWidget(menu, "radialMenu"))
         return;
-    HudShow::Show(menu, false);
+    menu.SetVisible(false);
     menu.BindChild(name, "nameTxt");
     menu.BindChild(description, "descTxt");
     for (std::uint32_t i = 0; i < slots.size(); ++i)
@@ -90,8 +89,8 @@ void HudRadialMenu::Bind(const UI::Form& screen)
 void HudRadialMenu::Refresh(const Sim::cPlayerInventoryComponent& inventory) const
 {
     const Sim::sConsumableDef* selected = HudSlots::FindConsumable(inventory.GetSelectedItem(), inventory);
-    HudShow::Show(name, selected != nullptr);
-    HudShow::Show(description, selected != nullptr);
+    name.SetVisible(selected != nullptr);
+    description.SetVisible(selected != nullptr);
     if (selected)
     {
         name.SetText(selected->displayName);
@@ -104,7 +103,7 @@ void HudRadialMenu::Refresh(const Sim::cPlayerInventoryComponent& inventory) con
         slots[i].Show(inventory, item);
         anyItem = anyItem || item.value != 0;
     }
-    HudShow::Show(menu, anyItem);
+    menu.SetVisible(anyItem);
 }
 
 bool HudRadialMenu::IsSlotSelectable(const Sim::cPlayerInventoryComponent& inventory, std::uint32_t slot)
@@ -146,8 +145,8 @@ void HudRadialMenu::PlaySelectSound(bool selected)
 
 void HudRadialMenu::SetInputDevice(bool keyboard) const
 {
-    HudShow::Show(controllerBack, !keyboard);
-    HudShow::Show(keyboardBack, keyboard);
+    controllerBack.SetVisible(!keyboard);
+    keyboardBack.SetVisible(keyboard);
     if (keyboard)
         LayOutForKeyboard();
     else
@@ -160,8 +159,8 @@ void HudRadialMenu::LayOutForKeyboard() const
     const Vect2 offset = corner - keys[0].GetPosition();
     for (std::size_t place = 0; place < HudSlots::kCount; ++place)
     {
-        HudShow::Place(slots[HudSlots::kCycleOrder[place]].slot, keys[place].GetPosition() + offset);
-        HudShow::Show(keys[place], true);
+        Hud::Place(slots[HudSlots::kCycleOrder[place]].slot, keys[place].GetPosition() + offset);
+        keys[place].SetVisible(true);
         keys[place].SetText(LocString::FromStringID(HudSlots::kKeyTexts[place]));
     }
 }
@@ -169,7 +168,7 @@ void HudRadialMenu::LayOutForKeyboard() const
 void HudRadialMenu::LayOutForController() const
 {
     for (const HudRadialSlot& place : slots)
-        HudShow::Place(place.slot, place.home);
+        Hud::Place(place.slot, place.home);
     for (const UI::Label& key : keys)
-        HudShow::Show(key, false);
+        key.SetVisible(false);
 }

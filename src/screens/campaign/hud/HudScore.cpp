@@ -1,6 +1,5 @@
 #include "screens/campaign/hud/HudScore.h"
 
-#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "ui/Form.h"
 #include "util/StringUtil.h"
@@ -41,7 +40,7 @@ void HudScore::Bind(const UI::Form& screen)
 void HudScore::SetScore(std::int32_t value)
 {
     score.SetText(LocString::FromInt(value));
-    HudShow::Place(score, {anchorX + score.GetTextExtent().x * 0.5f, score.GetPosition().y});
+    Hud::Place(score, {anchorX + score.GetTextExtent().x * 0.5f, score.GetPosition().y});
     shownScore = value;
     pop.time = 0.0f;
 }
@@ -75,20 +74,20 @@ void HudScoreBonus::Bind(const UI::Widget& parent, const char* name)
 
 void HudScoreBonus::Reset()
 {
-    HudShow::Show(group, false);
+    group.SetVisible(false);
     points = 0;
     linesUsed = 0;
     for (const UI::Label& line : lines)
     {
         line.SetText({});
-        HudShow::Show(line, false);
+        line.SetVisible(false);
     }
 }
 
 void HudScoreBonus::Add(const LocString& reason, std::int32_t count, std::int32_t added)
 {
     if (points == 0)
-        HudShow::Show(group, true);
+        group.SetVisible(true);
     points += added;
     displayTimer = kDisplaySeconds;
     pop.time = 0.0f;
@@ -102,7 +101,7 @@ void HudScoreBonus::AddLine(const LocString& line)
     if (linesUsed < kLines)
     {
         lines[linesUsed].SetText(line);
-        HudShow::Show(lines[linesUsed], true);
+        lines[linesUsed].SetVisible(true);
         ++linesUsed;
         return;
     }

@@ -1,8 +1,8 @@
 #include "screens/campaign/hud/HudScoreGroup.h"
 
-#include "screens/campaign/hud/HudShow.h"
 #include "screens/campaign/hud/HudWidgets.h"
 #include "ui/Form.h"
+#include "ui/Widget.h"
 
 HudScoreFlyer::HudScoreFlyer(const HudScoreBonus& from, HudScore& to, std::int32_t carried)
     : target(&to), points(carried)
@@ -25,7 +25,7 @@ void HudScoreFlyer::Advance(float dt)
     tween.Apply(label, 0.0f);
     if (!HasLanded())
         return;
-    HudShow::Show(label, false);
+    label.SetVisible(false);
     target->SetScore(target->shownScore + points);
 }
 

@@ -1,7 +1,7 @@
 #include "screens/campaign/hud/HudTitles.h"
 
-#include "screens/campaign/hud/HudShow.h"
 #include "ui/Form.h"
+#include "ui/Widget.h"
 
 void HudTitles::Bind(const UI::Form& overlay, HudTitles& titles)
 {
@@ -11,7 +11,7 @@ void HudTitles::Bind(const UI::Form& overlay, HudTitles& titles)
         titles.titleGrp.BindChild(titles.txt2, "txt2");
         titles.titleGrp.BindChild(titles.txt3, "txt3");
     }
-    HudShow::Show(titles.titleGrp, false);
+    titles.titleGrp.SetVisible(false);
     titles.endTime = titles.time = 0.0f;
 }
 
@@ -24,7 +24,7 @@ void HudTitles::Show(float hold, float fade, const LocString& first, const LocSt
     titles.txt1.SetText(first);
     titles.txt2.SetText(second);
     titles.txt3.SetText(LocString());
-    HudShow::Show(titles.titleGrp, true);
+    titles.titleGrp.SetVisible(true);
     titles.alpha.keys.clear();
     titles.alpha.AddKey(0.0f, 0.0f);
     titles.alpha.AddKey(fade, 1.0f);
@@ -36,7 +36,7 @@ void HudTitles::Hide(HudTitles& titles)
 {
     titles.endTime = titles.time = 0.0f;
     titles.pendingEnd = false;
-    HudShow::Show(titles.titleGrp, false);
+    titles.titleGrp.SetVisible(false);
     titles.alpha.keys.clear();
 }
 
@@ -50,6 +50,6 @@ bool HudTitles::Update(float dt, HudTitles& titles)
     if (titles.time < titles.endTime)
         return true;
     titles.pendingEnd = false;
-    HudShow::Show(titles.titleGrp, false);
+    titles.titleGrp.SetVisible(false);
     return false;
 }

@@ -1,13 +1,12 @@
 #include "screens/campaign/hud/HudWidgets.h"
 
 #include "screens/campaign/HudPlane.h"
-#include "screens/campaign/hud/HudShow.h"
-
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemAttributes.h"
 #include "sim/core/GameItemRegistry.h"
 #include "sim/core/Simulation.h"
 #include "sim/physics/PhysicsComponent.h"
+#include "ui/WidgetInstance.h"
 #include "ui/widgets/Image.h"
 #include "ui/widgets/ProgressBar.h"
 
@@ -32,10 +31,16 @@ void SetProgress(const UI::ProgressBar& bar, float value)
         instance->SetValue(value);
 }
 
+void Place(const UI::Widget& widget, Vect2 position)
+{
+    if (UI::WidgetInstance* instance = widget.GetInstance())
+        instance->SetPosition(position);
+}
+
 void PlaceOverWorld(const UI::Widget& widget, Vect2 point, const Sim::sViewRect& view)
 {
     if (const std::optional<Vect2> onPlane = WorldToViewUnit(view, point))
-        HudShow::Place(widget, {onPlane->x / kHudPlaneSize.x, onPlane->y / kHudPlaneSize.y});
+        Place(widget, {onPlane->x / kHudPlaneSize.x, onPlane->y / kHudPlaneSize.y});
 }
 
 Sim::cGameItem* FindItem(const Sim::cSimulation& simulation, Sim::ItemId id)

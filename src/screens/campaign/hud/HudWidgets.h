@@ -32,6 +32,8 @@ void SetImage(const UI::Image& image, const std::string& name);
 /// Clamped to the bar's range.
 void SetProgress(const UI::ProgressBar& bar, float value);
 
+/// Moves the widget to a position in its parent's units.
+void Place(const UI::Widget& widget, Vect2 position);
 /// Puts the widget over the world point, as a fraction of the view. A view without size moves nothing.
 void PlaceOverWorld(const UI::Widget& widget, Vect2 point, const Sim::sViewRect& view);
 

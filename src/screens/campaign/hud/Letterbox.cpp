@@ -1,6 +1,6 @@
 #include "screens/campaign/hud/Letterbox.h"
 
-#include "screens/campaign/hud/HudShow.h"
+#include "screens/campaign/hud/HudWidgets.h"
 #include "ui/Form.h"
 #include "util/Math.h"
 
@@ -45,8 +45,8 @@ void Letterbox::Hide()
 
 void Letterbox::SetShown(bool shown) const
 {
-    HudShow::Show(top, shown);
-    HudShow::Show(bottom, shown);
+    top.SetVisible(shown);
+    bottom.SetVisible(shown);
 }
 
 // A slide of no length is at its end at once, whichever way it goes.
@@ -74,6 +74,6 @@ void Letterbox::Place(float value)
     top.SetColour(colour);
     bottom.SetColour(colour);
     const Vect2 size = top.GetSize();
-    HudShow::Place(top, {size.x / 2.0f, size.y / 2.0f + 1.0f - size.y * value});
-    HudShow::Place(bottom, {size.x / 2.0f, size.y * value - size.y / 2.0f});
+    Hud::Place(top, {size.x / 2.0f, size.y / 2.0f + 1.0f - size.y * value});
+    Hud::Place(bottom, {size.x / 2.0f, size.y * value - size.y / 2.0f});
 }

@@ -1,6 +1,6 @@
 #include "screens/campaign/hud/Tips.h"
 
-#include "screens/campaign/hud/HudShow.h"
+#include "screens/campaign/hud/HudWidgets.h"
 #include "ui/Form.h"
 
 #include <algorithm>
@@ -23,12 +23,6 @@ void SetSlideKeys(HudTip& tip, float in)
     tip.slide.position.AddKey(1.0f, tip.home + kOffScreen);
 }
 
-void ShowPicture(const UI::Image& image, cHashedString picture)
-{
-    if (UI::DuloImage* instance = image.Get())
-        instance->ShowImage(picture);
-}
-
 } // namespace
 
 void HudTip::Bind(const UI::Form& overlay, HudTip& tip)
@@ -41,7 +35,7 @@ void HudTip::Bind(const UI::Form& overlay, HudTip& tip)
     }
     tip.home = tip.panel.GetAbsolutePosition();
     SetSlideKeys(tip, 0.1f);
-    HudShow::Show(tip.panel, false);
+    tip.panel.SetVisible(false);
     tip.timeLeft = 0.0f;
     tip.enabled = true;
 }
@@ -50,13 +44,13 @@ void HudTip::Show(HudTip& tip, const LocString& text, cHashedString picture, flo
 {
     if (!tip.enabled)
         return;
-    HudShow::Show(tip.panel, true);
+    tip.panel.SetVisible(true);
     tip.panel.PlaySound("tip_in"_hash);
     tip.tipTxt.SetText(text);
-    HudShow::Show(tip.tipImg, picture != cHashedString());
+    tip.tipImg.SetVisible(picture != cHashedString());
     if (picture != cHashedString())
-        ShowPicture(tip.tipImg, picture);
-    ShowPicture(tip.backImg, picture != cHashedString() ? "image"_hash : "noimage"_hash);
+        Hud::ShowImage(tip.tipImg, picture);
+    Hud::ShowImage(tip.backImg, picture != cHashedString() ? "image"_hash : "noimage"_hash);
     SetSlideKeys(tip, kSlideSeconds / std::max(duration, 1.0f));
     tip.slide.time = 0.0f;
     tip.slide.duration = duration;
@@ -79,6 +73,6 @@ void HudTip::Update(HudTip& tip, float dt)
 
 void HudTip::Hide(HudTip& tip)
 {
-    HudShow::Show(tip.panel, false);
+    tip.panel.SetVisible(false);
     tip.timeLeft = 0.0f;
 }

@@ -38,7 +38,7 @@ public:
 
     TestGame game{TestGame::Graphics::On};
     TestAppFlow flow;
-    AppMessageBus bus;
+    AppMessageBus& bus = flow.bus; ///< The application's, which the input posts on too, as in the program.
     std::optional<Input::cInputThreadPC> input;
     std::optional<cUIHost> host;
 

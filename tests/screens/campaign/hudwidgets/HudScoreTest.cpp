@@ -1,6 +1,5 @@
 #include "screens/campaign/hudwidgets/HudStage.h"
 
-#include "screens/campaign/hud/HudShow.h"
 #include "support/Printers.h"
 #include "ui/DuloScreen.h"
 #include "ui/widgets/Label.h"
@@ -57,7 +56,7 @@ TEST_F(HudScore, AwardsCollectInThePanelAndFlyIntoTheScoreTogether)
     EXPECT_EQ(stage.TakeSounds(), "tovak/GUI/bonus_score ");
     EXPECT_EQ(RootCount(stage.form), roots) << "the flyer's copy leaves the screen";
 
-    HudShow::Show(score.group, false);
+    score.group.SetVisible(false);
     score.AddScore(50, 1, 1, LocString::FromText("Coin"));
     EXPECT_EQ(stage.Text("scoreTxt"), "750");
     EXPECT_TRUE(score.flyers.empty());

@@ -1,6 +1,7 @@
 #include "screens/campaign/results/ResultsStage.h"
 
 #include "util/BinaryWriter.h"
+#include "util/FileSystem.h"
 #include "util/Serializer.h"
 #include "util/StartupOptions.h"
 
@@ -23,7 +24,36 @@ Levels = {
 
 } // namespace
 
-ResultsStage::ResultsStage()
+ResultsMenu::ResultsMenu(FrontEndStage::Data data) : stage(data)
+{
+    const std::string written = stage.files.DataFolder().string();
+    Util::UnmountFS(written);
+    Util::MountFS("/", written);
+}
+
+void ResultsMenu::Open(UI::Form& form, std::int32_t controller)
+{
+    form.SetController(controller);
+    stage.host->GetManager().ActivateForm(form.GetScreenId());
+    stage.Update();
+}
+
+void ResultsMenu::Click(const UI::Form& form, const char* path)
+{
+    const Vect2 at = FrontEndStage::Find(form, path).GetAbsolutePosition();
+    stage.Pointer(Input::EventKind::PointerMove, at);
+    stage.Pointer(Input::EventKind::PointerPress, at);
+    stage.Pointer(Input::EventKind::PointerRelease, at);
+    stage.Update();
+}
+
+void ResultsMenu::Release(Input::KeyId key)
+{
+    stage.Key(Input::EventKind::KeyRelease, key);
+    stage.Update();
+}
+
+ResultsStage::ResultsStage(FrontEndStage::Data data) : menu(data)
 {
     menu.stage.files.Write("leaderboards.lua", kBoards);
     menu.stage.files.Write("campaigns.lua", kCampaigns);

@@ -9,18 +9,35 @@
 #include "profile/online/Leaderboards.h"
 #include "profile/online/OnlineStatsManager.h"
 #include "screens/campaign/CampaignPostGameScreen.h"
-#include "screens/frontend/pause/MenuStage.h"
+#include "screens/frontend/FrontEndStage.h"
+#include "support/screens/TestAppFlow.h"
 
 #include <memory>
 #include <optional>
 #include <string_view>
+
+/// The front end's stage with the application's stand-in; the files that a test writes stand before the game's.
+/// (The campaign program has a menu stage of its own, which this must not be mistaken for.)
+struct ResultsMenu
+{
+    explicit ResultsMenu(FrontEndStage::Data data = FrontEndStage::Data::Game);
+
+    /// Shows the form, driven by the keyboard, and lets the manager take it in.
+    void Open(UI::Form& form, std::int32_t controller = std::int32_t(Input::kKeyboardSlot));
+    /// A left click at the centre of the form's widget.
+    void Click(const UI::Form& form, const char* path);
+    void Release(Input::KeyId key);
+
+    FrontEndStage stage;
+    TestAppFlow app;
+};
 
 /// The results screen of a small campaign of three levels, over a profile and a store of local boards. L1 has board
 /// column 1, L2 column 2 (3 and 4 in new game plus), L3 no board.
 class ResultsStage
 {
 public:
-    ResultsStage();
+    explicit ResultsStage(FrontEndStage::Data data = FrontEndStage::Data::Game);
     ~ResultsStage();
 
     /// A record of L1 ended with this score and result.
@@ -37,7 +54,7 @@ public:
     void Seed(std::string_view board, std::int32_t score, std::vector<std::int32_t> details) const;
     ProfileSaveData Save() const;
 
-    MenuStage menu;
+    ResultsMenu menu;
     std::optional<Services::cUserStats> stats;
     std::optional<OnlineStats::OnlineStatsManager> service;
     std::optional<ProfileManager> profiles;

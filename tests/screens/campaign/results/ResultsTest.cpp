@@ -1,4 +1,5 @@
 #include "screens/campaign/results/ResultsStage.h"
+#include "ui/widgets/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,13 @@ TEST_F(Results, TheRowsAddTheBonusesThatApplyUpToTheScore)
         EXPECT_EQ(row.count, expected[index].icons) << index;
     }
     EXPECT_EQ(Text(stage.screen->GetRow(3).bonusAmount), L"0");
+    const Colour32 gold{237, 213, 120, 255}, grey{127, 127, 127, 255};
+    const auto colour = [&](const UI::Label& label) { return label.Get()->GetTextColour(); };
+    EXPECT_EQ(colour(stage.screen->GetRow(0).bonusPer), gold);
+    EXPECT_EQ(colour(stage.screen->GetRow(0).bonusAmount), gold);
+    EXPECT_EQ(colour(stage.screen->GetRow(1).bonusAmount), gold);
+    EXPECT_EQ(colour(stage.screen->GetRow(3).bonusPer), grey);
+    EXPECT_EQ(colour(stage.screen->GetRow(3).bonusAmount), grey);
     CountUp();
     EXPECT_EQ(stage.screen->GetStage(), 10u);
     EXPECT_EQ(stage.screen->GetRunningTotal(), 2450);

@@ -1,10 +1,15 @@
 #include "screens/campaign/ObjectivesList.h"
 #include "screens/frontend/FrontEndStage.h"
 #include "sim/scripting/Objective.h"
+#include "support/Folders.h"
+#include "ui/toolkit/UITestSupport.h"
 #include "ui/widgets/Image.h"
 #include "ui/widgets/Label.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -13,11 +18,18 @@ constexpr Colour32 kGrey{127, 127, 127, 255};
 constexpr Colour32 kRed{255, 0, 0, 255};
 constexpr Colour32 kWhite{255, 255, 255, 255};
 
-/// The map dialog's layout, which holds the list's elements, shown by a form of its own.
+/// The map dialog's layout, which holds the list's rows, with the popup row that a list handed frame time has,
+/// shown by a form of its own.
 class ListForm final : public UI::Form
 {
 public:
-    explicit ListForm(cUIHost& host) : UI::Form(host.GetManager()) { LoadScreen("MapDialog.dulo"); }
+    ListForm(cUIHost& host, const TestFiles& files) : UI::Form(host.GetManager())
+    {
+        std::ostringstream map;
+        map << std::ifstream(ContentFolder() + "/ui/MapDialog.layout.lua").rdbuf();
+        InstallLayout(files, "objectiveslist.dulo", map.str() + "\nobjectiveRow(\"objNew\", { 0.6, 0.84 })\n");
+        LoadScreen("objectiveslist.dulo");
+    }
 };
 
 Sim::sObjective MakeObjective(const char* name, Sim::ObjectiveState state)
@@ -33,7 +45,7 @@ Sim::sObjective MakeObjective(const char* name, Sim::ObjectiveState state)
 class ObjectivesList : public ::testing::Test
 {
 protected:
-    ObjectivesList() : form(*stage.host) { list.Bind(form); }
+    ObjectivesList() : form(*stage.host, stage.files) { list.Bind(form); }
 
     struct sRow
     {

@@ -205,6 +205,17 @@ struct sUploadAnswers
     std::vector<OnlineStats::ResultCode> codes;
 };
 
+/// No widget of the screen has the keyboard's focus, so its cancel closes the screen as the back button would.
+TEST_F(LeaderboardsTest, TheKeyboardsCancelClosesTheScreenWithTheBackButtonsClick)
+{
+    Seed("overall_normal", 250, 120);
+    Open();
+    menu.stage.TakeSounds();
+    menu.Release(Input::KeyId::Escape);
+    EXPECT_FALSE(Screen().IsScreenActive());
+    EXPECT_EQ(menu.stage.TakeSounds(), std::vector<std::string>{"tovak/GUI/buttonclick_back"});
+}
+
 TEST_F(LeaderboardsTest, AbortingTheWaitClosesTheScreenAndTheQueuedUploadStillLands)
 {
     Seed("overall_normal", 250, 0);

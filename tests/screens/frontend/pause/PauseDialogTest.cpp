@@ -43,8 +43,8 @@ protected:
     bool Shown(const char* path) const { return FrontEndStage::Find(*pause, path).IsVisible(); }
     void Post(MessageType type)
     {
-        menu.stage.bus.Post(sMessage(type));
-        menu.stage.bus.Dispatch();
+        menu.app.bus.Post(sMessage(type));
+        menu.app.bus.Dispatch();
     }
     /// The question that the pause menu opened last: the screen on top.
     bool QuestionOpen() { return menu.stage.host->GetManager().GetActiveScreens().size() > 1; }

@@ -1,6 +1,9 @@
+#include "platform/audio/EventSystem.h"
+#include "profile/ProfileManager.h"
 #include "profile/UnlocksManager.h"
 #include "screens/frontend/ScrollsScreen.h"
 #include "screens/frontend/pause/MenuStage.h"
+#include "sound/FenkSound.h"
 #include "ui/widgets/Image.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/ScrollList.h"
@@ -19,10 +22,12 @@ using Platform::PadKey;
 /// Two scrolls of the street, four of the vault.
 constexpr const char* kCatalogue = R"(Unlockables = { Categories = { { id = 'scrolls' } }, Unlocks = {
     { id = 's1', category = 'scrolls', level = 'street', displayname = '#unlock_scroll_founder',
-      displaydesc = '#unlock_scroll_founder_description', image = 'scroll_founder.tex' },
+      displaydesc = '#unlock_scroll_founder_description', image = 'scroll_founder.tex',
+      audio = 'tovak/HUD/Scroll_Founder' },
     { id = 'v1', category = 'scrolls', level = 'vault', image = 'scroll_ledger.tex' },
     { id = 's2', category = 'scrolls', level = 'street', displayname = '#unlock_scroll_furnace',
-      displaydesc = '#unlock_scroll_furnace_description', image = 'scroll_furnace.tex' },
+      displaydesc = '#unlock_scroll_furnace_description', image = 'scroll_furnace.tex',
+      audio = 'tovak/HUD/Scroll_Furnace', caption = '#unlock_scroll_furnace_description' },
     { id = 'v2', category = 'scrolls', level = 'vault' },
     { id = 'v3', category = 'scrolls', level = 'vault' },
     { id = 'v4', category = 'scrolls', level = 'vault' } } })";
@@ -94,6 +99,69 @@ TEST_F(ScrollsTest, PadBReleasedOnTheListCloses)
     menu.stage.Pad(EventKind::PadRelease, PadKey::B);
     menu.stage.Update();
     EXPECT_FALSE(scrolls->IsScreenActive());
+}
+
+/// The game's sound system without a device, on the test's clock, and progress in which only the street's second
+/// scroll is collected.
+struct NarratedScrolls : ScrollsTest
+{
+    static constexpr float kStep = 0.05f;
+    static constexpr const char* kNoScroll = "tovak/HUD/NoScroll";
+    static constexpr const char* kFurnace = "tovak/HUD/Scroll_Furnace";
+    static constexpr const char* kMusic = "tovak/MUSIC/Scroll";
+
+    NarratedScrolls()
+    {
+        sound.LoadProject("tovak.fev", 0);
+        for (const char* group : {"tovak/HUD", "tovak/MUSIC"})
+            sound.LoadGroup(group);
+        sound.GetSystem().WaitForLoads();
+        ProfileSaveData progress;
+        progress.unlocked = {"s2"_hash.value};
+        profiles.SetSaveData(0, progress, false);
+    }
+
+    bool Playing(const char* event) const { return !sound.GetSystem().FindRunning(event).empty(); }
+    void Run(float seconds)
+    {
+        for (float run = 0.0f; run < seconds; run += kStep)
+            sound.Update(kStep, {}, {640.0f, 360.0f});
+    }
+    /// The seconds that the sound system's clock runs until the event plays, at most five.
+    float SecondsUntilPlaying(const char* event)
+    {
+        float seconds = 0.0f;
+        for (; seconds < 5.0f && !Playing(event); seconds += kStep)
+            sound.Update(kStep, {}, {640.0f, 360.0f});
+        return seconds;
+    }
+
+    FenkSound sound{Audio::Output::Null};
+    ProfileManager profiles{menu.stage.bus};
+};
+
+TEST_F(NarratedScrolls, TheMissingFirstScrollSpeaksItsAbsenceAfterAPauseAndTheSecondFollowsAtOnce)
+{
+    menu.Open(*scrolls);
+    EXPECT_EQ(Text("levelTitle"), LocString::FromStringID("#unlock_scroll_founder"));
+    EXPECT_TRUE(Playing(kMusic));
+    menu.Click(*scrolls, "playBtn");
+    EXPECT_NEAR(SecondsUntilPlaying(kNoScroll), 0.5f, 0.06f);
+    EXPECT_FALSE(Playing(kFurnace));
+    // The absence lasts 0.6 s; the narration waits for nothing more.
+    EXPECT_NEAR(SecondsUntilPlaying(kFurnace), 0.6f, 0.06f);
+    Run(0.1f);
+    EXPECT_EQ(sound.GetCurrentCaption(), LocString::FromStringID("#unlock_scroll_furnace_description"));
+
+    // The narration has two seconds still to run when the screen closes.
+    menu.Release(Input::KeyId::Escape);
+    ASSERT_FALSE(scrolls->IsScreenActive());
+    Run(0.2f);
+    EXPECT_FALSE(Playing(kFurnace));
+    EXPECT_FALSE(sound.HasQueuedEvent(kFurnace));
+    EXPECT_EQ(sound.GetCurrentCaption(), LocString());
+    Run(3.0f);
+    EXPECT_FALSE(Playing(kMusic));
 }
 
 struct NoScrolls : ScrollsTest

@@ -2,7 +2,9 @@
 #include "input/KeyboardInputController.h"
 #include "screens/frontend/UnlockAcquiredScreen.h"
 #include "screens/frontend/pause/MenuStage.h"
+#include "sound/FenkSound.h"
 #include "ui/widgets/Image.h"
+#include "util/StartupOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,37 @@ TEST_F(UnlockNoticeTest, ABandOfNoneKeepsTheLastBand)
     menu.Release(KeyFor(GameControl::Jump));
     Show(false);
     EXPECT_EQ(Band(), "unlock_band_scrolls"_hash);
+}
+
+/// With the game's mixes: while the notice shows, the effects are silent and the music plays on; once it closes
+/// nothing of its mix is left. Without sound it touches no mix.
+TEST_F(UnlockNoticeTest, ItsMixIsPushedOnceAndPoppedOnceButNeverWithoutSound)
+{
+    FenkSound sound{Audio::Output::Null};
+    sound.LoadProject("tovak.fev", 0);
+    sound.LoadDefinitions();
+    // After a second of frames, when any fade has ended.
+    const auto volumes = [&] {
+        for (int frame = 0; frame < 60; ++frame)
+            sound.Update(1.0f / 60.0f, {}, {640.0f, 360.0f});
+        float fx = -1.0f;
+        float music = -1.0f;
+        sound.GetCategoryVolume("fx", fx);
+        sound.GetCategoryVolume("music", music);
+        return std::pair{fx, music};
+    };
+    for (const bool withoutSound : {false, true})
+    {
+        StartupOptions().noSound = withoutSound;
+        Show(false);
+        EXPECT_EQ(volumes(), (std::pair{withoutSound ? 1.0f : 0.0f, 1.0f})) << withoutSound;
+        menu.stage.TapKey(KeyFor(GameControl::Jump));
+        menu.stage.Update();
+        ASSERT_FALSE(notice.IsScreenActive());
+        EXPECT_EQ(volumes(), (std::pair{1.0f, 1.0f})) << withoutSound;
+    }
+    StartupOptions().noSound = false;
+    EXPECT_EQ(menu.stage.log.Count("Could not p"), 0);
 }
 
 } // namespace

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "input/ControllerState.h"
+#include "input/InputEvent.h"
+#include "input/KeyIds.h"
+#include "session/LevelEndRecord.h"
+#include "sim/core/LevelStartParams.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CampaignPostGameScreen;
+class Picture;
+class LocalGame;
+namespace UI
+{
+class Form;
+}
+namespace Sim
+{
+class cGameItem;
+class cSimulation;
+} // namespace Sim
+
+/// The campaign's road as the program takes it, with the test's clock and controller: the level select of the
+/// campaign "default", the loading screen with its shop and loadout, a level under its campaign screen, the loading
+/// screen of its end and the results. The screens are the game's, over its built data, and are driven by input
+/// events through the UI host; what stands in for the application is the few steps between them, in its order.
+/// The profile and the boards are kept in a temporary folder.
+class CampaignRun
+{
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    CampaignRun();
+    ~CampaignRun();
+
+    /// A frame of the front end: messages, online services, screens.
+    void Frame();
+    /// Frames until `done`, at most `frames` of them; false when it never was.
+    bool FramesUntil(const std::function<bool()>& done, int frames = 60 * 30);
+    void Send(const Input::sInputEvent& event);
+    void TapKey(Input::KeyId key);
+    /// A left click at the centre of the form's widget.
+    void Click(const UI::Form& form, const char* path);
+    /// The button clicked by the keyboard, as its key release would click it while it has the focus.
+    void Press(const UI::Form& form, const char* path);
+
+    /// The level select opened as the main menu opens it; a click on the level's picture's play button starts it.
+    /// The choice becomes the start parameters.
+    void ChooseLevel(std::string_view filename);
+    /// The loading screen offers the shop: Done and yes, then each step of the loadout and yes.
+    void PassTheShopAndTheLoadout();
+    /// The game made from the start parameters, as the application starts play.
+    void StartPlay();
+    /// One tick of play with the controller's record, and the screens' frame.
+    void Step(const Input::sControllerState& record);
+    /// Escape over a cinematic that may be skipped, and yes to the question.
+    void SkipTheCinematic();
+    /// Ticks with an idle controller until the campaign screen asks to end the level; false when it never did.
+    bool PlayOutTheEnd();
+    /// The application's end of a level: its record, the loading screen of the end, then the results.
+    void EndLevel();
+
+    LocalGame& Game() const;
+    Sim::cSimulation& Simulation() const;
+    Sim::cGameItem& Item(std::string_view name) const;
+    /// Null before the results show.
+    CampaignPostGameScreen* Results() const;
+    bool IsActive(const UI::Form& form) const;
+    /// The screens drawn over black, as they stand, and read back.
+    Picture DrawScreens() const;
+    /// The lines that were logged as errors, and those, at any level, that report something missing.
+    std::vector<std::string> Errors() const;
+    std::vector<std::string> Missing() const;
+    /// The forms shown and closed so far, one a line, for a failure's message.
+    std::string Forms() const;
+
+    /// What the level select chose and the loadout wrote; the game is made from these.
+    sLevelStartParams params;
+    /// The player's setting for the levels' commentary points, stored before play starts. Off by default, as a run
+    /// without the front end plays.
+    bool commentary = false;
+    sLevelEndRecord levelEnd;
+
+private:
+    struct sParts;
+    void OpenProfile();
+    void TakeProgress();
+    void StoreCommentarySetting() const;
+    void DismissNotices();
+    /// Pressed and released, and the screens take in what it opened or closed; no tick passes.
+    void TapBetweenTicks(Input::KeyId key);
+    Input::KeyId KeyFor(Input::GameControl control) const;
+
+    std::unique_ptr<sParts> parts;
+};

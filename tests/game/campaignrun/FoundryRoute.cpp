@@ -1,0 +1,113 @@
+#include "game/campaignrun/FoundryRoute.h"
+
+#include "sim/core/GameItem.h"
+
+#include <cmath>
+
+using enum Input::GameControl;
+
+namespace
+{
+
+constexpr int kFullJump = 20;
+
+bool Has(const Sim::cGameItem& item, cHashedString key)
+{
+    sValue value;
+    item.GetValue(key, value);
+    return value.AsBool();
+}
+
+} // namespace
+
+void FoundryRoute::SkipTheOpening()
+{
+    course.pilot.Wait(60);
+    course.skipTheOpening();
+    course.pilot.Wait(30);
+}
+
+void FoundryRoute::ReachTheTower()
+{
+    course.pilot.Hold(Right).UntilX(660).Tap(Jump, kFullJump).UntilOnGround().WalkTo(1190).Tap(Use);
+    course.pilot.Until([&] { return course.item("watchman").GetPosition().x < 1120.0f; });
+    course.pilot.Hold(Right).UntilX(2600).UntilOnGround();
+    course.pilot.WalkTo(2880).Hold(Up).UntilState("ladder_up"_hash).UntilOnGround().Wait(20);
+    course.pilot.WalkTo(3060);
+}
+
+void FoundryRoute::ReachTheWorkshop()
+{
+    course.pilot.WalkTo(3220).Tap(Jump, kFullJump).UntilState("zip"_hash).UntilOnGround();
+    course.pilot.Hold(Right, Run).UntilX(4980).Tap(Jump, kFullJump).UntilState("swing"_hash).UntilX(5520);
+    course.pilot.Tap(Jump).UntilOnGround().WalkTo(6740);
+}
+
+void FoundryRoute::OpenTheInnerDoor()
+{
+    const auto steamIsSafe = [&] { return StateNameOf(course.item("steam")) == "idle"; };
+    course.pilot.WalkTo(6860).Until([&] { return !steamIsSafe(); }).Until(steamIsSafe);
+    course.pilot.WalkTo(7130).Tap(Use).Wait(20);
+}
+
+std::function<bool()> FoundryRoute::KeeperHeads(bool right, float beyond) const
+{
+    const Sim::cGameItem& keeper = course.item("keeper");
+    return [&keeper, right, beyond] {
+        const float x = keeper.GetPosition().x;
+        return keeper.IsFacingRight() == right && (right ? x > beyond : x < beyond);
+    };
+}
+
+void FoundryRoute::TakeDownTheSentry()
+{
+    // The crate hides his post from the keeper, who comes over it on each round.
+    course.pilot.Until(KeeperHeads(false, 8500.0f)).Until(KeeperHeads(true, 8100.0f));
+    course.pilot.Hold(Right)
+        .Until([&] { return Has(course.pilot.Player(), "hasstealthkillvictim"_hash); })
+        .Release()
+        .Tap(Attack);
+    course.pilot.Until([&] { return StateNameOf(course.item("sentry")) == "dead"; }).Wait(5);
+}
+
+void FoundryRoute::TakeTheSeal()
+{
+    TakeDownTheSentry();
+    // Out of the light, the body is not found when the keeper comes by.
+    course.pilot.Tap(Use).WalkTo(7290).Tap(Use).Wait(30);
+    course.pilot.Until(KeeperHeads(false, 7900.0f)).Until(KeeperHeads(true, 7900.0f));
+
+    course.pilot.Hold(Right).UntilX(7990).Release().UntilOnGround().Wait(10);
+    course.pilot.Tap(Jump, kFullJump).UntilState("ceiling"_hash).Hold(Right).UntilX(8800).Release();
+    course.pilot.Until(KeeperHeads(false, 8300.0f)).Tap(Down).UntilOnGround();
+    course.pilot.Wait(30).Tap(Use).Wait(30);
+}
+
+void FoundryRoute::LeaveByTheCranes()
+{
+    const auto hoistAt = [&](float x) {
+        return [=, this] { return std::abs(course.item("hoist").GetPosition().x - x) < 2.0f; };
+    };
+    course.pilot.WalkTo(8960).Tap(Use).Wait(20).WalkTo(9340);
+    course.pilot.Until(hoistAt(9900.0f)).Until(hoistAt(9480.0f)).WalkTo(9480).Until(hoistAt(9900.0f));
+    course.pilot.Tap(Jump, kFullJump)
+        .UntilState("hang"_hash)
+        .Hold(Right)
+        .UntilX(10340)
+        .Release()
+        .Tap(Down)
+        .UntilOnGround();
+    course.pilot.Wait(20).Tap(Hook).UntilState("perch"_hash).Wait(30);
+    course.pilot.Tap(Hook).UntilState("pulled"_hash).UntilState("perch"_hash).Wait(10);
+    course.pilot.Hold(Right).Tap(Jump, 5).Until([&] { return course.hasEnded(); });
+}
+
+void FoundryRoute::PlayUnseen()
+{
+    SkipTheOpening();
+    ReachTheTower();
+    ReachTheWorkshop();
+    OpenTheInnerDoor();
+    TakeTheSeal();
+    LeaveByTheCranes();
+}
