@@ -32,27 +32,6 @@ protected:
         return Press(key, Activating(layout)) && ShowsANewPicture();
     }
 
-    /// Clicks a point of the window until the line is logged once more. A click that the screen has not taken in a
-    /// few seconds is made again: one more, on a screen that has gone on, lands on nothing here.
-    bool ClickUntil(int x, int y, const std::string& line) const
-    {
-        const std::size_t before = CountLogged(line);
-        for (int attempt = 0; attempt < 8; ++attempt)
-        {
-            Process({"xdotool", "search", "--name", "^Vantorel$", "mousemove", "--window", "%1", std::to_string(x),
-                     std::to_string(y), "click", "1"})
-                .Wait();
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
-            while (std::chrono::steady_clock::now() < deadline)
-            {
-                if (CountLogged(line) > before)
-                    return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        }
-        return false;
-    }
-
     void Down(int times)
     {
         for (int i = 0; i < times; ++i)

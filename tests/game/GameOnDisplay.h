@@ -116,13 +116,31 @@ protected:
         return false;
     }
 
-    /// A press and release of the left button at a point of the window, which fills the screen.
+    /// A press and release of the left button at a point of the window.
     static void Click(int x, int y)
     {
-        FocusTheWindow();
-        Process({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "sleep", "0.2", "mousedown", "1",
-                 "sleep", "0.2", "mouseup", "1"})
+        Process({"xdotool", "search", "--name", "^Vantorel$", "mousemove", "--window", "%1", std::to_string(x),
+                 std::to_string(y), "click", "1"})
             .Wait();
+    }
+
+    /// Clicks a point of the window until the line is logged once more. A click that the screen has not taken in a
+    /// few seconds is made again: one more, on a screen that has gone on, lands on nothing here.
+    bool ClickUntil(int x, int y, const std::string& line) const
+    {
+        const std::size_t before = CountLogged(line);
+        for (int attempt = 0; attempt < 8; ++attempt)
+        {
+            Click(x, y);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+            while (std::chrono::steady_clock::now() < deadline)
+            {
+                if (CountLogged(line) > before)
+                    return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        return false;
     }
 
     bool HasLogged(std::string_view text) const { return Log().find(text) != std::string::npos; }

@@ -29,14 +29,7 @@ protected:
         const auto asked = [&] { return CountLogged(Activating(kSavePrompt)) > std::size_t(answered); };
         while (Within(std::chrono::seconds(answered == 0 ? 120 : 5), asked))
         {
-            const std::size_t closed = CountLogged(Deactivated(kSavePrompt));
-            const auto isClosed = [&] { return CountLogged(Deactivated(kSavePrompt)) > closed; };
-            for (int click = 0; click < 8 && !isClosed(); ++click)
-            {
-                Click(kThirdAnswer);
-                Within(std::chrono::seconds(3), isClosed);
-            }
-            if (!isClosed())
+            if (!ClickUntil(kThirdAnswer.x, kThirdAnswer.y, Deactivated(kSavePrompt)))
                 return answered;
             ++answered;
         }
@@ -74,8 +67,8 @@ TEST_P(FailingDisk, ShowsTheWriteFailedPromptsGoesOnAndLosesNothingStored)
         AcceptMusicChange(-1);
         ASSERT_TRUE(Eventually([&] { return CountLogged(Activating("ModalDialog")) > asked; })) << Log();
         EXPECT_EQ(ResultOf("SaveSettings --"), "\tSave failed.");
-        // Closing the settings anyway is the answer that has the focus.
-        ASSERT_TRUE(Press("Return", Deactivated("SettingsDialog"))) << Log();
+        // The player closes the settings all the same.
+        ASSERT_TRUE(ClickUntil(kYes.x, kYes.y, Deactivated("SettingsDialog"))) << Log();
         game.Terminate();
         EXPECT_EQ(game.Wait(), 0) << Log();
     }

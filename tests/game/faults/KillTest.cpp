@@ -79,7 +79,7 @@ protected:
         }
         EXPECT_TRUE(ReachLevelSelect() && ReachShop() && ReachLoadout()) << Log();
         EXPECT_TRUE(ConfirmLoadout()) << Log();
-        Click(kYes);
+        Click(kYes.x, kYes.y);
         return 0;
     }
 

@@ -10,7 +10,6 @@ namespace
 {
 
 constexpr const char* kSettingsDialog = "SettingsDialog";
-constexpr int kLoadoutSteps = 3;
 constexpr std::chrono::seconds kIntroLength(12);
 constexpr std::string_view kSuccess = "\tSuccess.";
 constexpr std::string_view kResults[] = {kSuccess, "\tLoad failed.", "\tSave failed."};
@@ -70,25 +69,19 @@ bool ProfileGame::ReachShop() const
 
 bool ProfileGame::ReachLoadout() const
 {
-    const std::size_t asked = CountLogged(Activating("ModalDialog"));
-    Click(kShopDone);
-    return Eventually([&] { return CountLogged(Activating("ModalDialog")) > asked; }) && ClickUntil(kYes, "loadout");
+    return ClickUntil(kShopDone.x, kShopDone.y, Activating("ModalDialog")) &&
+           ClickUntil(kYes.x, kYes.y, Activating("loadout"));
 }
 
 bool ProfileGame::ConfirmLoadout() const
 {
-    // Each step ends with the same button, which the last step's question leaves uncovered. Clicks wait their turn
-    // while the level loads behind, so one too many is harmless.
-    const std::size_t asked = CountLogged(Activating("ModalDialog"));
-    const auto hasAsked = [&] { return CountLogged(Activating("ModalDialog")) > asked; };
-    for (int step = 0; step < kLoadoutSteps && !hasAsked(); ++step)
-        Click(kLoadoutNext);
-    return Eventually(hasAsked);
+    // Each step ends with the same button, which the last step's question leaves uncovered.
+    return ClickUntil(kLoadoutNext.x, kLoadoutNext.y, Activating("ModalDialog"));
 }
 
 bool ProfileGame::StartTheLevel() const
 {
-    return ClickUntil(kYes, "campaignscreen");
+    return ClickUntil(kYes.x, kYes.y, Activating("campaignscreen"));
 }
 
 bool ProfileGame::ReachLevel() const
@@ -96,17 +89,6 @@ bool ProfileGame::ReachLevel() const
     // The progress is stored as the level starts, and again at its first checkpoint.
     const std::size_t saved = CountSaved();
     return ConfirmLoadout() && StartTheLevel() && Eventually([&] { return CountSaved() >= saved + 2; });
-}
-
-bool ProfileGame::ClickUntil(sPoint point, const std::string& layout) const
-{
-    Click(point);
-    return Eventually([&] { return HasLogged(Activating(layout)); });
-}
-
-void ProfileGame::Click(sPoint point)
-{
-    GameOnDisplay::Click(point.x, point.y);
 }
 
 bool ProfileGame::ReachSettings() const
@@ -125,7 +107,7 @@ void ProfileGame::AcceptMusicChange(int tenths) const
 {
     // The music is the first option and has the focus.
     Tap(tenths > 0 ? "Right" : "Left");
-    Click(kSettingsAccept);
+    Click(kSettingsAccept.x, kSettingsAccept.y);
 }
 
 bool ProfileGame::CloseSettings() const

@@ -16,7 +16,7 @@ bool Within(std::chrono::milliseconds limit, const std::function<bool()>& condit
 class ProfileGame : public GameOnDisplay
 {
 protected:
-    /// Where a button is on the 1280 x 720 window.
+    /// Where a button is on the 1280 x 720 window: a click there may come once too often, and lands on nothing.
     struct sPoint
     {
         int x;
@@ -66,8 +66,4 @@ protected:
     std::string ResultOf(std::string_view step) const;
 
     StoredProfile::Bytes Stored(const char* name) const;
-
-    static void Click(sPoint point);
-    /// A click, then the screen that it opens.
-    bool ClickUntil(sPoint point, const std::string& layout) const;
 };
