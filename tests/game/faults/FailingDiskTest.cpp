@@ -52,11 +52,11 @@ TEST_P(FailingDisk, ShowsTheWriteFailedPromptsGoesOnAndLosesNothingStored)
         EXPECT_GE(GoOnWithoutSaving(), 1) << Log();
         EXPECT_TRUE(HasLogged("\tSave failed.")) << Log();
         EXPECT_EQ(CountSaved(), 0u) << Log();
-        // The level plays on, and answers Escape: the opening scene offers its skip, play the pause.
+        // The level plays on under its HUD.
         ASSERT_TRUE(HasLogged(Activating("campaignscreen"))) << Log();
-        EXPECT_TRUE(PressUntil("Escape", [&] {
-            return HasLogged(Activating("PauseDialog")) || HasLogged(Activating("SkipMovieDialog"));
-        })) << Log();
+        EXPECT_EQ(CountLogged(Activating(kSavePrompt)), CountLogged(Deactivated(kSavePrompt))) << Log();
+        const std::vector<std::string> shown = SampleScreen();
+        EXPECT_TRUE(Eventually([&] { return SampleScreen() != shown; }));
         game.Terminate();
         EXPECT_EQ(game.Wait(), 0) << Log();
     }

@@ -79,7 +79,7 @@ protected:
         }
         EXPECT_TRUE(ReachLevelSelect() && ReachShop() && ReachLoadout()) << Log();
         EXPECT_TRUE(ConfirmLoadout()) << Log();
-        Click(kYes.x, kYes.y);
+        Tap("Return");
         return 0;
     }
 

@@ -69,8 +69,8 @@ bool ProfileGame::ReachShop() const
 
 bool ProfileGame::ReachLoadout() const
 {
-    return ClickUntil(kShopDone.x, kShopDone.y, Activating("ModalDialog")) &&
-           ClickUntil(kYes.x, kYes.y, Activating("loadout"));
+    // The question's yes has the focus, and the keyboard's player is the one the level listens to.
+    return ClickUntil(kShopDone.x, kShopDone.y, Activating("ModalDialog")) && Press("Return", Activating("loadout"));
 }
 
 bool ProfileGame::ConfirmLoadout() const
@@ -81,7 +81,8 @@ bool ProfileGame::ConfirmLoadout() const
 
 bool ProfileGame::StartTheLevel() const
 {
-    return ClickUntil(kYes.x, kYes.y, Activating("campaignscreen"));
+    // From the keyboard, whose player the level then listens to.
+    return Press("Return", Activating("campaignscreen"));
 }
 
 bool ProfileGame::ReachLevel() const
@@ -112,7 +113,13 @@ void ProfileGame::AcceptMusicChange(int tenths) const
 
 bool ProfileGame::CloseSettings() const
 {
-    return Eventually([&] { return HasLogged(Deactivated(kSettingsDialog)); });
+    if (!Eventually([&] { return HasLogged(Deactivated(kSettingsDialog)); }) ||
+        !Press("Escape", Deactivated("HelpOptionsDialog")))
+        return false;
+    // The menu keeps the focus on help.
+    for (int entry = 0; entry < 3; ++entry)
+        Tap("Up");
+    return true;
 }
 
 std::size_t ProfileGame::CountSaved() const

@@ -45,7 +45,7 @@ protected:
     bool ReachLoadout() const;
     /// Every step of the loadout skipped, up to the question that starts the level.
     bool ConfirmLoadout() const;
-    /// The question's yes; the level shows with its HUD.
+    /// The question's yes, which has the focus; the level shows with its HUD.
     bool StartTheLevel() const;
     /// Equipped with nothing; the level shows with its HUD once its first checkpoint is stored.
     bool ReachLevel() const;
@@ -53,6 +53,7 @@ protected:
     bool ReachSettings() const;
     /// The music a step up or down, and the settings accepted.
     void AcceptMusicChange(int tenths) const;
+    /// Once the settings have closed, the help menu too: back at the main menu, on its first entry.
     bool CloseSettings() const;
 
     std::string FirstLineWith(std::string_view text) const;
