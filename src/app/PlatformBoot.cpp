@@ -84,7 +84,7 @@ cPlatformBoot::sGraphics::sGraphics()
     const sStartupOptions& options = StartupOptions();
     if (!FGraphics::Initialize(
             {.title = kGameTitle, .windowed = options.windowed, .forceWindowed = options.forceWindowed}))
-        throw cFatalError("DirectX is required to play this game (FGraphics::Initialize() failed).\n",
+        throw cFatalError("OpenGL 3.3 is required to play this game (FGraphics::Initialize() failed).\n",
                           FGraphics::GetFailureReason());
 }
 

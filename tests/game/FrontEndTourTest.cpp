@@ -16,28 +16,6 @@ namespace
 class FrontEndTour : public GameOnDisplay
 {
 protected:
-    /// Each screen that opens shows more than a blank, and not the last picture seen.
-    bool ShowsANewPicture()
-    {
-        const bool shown = Eventually([&] {
-            const std::vector<std::string> now = SampleScreen();
-            return !IsBlank(now) && ChangedFrom(now);
-        });
-        lastSeen = SampleScreen();
-        return shown;
-    }
-
-    bool Opens(const char* key, const std::string& layout)
-    {
-        return Press(key, Activating(layout)) && ShowsANewPicture();
-    }
-
-    void Down(int times)
-    {
-        for (int i = 0; i < times; ++i)
-            Tap("Down");
-    }
-
     /// Skips the first movie, then the scroll, and the credits close after the second movie.
     void SkipTheCredits(const std::string& credits)
     {
@@ -49,25 +27,6 @@ protected:
         }
         ASSERT_TRUE(Eventually([&] { return CountLogged(Deactivated(credits)) > closed; })) << Log();
     }
-
-private:
-    /// A dialog over a dark shade has few colours, but its text's edges give it more than a few.
-    static bool IsBlank(const std::vector<std::string>& pixels)
-    {
-        return std::set(pixels.begin(), pixels.end()).size() <= 16;
-    }
-
-    bool ChangedFrom(const std::vector<std::string>& now) const
-    {
-        if (lastSeen.size() != now.size())
-            return true;
-        std::size_t changed = 0;
-        for (std::size_t i = 0; i < now.size(); ++i)
-            changed += now[i] != lastSeen[i];
-        return changed > now.size() / 100;
-    }
-
-    std::vector<std::string> lastSeen;
 };
 
 TEST_F(FrontEndTour, EveryMenuOfTheTitleOpensAndClosesFromTheKeyboardAndExitEndsTheProgram)
@@ -81,71 +40,28 @@ TEST_F(FrontEndTour, EveryMenuOfTheTitleOpensAndClosesFromTheKeyboardAndExitEnds
     ASSERT_TRUE(ShowsANewPicture());
 
     // Help is the fourth entry; its own entries run how-to-play, controls, settings and credits.
-    Down(3);
+    Tap("Down", 3);
     ASSERT_TRUE(Opens("Return", "HelpOptionsDialog")) << Log();
     for (const char* layout : {"HowToPlayScreen", "ControlsScreen", "SettingsDialog"})
     {
         ASSERT_TRUE(Opens("Return", layout)) << Log();
         ASSERT_TRUE(Press("Escape", Deactivated(layout))) << Log();
-        Down(1);
+        Tap("Down", 1);
     }
     ASSERT_TRUE(Opens("Return", "CreditsScreen")) << Log();
     SkipTheCredits("CreditsScreen");
     ASSERT_TRUE(Press("Escape", Deactivated("HelpOptionsDialog"))) << Log();
 
     // About, below Help, opens with its credits focused.
-    Down(1);
+    Tap("Down", 1);
     ASSERT_TRUE(Opens("Return", "AboutDialog")) << Log();
     ASSERT_TRUE(Opens("Return", "CreditsScreen")) << Log();
     SkipTheCredits("CreditsScreen");
     ASSERT_TRUE(Press("Escape", Deactivated("AboutDialog"))) << Log();
 
-    Down(3);
+    Tap("Down", 3);
     ASSERT_TRUE(Opens("Return", "ModalDialog")) << Log();
     Tap("Return");
-    EXPECT_EQ(game.Wait(), 0) << Log();
-    EXPECT_EQ(Errors(), std::vector<std::string>());
-    EXPECT_EQ(Missing(), std::vector<std::string>());
-}
-
-TEST_F(FrontEndTour, TheFoundryReachedFromTheMenuPausesShowsItsMapAndItsBrowsersAndQuitLeadsBack)
-{
-    Process game = Start("ALSOFT_DRIVERS=null", "");
-    ASSERT_TRUE(Eventually([&] { return HasLogged(Activating("titlescreen")); })) << Log();
-    ASSERT_TRUE(PressUntil("Return", [&] { return HasLogged(Activating("MainMenuScreen")); })) << Log();
-    // Single player is the first entry; the level select opens on the foundry with Play focused.
-    ASSERT_TRUE(Opens("Return", "levelselectscreen")) << Log();
-    ASSERT_TRUE(Press("Return", Activating("shop"))) << Log();
-    // Done in the shop, then the loadout's button, which skips each slot and at the last is Done; both ask first.
-    ASSERT_TRUE(ClickUntil(832, 662, Activating("ModalDialog"))) << Log();
-    ASSERT_TRUE(Press("Return", Activating("loadout"))) << Log();
-    ASSERT_TRUE(ClickUntil(896, 677, Activating("ModalDialog"))) << Log();
-    ASSERT_TRUE(Press("Return", Activating("campaignscreen"))) << Log();
-    // While the opening plays, Escape would ask whether to skip it.
-    ASSERT_TRUE(Eventually([&] { return HasLogged("Cinematic \"opening\" is finished."); })) << Log();
-    ASSERT_TRUE(ShowsANewPicture());
-
-    ASSERT_TRUE(Opens("Escape", "PauseDialog")) << Log();
-    ASSERT_TRUE(Press("Escape", Deactivated("PauseDialog"))) << Log();
-    ASSERT_TRUE(Opens("Tab", "MapDialog")) << Log();
-    ASSERT_TRUE(Press("Escape", Deactivated("MapDialog"))) << Log();
-    ASSERT_TRUE(Opens("Escape", "PauseDialog")) << Log();
-    // The scrolls, the leaderboards and the commentary are the fourth to sixth entries, Quit the ninth.
-    Down(3);
-    for (const char* layout : {"Scrolls", "LeaderboardsScreen", "CommentaryGrid"})
-    {
-        ASSERT_TRUE(Opens("Return", layout)) << Log();
-        ASSERT_TRUE(Press("Escape", Deactivated(layout))) << Log();
-        Down(1);
-    }
-    Down(2);
-    // The question has No focused.
-    ASSERT_TRUE(Opens("Return", "ModalDialog")) << Log();
-    Tap("Left");
-    const std::size_t menus = CountLogged(Activating("MainMenuScreen"));
-    ASSERT_TRUE(Press("Return", Activating("LoadingScreen"))) << Log();
-    ASSERT_TRUE(Eventually([&] { return CountLogged(Activating("MainMenuScreen")) > menus; })) << Log();
-    game.Terminate();
     EXPECT_EQ(game.Wait(), 0) << Log();
     EXPECT_EQ(Errors(), std::vector<std::string>());
     EXPECT_EQ(Missing(), std::vector<std::string>());

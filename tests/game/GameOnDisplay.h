@@ -4,11 +4,13 @@
 #include "support/Process.h"
 #include "support/TestFiles.h"
 #include "support/game/TestGame.h"
+#include "support/gpu/Picture.h"
 #include "util/StringUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,14 @@
 #include <thread>
 #include <vector>
 
+inline std::string ReadHostFile(const std::filesystem::path& path)
+{
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+/// What the screen manager logs as a form opens and once it has gone.
 inline std::string Activating(const std::string& layout)
 {
     return "-- Activating form '" + layout + ".dulo'";
@@ -30,11 +40,29 @@ inline std::string Deactivated(const std::string& layout)
     return "-- Deactivated form '" + layout + ".dulo'";
 }
 
-inline std::string ReadHostFile(const std::filesystem::path& path)
+/// The screen that the X server keeps in its file: a window dump of 32-bit pixels, blue first.
+inline Picture ReadScreenDump(const std::string& dump)
 {
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return text.str();
+    const auto field = [&](std::size_t index) {
+        std::uint32_t value = 0;
+        for (std::size_t at = index * 4; at < index * 4 + 4 && at < dump.size(); ++at)
+            value = value << 8 | std::uint8_t(dump[at]);
+        return value;
+    };
+    constexpr std::size_t kHeaderFields = 25, kColourEntryBytes = 12;
+    const std::size_t pixelsAt = field(0) + std::size_t(field(19)) * kColourEntryBytes;
+    const int width = int(field(4)), height = int(field(5));
+    const std::size_t rowBytes = field(12);
+    if (dump.size() < kHeaderFields * 4 || rowBytes < std::size_t(width) * 4 ||
+        dump.size() < pixelsAt + rowBytes * std::size_t(height))
+        return {};
+    Picture picture{width, height, std::vector<Colour32>(std::size_t(width) * std::size_t(height))};
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i)
+    {
+        const char* pixel = &dump[pixelsAt + i / std::size_t(width) * rowBytes + i % std::size_t(width) * 4];
+        picture.pixels[i] = {std::uint8_t(pixel[2]), std::uint8_t(pixel[1]), std::uint8_t(pixel[0]), 255};
+    }
+    return picture;
 }
 
 struct sInstallation
@@ -90,59 +118,6 @@ protected:
         });
     }
 
-    /// One press and release, then the log line that it brings.
-    bool Press(const char* key, const std::string& line) const
-    {
-        const std::size_t before = CountLogged(line);
-        Tap(key);
-        return Eventually([&] { return CountLogged(line) > before; });
-    }
-
-    /// Again only when nothing came of a press for a long while: one made before the window had the focus is lost,
-    /// and a second one that arrives would act on the screen that the first one opened.
-    static bool PressUntil(const char* key, const std::function<bool()>& done)
-    {
-        for (int attempt = 0; attempt < 8; ++attempt)
-        {
-            Tap(key);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-            while (std::chrono::steady_clock::now() < deadline)
-            {
-                if (done())
-                    return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        }
-        return false;
-    }
-
-    /// A press and release of the left button at a point of the window.
-    static void Click(int x, int y)
-    {
-        Process({"xdotool", "search", "--name", "^Vantorel$", "mousemove", "--window", "%1", std::to_string(x),
-                 std::to_string(y), "click", "1"})
-            .Wait();
-    }
-
-    /// Clicks a point of the window until the line is logged once more. A click that the screen has not taken in a
-    /// few seconds is made again: one more, on a screen that has gone on, lands on nothing here.
-    bool ClickUntil(int x, int y, const std::string& line) const
-    {
-        const std::size_t before = CountLogged(line);
-        for (int attempt = 0; attempt < 8; ++attempt)
-        {
-            Click(x, y);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
-            while (std::chrono::steady_clock::now() < deadline)
-            {
-                if (CountLogged(line) > before)
-                    return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        }
-        return false;
-    }
-
     bool HasLogged(std::string_view text) const { return Log().find(text) != std::string::npos; }
     std::size_t CountLogged(std::string_view text) const
     {
@@ -191,7 +166,101 @@ protected:
     }
     bool ShowsAPicture() const { return IsAPicture(SampleScreen()); }
 
+    Picture Screenshot() const { return ReadScreenDump(ReadHostFile(files.Root() / "Xvfb_screen0")); }
+
+    /// Each screen that opens shows more than a blank, and not the last picture seen.
+    bool ShowsANewPicture()
+    {
+        const bool shown = Eventually([&] {
+            const std::vector<std::string> now = SampleScreen();
+            return !IsBlank(now) && ChangedFrom(now);
+        });
+        lastSeen = SampleScreen();
+        return shown;
+    }
+
+    /// One press and release, then the log line that it brings.
+    bool Press(const char* key, const std::string& line) const
+    {
+        const std::size_t before = CountLogged(line);
+        Tap(key);
+        return Eventually([&] { return CountLogged(line) > before; });
+    }
+
+    /// Again only when nothing came of a press for a long while: one made before the window had the focus is lost,
+    /// and a second one that arrives would act on the screen that the first one opened.
+    static bool PressUntil(const char* key, const std::function<bool()>& done)
+    {
+        for (int attempt = 0; attempt < 8; ++attempt)
+        {
+            Tap(key);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+            while (std::chrono::steady_clock::now() < deadline)
+            {
+                if (done())
+                    return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        return false;
+    }
+
+    bool Opens(const char* key, const std::string& layout)
+    {
+        return Press(key, Activating(layout)) && ShowsANewPicture();
+    }
+
+    /// A press and release of the left button at a point of the window.
+    static void Click(int x, int y)
+    {
+        Process({"xdotool", "search", "--name", "^Vantorel$", "mousemove", "--window", "%1", std::to_string(x),
+                 std::to_string(y), "click", "1"})
+            .Wait();
+    }
+
+    /// Clicks a point of the window until the line is logged once more. A click that the screen has not taken in a
+    /// few seconds is made again: one more, on a screen that has gone on, lands on nothing here.
+    bool ClickUntil(int x, int y, const std::string& line) const
+    {
+        const std::size_t before = CountLogged(line);
+        for (int attempt = 0; attempt < 8; ++attempt)
+        {
+            Click(x, y);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+            while (std::chrono::steady_clock::now() < deadline)
+            {
+                if (CountLogged(line) > before)
+                    return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        return false;
+    }
+
+    static void Tap(const char* key, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            Tap(key);
+    }
+
+    /// A dialog over a dark shade has few colours, but its text's edges give it more than a few.
+    static bool IsBlank(const std::vector<std::string>& pixels)
+    {
+        return std::set(pixels.begin(), pixels.end()).size() <= 16;
+    }
+
+    bool ChangedFrom(const std::vector<std::string>& now) const
+    {
+        if (lastSeen.size() != now.size())
+            return true;
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < now.size(); ++i)
+            changed += now[i] != lastSeen[i];
+        return changed > now.size() / 100;
+    }
+
     const sInstallation installation = FindInstallation();
     TestFiles files;
     VirtualDisplay display{files.Root()};
+    std::vector<std::string> lastSeen;
 };
