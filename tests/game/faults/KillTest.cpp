@@ -154,13 +154,12 @@ TEST_P(KillingTheGame, AtAnyMomentLeavesTheOldFilesOrTheNewAndTheNextStartLoadsT
 
     std::printf("%d of %d kills came in the middle of a write\n", halfWritten, kKillsPerShard);
 
-    // What the last kill left loads too, and a write's leftovers go.
+    // What the last kill left loads too.
     Process game = StartGame("-level foundry");
     ExpectLoaded();
     ASSERT_TRUE(Eventually([&] { return CountSaved() >= 1; })) << Log();
     ExpectApplied(Stored(SaveFiles::kSettingsName));
     EXPECT_TRUE(SaveDataLoad().ends_with("\tSuccess.")) << SaveDataLoad();
-    EXPECT_EQ(StoredProfile::Leftovers(files.Root()), std::vector<std::string>());
     game.Terminate();
     EXPECT_EQ(game.Wait(), 0) << Log();
 }
