@@ -85,13 +85,18 @@ bool ProfileManagerInterface::SaveSaveData(std::uint32_t user)
 }
 
 LoadResult ProfileManagerInterface::LoadBlock(const char* name, std::size_t blockSize,
-                                              std::vector<std::uint8_t>& payload, const char* damagedLine)
+                                              std::vector<std::uint8_t>& payload, const char* damagedLine,
+                                              bool checkSaveData)
 {
     payload.clear();
     std::vector<std::uint8_t> block(blockSize);
     LoadResult result = SaveFiles::ReadSaveFile(name, block);
-    if (result == LoadResult::Success && !SaveFiles::Unpack(block, payload))
+    // Progress that does not read would pass for a fresh profile and be written over by the next save: it is
+    // damaged, and the player decides what becomes of it.
+    if (result == LoadResult::Success &&
+        (!SaveFiles::Unpack(block, payload) || (checkSaveData && !IsSaveDataReadable(payload))))
     {
+        payload.clear();
         LogInfo(LogChannel::Game, "%s", damagedLine);
         result = LoadResult::Damaged;
     }
@@ -105,7 +110,7 @@ LoadResult ProfileManagerInterface::LoadSettings()
             SaveFiles::kSettingsName);
     Post(MessageType::LoadStarted, 0);
     const LoadResult result = LoadBlock(SaveFiles::kSettingsName, SaveFiles::kSettingsBlockSize, profile->settings,
-                                        "\tSave settings are damaged.");
+                                        "\tSave settings are damaged.", false);
     Post(MessageType::LoadFinished, 0, static_cast<std::int32_t>(result));
     Post(MessageType::SettingsChanged, 0);
     return result;
@@ -118,7 +123,7 @@ LoadResult ProfileManagerInterface::LoadSaveData(std::uint32_t user)
     Post(MessageType::LoadStarted, static_cast<std::int32_t>(user));
     Post(MessageType::StorageBusy);
     const LoadResult result = LoadBlock(SaveFiles::kSaveDataName, SaveFiles::kSaveDataBlockSize, profile->saveData,
-                                        "\tSaved data is damaged.");
+                                        "\tSaved data is damaged.", true);
     saveDataKnown |= result == LoadResult::Success || result == LoadResult::Missing;
     Post(MessageType::LoadFinished, static_cast<std::int32_t>(user), static_cast<std::int32_t>(result));
     Post(MessageType::StorageIdle);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 
 class AppMessageBus;
 
@@ -34,6 +35,8 @@ public:
     ProfileManagerInterface& operator=(const ProfileManagerInterface&) = delete;
 
     virtual bool IsSaveDataEmpty(std::uint32_t user) const = 0;
+    /// Whether a payload reads to a whole record; the empty one of a fresh profile does.
+    virtual bool IsSaveDataReadable(std::span<const std::uint8_t> payload) const = 0;
 
     void EnableStorage(std::uint32_t user);
     void PostStorageChoice(std::uint32_t user, std::int32_t value);
@@ -61,7 +64,7 @@ protected:
 private:
     void Post(MessageType type, std::int32_t first = 0, std::int32_t second = 0) const;
     SaveFiles::LoadResult LoadBlock(const char* name, std::size_t blockSize, std::vector<std::uint8_t>& payload,
-                                    const char* damagedLine);
+                                    const char* damagedLine, bool checkSaveData);
 
     AppMessageBus& bus;
     std::set<std::uint32_t> pendingSaves;
@@ -93,8 +96,11 @@ public:
     /// Writes at once when `saveNow` and storage is enabled, else adds the user to the pending set.
     bool SetSaveData(std::uint32_t user, const SaveData& record, bool saveNow);
     bool IsSaveDataEmpty(std::uint32_t user) const override;
+    bool IsSaveDataReadable(std::span<const std::uint8_t> payload) const override;
 
 private:
+    static bool ReadSaveData(std::span<const std::uint8_t> payload, SaveData& out);
+
     BindingsSource currentBindings;
 };
 

@@ -44,20 +44,32 @@ bool ProfileManagerInterfaceT<Settings, SaveData>::SetSettings(std::uint32_t use
 }
 
 template <class Settings, class SaveData>
-bool ProfileManagerInterfaceT<Settings, SaveData>::GetSaveData(SaveData& out) const
+bool ProfileManagerInterfaceT<Settings, SaveData>::ReadSaveData(std::span<const std::uint8_t> payload, SaveData& out)
 {
     out = SaveData();
-    const UserProfile* profile = GetProfile();
-    if (!profile)
-        return false;
-    if (profile->saveData.empty())
+    if (payload.empty())
         return true;
-    BinaryReader reader(profile->saveData);
+    BinaryReader reader(payload);
     out.Deserialize(reader);
     if (reader.Ok())
         return true;
     out = SaveData();
     return false;
+}
+
+template <class Settings, class SaveData>
+bool ProfileManagerInterfaceT<Settings, SaveData>::GetSaveData(SaveData& out) const
+{
+    out = SaveData();
+    const UserProfile* profile = GetProfile();
+    return profile && ReadSaveData(profile->saveData, out);
+}
+
+template <class Settings, class SaveData>
+bool ProfileManagerInterfaceT<Settings, SaveData>::IsSaveDataReadable(std::span<const std::uint8_t> payload) const
+{
+    SaveData record;
+    return ReadSaveData(payload, record);
 }
 
 template <class Settings, class SaveData>

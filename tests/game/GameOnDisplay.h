@@ -192,7 +192,7 @@ protected:
     }
 
     /// One press and release, then the log line that it brings.
-    bool Press(const char* key, const std::string& line)
+    bool Press(const char* key, const std::string& line) const
     {
         const std::size_t before = CountLogged(line);
         Tap(key);
@@ -222,6 +222,14 @@ protected:
         return Press(key, Activating(layout)) && ShowsANewPicture();
     }
 
+    /// A press and release of the left button at a point of the window.
+    static void Click(int x, int y)
+    {
+        Process({"xdotool", "search", "--name", "^Vantorel$", "mousemove", "--window", "%1", std::to_string(x),
+                 std::to_string(y), "click", "1"})
+            .Wait();
+    }
+
     /// Clicks a point of the window until the line is logged once more. A click that the screen has not taken in a
     /// few seconds is made again: one more, on a screen that has gone on, lands on nothing here.
     bool ClickUntil(int x, int y, const std::string& line) const
@@ -229,9 +237,7 @@ protected:
         const std::size_t before = CountLogged(line);
         for (int attempt = 0; attempt < 8; ++attempt)
         {
-            Process({"xdotool", "search", "--name", "^Vantorel$", "mousemove", "--window", "%1", std::to_string(x),
-                     std::to_string(y), "click", "1"})
-                .Wait();
+            Click(x, y);
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
             while (std::chrono::steady_clock::now() < deadline)
             {

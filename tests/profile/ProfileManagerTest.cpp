@@ -167,13 +167,16 @@ TEST_P(ProfileTest, FlushingNowWritesUserZeroWhateverTheStorage)
     EXPECT_EQ(Stored(SaveFiles::kSaveDataName), Bytes(SaveFiles::kSaveDataBlockSize));
 }
 
+// Stored, it is damaged like a torn block: read as fresh progress, the next save would write over it.
 TEST_P(ProfileTest, DamagedSaveDataReadsAsAFreshRecord)
 {
     Bytes payload = SaveDataBytes(9);
     payload.resize(40);
     Store(SaveFiles::kSaveDataName, Block(payload, SaveFiles::kSaveDataBlockSize));
     ProfileManager& profiles = MakeManager();
-    ASSERT_EQ(profiles.LoadSaveData(0), LoadResult::Success);
+    EXPECT_EQ(profiles.LoadSaveData(0), LoadResult::Damaged);
+    EXPECT_TRUE(profiles.GetProfile()->saveData.empty());
+    profiles.GetProfile()->saveData = payload;
     ProfileSaveData record;
     record.honour = 4;
     EXPECT_FALSE(profiles.GetSaveData(record));

@@ -70,6 +70,12 @@ void Process::Terminate()
         kill(id, SIGTERM);
 }
 
+void Process::Kill()
+{
+    if (id > 0)
+        kill(id, SIGKILL);
+}
+
 bool Process::HasEnded() const
 {
     siginfo_t info{};

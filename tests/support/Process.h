@@ -19,6 +19,8 @@ public:
 
     /// Asks it to end, as closing its window does.
     void Terminate();
+    /// Ends it at once, as a crash or a power cut would: it has no chance to finish what it was doing.
+    void Kill();
 
     bool HasEnded() const;
 
