@@ -16,6 +16,15 @@ bool Within(std::chrono::milliseconds limit, const std::function<bool()>& condit
 class ProfileGame : public GameOnDisplay
 {
 protected:
+    /// Each of these starts the whole program over and over, which under the address sanitizer outlasts the tests'
+    /// time limit; the sanitizer's runs of the walk and the storm cover the same code.
+    void SetUp() override
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "too slow under the address sanitizer";
+#endif
+    }
+
     /// Where a button is on the 1280 x 720 window: a click there may come once too often, and lands on nothing.
     struct sPoint
     {
