@@ -106,6 +106,8 @@ cApp::~cApp()
     for (const JobInterface* job : std::initializer_list<const JobInterface*>{&bootJob, loadJob.get(), unloadJob.get()})
         if (job)
             services.threadManager.WaitForJob(*job);
+    // While the level that the in-game screen listens to is still there: the members after the host go first.
+    ui.DestroyScreens();
     Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr);
     Presentation::SetMovieWidgetReader(nullptr);
     Sim::SetRadialPositionLookup({});
@@ -193,6 +195,8 @@ void cApp::ShareViewport()
 
 float cApp::TakeFrameTime()
 {
+    if (fixedFrameTime)
+        return *fixedFrameTime;
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
     return std::min(elapsed.count(), kLongestFrameSeconds);

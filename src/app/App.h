@@ -55,6 +55,12 @@ public:
     const sLevelEndRecord& GetLevelEndRecord() const override { return levelEnd; }
     AppMessageBus& GetMessageBus() override { return services.messageBus; }
     Input::cInputThreadPC& GetInput() { return services.input; }
+    cUIHost& GetUI() { return ui; }
+    /// From now on every frame lasts `seconds`, whatever the clock says, so that tests step the program exactly.
+    void SetFrameTime(float seconds) { fixedFrameTime = seconds; }
+    /// The levels that start from now on read their controller from `source` in place of the devices; null gives
+    /// them the devices again. Tests play recorded runs through it.
+    void SetLevelController(Input::ControllerSource* source) { levelController = source; }
     bool IsUsingKeyboardAndMouse() const { return services.input.GetCurrentController().IsKeyboardAndMouse(); }
     /// A package came or went outside the front end; the main menu tells the player and clears it.
     bool HasContentChanged() const override { return contentChanged; }
@@ -153,4 +159,6 @@ private:
     std::int32_t currentUser = kNoUser; ///< Whose settings and progress are applied.
     bool contentChanged = false;
     bool hasScannedContent = false;
+    std::optional<float> fixedFrameTime;
+    Input::ControllerSource* levelController = nullptr;
 };

@@ -58,6 +58,8 @@ public:
     void CancelInput();
     void ProcessPendingDestroys();
     Screen* GetScreen(std::uint32_t screenId) const;
+    /// How many screens live, active or not.
+    std::size_t GetScreenCount() const { return screens.size(); }
     /// The screen goes at the next `ProcessPendingDestroys`.
     void QueueDestroy(std::uint32_t screenId) { pendingDestroy.push_back(screenId); }
 

@@ -24,10 +24,12 @@ WidgetInstance::WidgetInstance(const WidgetDefinition& definition, Screen& scree
     : definition(definition), id(NextInstanceId()), screen(screen), visible(definition.visible),
       position(definition.position), size(definition.size)
 {
+    ++liveCount;
 }
 
 WidgetInstance::~WidgetInstance()
 {
+    --liveCount;
     // Each handle's unbinding takes it off the list.
     while (!handles.empty())
         handles.back()->OnInstanceDeleted();

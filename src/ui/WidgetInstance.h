@@ -8,6 +8,8 @@
 #include "util/Matrix4.h"
 
 #include <array>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +46,9 @@ public:
     WidgetInstance& operator=(const WidgetInstance&) = delete;
     /// Unbinds the handles still bound to it and makes its screen forget it.
     virtual ~WidgetInstance();
+
+    /// How many exist, on every screen.
+    static std::size_t GetLiveCount() { return liveCount; }
 
     /// The local box round the position.
     virtual AABB GetBounds() const;
@@ -114,6 +119,8 @@ protected:
     void SetChildList(WidgetList* list) { children = list; }
 
 private:
+    static inline std::atomic<std::size_t> liveCount = 0;
+
     const WidgetDefinition& definition;
     std::uint32_t bindingCount = 0;
     std::uint32_t id;

@@ -49,6 +49,8 @@ public:
     bool HasFreeSource() const { return !freeSources.empty(); }
     std::optional<unsigned> TakeSource();
     void ReturnSource(unsigned source) { freeSources.push_back(source); }
+    /// How many sources voices hold now.
+    std::size_t GetVoiceCount() const { return sources.size() - freeSources.size(); }
     /// `highs` is the share of the high frequencies that passes.
     void Route(unsigned source, float highs, bool dry);
 
