@@ -4,7 +4,9 @@
 #include "input/KeyIds.h"
 #include "profile/UnlocksManager.h"
 #include "screens/campaign/ShopScreen.h"
+#include "ui/DuloScreen.h"
 #include "ui/ScreenManager.h"
+#include "ui/widgets/Grid.h"
 #include "util/LuaObject.h"
 #include "util/Message.h"
 
@@ -35,6 +37,19 @@ struct sShopStage : sScreenStage<UnlocksManager>
         shop->SetController(-1);
         host.GetManager().ActivateForm(shop->GetScreenId());
         Pump();
+        SelectFirstOwnItem();
+    }
+
+    /// The game's own gadgets come first in the grid, and every player owns some of them from the start.
+    void SelectFirstOwnItem()
+    {
+        const auto& items = shop->GetItems(0);
+        const auto own = std::ranges::find(items, "b_gadgets0"_hash, [](const auto& item) { return item.unlock.id; });
+        UI::WidgetList* container = nullptr;
+        auto* grid = dynamic_cast<UI::DuloGrid*>(
+            UI::FindWidgetByPath("grid0", dynamic_cast<UI::DuloScreen&>(*shop->GetScreen()).GetRoots(), container));
+        if (grid && own != items.end())
+            grid->SetSelection(std::int32_t(own - items.begin()), 0, false);
     }
 
     ~sShopStage()

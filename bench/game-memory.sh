@@ -10,7 +10,7 @@ if [[ -z ${DISPLAY:-} ]]; then
 fi
 
 cd "$(dirname "$game")"
-LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null "$game" -windowed >/dev/null 2>&1 &
+LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null "$game" -windowed -level foundry >/dev/null 2>&1 &
 pid=$!
 window=$(timeout 120 xdotool search --sync --name '^Vantorel$' | head -1)
 sleep 2

@@ -3,7 +3,8 @@ Campaigns = {
     {
         name = "default", display_name = "#campaign_default", tags = { "default" },
         levels = {
-            { level = "foundry", unlocks = { "scroll_founder" } },
+            { level = "foundry", unlocks = { "scroll_founder", "noisemaker", "costume_shadow", "quiet_soles" } },
+            { level = "countinghouse", unlocks = { "costume_clerk" } },
         },
     },
 }

@@ -8,5 +8,9 @@ Commentary = {
           levelname = "#level_foundry", desc = "#commentary_foundry_street" },
         { id = "foundry_workshop", category = "design", world = 0, level = "foundry",
           levelname = "#level_foundry", desc = "#commentary_foundry_workshop" },
+        { id = "countinghouse_quay", category = "design", world = 0, level = "countinghouse",
+          levelname = "#level_countinghouse", desc = "#commentary_countinghouse_quay" },
+        { id = "countinghouse_hall", category = "design", world = 0, level = "countinghouse",
+          levelname = "#level_countinghouse", desc = "#commentary_countinghouse_hall" },
     },
 }

@@ -4,4 +4,6 @@ costumes = {
     { name = "shadow", unlock = "costume_shadow", menufg = "menu_city_fg.tex",
       equipslots = { { slot = "slot_gadget_b", shown = false } } },
     { name = "ash", unlock = "costume_ash" },
+    -- A counting-house clerk's coat, with pockets for both gadgets.
+    { name = "clerk", unlock = "costume_clerk" },
 }

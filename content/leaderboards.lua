@@ -14,5 +14,10 @@ Leaderboards = {
             normal = { column = 1, complete = "foundry_normal" },
             plus = { column = 1, complete = "foundry_plus" },
         },
+        {
+            name = "countinghouse",
+            normal = { column = 2, complete = "countinghouse_normal" },
+            plus = { column = 2, complete = "countinghouse_plus" },
+        },
     },
 }

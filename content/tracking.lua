@@ -11,5 +11,8 @@ tracking = {
           desc = "#stat_hiddenbodies_description", total = 1 },
         { id = "unseenexits", cset = "stats", category = "shadows", name = "#stat_unseenexits",
           desc = "#stat_unseenexits_description", total = 1, trophy = "ghost_of_the_foundry" },
+        -- Counted by the HUD for each scroll of the default campaign found for the first time.
+        { id = "Haiku", cset = "stats", name = "#stat_haiku", desc = "#stat_haiku_description", total = 3,
+          honour = 2, unlockreward = "costume_ash" },
     },
 }

@@ -1,5 +1,6 @@
--- What the player can unlock, buy and equip. An equip slot's "radialpos" is where its item sits in the radial
--- selector ("up", "right", "down" or "left"), as the player's attributes also give it for each consumable.
+-- What the player can unlock, buy and equip. An unlock marked "unlocked" is every player's from the start. An equip
+-- slot's "radialpos" is where its item sits in the radial selector ("up", "right", "down" or "left"), as the player's
+-- attributes also give it for each consumable.
 Unlockables = {
     Categories = {
         { id = "gadgets", displayname = "#unlock_category_gadgets", shop = true },
@@ -22,17 +23,21 @@ Unlockables = {
           equipslot = "gadget", unlocked = true, cost = 2, image = "shop_dart.tex",
           audio = "tovak/EquipmentLogs/Dart" },
         { id = "noisemaker", category = "gadgets", displayname = "#unlock_noisemaker",
-          displaydesc = "#unlock_noisemaker_description", equipslot = "gadget", unlocked = true, cost = 2,
+          displaydesc = "#unlock_noisemaker_description", equipslot = "gadget", cost = 2,
           image = "shop_noisemaker.tex", audio = "tovak/EquipmentLogs/Noisemaker" },
         { id = "soft_soles", category = "gadgets", displayname = "#unlock_soft_soles",
           displaydesc = "#unlock_soft_soles_description", cost = 3, loadout = false, image = "shop_soles.tex" },
         { id = "quiet_soles", category = "upgrades", displayname = "#unlock_quiet_soles",
           displaydesc = "#unlock_quiet_soles_description", cost = 5, requirespurchase = "soft_soles",
-          loadout = false, unlocked = true, image = "shop_soles.tex" },
+          loadout = false, image = "shop_soles.tex" },
         { id = "costume_shadow", category = "costumes", displayname = "#unlock_costume_shadow",
-          displaydesc = "#unlock_costume_shadow_description", equipslot = "costume", cost = 6, unlocked = true,
+          displaydesc = "#unlock_costume_shadow_description", equipslot = "costume", cost = 6,
           image = "shop_costume.tex", imagepreview = "loadout_costume.tex",
           audio = "tovak/EquipmentLogs/Shadow" },
+        -- Given by finishing the counting house, and then sold.
+        { id = "costume_clerk", category = "costumes", displayname = "#unlock_costume_clerk",
+          displaydesc = "#unlock_costume_clerk_description", equipslot = "costume", cost = 4,
+          image = "shop_costume.tex", imagepreview = "loadout_costume.tex", audio = "tovak/EquipmentLogs/Clerk" },
         { id = "costume_ash", category = "outfits", displayname = "#unlock_costume_ash",
           displaydesc = "#unlock_costume_ash_description", moredetails = "#unlock_costume_ash_more",
           equipslot = "costume", image = "shop_costume.tex", imagepreview = "loadout_costume.tex",
@@ -49,6 +54,10 @@ Unlockables = {
           displaydesc = "#unlock_scroll_ledger_description", level = "foundry", loadout = false,
           image = "scroll_ledger.tex", audio = "tovak/HUD/Scroll_Ledger",
           caption = "#unlock_scroll_ledger_description" },
+        { id = "scroll_tally", category = "scrolls", displayname = "#unlock_scroll_tally",
+          displaydesc = "#unlock_scroll_tally_description", level = "countinghouse", loadout = false,
+          image = "scroll_tally.tex", audio = "tovak/HUD/Scroll_Tally",
+          caption = "#unlock_scroll_tally_description" },
         { id = "map_hint", category = "hints", displayname = "#unlock_map_hint",
           displaydesc = "#unlock_map_hint_description", level = "foundry", loadout = false },
     },

@@ -58,6 +58,8 @@ Strings = {
     stat_hiddenbodies_description = "Leave a body in the dark.",
     stat_unseenexits = "Nobody saw a thing",
     stat_unseenexits_description = "Reach a level's gate with nobody watching.",
+    stat_haiku = "The founder's verses",
+    stat_haiku_description = "Find three scrolls of the campaign.",
 
     commentary_design = "Design",
     commentary_foundry_street = "The street teaches the light: every lamp is a place that the watchman can see you. "
@@ -393,4 +395,24 @@ Strings = {
     ["0xF2601382"] = "Sending your scores...",
     postgame_levelselect = "Level Select",
     postgame_leaderboards = "Leaderboards",
+
+    -- The counting house.
+    level_countinghouse = "The Counting House",
+    level_countinghouse_description = "The paymaster's ledger names everyone the watch is paid to overlook. It is "
+        .. "kept in the strongroom: take it, and leave by the back gate.",
+    objective_ledger = "Take the paymaster's ledger",
+    objective_mercy = "Leave the watch unharmed",
+    seal_mercy = "Mercy: harm no one.",
+    unlock_scroll_tally = "The night clerk's tally",
+    unlock_scroll_tally_description = "A tally of payments, one a night, each against a watchman's name.",
+    unlock_costume_clerk = "Clerk's coat",
+    unlock_costume_clerk_description = "A counting-house coat, with a pocket for each gadget.",
+    commentary_countinghouse_quay = "The quay asks one question: what is the lamp for? The doorman cannot be "
+        .. "passed on the street, and the scaffold is in his sight for as long as the lamp burns. A dart from the "
+        .. "dark answers it, and nothing else in the level asks for one, so the lesson stays with the player.",
+    commentary_countinghouse_hall = "The hall is the foundry's street again, indoors and shorter: one clerk, one "
+        .. "lamp and one curtain. A player who strikes him down gets through quicker, but the seal is kept for "
+        .. "the one who waits behind the curtain and walks out at the clerk's back.",
+    tip_countinghouse_lamp = "The doorman sees the scaffold only while the lamp burns.",
+    tip_countinghouse_clerk = "Wait behind the curtain until the clerk has gone by.",
 }

@@ -115,6 +115,9 @@ groups = {
         Scroll_Ledger = { seconds = 2.4, notes = { tone("triangle", key(-5), 0.16, 0, 0.8),
                                                    tone("triangle", key(0), 0.16, 0.8, 0.8),
                                                    tone("triangle", key(3), 0.16, 1.6, 0.8) } },
+        Scroll_Tally = { seconds = 2.4, notes = { tone("triangle", key(-7), 0.16, 0, 0.8),
+                                                  tone("triangle", key(-3), 0.16, 0.8, 0.8),
+                                                  tone("triangle", key(0), 0.16, 1.6, 0.8) } },
     },
     ["tovak/GUI"] = {
         select = chime(0.25, 19),
@@ -145,7 +148,7 @@ groups = {
     ["tovak/Ambience/Amb_shop"] = { room = bed(200, 0.4) },
 }
 groups["tovak/HUD"].objective.category = "HUD"
-for _, name in ipairs { "Scroll_Founder", "Scroll_Furnace", "Scroll_Ledger" } do
+for _, name in ipairs { "Scroll_Founder", "Scroll_Furnace", "Scroll_Ledger", "Scroll_Tally" } do
     groups["tovak/HUD"][name].category = "voice"
 end
 groups["tovak/HUD"].NoScroll.category = "HUD"
@@ -170,7 +173,8 @@ local function words(...)
     end
     return event
 end
-groups["tovak/EquipmentLogs"] = { Dart = words(140, 170), Noisemaker = words(120, 150, 160), Shadow = words(110, 100) }
+groups["tovak/EquipmentLogs"] = { Dart = words(140, 170), Noisemaker = words(120, 150, 160), Shadow = words(110, 100),
+                                   Clerk = words(130, 115, 125) }
 
 -- Four bars over the same bass; the more alarmed the guards, the more steps to a bar.
 local function tune(seconds, steps, wave, drum)

@@ -273,7 +273,7 @@ void cApp::OnExternalEvent(const Sim::cSimExternalEvent& event)
     // The event names the player, and every pad is the one player's.
     if (const auto* rumble = event.As<Sim::cRumbleEvent>())
         services.input.AddRumble({rumble->duration, rumble->envelope, rumble->looping}, rumble->rumbleId);
-    // Until the campaign's screen counts them with its notices, the profile counts them alone.
+    // No screen counts these: the profile counts them in the stats set, whichever screen is up.
     else if (const auto* counter = event.As<Sim::cIncrementProfileCounterEvent>())
         CountTrackedStat(services.profiles, std::uint32_t(currentUser), Sim::kStatsSet, counter->counter,
                          services.online.CountCallbacks(std::uint32_t(currentUser)));

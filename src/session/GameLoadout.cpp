@@ -46,7 +46,11 @@ void cGame::ApplyLoadout(const std::vector<sEquipSlotState>& slots)
     Sim::cPlayerInventoryComponent* inventory = player ? player->GetInventory() : nullptr;
     if (!player || !inventory || slots.empty())
         return;
-    // Positions of empty slots keep what the character starts with: its consumables need no purchase.
+    // A confirmed loadout says what each radial position holds: a slot left empty leaves its position empty. A level
+    // started without one (a restart, a level that offers none) keeps what the character starts with.
+    if (UnlocksManager::Exists())
+        for (const UnlocksManager::sEquipSlot& slot : UnlocksManager::Instance().GetEquipSlots())
+            inventory->ClearRadialItem(slot.radialPos);
     for (const sEquipSlotState& state : slots)
     {
         if (!state.equipped)

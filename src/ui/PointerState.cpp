@@ -29,51 +29,58 @@ bool IsAcceptPress(const Input::sInputEvent& event)
 
 bool PointerState::Update(WidgetInstance& instance, const sTarget& target, const sInputRecord& record)
 {
-    const Input::sInputEvent& event = record.event;
-    const bool focused = instance.IsFocused();
-    const bool mayPress = target.keepFocus || focused;
-    const auto hits = [&] { return HitTestWidget(instance, target, record); };
-    const auto startPress = [&] {
-        Set(kPressed);
-        press = event;
-        return true;
-    };
+    const bool mayPress = target.keepFocus || instance.IsFocused();
     Clear(kClicked);
     if (!mayPress)
     {
         Clear(kHovered);
         Clear(kPressed);
     }
-
+    const sStep step{instance, target, record, mayPress};
     if (Has(kPressed))
-    {
-        if (IsRelease(event, press))
-        {
-            Clear(kPressed);
-            if (event.kind != EventKind::PointerRelease || hits())
-                Set(kClicked);
-        }
-        return true; // A pressed widget takes everything until its release.
-    }
+        return UpdatePressed(step);
     if (Has(kHovered))
-    {
-        if (event.kind == EventKind::PointerMove)
-        {
-            if (!hits())
-                Clear(kHovered);
-            return false;
-        }
-        if (!mayPress)
-            return false;
-        if (event.kind == EventKind::PointerPress)
-            return hits() && startPress();
-        return IsAcceptPress(event) && startPress();
-    }
+        return UpdateHovered(step);
+    return UpdateIdle(step);
+}
 
+/// A pressed widget takes everything until its release, and is clicked by a release on it.
+bool PointerState::UpdatePressed(const sStep& step)
+{
+    const Input::sInputEvent& event = step.record.event;
+    if (IsRelease(event, press))
+    {
+        Clear(kPressed);
+        if (event.kind != EventKind::PointerRelease || step.Hits())
+            Set(kClicked);
+    }
+    return true;
+}
+
+bool PointerState::UpdateHovered(const sStep& step)
+{
+    const Input::sInputEvent& event = step.record.event;
+    if (event.kind == EventKind::PointerMove)
+    {
+        if (!step.Hits())
+            Clear(kHovered);
+        return false;
+    }
+    if (!step.mayPress)
+        return false;
+    if (event.kind == EventKind::PointerPress)
+        return step.Hits() && StartPress(event);
+    return IsAcceptPress(event) && StartPress(event);
+}
+
+/// A pointer over an enabled widget hovers it and, unless the widget keeps its focus, focuses it.
+bool PointerState::UpdateIdle(const sStep& step)
+{
+    const Input::sInputEvent& event = step.record.event;
     const bool pointerHits = (event.kind == EventKind::PointerMove || event.kind == EventKind::PointerPress) &&
-                             instance.IsEnabled() && hits();
-    if (pointerHits && !target.keepFocus)
-        instance.GetScreen().SetFocus(&instance);
+                             step.instance.IsEnabled() && step.Hits();
+    if (pointerHits && !step.target.keepFocus)
+        step.instance.GetScreen().SetFocus(&step.instance);
     if (event.kind == EventKind::PointerMove)
     {
         if (pointerHits)
@@ -81,8 +88,20 @@ bool PointerState::Update(WidgetInstance& instance, const sTarget& target, const
         return false; // The move goes on to other widgets.
     }
     if (event.kind == EventKind::PointerPress)
-        return pointerHits && startPress();
-    return mayPress && IsAcceptPress(event) && startPress();
+        return pointerHits && StartPress(event);
+    return step.mayPress && IsAcceptPress(event) && StartPress(event);
+}
+
+bool PointerState::StartPress(const Input::sInputEvent& event)
+{
+    Set(kPressed);
+    press = event;
+    return true;
+}
+
+bool PointerState::sStep::Hits() const
+{
+    return HitTestWidget(instance, target, record);
 }
 
 bool HitTestWidget(const WidgetInstance& instance, const PointerState::sTarget& target, const sInputRecord& record)

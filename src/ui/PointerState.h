@@ -40,6 +40,23 @@ struct PointerState
 
     std::uint32_t flags = 0;
     Input::sInputEvent press; ///< What started the press.
+
+private:
+    /// One event, seen by the step of the widget's current state.
+    struct sStep
+    {
+        WidgetInstance& instance;
+        const sTarget& target;
+        const sInputRecord& record;
+        bool mayPress;
+
+        bool Hits() const;
+    };
+
+    bool UpdatePressed(const sStep& step);
+    bool UpdateHovered(const sStep& step);
+    bool UpdateIdle(const sStep& step);
+    bool StartPress(const Input::sInputEvent& event);
 };
 
 /// Whether the record's local pointer lies on the widget (or its part).

@@ -23,7 +23,7 @@ constexpr cHashedString kStylesCategory{0x83E08D30};
 constexpr cHashedString kObjectiveFormat{0xEAFDA87F}; // "obj_format"
 constexpr float kObjectiveShowTime = 6.0f;
 constexpr float kScrollShowTime = 4.0f;
-constexpr Colour32 kFailedGrey{128, 128, 128, 255};
+const Colour32 kFailedGrey = Colour{0.5f, 0.5f, 0.5f, 1.0f}.ToBytes();
 
 const UnlocksManager::sUnlock* FindUnlockOf(cHashedString category, cHashedString id)
 {
@@ -45,12 +45,14 @@ LocString ObjectiveName(const Sim::sObjective& objective)
 void cCampaignGameScreen::CountTrackedStat(const Sim::cProgressEvent& event)
 {
     const LocalGame* game = GetGame();
-    const Sim::cGameItem* player = game ? game->GetSimulation().GetPlayerItem(0) : nullptr;
-    if (!player || player->State().playerNumber != event.player || !ProfileManager::Exists())
+    const sPlayerInfo* local = game ? &game->GetStartParams().player : nullptr;
+    if (!local || !local->present || local->playerNumber != event.player || !ProfileManager::Exists())
         return;
+    const std::int32_t user = GetInputUser();
     cStatTrackingManager::sCountCallbacks callbacks;
     callbacks.onRewardAcquired = [this](cHashedString unlock) { ShowStyleUnlocked(unlock); };
-    ::CountTrackedStat(ProfileManager::Instance(), std::uint32_t(GetInputUser()), event.set, event.id, callbacks);
+    callbacks.awardTrophy = [user](cHashedString trophy) { AwardOnPlatform(user, trophy); };
+    ::CountTrackedStat(ProfileManager::Instance(), std::uint32_t(user), event.set, event.id, callbacks);
 }
 
 /// Counts a stat of the screen's own set as the first player.

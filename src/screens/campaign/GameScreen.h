@@ -33,6 +33,8 @@ namespace Sim
 {
 class cSimEvent;
 class cSimExternalEvent;
+struct cShowCommentaryEvent;
+struct cShowUnlockAcquiredEvent;
 } // namespace Sim
 
 /// The base of the screens over a level while it plays. It owns the overlay and the dialogs that open over play,
@@ -78,6 +80,8 @@ public:
     float GetHudAlpha() const { return hudAlpha; }
     void OpenShop();
     void AwardTrophy(std::int32_t user, cHashedString trophy, ProfileSaveData& saveData) const;
+    /// The platform's half of an award; the caller records it in the save data.
+    static void AwardOnPlatform(std::int32_t user, cHashedString trophy);
     static void AddGamerPicture(ProfileSaveData& saveData, std::uint32_t picture);
 
     GameScreenOverlay& GetOverlay() const { return *overlay; }
@@ -116,6 +120,8 @@ private:
     void OnSkipMovieAnswer(std::int32_t answer);
     void OnShopClosed();
     void ShowNotices(const Sim::cSimExternalEvent& event);
+    void ShowUnlockAcquired(const Sim::cShowUnlockAcquiredEvent& event);
+    void ShowCommentary(const Sim::cShowCommentaryEvent& event);
     void PauseAllCinematics(bool pause) const;
     void StepFade(float dt);
     void SetAlpha(float alpha);

@@ -5,6 +5,8 @@
 #include "input/InputThread.h"
 #include "presentation/cinematics/Choreographer.h"
 #include "profile/ProfileManager.h"
+#include "profile/UnlocksManager.h"
+#include "profile/content/CommentaryManager.h"
 #include "profile/online/TrophyManager.h"
 #include "screens/campaign/GameScreenOverlay.h"
 #include "screens/campaign/HudPlane.h"
@@ -200,18 +202,47 @@ void cGameScreen::OpenPauseWithScrolls(std::int32_t user, std::int32_t controlle
 void cGameScreen::ShowNotices(const Sim::cSimExternalEvent& event)
 {
     if (const auto* unlock = event.As<Sim::cShowUnlockAcquiredEvent>())
-    {
-        unlockNotice->Setup(unlock->title, unlock->text, unlock->image.c_str(), unlock->background, unlock->forceMap);
-        unlockNotice->SetController(GetController());
-        GetManager().ActivateForm(unlockNotice->GetScreenId());
-    }
+        ShowUnlockAcquired(*unlock);
     else if (const auto* commentary = event.As<Sim::cShowCommentaryEvent>())
+        ShowCommentary(*commentary);
+}
+
+/// The catalogue's texts and pictures of the unlock; the event's own when it names none.
+void cGameScreen::ShowUnlockAcquired(const Sim::cShowUnlockAcquiredEvent& event)
+{
+    const UnlocksManager::sUnlock* unlock =
+        UnlocksManager::Exists() ? UnlocksManager::Instance().FindUnlock(event.unlock) : nullptr;
+    if (unlock)
     {
-        commentaryPopup->SetContent(commentary->title, commentary->text, commentary->image, commentary->image2,
-                                    commentary->image3);
-        commentaryPopup->SetController(GetController());
-        GetManager().ActivateForm(commentaryPopup->GetScreenId());
+        const auto& categories = UnlocksManager::Instance().GetCategories();
+        const auto category = std::ranges::find(categories, unlock->category, &UnlocksManager::sCategory::id);
+        const cHashedString band = category != categories.end() ? category->acquireBackground : cHashedString{};
+        unlockNotice->Setup(unlock->displayName, unlock->displayDesc, unlock->image.c_str(), band, event.forceMap);
     }
+    else
+        unlockNotice->Setup(event.title, event.text, event.image.c_str(), event.background, event.forceMap);
+    unlockNotice->SetController(GetController());
+    GetManager().ActivateForm(unlockNotice->GetScreenId());
+}
+
+/// The catalogue's entry of the commentary; the event's own texts and pictures when it names none.
+void cGameScreen::ShowCommentary(const Sim::cShowCommentaryEvent& event)
+{
+    const CommentaryManager::sCommentary* entry =
+        CommentaryManager::Exists() ? CommentaryManager::Instance().FindCommentary(event.commentary) : nullptr;
+    if (entry)
+    {
+        const auto& categories = CommentaryManager::Instance().GetCategories();
+        const auto category = std::ranges::find(categories, entry->category, &CommentaryManager::sCategory::id);
+        using Image = CommentaryManager::sCommentary::Image;
+        commentaryPopup->SetContent(category != categories.end() ? category->title : LocString(), entry->description,
+                                    entry->images[Image::kImage].name, entry->images[Image::kImage2].name,
+                                    entry->images[Image::kImage3].name);
+    }
+    else
+        commentaryPopup->SetContent(event.title, event.text, event.image, event.image2, event.image3);
+    commentaryPopup->SetController(GetController());
+    GetManager().ActivateForm(commentaryPopup->GetScreenId());
 }
 
 void cGameScreen::OpenMap(std::int32_t user, std::int32_t controller)
@@ -268,10 +299,15 @@ void cGameScreen::AwardTrophy(std::int32_t user, cHashedString trophy, ProfileSa
     const std::vector<std::uint32_t>& awarded = saveData.trophiesAwarded;
     if (saveData.everythingUnlocked || std::ranges::find(awarded, trophy.value) != awarded.end())
         return;
+    AwardOnPlatform(user, trophy);
+    saveData.AddTrophy(trophy.value);
+}
+
+void cGameScreen::AwardOnPlatform(std::int32_t user, cHashedString trophy)
+{
     LogInfo(LogChannel::Game, "AwardTrophy -- %s", "UNK");
     if (TrophyManager::Exists())
         TrophyManager::Instance().AwardTrophy(std::uint32_t(user), trophy);
-    saveData.AddTrophy(trophy.value);
 }
 
 void cGameScreen::AddGamerPicture(ProfileSaveData& saveData, std::uint32_t picture)

@@ -80,7 +80,17 @@ void LevelSelectScreen::OnWorldChanged()
     birdsTween.Apply(birds, 0.0f);
 }
 
-void LevelSelectScreen::OnChangeWorldPressed(LevelSelector::Direction direction)
+void LevelSelectScreen::OnPrevWorldPressed()
+{
+    ChangeWorldAndRefresh(LevelSelector::Direction::Previous);
+}
+
+void LevelSelectScreen::OnNextWorldPressed()
+{
+    ChangeWorldAndRefresh(LevelSelector::Direction::Next);
+}
+
+void LevelSelectScreen::ChangeWorldAndRefresh(LevelSelector::Direction direction)
 {
     selector.ChangeWorld(direction);
     RefreshWorldLabels();

@@ -39,12 +39,8 @@ void LevelSelectScreen::InstallCallbacks()
     leaderboardBtn.onClick = [this](UI::Button&, const Input::sInputEvent& event) { OnLeaderboardPressed(event); };
     prevCampaignBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { PrevCampaign(); };
     nextCampaignBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { NextCampaign(); };
-    prevWorldBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) {
-        OnChangeWorldPressed(LevelSelector::Direction::Previous);
-    };
-    nextWorldBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) {
-        OnChangeWorldPressed(LevelSelector::Direction::Next);
-    };
+    prevWorldBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { OnPrevWorldPressed(); };
+    nextWorldBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { OnNextWorldPressed(); };
     selector.onWorldChanged = [this](std::int32_t, std::int32_t) { OnWorldChanged(); };
     selector.onSelectionChanged = [this](std::int32_t, std::int32_t) { RefreshLevelInfo(); };
     selector.onItemActivated = [this](std::int32_t oldItem, std::int32_t newItem) {

@@ -100,7 +100,9 @@ private:
     void OnSelectPressed(const Input::sInputEvent& event);
     void OnRestartPressed(const Input::sInputEvent& event);
     void OnLeaderboardPressed(const Input::sInputEvent& event);
-    void OnChangeWorldPressed(LevelSelector::Direction direction);
+    void OnPrevWorldPressed();
+    void OnNextWorldPressed();
+    void ChangeWorldAndRefresh(LevelSelector::Direction direction);
     void OnConfirm(std::int32_t answer);
     void OnWorldChanged();
     void OnItemActivated(std::int32_t oldItem, std::int32_t newItem);

@@ -77,9 +77,10 @@ bool LoadoutScreen::OnPadKey(const Input::sInputEvent& event, UI::Button& button
     UI::ScrollList* list = CurrentList();
     if (Input::IsReleaseEvent(event))
     {
-        if (allowed && list && list->HasFocus() && button.Get())
+        if (allowed && list && list->HasFocus())
         {
-            button.Get()->PlayClickSound(&button == &backBtn);
+            if (UI::DuloButton* instance = button.Get())
+                instance->PlayClickSound(&button == &backBtn);
             act();
         }
     }

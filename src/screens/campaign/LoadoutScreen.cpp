@@ -223,8 +223,8 @@ void LoadoutScreen::UpdateItems()
         {
             const cHashedString id = item.unlock.id;
             item.equipped = id == activeSlots[step].equipped;
-            item.available =
-                item.equipped || (inventory && inventory->IsPurchased(id)) || saveData.IsPurchased(id.value);
+            item.available = item.equipped || (inventory && inventory->IsPurchased(id)) ||
+                             saveData.IsPurchased(id.value) || item.unlock.unlockedAtStart;
             item.seen = saveData.seenInShop.contains(id.value);
             if (item.unlock.trackingStat)
                 saveData.GetCounter(kTrackingCounterSet, item.unlock.trackingStat.value, item.trackingCount);

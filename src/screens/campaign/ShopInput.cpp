@@ -170,9 +170,10 @@ bool ShopScreen::OnPadKey(const Input::sInputEvent& event, UI::Button& button, b
     const UI::Grid& grid = categories[currentCategory].grid;
     if (Input::IsReleaseEvent(event))
     {
-        if (allowed && grid.HasFocus() && button.Get())
+        if (allowed && grid.HasFocus())
         {
-            button.Get()->PlayClickSound(false);
+            if (UI::DuloButton* instance = button.Get())
+                instance->PlayClickSound(false);
             act();
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/UnlocksManager.h"
 #include "util/Colour.h"
 #include "util/HashedString.h"
 
@@ -15,3 +16,12 @@ inline constexpr Colour32 kGrey{127, 127, 127, 255};
 inline constexpr Colour32 kDarkGrey{63, 63, 63, 255};
 inline constexpr Colour32 kGold{237, 213, 120, 255};
 } // namespace ShopColours
+
+/// The unlocks that every player owns from the start: the level start gives them beside the profile's own, which
+/// never lists them.
+inline bool IsOwnedFromStart(cHashedString id)
+{
+    const UnlocksManager::sUnlock* unlock =
+        UnlocksManager::Exists() ? UnlocksManager::Instance().FindUnlock(id) : nullptr;
+    return unlock && unlock->unlockedAtStart;
+}

@@ -121,7 +121,7 @@ void ShopScreen::CheckAllPurchased(ProfileSaveData& saveData) const
     for (const UnlocksManager::sCategory& category : catalogue.GetCategories())
         for (const UnlocksManager::sUnlock& unlock : catalogue.GetUnlocks())
             if (category.shop && unlock.category == category.id && unlock.cost > 0 && !everything &&
-                !saveData.purchased.contains(unlock.id.value))
+                !saveData.purchased.contains(unlock.id.value) && !unlock.unlockedAtStart)
                 return;
     if (saveData.everythingUnlocked || std::ranges::count(saveData.trophiesAwarded, kAllPurchasedTrophy.value) > 0)
         return;

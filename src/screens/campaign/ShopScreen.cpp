@@ -127,9 +127,10 @@ void ShopScreen::ComputeItemState(const ProfileSaveData& saveData, ShopItem& ite
 {
     const bool everything = saveData.everythingUnlocked || StartupOptions().unlockEverything;
     const UnlocksManager::sUnlock& unlock = item.unlock;
-    item.owned = everything || Contains(saveData.purchased, unlock.id);
-    item.available = (everything || Contains(saveData.unlocked, unlock.id)) &&
-                     (!unlock.requiresPurchase || everything || Contains(saveData.purchased, unlock.requiresPurchase));
+    const auto purchased = [&](cHashedString id) { return Contains(saveData.purchased, id) || IsOwnedFromStart(id); };
+    item.owned = everything || purchased(unlock.id);
+    item.available = (everything || Contains(saveData.unlocked, unlock.id) || unlock.unlockedAtStart) &&
+                     (!unlock.requiresPurchase || everything || purchased(unlock.requiresPurchase));
     if (const Sim::cPlayerInventoryComponent* inventory = Inventory())
     {
         item.owned = item.owned || inventory->IsPurchased(unlock.id);
@@ -225,11 +226,11 @@ void ShopScreen::MarkSeen()
     if (!ReadSaveData(saveData))
         return;
     saveData.seenInShop.insert(saveData.unlocked.begin(), saveData.unlocked.end());
-    if (game)
-        if (Sim::cGameItem* player = game->GetSimulation().GetPlayerItem(0); player && player->GetInventory())
-            for (const auto& unlock : UnlocksManager::Instance().GetUnlocks())
-                if (player->GetInventory()->IsUnlocked(unlock.id))
-                    saveData.seenInShop.insert(unlock.id.value);
+    const Sim::cPlayerInventoryComponent* inventory = Inventory();
+    if (UnlocksManager::Exists())
+        for (const auto& unlock : UnlocksManager::Instance().GetUnlocks())
+            if (unlock.unlockedAtStart || (inventory && inventory->IsUnlocked(unlock.id)))
+                saveData.seenInShop.insert(unlock.id.value);
     ProfileManager::Instance().SetSaveData(User(), saveData, false);
     ProfileManager::Instance().FlushPendingSaves(false);
 }

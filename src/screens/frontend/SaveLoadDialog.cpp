@@ -80,39 +80,49 @@ void SaveLoadDialog::OnAppMessage(const sMessage& message)
 {
     if (!ProfileManager::Exists())
         return;
-    const std::int32_t forUser = message.arguments[0];
     switch (message.type)
     {
     case MessageType::StorageEnabled:
         return OnStorageChanged(message);
     case MessageType::SaveDataWritten:
-        if (state == kSaving)
-        {
-            PostChoice(user, choiceValue);
-            Reset();
-        }
-        return;
+        return OnSaveDataWritten();
     case MessageType::SaveDataWriteFailed:
-        if (state == kSaving || state == kIdle)
-        {
-            Activate();
-            ShowSaveFailed(forUser);
-        }
-        return;
+        return OnSaveDataWriteFailed(message.arguments[0]);
     case MessageType::LoadStarted:
-        loadStep = LoadStep::Started;
-        return;
     case MessageType::StorageBusy:
-        if (loadStep == LoadStep::Started)
-            loadStep = LoadStep::SaveData;
-        return;
     case MessageType::LoadFinished:
-        if (std::exchange(loadStep, LoadStep::None) == LoadStep::SaveData)
-            OnLoadFinished(forUser, message.arguments[1]);
-        return;
+        return FollowLoad(message);
     default:
         return;
     }
+}
+
+void SaveLoadDialog::OnSaveDataWritten()
+{
+    if (state != kSaving)
+        return;
+    PostChoice(user, choiceValue);
+    Reset();
+}
+
+/// Also a write that someone else started opens the dialog.
+void SaveLoadDialog::OnSaveDataWriteFailed(std::int32_t forUser)
+{
+    if (state != kSaving && state != kIdle)
+        return;
+    Activate();
+    ShowSaveFailed(forUser);
+}
+
+/// Only the end of a load that read the progress file answers the conversation; a load of the settings ends unseen.
+void SaveLoadDialog::FollowLoad(const sMessage& message)
+{
+    if (message.type == MessageType::LoadStarted)
+        loadStep = LoadStep::Started;
+    else if (message.type == MessageType::StorageBusy && loadStep == LoadStep::Started)
+        loadStep = LoadStep::SaveData;
+    else if (message.type == MessageType::LoadFinished && std::exchange(loadStep, LoadStep::None) == LoadStep::SaveData)
+        OnLoadFinished(message.arguments[0], message.arguments[1]);
 }
 
 void SaveLoadDialog::OnStorageChanged(const sMessage& message)

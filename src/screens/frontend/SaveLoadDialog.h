@@ -56,6 +56,9 @@ private:
     };
 
     void OnStorageChanged(const sMessage& message);
+    void OnSaveDataWritten();
+    void OnSaveDataWriteFailed(std::int32_t forUser);
+    void FollowLoad(const sMessage& message);
     void OnLoadFinished(std::int32_t forUser, std::int32_t result);
     void OnFirstButton();
     void OnSecondButton();

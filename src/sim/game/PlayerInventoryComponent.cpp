@@ -151,6 +151,15 @@ cHashedString cPlayerInventoryComponent::GetRadialItem(cHashedString radialPosit
     return radialPosition && item != items.end() ? item->name : cHashedString{};
 }
 
+void cPlayerInventoryComponent::ClearRadialItem(cHashedString radialPosition)
+{
+    if (!radialPosition)
+        return;
+    std::erase_if(items, [&](const sInventoryItem& item) { return item.slot == radialPosition; });
+    if (!FindItem(selected))
+        selected = {};
+}
+
 void cPlayerInventoryComponent::SelectItem(cHashedString name)
 {
     const sConsumableDef* consumable = attributes.FindConsumable(name);

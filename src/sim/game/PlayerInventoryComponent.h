@@ -62,6 +62,8 @@ public:
     /// Adds a full stock. An empty position stands for the consumable's own; what was there before is put away.
     void AddToInventory(cHashedString name, cHashedString radialPosition);
     cHashedString GetRadialItem(cHashedString radialPosition) const;
+    /// Puts away what the position holds; the selection goes with it.
+    void ClearRadialItem(cHashedString radialPosition);
     cHashedString GetSelectedItem() const { return selected; }
     void SelectItem(cHashedString name);
 

@@ -39,12 +39,12 @@
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace
 {
 
 constexpr Vect2 kViewport{1280.0f, 720.0f};
-constexpr const char* kLevel = "foundry";
 
 struct sHeldController final : Input::ControllerSource
 {
@@ -87,7 +87,7 @@ bool ReportsSomethingMissing(std::string_view line)
 /// In the program's order of start-up.
 struct TestGame::sParts
 {
-    explicit sParts(Graphics graphics) : installation(graphics) {}
+    sParts(Graphics graphics, std::string level) : installation(graphics), levelName(std::move(level)) {}
 
     void Require(bool succeeded, const std::string& what) const
     {
@@ -96,6 +96,7 @@ struct TestGame::sParts
     }
 
     sInstallation installation;
+    std::string levelName;
     LogCapture log;
     FenkSound sound{Audio::Output::Null};
     Localizer::LocalizationManager localization;
@@ -120,7 +121,7 @@ struct TestGame::sParts
     std::optional<cCinematicStage> stage;
 };
 
-TestGame::TestGame(Graphics graphics) : parts(std::make_unique<sParts>(graphics))
+TestGame::TestGame(Graphics graphics, std::string level) : parts(std::make_unique<sParts>(graphics, std::move(level)))
 {
     if (graphics == Graphics::On)
         parts->renderer.emplace(parts->bus);
@@ -139,8 +140,9 @@ TestGame::~TestGame()
 
 void TestGame::Load()
 {
-    sLevelStartParams params = parts->config.MakeStartParams(kLevel);
-    params.kind = GameKind::Campaign; // As the program plays it: the foundry is the campaign's.
+    sLevelStartParams params = parts->config.MakeStartParams(parts->levelName);
+    params.kind = GameKind::Campaign; // As the program plays the levels of the campaign.
+    params.loadout = loadout;
     parts->choreographer.emplace();
     parts->Require(parts->level.emplace(params).Run() == JobResult::Ok, "The level's load");
     parts->sound.GetSystem().WaitForLoads(); // A line that waited for its data would end on another tick.

@@ -34,12 +34,16 @@ public:
         On,
     };
 
-    /// Boots, and loads the configured level. Throws a std::runtime_error that holds the log if either fails.
-    explicit TestGame(Graphics graphics = Graphics::Off);
+    /// Boots, and loads the level of that folder as the campaign plays it. Throws a std::runtime_error that holds the
+    /// log if either fails.
+    explicit TestGame(Graphics graphics = Graphics::Off, std::string level = "foundry");
     ~TestGame();
 
     void Load();
     void Unload();
+
+    /// What the loadout confirmed before the level: the next `Load` starts with it.
+    std::vector<sEquipSlotState> loadout;
 
     void Step(const Input::sControllerState& controller = {});
     /// Presses the key that skips a cinematic.

@@ -2,12 +2,17 @@
 #include "profile/StatTrackingManager.h"
 #include "profile/UnlocksManager.h"
 #include "screens/campaign/base/PlayStage.h"
+#include "screens/frontend/CommentaryScreen.h"
+#include "screens/frontend/FrontEndStage.h"
+#include "screens/frontend/UnlockAcquiredScreen.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/SimEvents.h"
 #include "sim/core/Simulation.h"
 #include "sim/game/GameModeParams.h"
 #include "sim/output/UIEvents.h"
 #include "sim/scripting/ObjectiveManager.h"
+#include "support/LogCapture.h"
+#include "ui/widgets/Label.h"
 #include "util/LuaObject.h"
 #include "util/StartupOptions.h"
 
@@ -22,11 +27,12 @@ namespace
 
 constexpr cHashedString kOwnTag = "progresstest"_hash;
 constexpr const char* kExtraStats = R"(Trackables = {
-    { id = "styled", cset = "stats", total = 3, honour = 10, unlockreward = "sash" },
+    { id = "styled", cset = "stats", total = 3, honour = 10, unlockreward = "sash", trophy = "t_styled" },
     { id = "climbed", cset = "stats", total = 5 },
 })";
 constexpr const char* kExtraUnlocks = R"(Unlocks = {
     { id = "sash", category = "outfits", displayname = "#unlock_sash", image = "sash.tex" },
+    { id = "t_scroll", category = "scrolls", trackunlocked = "styled", loadout = false },
 })";
 
 /// The foundry under its campaign screen with a profile, and the game's catalogues with a stat and an unlock of the
@@ -104,8 +110,9 @@ struct Progress : testing::Test
     std::array<std::size_t, cCampaignGameScreen::kPanelCount> initial{};
 };
 
-TEST_F(Progress, AStatGivesHonourOnReachingItsTotalAndItsStyleOnce)
+TEST_F(Progress, AStatGivesHonourOnReachingItsTotalAndItsStyleAndTrophyOnce)
 {
+    const LogCapture log;
     std::vector<std::uint32_t> honour;
     for (int count = 0; count < 4; ++count)
     {
@@ -116,6 +123,8 @@ TEST_F(Progress, AStatGivesHonourOnReachingItsTotalAndItsStyleOnce)
     EXPECT_EQ(Titles(cCampaignGameScreen::kStyleUnlockPanel), std::vector<std::wstring>{Text("#hud_style_unlocked")});
     EXPECT_TRUE(Save().IsPurchased("sash"_hash.value));
     EXPECT_TRUE(Save().IsUnlocked("sash"_hash.value));
+    EXPECT_EQ(std::ranges::count(Save().trophiesAwarded, "t_styled"_hash.value), 1);
+    EXPECT_EQ(log.Count("AwardTrophy -- UNK"), 1) << "the platform is asked once";
 }
 
 TEST_F(Progress, ACategoryRewardComesWithTheCountThatCompletesItsLastStat)
@@ -197,6 +206,36 @@ TEST_F(Progress, AFoundScrollIsNarratedAndGivesHonourOnceAndFoundAgainOnlyShows)
     EXPECT_TRUE(play.Screen().GetPanel(cCampaignGameScreen::kUnlockPanel).queue.back().narrated);
     EXPECT_EQ(Save().honour, 1u);
     EXPECT_TRUE(Save().IsUnlocked("scroll_founder"_hash.value));
+
+    play.Screen().OnUnlockItem("t_scroll"_hash, false);
+    play.Screen().OnUnlockItem("t_scroll"_hash, false);
+    std::uint32_t counted = 0;
+    EXPECT_TRUE(Save().GetCounter(Sim::kStatsSet.value, "styled"_hash.value, counted));
+    EXPECT_EQ(counted, 1u) << "a scroll's own stat counts when it is first found";
+    EXPECT_EQ(Save().honour, 2u);
+}
+
+TEST_F(Progress, AnAcquiredUnlockOrCommentaryShowsItsCatalogueEntryElseTheEventsOwnTexts)
+{
+    const auto title = [](const UI::Form& form) {
+        return std::wstring(static_cast<const UI::DuloLabel&>(FrontEndStage::Find(form, "title")).GetText().c_str());
+    };
+    for (const char* id : {"scroll_founder", "nosuch"})
+    {
+        SCOPED_TRACE(id);
+        Sim::cShowUnlockAcquiredEvent unlock;
+        unlock.unlock = cHashedString(id);
+        unlock.title = LocString::FromText("Its own title");
+        play.Screen().OnExternalEvent(unlock);
+        EXPECT_EQ(title(play.Screen().GetUnlockNotice()),
+                  id[0] == 's' ? Text("#unlock_scroll_founder") : std::wstring(L"Its own title"));
+        Sim::cShowCommentaryEvent commentary;
+        commentary.commentary = cHashedString(id[0] == 's' ? "foundry_street" : id);
+        commentary.title = LocString::FromText("Its own title");
+        play.Screen().OnExternalEvent(commentary);
+        EXPECT_EQ(title(play.Screen().GetCommentaryPopup()),
+                  id[0] == 's' ? Text("#commentary_design") : std::wstring(L"Its own title"));
+    }
 }
 
 TEST_F(Progress, UnreadableSaveDataChangesNothingButNoticesStillQueue)

@@ -129,7 +129,7 @@ TEST(LevelSelectEmpty, AnUnknownCampaignFallsBackToTheDefault)
     SelectStage stage;
     stage.Open("nowhere"_hash);
     EXPECT_EQ(stage.screen->GetCampaign(), "default"_hash);
-    EXPECT_EQ(stage.screen->GetEntries().size(), 1u);
+    EXPECT_EQ(stage.screen->GetEntries().size(), stage.menu.campaigns->FindCampaign("default"_hash)->levels.size());
 }
 
 /// Every element missing: the screens must still run, and touch nothing that is not there.

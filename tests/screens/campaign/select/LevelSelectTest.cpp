@@ -205,6 +205,36 @@ TEST_F(LevelSelect, ChangingWorldJumpsTheScrollAndEasesItToTheNewTarget)
     EXPECT_TRUE(stage.Find("nextWorldGrp").IsVisible());
 }
 
+// The game's "default", the fixture's "trial", then "third": the buttons stop at the ends, the triggers wrap.
+TEST_F(LevelSelect, TheTriggersWrapRoundTheCampaignsWhileTheButtonsStopAtTheEnds)
+{
+    stage.AddCatalogue(R"(Worlds = { { name = "#world_city", tags = { "third" } } } Levels = {}
+        Campaigns = { { name = "third", display_name = "#campaign_default", levels = { { level = "l3" } } } })");
+    const auto hints = [&] {
+        return std::vector<bool>{Visible("infoBar.prevCampaignBtn"), Visible("infoBar.nextCampaignBtn"),
+                                 Visible("infoBar.campaignIcon")};
+    };
+    stage.Open("trial"_hash);
+    EXPECT_EQ(hints(), (std::vector<bool>{true, true, true})) << "the third's first level is not yet played";
+    EXPECT_EQ(stage.Text("infoBar.nextCampaignBtn"),
+              L"|RT " + std::wstring(LocString::FromStringID("#campaign_default").c_str()));
+    struct sStep
+    {
+        Platform::PadKey trigger;
+        cHashedString campaign;
+        std::vector<bool> hints;
+    };
+    for (const sStep& step : {sStep{Platform::PadKey::RightTrigger, "third"_hash, {true, false, false}},
+                              sStep{Platform::PadKey::RightTrigger, "default"_hash, {false, true, true}},
+                              sStep{Platform::PadKey::LeftTrigger, "third"_hash, {true, false, false}}})
+    {
+        stage.menu.stage.TapPad(step.trigger);
+        stage.menu.Pump();
+        EXPECT_EQ(stage.screen->GetCampaign(), step.campaign);
+        EXPECT_EQ(hints(), step.hints);
+    }
+}
+
 TEST_F(LevelSelect, MatchesItsReference)
 {
     stage.Open("default"_hash);

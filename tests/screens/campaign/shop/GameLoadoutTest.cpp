@@ -16,7 +16,7 @@ sEquipSlotState Slot(const char* slot, const char* type, const char* equipped)
 }
 
 // What a loadout confirmed in a level does at once, and what the start of a level does with its start parameters.
-TEST(GameLoadout, TheSlotsDressAndEquipThePlayerAndEmptySlotsKeepWhatHeCarries)
+TEST(GameLoadout, TheSlotsDressAndEquipThePlayerAndAnEmptySlotLeavesItsPositionEmpty)
 {
     TestGame game;
     Sim::cGameItem& player = *game.Simulation().GetPlayerItem(0);
@@ -24,12 +24,18 @@ TEST(GameLoadout, TheSlotsDressAndEquipThePlayerAndEmptySlotsKeepWhatHeCarries)
     ASSERT_EQ(inventory.GetRadialItem("up"_hash), "dart"_hash);
     ASSERT_EQ(inventory.GetRadialItem("down"_hash), "noisemaker"_hash);
 
+    game.Game().ApplyLoadout({});
+    EXPECT_EQ(inventory.GetRadialItem("down"_hash), "noisemaker"_hash) << "no loadout: what he starts with stays";
+    game.Game().ApplyLoadout({Slot("slot_gadget_a", "gadget", "dart"), Slot("slot_gadget_b", "gadget", nullptr)});
+    EXPECT_EQ(inventory.GetRadialItem("up"_hash), "dart"_hash);
+    EXPECT_EQ(inventory.GetRadialItem("down"_hash), cHashedString()) << "the empty slot's position is cleared";
+
     game.Game().ApplyLoadout({Slot("slot_costume", "costume", "costume_shadow"),
                               Slot("slot_gadget_a", "gadget", "noisemaker"), Slot("slot_gadget_b", "gadget", nullptr)});
     ASSERT_NE(player.GetLoadout(), nullptr);
     EXPECT_EQ(player.GetLoadout()->id, "shadow"_hash);
     EXPECT_EQ(inventory.GetRadialItem("up"_hash), "noisemaker"_hash);
-    EXPECT_EQ(inventory.GetRadialItem("down"_hash), cHashedString()) << "it moved up";
+    EXPECT_EQ(inventory.GetRadialItem("down"_hash), cHashedString());
 
     game.Game().ApplyLoadout({Slot("slot_gadget_a", "gadget", "dart"), Slot("slot_gadget_b", "gadget", "unknown")});
     EXPECT_EQ(inventory.GetRadialItem("up"_hash), "dart"_hash);
@@ -37,6 +43,19 @@ TEST(GameLoadout, TheSlotsDressAndEquipThePlayerAndEmptySlotsKeepWhatHeCarries)
     EXPECT_EQ(player.GetLoadout()->id, "shadow"_hash) << "no costume slot: the costume stays";
     for (int tick = 0; tick < 10; ++tick)
         game.Step();
+}
+
+TEST(GameLoadout, ALevelStartsWithTheLoadoutConfirmedBeforeIt)
+{
+    TestGame game;
+    game.Unload();
+    game.loadout = {Slot("slot_costume", "costume", "costume_shadow"), Slot("slot_gadget_a", "gadget", "dart")};
+    game.Load();
+    const Sim::cGameItem& player = *game.Simulation().GetPlayerItem(0);
+    ASSERT_NE(player.GetLoadout(), nullptr);
+    EXPECT_EQ(player.GetLoadout()->id, "shadow"_hash);
+    EXPECT_EQ(player.GetInventory()->GetRadialItem("up"_hash), "dart"_hash);
+    EXPECT_EQ(player.GetInventory()->GetRadialItem("down"_hash), cHashedString()) << "the shadow hides that slot";
 }
 
 } // namespace

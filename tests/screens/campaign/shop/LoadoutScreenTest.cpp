@@ -81,6 +81,8 @@ TEST_F(LoadoutScreenTest, AGadgetEquippedInOneStepIsTakenInTheNext)
     EXPECT_EQ(stage.Sounds().back(), "tovak/GUI/loadout_locked");
     EXPECT_EQ(Loadout().GetCurrentStep(), 2u);
     EXPECT_EQ(Loadout().GetQuestion(), nullptr);
+    Loadout().Update(0.05f); // A tenth into the pop.
+    EXPECT_GT(FrontEndStage::Find(Loadout(), "slot2.detailLocked").GetTransform().m[0], 1.2f) << "it pops";
 
     stage.Tap(Input::KeyId::Right);
     EXPECT_EQ(Loadout().GetActiveSlots()[2].equipped, "noisemaker"_hash);
@@ -119,16 +121,25 @@ TEST_F(LoadoutScreenTest, BackFromTheFirstStepReturnsToTheShopUnconfirmed)
     EXPECT_TRUE(stage.params.loadout.empty());
 }
 
-TEST_F(LoadoutScreenTest, NothingOwnedSkipsEveryStepAndConfirmsEmptySlots)
+// Nothing bought: the costume step has nothing to wear, the first gadget step gets the dart that every player
+// starts with, and the second, with the dart taken, nothing.
+TEST_F(LoadoutScreenTest, AFreshProfileTakesOnlyTheGadgetOwnedFromTheStart)
 {
     OpenLoadout();
+    const std::vector<std::string> expected{"tovak/GUI/loadout_skip", "tovak/GUI/loadout_equip",
+                                            "tovak/GUI/loadout_skip"};
+    std::vector<std::string> played;
     for (int step = 0; step < 3; ++step)
+    {
         Next();
-    EXPECT_EQ(stage.Sounds().back(), "tovak/GUI/loadout_skip");
+        played.push_back(stage.Sounds().front());
+    }
+    EXPECT_EQ(played, expected);
     stage.Answer(true);
     ASSERT_EQ(stage.params.loadout.size(), 3u);
-    for (const sEquipSlotState& slot : stage.params.loadout)
-        EXPECT_EQ(slot.equipped, cHashedString());
+    EXPECT_EQ(stage.params.loadout[0].equipped, cHashedString());
+    EXPECT_EQ(stage.params.loadout[1].equipped, "dart"_hash);
+    EXPECT_EQ(stage.params.loadout[2].equipped, cHashedString());
 }
 
 } // namespace

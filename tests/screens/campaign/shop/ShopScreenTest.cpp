@@ -182,6 +182,24 @@ TEST_F(ShopScreenTest, LeavingTheShopMarksEveryUnlockedItemSeen)
     EXPECT_FALSE(stage.Cell(cell, "newImg").IsVisible());
 }
 
+// The catalogue's "unlocked" items are every player's from the start, though the profile lists none of them.
+TEST_F(ShopScreenTest, WhatEveryPlayerOwnsFromTheStartIsOwnedOnAFreshProfile)
+{
+    stage.Open();
+    const std::int32_t cell = stage.IndexOf("dart");
+    EXPECT_TRUE(stage.shop->GetItems(0)[std::size_t(cell)].owned);
+    EXPECT_TRUE(stage.Cell(cell, "icon").IsVisible());
+    EXPECT_EQ(stage.Cell(cell, "icon").GetColour(), ShopColours::kGold);
+    EXPECT_FALSE(stage.Cell(cell, "lockedImg").IsVisible());
+    Buy("dart");
+    EXPECT_EQ(stage.DialogHeader(), Localised("#shop_msg_owned_title"));
+    stage.menu.stage.host->CloseModalDialog();
+    stage.menu.Pump();
+    stage.shop->Close();
+    stage.menu.Pump();
+    EXPECT_TRUE(ReadSaveData().seenInShop.contains("dart"_hash.value)) << "and no longer new";
+}
+
 TEST_F(ShopScreenTest, WithoutAProfileTheShopShowsDefaultsAndSellsNothing)
 {
     stage.menu.profiles.reset();

@@ -1,0 +1,85 @@
+-- The counting house: up the scaffold in the dark, over the doorman by the zip line, in by the vent, past the clerk
+-- and out of the strongroom with the paymaster's ledger.
+local dusk = dofile("lib/dusk.lua")
+local place = dofile("lib/props.lua")
+local script = dofile("lib/level_script.lua")
+local is = dofile("lib/conditions.lua")
+
+local WIDTH, HEIGHT = 5600, 1700
+local STREET, SCAFFOLD, HOUSE, CEILING = 500, 1012, 720, 1120
+
+local function block(left, right, bottom, top, keys)
+    keys = keys or {}
+    keys.rect = { left, bottom, right - left, top - bottom }
+    solid(keys)
+end
+
+local function smooth() return { side_tags = "noclimb" } end
+
+level{ max = { WIDTH, HEIGHT } }
+block(0, WIDTH, 0, STREET)
+block(0, 120, STREET, HEIGHT, smooth())
+dusk.windows(0, 120, STREET, HEIGHT)
+block(WIDTH - 120, WIDTH, STREET, HEIGHT, smooth())
+checkpoint{ initial = true, Name = "start", SpawnLocation = { 400, STREET + 30 }, FaceRight = true }
+
+-- The quay: the doorman keeps the street, and the lamp shows him the foot of the scaffold until a dart puts it out.
+dusk.wall(120, 2300, STREET, 150)
+dusk.house(560, 600, STREET, 320)
+place.commentary_point{ commentary = "countinghouse_quay", at = { 250, STREET }, title = "#commentary_design",
+                        text = "#commentary_countinghouse_quay" }
+place.street_lamp{ name = "quay_lamp", at = { 1336, STREET } }
+place.guard{ name = "doorman", at = { 2000, STREET }, facing = "left" }
+
+place.ladder{ at = { 1500, STREET }, height = SCAFFOLD - STREET }
+block(1540, 1760, SCAFFOLD - 32, SCAFFOLD, smooth())
+dusk.girder({ 1560, STREET }, { 1560, SCAFFOLD - 32 })
+dusk.girder({ 1740, STREET }, { 1740, SCAFFOLD - 32 })
+place.zip_line{ from = { 1680, SCAFFOLD + 260 }, to = { 2920, HOUSE + 180 } }
+dusk.rod({ 1680, SCAFFOLD }, { 1680, SCAFFOLD + 275 })
+dusk.rod({ 2920, HOUSE }, { 2920, HOUSE + 195 })
+
+-- The counting house: its roof, the vent, the hall where the clerk walks, and the strongroom.
+block(2300, WIDTH - 120, STREET, HOUSE, smooth())
+dusk.windows(2300, WIDTH - 120, STREET, HOUSE)
+place.scroll{ unlock = "scroll_tally", at = { 2480, HOUSE } }
+place.checkpoint{ name = "roof", at = { 3060, HOUSE } }
+block(3200, 3600, HOUSE + 64, CEILING, smooth())
+block(3200, WIDTH - 120, CEILING, HEIGHT, { side_tags = "noclimb", bottom_tags = "climbable" })
+dusk.windows(3200, WIDTH - 120, CEILING + 60, HEIGHT)
+dusk.duct(3200, 3600, HOUSE)
+dusk.hall(3600, WIDTH - 120, HOUSE, CEILING - HOUSE)
+place.vent{ from = { 3200, HOUSE }, to = { 3600, HOUSE } }
+
+place.commentary_point{ commentary = "countinghouse_hall", at = { 3680, HOUSE }, title = "#commentary_design",
+                        text = "#commentary_countinghouse_hall" }
+place.hiding_place{ at = { 3960, HOUSE } }
+script.hint("hide", { 3960, HOUSE + 330 })
+place.lamp{ at = { 4260, CEILING - 24 } }
+place.guard{ name = "clerk", at = { 4520, HOUSE }, facing = "left", patrol = { 4520, 3720 }, pause = 3 }
+
+block(4880, 4920, HOUSE + 160, CEILING)
+place.door{ at = { 4900, HOUSE } }
+place.objective{ name = "ledger", at = { 5150, HOUSE }, description = "#objective_ledger" }
+place.exit{ at = { 5360, HOUSE } }
+
+-- The counting house's seal: the back gate reached with the doorman and the clerk both on their feet.
+local function alive(name)
+    return { type = 9, lnode = { type = 27, Tag = name }, rnode = { type = 16, val = 1 } }
+end
+actions{ { Type = "spawnobjective", name = "mercy", description = "#objective_mercy", optional = true, icon = "mercy",
+           active = true, visible = true } }
+local spared = is.all(is.no(is.any_left("objective")), alive("doorman"), alive("clerk"))
+actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 5310, HOUSE }, Size = { 100, 160 } },
+           TriggerCount = -1, EnterActions = { { Type = "conditionblock", elements = { { condition = spared, actions = {
+               { Type = "updateobjective", name = "mercy", action = "complete" },
+           } } } } } } }
+
+dusk.paint(WIDTH)
+
+script.ambience("ambience/wind", { 0, 0, WIDTH, HEIGHT })
+script.ambience("ambience/machines", { 3200, HOUSE, 400, 64 }, "duct")
+script.ambience("ambience/wind", { 3600, HOUSE, WIDTH - 3720, CEILING - HOUSE }, "hall")
+script.music{ calm = "calm", suspicion = "suspicion", alarm = "alarm" }
+script.at_every_start{ { Type = "togglefow", val = true, desaturation = 0.35 } }
+script.finish()
