@@ -59,7 +59,8 @@ protected:
     {
         constexpr std::string_view kOpened = "cLoadingScreen::OnActivated -- ";
         std::vector<std::string> shown;
-        for (const std::string_view line : Util::Split(Log().substr(from), "\r\n"))
+        const std::string log = Log().substr(from);
+        for (const std::string_view line : Util::Split(log, "\r\n"))
             if (const std::size_t at = line.find(kOpened); at != line.npos)
                 shown.emplace_back(line.substr(at + kOpened.size()));
         return shown;
