@@ -20,7 +20,7 @@
 class CampaignPostGameScreen;
 class LevelSelectScreen;
 class ShopScreen;
-class Picture;
+struct Picture;
 class LocalGame;
 namespace UI
 {
