@@ -38,17 +38,8 @@ TEST(CampaignRun, TheUnseenFoundryFromTheLevelSelectEndsOnItsResultsAndInTheProf
     ASSERT_NO_FATAL_FAILURE(StartTheFoundry(run));
     ASSERT_NO_FATAL_FAILURE(Playing(run, [&] { run.Foundry().PlayUnseen(); }));
     const std::int32_t score = run.Simulation().State().record.score;
-    ASSERT_TRUE(run.PlayOutTheEnd()) << "the campaign screen never ended the level";
-    run.EndLevel();
-
-    EXPECT_EQ(run.levelEnd.endCode, 1u);
-    EXPECT_EQ(run.levelEnd.score, score);
-    EXPECT_GT(score, 0);
-    CampaignPostGameScreen* results = run.Results();
-    ASSERT_NE(results, nullptr);
-    ASSERT_TRUE(run.IsActive(*results));
-    EXPECT_TRUE(run.FramesUntil([&] { return results->GetStage() == 10; }));
-    EXPECT_EQ(results->GetRunningTotal(), score);
+    ASSERT_NO_FATAL_FAILURE(FinishOnTheResults(run));
+    const CampaignPostGameScreen* results = run.Results();
     if (const char* folder = std::getenv("VANTOREL_PICTURES"))
         run.DrawScreens().SavePng(std::string(folder) + "/results.png");
     EXPECT_EQ(results->GetResult().alarmRaised, 0u);

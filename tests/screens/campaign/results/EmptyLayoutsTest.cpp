@@ -2,11 +2,10 @@
 #include "profile/UnlocksManager.h"
 #include "screens/campaign/LevelSelectScreen.h"
 #include "screens/campaign/LoadoutScreen.h"
-#include "screens/campaign/ObjectivesList.h"
 #include "screens/campaign/ShopScreen.h"
 #include "screens/campaign/results/ResultsStage.h"
+#include "screens/campaign/select/UnboundObjectivesList.h"
 #include "sim/core/AttributesManager.h"
-#include "sim/scripting/Objective.h"
 #include "ui/toolkit/UITestSupport.h"
 
 #include <gtest/gtest.h>
@@ -86,14 +85,7 @@ TEST(CampaignScreensWithoutElements, TakeEveryInputAndCountUpQuietly)
     EXPECT_EQ(stage.screen->GetStage(), 10u) << "the count-up ends though nothing shows it";
     DriveEveryWay(front);
 
-    HudObjectives list;
-    list.Bind(*stage.screen);
-    Sim::sObjective objective;
-    objective.state = Sim::ObjectiveState::Complete;
-    const std::vector<const Sim::sObjective*> objectives{&objective, &objective};
-    for (int call = 0; call < 8; ++call)
-        list.Update(1.0f, objectives);
-    EXPECT_FALSE(list.GetRow(0).IsBound());
+    ExpectAnObjectivesListWithNoRows(*stage.screen);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "screens/campaign/select/SelectStage.h"
 
-#include "screens/campaign/ObjectivesList.h"
-#include "sim/scripting/Objective.h"
+#include "screens/campaign/select/UnboundObjectivesList.h"
 #include "ui/ScreenManager.h"
 
 #include <gtest/gtest.h>
@@ -142,14 +141,7 @@ TEST(LevelSelectEmpty, ALayoutWithoutElementsDoesNothing)
     stage.menu.stage.Draw();
     EXPECT_TRUE(stage.starts.empty());
 
-    HudObjectives list;
-    list.Bind(*stage.screen);
-    Sim::sObjective objective;
-    objective.state = Sim::ObjectiveState::Complete;
-    const std::vector<const Sim::sObjective*> objectives{&objective, &objective};
-    for (int call = 0; call < 8; ++call)
-        list.Update(1.0f, objectives);
-    EXPECT_FALSE(list.GetRow(0).IsBound());
+    ExpectAnObjectivesListWithNoRows(*stage.screen);
 }
 
 } // namespace
