@@ -50,6 +50,9 @@ public:
     void Frame();
     /// Frames until `done`, at most `frames` of them; false when it never was.
     bool FramesUntil(const std::function<bool()>& done, int frames = 60 * 30);
+    /// Frames until `done`, each drawn too, for up to 30 seconds of them: a movie runs by the frames that show it.
+    /// Drawing on the processor is slow, so they are drawn as a machine that draws ten a second would draw them.
+    bool DrawnFramesUntil(const std::function<bool()>& done);
     void Send(const Input::sInputEvent& event);
     void TapKey(Input::KeyId key);
     /// A left click at the centre of the form's widget.
@@ -86,6 +89,11 @@ public:
     /// start parameters.
     bool NextFromTheResults();
     bool IsTitleShown() const;
+    /// The credits are among the forms shown.
+    bool AreTheCreditsShown() const;
+    /// The credits as a player passes them: the first movie and the scroll skipped, the last movie played out, and
+    /// the notice that may follow them answered.
+    void WatchTheCredits();
     /// The campaign screen and its overlay are shown, with nothing over them.
     bool IsHudOn() const;
     /// A notice of the campaign screen is showing or queued.
@@ -130,6 +138,7 @@ private:
     /// Its grid focused and the item selected, as the arrows would; asked for by Enter, and yes.
     void Buy(const ShopScreen& shop, std::string_view id);
     void TakeProgress();
+    bool IsShown(std::string_view form) const;
     void StoreCommentarySetting() const;
     void DismissNotices();
     /// Pressed and released, and the screens take in what it opened or closed; no tick passes.

@@ -10,6 +10,14 @@
 
 // What the campaign's road shows between its levels and over play.
 
+namespace
+{
+
+constexpr std::string_view kModalDialog = "ModalDialog.dulo";
+constexpr std::string_view kSkipDialog = "SkipMovieDialog.dulo";
+
+} // namespace
+
 bool CampaignRun::NextFromTheResults()
 {
     CampaignPostGameScreen* results = Results();
@@ -25,6 +33,39 @@ bool CampaignRun::IsTitleShown() const
 {
     const UI::Form* title = parts->host.GetTitleScreen();
     return title && title->IsScreenActive();
+}
+
+bool CampaignRun::IsShown(std::string_view form) const
+{
+    return std::ranges::any_of(parts->host.GetManager().GetActiveScreens(),
+                               [&](const UI::Screen* screen) { return screen->GetDefinition().GetName() == form; });
+}
+
+bool CampaignRun::AreTheCreditsShown() const
+{
+    return IsShown("CreditsScreen.dulo");
+}
+
+/// The results' upload goes first, with its busy notice over everything.
+void CampaignRun::WatchTheCredits()
+{
+    const auto uploaded = [&] {
+        return Results()->GetUploadState() == CampaignPostGameScreen::Upload::Done && !IsShown(kModalDialog);
+    };
+    Expect(*this, FramesUntil(uploaded), "the results' upload never ended");
+    for (const char* part : {"first movie", "scroll"})
+    {
+        TapKey(Input::KeyId::Escape);
+        Expect(*this, IsShown(kSkipDialog), std::string("the credits' ") + part + " offered no skip");
+        TapKey(Input::KeyId::Enter);
+        Expect(*this, !IsShown(kSkipDialog), std::string("the credits' ") + part + " was not skipped");
+    }
+    const auto over = [&] { return !AreTheCreditsShown() || IsShown(kModalDialog); };
+    Expect(*this, DrawnFramesUntil(over), "the credits' last movie never ended");
+    // Its button takes the focus from the first key, and the press from the second.
+    for (int tap = 0; tap < 3 && AreTheCreditsShown(); ++tap)
+        TapKey(Input::KeyId::Enter);
+    Expect(*this, FramesUntil([&] { return !AreTheCreditsShown(); }), "the credits never closed");
 }
 
 bool CampaignRun::IsHudOn() const

@@ -15,8 +15,9 @@ using namespace CampaignRunSteps;
 using Texts = std::vector<std::string>;
 using SealCompletion = Sim::cCampaignGameMode::CampaignResult::SealCompletion;
 
-/// The foundry with a death at the sentry's hands, and the counting house that it opens, each to its results.
-TEST(CampaignRun, TheFoundryWonAfterADeathOpensTheCountingHouseWhoseResultsLeadToTheTitle)
+/// The foundry with a death at the sentry's hands, and the counting house that it opens, each to its results; the
+/// counting house ends the campaign, so the credits follow it.
+TEST(CampaignRun, TheFoundryWonAfterADeathOpensTheCountingHouseWhoseResultsLeadToTheCreditsAndTheTitle)
 {
     CampaignRun run;
     EXPECT_FALSE(IsOpenOnTheLevelSelect(run, "countinghouse")) << "before the foundry is done";
@@ -51,13 +52,11 @@ TEST(CampaignRun, TheFoundryWonAfterADeathOpensTheCountingHouseWhoseResultsLeadT
     run.PassTheShopAndTheLoadout();
     run.StartPlay();
     ASSERT_NO_FATAL_FAILURE(Playing(run, [&] { run.CountingHouse().PlayCarefully(); }));
-    ASSERT_NO_FATAL_FAILURE(FinishOnTheResults(run));
+    ASSERT_NO_FATAL_FAILURE(FinishTheCampaign(run));
     const auto& secondResult = run.Results()->GetResult();
     ASSERT_EQ(secondResult.seals.size(), 1u);
     EXPECT_EQ(secondResult.seals[0].completion, SealCompletion::Done);
 
-    EXPECT_FALSE(run.NextFromTheResults()) << "the campaign has no third level";
-    EXPECT_TRUE(run.IsTitleShown());
     ProfileSaveData saved;
     ASSERT_TRUE(ProfileManager::Instance().GetSaveData(saved));
     for (const cHashedString level : {"foundry"_hash, "countinghouse"_hash})
@@ -104,7 +103,7 @@ TEST(CampaignRun, ASecondStartOnTheSameFoldersFindsTheProgressAndTheBindingsOfTh
         run.PassTheShopAndTheLoadout();
         run.StartPlay();
         ASSERT_NO_FATAL_FAILURE(Playing(run, [&] { run.CountingHouse().PlayCarefully(); }));
-        ASSERT_NO_FATAL_FAILURE(FinishOnTheResults(run));
+        ASSERT_NO_FATAL_FAILURE(FinishTheCampaign(run));
         // The clerk's costume, which the counting house unlocks, is the first thing that the honour can buy.
         run.ChooseLevel("countinghouse");
         run.PassTheShopAndTheLoadout("costume_clerk");
