@@ -19,6 +19,7 @@
 
 class CampaignPostGameScreen;
 class LevelSelectScreen;
+class LoadoutScreen;
 class ShopScreen;
 struct Picture;
 class LocalGame;
@@ -73,8 +74,8 @@ public:
     /// The level select of "default", prepared as the main menu prepares it, and not shown.
     LevelSelectScreen& PrepareLevelSelect();
     /// The loading screen offers the shop: the item of that id bought, when one is named; Done and yes, then each
-    /// step of the loadout and yes.
-    void PassTheShopAndTheLoadout(std::string_view buy = {});
+    /// step of the loadout, with the item of the id `wear` chosen on the step that lists it, and yes.
+    void PassTheShopAndTheLoadout(std::string_view buy = {}, std::string_view wear = {});
     /// The game made from the start parameters, as the application starts play.
     void StartPlay();
     /// One tick of play with the controller's record, and the screens' frame.
@@ -137,6 +138,10 @@ private:
     void TakeTheRequestedStart();
     /// Its grid focused and the item selected, as the arrows would; asked for by Enter, and yes.
     void Buy(const ShopScreen& shop, std::string_view id);
+    /// On the loadout's current step, the arrows along its list until the item of the id `wear` is equipped, when the
+    /// step offers it and no other wears it; otherwise, as a player told that the row is taken, until the step
+    /// equips something, when it can.
+    void ChooseOnTheLoadout(const LoadoutScreen& loadout, std::string_view wear);
     void TakeProgress();
     bool IsShown(std::string_view form) const;
     void StoreCommentarySetting() const;

@@ -87,6 +87,24 @@ bool CampaignRun::IsNoticePending() const
     return false;
 }
 
+void CampaignRun::ChooseOnTheLoadout(const LoadoutScreen& loadout, std::string_view wear)
+{
+    const std::size_t step = loadout.GetCurrentStep();
+    const std::vector<LoadoutScreen::LoadoutItem>& items = loadout.GetItems(step);
+    const cHashedString id(wear);
+    const bool wanted = !wear.empty() && std::ranges::none_of(loadout.GetActiveSlots(), [&](const auto& slot) {
+        return slot.equipped == id;
+    }) && std::ranges::any_of(items, [&](const auto& item) { return item.unlock.id == id && item.IsUsable(); });
+    const bool usable = std::ranges::any_of(items, &LoadoutScreen::LoadoutItem::IsUsable);
+    const auto chosen = [&] {
+        const cHashedString equipped = loadout.GetActiveSlots().at(step).equipped;
+        return wanted ? equipped == id : equipped || !usable;
+    };
+    for (std::size_t row = 0; row < items.size() && !chosen(); ++row)
+        TapKey(Input::KeyId::Right);
+    Expect(*this, chosen(), "the loadout's step " + std::to_string(step) + " equipped nothing it was to");
+}
+
 void CampaignRun::Buy(const ShopScreen& shop, std::string_view id)
 {
     for (std::size_t slot = 0; slot < ShopScreen::kCategorySlots; ++slot)
