@@ -62,6 +62,7 @@ TEST(CampaignRun, TheFoundryWonAfterADeathOpensTheCountingHouseWhoseResultsLeadT
     ASSERT_TRUE(ProfileManager::Instance().GetSaveData(saved));
     for (const cHashedString level : {"foundry"_hash, "countinghouse"_hash})
         EXPECT_TRUE(saved.GetLevelScore(level.value, nullptr, 0));
+    EXPECT_TRUE(saved.IsUnlocked("newgameplus"_hash.value)) << "as the notice after the credits says";
     EXPECT_EQ(run.Errors(), Texts());
     EXPECT_EQ(run.Missing(), Texts());
 }
