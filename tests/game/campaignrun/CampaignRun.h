@@ -139,8 +139,8 @@ private:
     /// Its grid focused and the item selected, as the arrows would; asked for by Enter, and yes.
     void Buy(const ShopScreen& shop, std::string_view id);
     /// On the loadout's current step, the arrows along its list until the item of the id `wear` is equipped, when the
-    /// step offers it and no other wears it; otherwise, as a player told that the row is taken, until the step
-    /// equips something, when it can.
+    /// step offers it; otherwise, as a player told that the row is taken, until the step equips something, when it
+    /// can.
     void ChooseOnTheLoadout(const LoadoutScreen& loadout, std::string_view wear);
     void TakeProgress();
     bool IsShown(std::string_view form) const;

@@ -46,9 +46,9 @@ bool CampaignRun::AreTheCreditsShown() const
     return IsShown("CreditsScreen.dulo");
 }
 
-/// The results' upload goes first, with its busy notice over everything.
 void CampaignRun::WatchTheCredits()
 {
+    // The results' upload goes first, with its busy notice over everything.
     const auto uploaded = [&] {
         return Results()->GetUploadState() == CampaignPostGameScreen::Upload::Done && !IsShown(kModalDialog);
     };
@@ -92,9 +92,10 @@ void CampaignRun::ChooseOnTheLoadout(const LoadoutScreen& loadout, std::string_v
     const std::size_t step = loadout.GetCurrentStep();
     const std::vector<LoadoutScreen::LoadoutItem>& items = loadout.GetItems(step);
     const cHashedString id(wear);
-    const bool wanted = !wear.empty() && std::ranges::none_of(loadout.GetActiveSlots(), [&](const auto& slot) {
-        return slot.equipped == id;
-    }) && std::ranges::any_of(items, [&](const auto& item) { return item.unlock.id == id && item.IsUsable(); });
+    const auto offered = [&](const LoadoutScreen::LoadoutItem& item) {
+        return item.unlock.id == id && item.IsUsable();
+    };
+    const bool wanted = !wear.empty() && std::ranges::any_of(items, offered);
     const bool usable = std::ranges::any_of(items, &LoadoutScreen::LoadoutItem::IsUsable);
     const auto chosen = [&] {
         const cHashedString equipped = loadout.GetActiveSlots().at(step).equipped;
