@@ -63,8 +63,9 @@ label{ name = "title", at = { 0.5, 0.93 }, size = { 0.5, 0.07 }, style = kTitle 
 worldGroup("prevWorldGrp", 0.1, "<")
 worldGroup("nextWorldGrp", 0.9, ">")
 group{ name = "infoBar", children = {
+    -- Solid, so that the menu underneath does not show through below the strip.
     image{ name = "bar", at = { 0.5, kBarRow }, size = { 1, 0.14 }, texture = "dialog_shade.tex",
-           colour = { 0, 0, 0, 200 } },
+           colour = { 0, 0, 0, 255 } },
     -- The stars with the scrolls beside them, and the seals in a row below.
     group{ name = "infoBox", at = { 0.19, 0.665 }, children = {
         image{ name = "panel", size = { 0.34, 0.41 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 170 } },
