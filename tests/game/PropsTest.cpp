@@ -93,8 +93,10 @@ TEST(Props, CommentaryPointIsUsedOnlyWhileTheSwitchShowsIt)
     GameScene scene(R"(place.commentary_point{ commentary = "here", at = { 200, 0 }, title = "#commentary_design",
                                                text = "#commentary_design" })");
     const auto shown = [&] { return scene.External().Events<Sim::cShowCommentaryEvent>().size(); };
-    scene.Simulation().SetCommentaryEnabled(false);
-    scene.pilot.WalkTo(200).Tap(Use).Wait(30);
+    scene.Simulation().SetCommentaryEnabled(true);
+    scene.pilot.WalkTo(200);
+    scene.Simulation().SetCommentaryEnabled(false); // While he stands at it.
+    scene.pilot.Wait(2).Tap(Use).Wait(30);
     EXPECT_EQ(scene.State("here"), "hidden");
     EXPECT_EQ(shown(), 0u) << "a hidden point is not offered";
 
