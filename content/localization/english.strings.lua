@@ -300,6 +300,7 @@ Strings = {
     ["0xE2E16A42"] = "%s %d x%d",
     plus_format = "%+d",
     score_floater_format = "+%d %s",
+    refill_item_floater_format = "Supplies refilled",
     ["0x7B4CD42D"] = "Tag",
     ui_key_dpad_up = "1",
     ui_key_dpad_left = "3",
