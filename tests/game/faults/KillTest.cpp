@@ -1,5 +1,6 @@
+#include "game/faults/CommitRun.h"
 #include "game/faults/ProfileGame.h"
-
+#include "input/KeyboardInputController.h"
 #include "profile/SaveFiles.h"
 #include "util/StringUtil.h"
 
@@ -17,12 +18,13 @@ enum class Moment
     LevelStart,    ///< `-level foundry`: the progress as the level starts, then at its first checkpoint.
     Settings,      ///< The settings screen's music changed and accepted.
     CampaignStart, ///< The main menu, level select, shop and loadout, then the level's two writes.
+    ResultsCommit, ///< A level played to its results in the test's own program, as they store the progress.
 };
 
 struct sKill
 {
     Moment moment;
-    int write;                       ///< Which write of the run it follows: 1 or 2.
+    int write;                       ///< Which write of the run it follows: 1 or 2, for a level's start.
     std::chrono::milliseconds after; ///< How long after the write begins.
 };
 
@@ -39,26 +41,37 @@ unsigned Seed()
 
 sKill DrawKill(std::mt19937& random)
 {
-    const unsigned kind = random() % 6;
-    const Moment moment = kind < 3 ? Moment::LevelStart : kind < 5 ? Moment::Settings : Moment::CampaignStart;
+    const unsigned kind = random() % 7;
+    const Moment moment = kind < 3   ? Moment::LevelStart
+                          : kind < 5 ? Moment::Settings
+                          : kind < 6 ? Moment::CampaignStart
+                                     : Moment::ResultsCommit;
     // The slow store takes some 70 ms over a save and a few over the settings; some kills come after it is done.
-    const unsigned span = moment == Moment::Settings ? 40 : 200;
-    return {moment, moment == Moment::Settings ? 1 : int(random() % 2) + 1, std::chrono::milliseconds(random() % span)};
+    // The results' write is waited for as it begins, and the level's two as they are logged.
+    const unsigned span = moment == Moment::Settings ? 40 : moment == Moment::ResultsCommit ? 100 : 200;
+    const bool levelStart = moment == Moment::LevelStart || moment == Moment::CampaignStart;
+    return {moment, levelStart ? int(random() % 2) + 1 : 1, std::chrono::milliseconds(random() % span)};
 }
 
 const char* DescribeMoment(Moment moment)
 {
-    return moment == Moment::LevelStart ? "level start" : moment == Moment::Settings ? "settings" : "campaign start";
+    return moment == Moment::LevelStart      ? "level start"
+           : moment == Moment::Settings      ? "settings"
+           : moment == Moment::CampaignStart ? "campaign start"
+                                             : "results commit";
 }
 
-/// The settings stored by an earlier run, with the music at half, and some progress.
+/// The settings stored by an earlier run, with the keyboard's own bindings, the music at half and no commentary, and
+/// some progress.
 class KillingTheGame : public ProfileGame, public testing::WithParamInterface<int>
 {
 protected:
     KillingTheGame()
     {
-        ProfileSettings settings;
+        ProfileSettings settings(Input::KeyboardInputController().GetDefaultBindings());
         settings.musicVolume = 0.5f;
+        // The run to the results plays with the commentary off, and stores that switch as it starts.
+        settings.flags &= ~ProfileSettings::kCommentary;
         StoredProfile::Write(files.Root(), SaveFiles::kSettingsName, StoredProfile::Pack(settings));
         StoredProfile::Write(files.Root(), SaveFiles::kSaveDataName, StoredProfile::Pack(seedProgress));
     }
@@ -120,6 +133,81 @@ protected:
         }
     }
 
+    /// The installed game driven to the write and killed there; answers the step by which it changed the music.
+    int KillTheGame(const sKill& kill, std::mt19937& random)
+    {
+        const Bytes settingsBefore = Stored(SaveFiles::kSettingsName);
+        Process game = StartGame(kill.moment == Moment::LevelStart ? "-level foundry" : "", FailingStore("slow"));
+        ExpectLoaded();
+        const char* write = kill.moment == Moment::Settings ? "SaveSettings --" : "SaveSaveData --";
+        const int tenths = DriveToTheWrite(kill, random);
+        EXPECT_TRUE(Eventually([&] { return CountLogged(write) >= std::size_t(kill.write); })) << Log();
+        ExpectApplied(settingsBefore);
+        // The progress is read as the level starts or the level select opens.
+        if (kill.moment != Moment::Settings)
+            EXPECT_TRUE(SaveDataLoad().ends_with("\tSuccess.")) << SaveDataLoad();
+        std::this_thread::sleep_for(kill.after);
+        game.Kill();
+        game.Wait();
+        return tenths;
+    }
+
+    /// The run to the results killed as long after their write of the progress begins; what it left becomes this
+    /// game's.
+    void KillAtTheResults(std::chrono::milliseconds after)
+    {
+        const std::filesystem::path runs = files.Root() / "commit-runs";
+        std::filesystem::create_directories(runs);
+        const std::filesystem::path folder = std::filesystem::canonical(runs);
+        Process run = CommitRun::Start(files.Root(), folder, FailingFolder("slow", folder));
+        const std::optional<CommitRun::sPlayed> played = CommitRun::WaitForTheResults(run);
+        ASSERT_TRUE(played) << run.Output();
+        EXPECT_TRUE(CommitRun::WaitForTheWrite(played->folder)) << run.Output();
+        std::this_thread::sleep_for(after);
+        run.Kill();
+        run.Wait();
+        ExpectTheResultsOldOrNew(*played);
+        CommitRun::KeepWhatItLeft(played->folder, files.Root());
+        std::filesystem::remove_all(runs);
+    }
+
+    /// The progress as play left it, with its checkpoint, or that with all that the results store: the level's
+    /// result and the honour it earned, and no checkpoint to go back to.
+    static void ExpectTheResultsOldOrNew(const CommitRun::sPlayed& played)
+    {
+        const Bytes before = CommitRun::Before(played.folder);
+        const auto was = StoredProfile::ReadSaveData(before);
+        ASSERT_TRUE(was) << "the progress that play left is not one whole record";
+        ASSERT_TRUE(was->HasQuickSave()) << "play stores its checkpoints";
+        const Bytes saveData = StoredProfile::Read(played.folder, SaveFiles::kSaveDataName).value_or(Bytes{});
+        std::printf("The results of %s were %s when killed\n", played.level.c_str(),
+                    saveData == before ? "not yet stored" : "stored");
+        if (saveData == before)
+            return;
+        const auto now = StoredProfile::ReadSaveData(saveData);
+        ASSERT_TRUE(now) << "the progress is not one whole record";
+        EXPECT_TRUE(StoredProfile::KeepsProgress(*now, *was));
+        std::int32_t best = 0;
+        EXPECT_TRUE(now->GetLevelScore(cHashedString(std::string_view(played.level)).value, &best, 0)) << played.level;
+        EXPECT_FALSE(now->HasQuickSave());
+    }
+
+    /// What a kill left loads as it is: the level's start stores it again, with all that it had earned.
+    void ExpectTheNextStartLoads()
+    {
+        const auto left = StoredProfile::ReadSaveData(Stored(SaveFiles::kSaveDataName));
+        ASSERT_TRUE(left) << "the progress is not one whole record";
+        Process game = StartGame("-level foundry");
+        ExpectLoaded();
+        ASSERT_TRUE(Eventually([&] { return CountSaved() >= 1; })) << Log();
+        ExpectApplied(Stored(SaveFiles::kSettingsName));
+        EXPECT_TRUE(SaveDataLoad().ends_with("\tSuccess.")) << SaveDataLoad();
+        const auto stored = StoredProfile::ReadSaveData(Stored(SaveFiles::kSaveDataName));
+        EXPECT_TRUE(stored && StoredProfile::KeepsProgress(*stored, *left));
+        game.Terminate();
+        EXPECT_EQ(game.Wait(), 0) << Log();
+    }
+
     const ProfileSaveData seedProgress = StoredProfile::SomeProgress();
 };
 
@@ -136,32 +224,20 @@ TEST_P(KillingTheGame, AtAnyMomentLeavesTheOldFilesOrTheNewAndTheNextStartLoadsT
                                   int(kill.after.count()), kill.write));
         const Bytes settingsBefore = Stored(SaveFiles::kSettingsName);
         const Bytes saveBefore = Stored(SaveFiles::kSaveDataName);
-
-        Process game = StartGame(kill.moment == Moment::LevelStart ? "-level foundry" : "", FailingStore("slow"));
-        ExpectLoaded();
-        const char* write = kill.moment == Moment::Settings ? "SaveSettings --" : "SaveSaveData --";
-        const int tenths = DriveToTheWrite(kill, random);
-        ASSERT_TRUE(Eventually([&] { return CountLogged(write) >= std::size_t(kill.write); })) << Log();
-        ExpectApplied(settingsBefore);
-        std::this_thread::sleep_for(kill.after);
-        game.Kill();
-        game.Wait();
+        const bool atTheResults = kill.moment == Moment::ResultsCommit;
+        const int tenths = atTheResults ? 0 : KillTheGame(kill, random);
+        if (atTheResults)
+            KillAtTheResults(kill.after);
         halfWritten += !StoredProfile::Leftovers(files.Root()).empty();
         ExpectOldOrNew(settingsBefore, saveBefore, tenths);
+        if (atTheResults && !HasFailure())
+            ExpectTheNextStartLoads();
         if (HasFailure())
             return;
     }
 
     std::printf("%d of %d kills came in the middle of a write\n", halfWritten, kKillsPerShard);
-
-    // What the last kill left loads too.
-    Process game = StartGame("-level foundry");
-    ExpectLoaded();
-    ASSERT_TRUE(Eventually([&] { return CountSaved() >= 1; })) << Log();
-    ExpectApplied(Stored(SaveFiles::kSettingsName));
-    EXPECT_TRUE(SaveDataLoad().ends_with("\tSuccess.")) << SaveDataLoad();
-    game.Terminate();
-    EXPECT_EQ(game.Wait(), 0) << Log();
+    ExpectTheNextStartLoads();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, KillingTheGame, testing::Range(0, kShards));
