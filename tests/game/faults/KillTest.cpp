@@ -18,13 +18,12 @@ enum class Moment
     LevelStart,    ///< `-level foundry`: the progress as the level starts, then at its first checkpoint.
     Settings,      ///< The settings screen's music changed and accepted.
     CampaignStart, ///< The main menu, level select, shop and loadout, then the level's two writes.
-    ResultsCommit, ///< A level played to its results in the test's own program, as they store the progress.
 };
 
 struct sKill
 {
     Moment moment;
-    int write;                       ///< Which write of the run it follows: 1 or 2, for a level's start.
+    int write;                       ///< Which write of the run it follows: 1 or 2.
     std::chrono::milliseconds after; ///< How long after the write begins.
 };
 
@@ -32,6 +31,9 @@ struct sKill
 constexpr int kShards = 5;
 constexpr int kKillsPerShard = 10;
 constexpr unsigned kDefaultSeed = 30;
+/// The results' write, cut short this many times, some 70 ms long on the slow store.
+constexpr int kResultsKills = 3;
+constexpr unsigned kResultsSpan = 100;
 
 unsigned Seed()
 {
@@ -41,24 +43,16 @@ unsigned Seed()
 
 sKill DrawKill(std::mt19937& random)
 {
-    const unsigned kind = random() % 7;
-    const Moment moment = kind < 3   ? Moment::LevelStart
-                          : kind < 5 ? Moment::Settings
-                          : kind < 6 ? Moment::CampaignStart
-                                     : Moment::ResultsCommit;
+    const unsigned kind = random() % 6;
+    const Moment moment = kind < 3 ? Moment::LevelStart : kind < 5 ? Moment::Settings : Moment::CampaignStart;
     // The slow store takes some 70 ms over a save and a few over the settings; some kills come after it is done.
-    // The results' write is waited for as it begins, and the level's two as they are logged.
-    const unsigned span = moment == Moment::Settings ? 40 : moment == Moment::ResultsCommit ? 100 : 200;
-    const bool levelStart = moment == Moment::LevelStart || moment == Moment::CampaignStart;
-    return {moment, levelStart ? int(random() % 2) + 1 : 1, std::chrono::milliseconds(random() % span)};
+    const unsigned span = moment == Moment::Settings ? 40 : 200;
+    return {moment, moment == Moment::Settings ? 1 : int(random() % 2) + 1, std::chrono::milliseconds(random() % span)};
 }
 
 const char* DescribeMoment(Moment moment)
 {
-    return moment == Moment::LevelStart      ? "level start"
-           : moment == Moment::Settings      ? "settings"
-           : moment == Moment::CampaignStart ? "campaign start"
-                                             : "results commit";
+    return moment == Moment::LevelStart ? "level start" : moment == Moment::Settings ? "settings" : "campaign start";
 }
 
 /// The settings stored by an earlier run, with the keyboard's own bindings, the music at half and no commentary, and
@@ -66,8 +60,11 @@ const char* DescribeMoment(Moment moment)
 class KillingTheGame : public ProfileGame, public testing::WithParamInterface<int>
 {
 protected:
-    KillingTheGame()
+    KillingTheGame() { StoreTheEarlierRun(); }
+
+    void StoreTheEarlierRun() const
     {
+        std::filesystem::remove_all(files.Root() / "store");
         ProfileSettings settings(Input::KeyboardInputController().GetDefaultBindings());
         settings.musicVolume = 0.5f;
         // The run to the results plays with the commentary off, and stores that switch as it starts.
@@ -224,20 +221,35 @@ TEST_P(KillingTheGame, AtAnyMomentLeavesTheOldFilesOrTheNewAndTheNextStartLoadsT
                                   int(kill.after.count()), kill.write));
         const Bytes settingsBefore = Stored(SaveFiles::kSettingsName);
         const Bytes saveBefore = Stored(SaveFiles::kSaveDataName);
-        const bool atTheResults = kill.moment == Moment::ResultsCommit;
-        const int tenths = atTheResults ? 0 : KillTheGame(kill, random);
-        if (atTheResults)
-            KillAtTheResults(kill.after);
+        const int tenths = KillTheGame(kill, random);
         halfWritten += !StoredProfile::Leftovers(files.Root()).empty();
         ExpectOldOrNew(settingsBefore, saveBefore, tenths);
-        if (atTheResults && !HasFailure())
-            ExpectTheNextStartLoads();
         if (HasFailure())
             return;
     }
 
     std::printf("%d of %d kills came in the middle of a write\n", halfWritten, kKillsPerShard);
     ExpectTheNextStartLoads();
+}
+
+/// Each time from the earlier run's files, the level that the level select opens on played to its results, which are
+/// killed as they store the progress.
+TEST_F(KillingTheGame, AtTheResultsLeavesTheOldProgressOrTheNewAndTheNextStartLoadsIt)
+{
+    std::mt19937 random(Seed());
+    for (int round = 0; round < kResultsKills; ++round)
+    {
+        const std::chrono::milliseconds after(random() % kResultsSpan);
+        SCOPED_TRACE(Util::Format("kill %d: %d ms after the results' write begins", round, int(after.count())));
+        StoreTheEarlierRun();
+        const Bytes settingsBefore = Stored(SaveFiles::kSettingsName);
+        const Bytes saveBefore = Stored(SaveFiles::kSaveDataName);
+        KillAtTheResults(after);
+        ExpectOldOrNew(settingsBefore, saveBefore, 0);
+        if (HasFailure())
+            return;
+        ExpectTheNextStartLoads();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, KillingTheGame, testing::Range(0, kShards));
