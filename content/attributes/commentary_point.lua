@@ -1,4 +1,4 @@
 -- Where the developers stop to talk about the level: used, it shows their commentary.
-dofile("lib/prop_types.lua").fixture("commentary_point", "objective")
+dofile("lib/prop_types.lua").fixture("commentary_point")
 
 usable = { canbeused = true, usableeffectoffset = { 0, 100 } }

@@ -10,5 +10,6 @@ sprite{
 rig{
     joints = { { name = "halo", parent = "bubble" }, { name = "bubble", at = { 0, 70 } } },
     labels = { { name = "idle", frames = 120, loop = true,
-                 keys = { {}, { bubble = { move = { 0, 4 } }, halo = { alpha = 0.6 } } } } },
+                 keys = { {}, { bubble = { move = { 0, 4 } }, halo = { alpha = 0.6 } } } },
+               { name = "hidden", keys = { { bubble = { alpha = 0 }, halo = { alpha = 0 } } } } },
 }

@@ -141,19 +141,20 @@ local function items()
     }
     local children = {
         image{ name = "controllerBGImg", size = { 0.2, 0.356 }, texture = "hud/radial_pad.tex" },
-        image{ name = "keyboardBGImg", at = { 0, -0.11 }, size = { 0.3, 0.14 }, texture = "hud/radial_keys.tex",
+        -- On the keyboard the places stand in a row from the left place's x, each over its key.
+        image{ name = "keyboardBGImg", at = { 0.04, -0.13 }, size = { 0.3, 0.172 }, texture = "hud/radial_keys.tex",
                visible = false },
         label{ name = "nameTxt", at = { 0, 0.21 }, size = { 0.3, 0.076 }, style = text(22, "centre", kGold) },
         label{ name = "descTxt", at = { 0, 0.18 }, size = { 0.3, 0.056 }, style = text(16) },
     }
     for i = 0, 3 do
-        children[#children + 1] = label{ name = "itemKey" .. i, at = { -0.105 + i * 0.07, -0.17 }, size = { 0.05, 0.062 },
+        children[#children + 1] = label{ name = "itemKey" .. i, at = { -0.065 + i * 0.07, -0.18 }, size = { 0.05, 0.062 },
                                          visible = false, style = text(18, "centre", kGold) }
     end
     for _, slot in ipairs(slots) do
         children[#children + 1] = slot
     end
-    group{ name = "radialMenu", at = { 0.86, 0.25 }, size = { 0.3, 0.4 }, visible = false, children = children }
+    group{ name = "radialMenu", at = { 0.8, 0.25 }, size = { 0.3, 0.4 }, visible = false, children = children }
 end
 
 local function score()

@@ -119,10 +119,11 @@ function place.scroll(t)
     put("scroll", t.at, { name = t.unlock, UsedActions = { { Type = "unlockitem", unlock = t.unlock } } })
 end
 
---- { commentary, at, title = "#text", text = "#text" }: shows an entry of commentary.lua when used.
+--- { commentary, at, title = "#text", text = "#text" }: shows an entry of commentary.lua when used. It is tagged
+--- "commentary": the player's commentary switch shows and hides it.
 function place.commentary_point(t)
     local show = { Type = "showcommentary", commentary = t.commentary, title = t.title, text = t.text }
-    put("commentary_point", t.at, { name = t.commentary, UsedActions = { show } })
+    put("commentary_point", t.at, { name = t.commentary, tags = "commentary", UsedActions = { show } })
 end
 
 return place

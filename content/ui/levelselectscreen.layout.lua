@@ -15,9 +15,11 @@ local kButtonTextures = {
     disabled = { "dialog_button.tex", colour = { 80, 76, 70 } },
 }
 local kBarRow = 0.07
+-- The bar's buttons end short of the lower right corner, where the saving icon shows.
+local kButtonWidth = 0.12
 
 local function barButton(name, x, text, neighbours, bindings)
-    return button{ name = name, at = { x, kBarRow }, size = { 0.13, 0.06 }, text = text, style = kButtonText,
+    return button{ name = name, at = { x, kBarRow }, size = { kButtonWidth, 0.06 }, text = text, style = kButtonText,
                    textures = kButtonTextures, neighbours = neighbours, bindings = bindings }
 end
 
@@ -61,8 +63,9 @@ label{ name = "title", at = { 0.5, 0.93 }, size = { 0.5, 0.07 }, style = kTitle 
 worldGroup("prevWorldGrp", 0.1, "<")
 worldGroup("nextWorldGrp", 0.9, ">")
 group{ name = "infoBar", children = {
+    -- Solid, so that the menu underneath does not show through below the strip.
     image{ name = "bar", at = { 0.5, kBarRow }, size = { 1, 0.14 }, texture = "dialog_shade.tex",
-           colour = { 0, 0, 0, 200 } },
+           colour = { 0, 0, 0, 255 } },
     -- The stars with the scrolls beside them, and the seals in a row below.
     group{ name = "infoBox", at = { 0.19, 0.665 }, children = {
         image{ name = "panel", size = { 0.34, 0.41 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 170 } },
@@ -76,17 +79,17 @@ group{ name = "infoBar", children = {
             label{ name = "currentScore", at = { -0.12, 0.055 }, size = { 0.08, 0.03 }, style = kScore,
                    visible = false },
             image{ name = "currentScoreArrow", at = { -0.12, 0.035 }, size = { 0.012, 0.02 },
-                   texture = "dialog_button.tex", visible = false },
+                   texture = "list_arrow.tex", rotation = math.pi, visible = false },
         } },
     } },
     hintButton("prevCampaignBtn", 0.09),
     hintButton("nextCampaignBtn", 0.24),
     image{ name = "campaignIcon", at = { 0.32, kBarRow }, size = { 0.025, 0.044 }, texture = "menu_new_icon.tex",
            visible = false },
-    barButton("leaderboardBtn", 0.46, "#levelselect_leaderboards", { right = "infoBar.restartBtn" }, { x = "click" }),
-    barButton("restartBtn", 0.6, "#levelselect_restart",
+    barButton("leaderboardBtn", 0.43, "#levelselect_leaderboards", { right = "infoBar.restartBtn" }, { x = "click" }),
+    barButton("restartBtn", 0.56, "#levelselect_restart",
               { left = "infoBar.leaderboardBtn", right = "infoBar.selectBtn" }, { y = "click" }),
-    barButton("selectBtn", 0.74, nil, { left = "infoBar.restartBtn", right = "infoBar.backBtn" },
+    barButton("selectBtn", 0.69, nil, { left = "infoBar.restartBtn", right = "infoBar.backBtn" },
               { a = "click" }),
-    barButton("backBtn", 0.9, "#levelselect_back", { left = "infoBar.selectBtn" }, { b = "click" }),
+    barButton("backBtn", 0.82, "#levelselect_back", { left = "infoBar.selectBtn" }, { b = "click" }),
 } }

@@ -97,6 +97,8 @@ cApp::cApp(const cCommandLine& commandLine)
     Sim::SetRadialPositionLookup([](cHashedString unlock) {
         return UnlocksManager::Exists() ? UnlocksManager::Instance().FindRadialPosition(unlock) : cHashedString();
     });
+    // The player's volumes, gamma, language and bindings hold from the intro on, before anyone is chosen at the title.
+    ApplyStoredSettings();
     StartBoot();
 }
 

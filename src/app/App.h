@@ -91,6 +91,8 @@ private:
     void OnExternalEvent(const Sim::cSimExternalEvent& event);
 
     // The player's profile.
+    /// The stored options, over the defaults of the moment; none when the record cannot be read.
+    void ApplyStoredSettings();
     void OpenProfileStorage();
     /// Where the catalogue knows the level: its campaign and costume. A level that no campaign lists is a sandbox's.
     void PlaceInCampaign(sLevelStartParams& params) const;

@@ -80,6 +80,11 @@ bool cApp::OffersShop(const sLevelStartParams& params, bool isRestart) const
 void cApp::LoadSettings(std::int32_t user)
 {
     currentUser = user;
+    ApplyStoredSettings();
+}
+
+void cApp::ApplyStoredSettings()
+{
     ProfileSettings settings = services.profiles.MakeDefaultSettings();
     if (services.profiles.GetSettings(settings))
         ApplySettings(settings);

@@ -102,6 +102,12 @@ const UnlocksManager::sUnlock* UnlocksManager::FindUnlock(cHashedString id) cons
     return found != unlocks.end() && found->id == id ? &*found : nullptr;
 }
 
+const UnlocksManager::sCategory* UnlocksManager::FindCategory(cHashedString id) const
+{
+    const auto found = std::ranges::find(categories, id, &sCategory::id);
+    return found != categories.end() ? &*found : nullptr;
+}
+
 const UnlocksManager::sEquipSlot* UnlocksManager::FindEquipSlot(cHashedString id) const
 {
     const auto found = std::ranges::find(equipSlots, id, &sEquipSlot::id);

@@ -73,6 +73,7 @@ public:
     void RemoveUnlocksWithTags(const cTagSet& tags);
 
     const sUnlock* FindUnlock(cHashedString id) const;
+    const sCategory* FindCategory(cHashedString id) const;
     const sEquipSlot* FindEquipSlot(cHashedString id) const;
     /// The radial position of the first slot whose id or equip type is the unlock's slot; none without one.
     cHashedString FindRadialPosition(cHashedString unlockId) const;

@@ -1,5 +1,6 @@
 #include "game/Playthrough.h"
 #include "sim/core/GameItem.h"
+#include "sim/core/GameItemRegistry.h"
 #include "sim/core/Simulation.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,49 @@ void PlayUndrawnAndDrawn(void (*script)(Playthrough&), const std::string& name)
         for (const std::uint64_t hash : undrawn)
             file << hash << '\n';
     }
+}
+
+/// A level of the campaign, as its menus start it.
+sLevelStartParams CampaignStart(const std::string& level)
+{
+    sLevelStartParams params;
+    params.levelName = level;
+    params.levelId = cHashedString(level);
+    params.campaign = "default"_hash;
+    params.kind = GameKind::Campaign;
+    params.player.Set("player", "player", 0);
+    return params;
+}
+
+TEST(CommentaryPoints, OfBothLevelsStandAndAreHeardOnlyWhileTheSwitchIsOn)
+{
+    struct sLevel
+    {
+        const char* name;
+        const char* nearTheStart; ///< Left of the start, by the wall.
+        const char* further;
+    };
+    for (const sLevel level : {sLevel{"foundry", "foundry_street", "foundry_workshop"},
+                               sLevel{"countinghouse", "countinghouse_quay", "countinghouse_hall"}})
+        for (const bool commentary : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << level.name << (commentary ? " with" : " without") << " commentary");
+            // The switch is set before the level starts, as the in-game screen sets it.
+            TestGame game(CampaignStart(level.name), commentary);
+            Pilot pilot(game.Simulation(), [&](const Input::sControllerState& record) { game.Step(record); });
+            pilot.Wait(60);
+            game.PressEscape();
+            pilot.Wait(30);
+            const char* shown = commentary ? "idle" : "hidden";
+            EXPECT_EQ(StateNameOf(game.Item(level.nearTheStart)), shown);
+            EXPECT_EQ(StateNameOf(game.Item(level.further)), shown);
+
+            pilot.WalkTo(250).Tap(Use).Wait(30);
+            const bool heard = !game.Simulation().GetRegistry().FindByTag(cHashedString(level.nearTheStart));
+            EXPECT_EQ(heard, commentary) << "a point is gone once it is heard";
+            EXPECT_EQ(game.Errors(), Texts());
+            EXPECT_EQ(game.Missing(), Texts());
+        }
 }
 
 TEST(Foundry, IsWonUnseen)

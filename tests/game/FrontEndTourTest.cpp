@@ -18,6 +18,9 @@ namespace
 class FrontEndTour : public GameOnDisplay
 {
 protected:
+    /// The no of a yes-or-no question in the window of 1280 by 720.
+    static constexpr int kQuestionNoX = 755, kQuestionNoY = 453;
+
     /// Skips the first movie, then the scroll, and the credits close after the second movie.
     void SkipTheCredits(const std::string& credits)
     {
@@ -121,7 +124,17 @@ TEST_F(FrontEndTour, TheFoundryStandsStillUnderItsPauseShowsItsMapAndCommentaryN
     ASSERT_NO_FATAL_FAILURE(FindTheMap());
     ASSERT_NO_FATAL_FAILURE(HearTheCommentary());
 
-    // Restart is the eighth entry while the level has commentary; the question has No focused.
+    // Restart is the eighth entry while the level has commentary. No, clicked, leaves the pause menu open, and
+    // Escape still closes it: the level goes on.
+    ASSERT_TRUE(Opens("Escape", "PauseDialog")) << Log();
+    Tap("Down", 7);
+    ASSERT_TRUE(Opens("Return", "ModalDialog")) << Log();
+    const std::size_t resumed = CountLogged(Deactivated("PauseDialog"));
+    ASSERT_TRUE(ClickUntil(kQuestionNoX, kQuestionNoY, Deactivated("ModalDialog"))) << Log();
+    ASSERT_TRUE(Press("Escape", Deactivated("PauseDialog"))) << Log();
+    EXPECT_EQ(CountLogged(Deactivated("PauseDialog")), resumed + 1) << "the answer closed the question alone";
+
+    // Again, and the question has No focused.
     ASSERT_TRUE(Opens("Escape", "PauseDialog")) << Log();
     Tap("Down", 7);
     ASSERT_TRUE(Opens("Return", "ModalDialog")) << Log();
@@ -137,8 +150,9 @@ TEST_F(FrontEndTour, TheFoundryStandsStillUnderItsPauseShowsItsMapAndCommentaryN
 
     const std::vector<unsigned long> paused = PauseTicks("paused");
     EXPECT_EQ(paused, PauseTicks("resumed")) << "no tick runs while the pause menu is open";
-    ASSERT_EQ(paused.size(), 2u) << Log();
-    EXPECT_LT(paused[0], paused[1]) << "the game ran between the two";
+    ASSERT_EQ(paused.size(), 3u) << Log();
+    EXPECT_LT(paused[0], paused[1]) << "the game ran between the first two";
+    EXPECT_LT(paused[1], paused[2]) << "the game ran on after the question's no";
     game.Terminate();
     EXPECT_EQ(game.Wait(), 0) << Log();
     EXPECT_EQ(Errors(), std::vector<std::string>());

@@ -1,4 +1,6 @@
 #include "game/GameScene.h"
+#include "sim/core/Simulation.h"
+#include "sim/output/UIEvents.h"
 
 namespace
 {
@@ -84,6 +86,24 @@ TEST(Props, ExitOpensOnceTheObjectiveIsTaken)
     scene.pilot.Tap(Use).Wait(30);
     EXPECT_EQ(scene.CountEvents("player", cHashedString{0x5F04A293u}), 1) << "the objective is completed";
     scene.pilot.Hold(Left).Until([&] { return scene.Simulation().State().result.IsOver(); });
+}
+
+TEST(Props, CommentaryPointIsUsedOnlyWhileTheSwitchShowsIt)
+{
+    GameScene scene(R"(place.commentary_point{ commentary = "here", at = { 200, 0 }, title = "#commentary_design",
+                                               text = "#commentary_design" })");
+    const auto shown = [&] { return scene.External().Events<Sim::cShowCommentaryEvent>().size(); };
+    scene.Simulation().SetCommentaryEnabled(true);
+    scene.pilot.WalkTo(200);
+    scene.Simulation().SetCommentaryEnabled(false); // While he stands at it.
+    scene.pilot.Wait(2).Tap(Use).Wait(30);
+    EXPECT_EQ(scene.State("here"), "hidden");
+    EXPECT_EQ(shown(), 0u) << "a hidden point is not offered";
+
+    scene.Simulation().SetCommentaryEnabled(true);
+    scene.pilot.Wait(2).Tap(Use).Wait(30);
+    EXPECT_EQ(shown(), 1u);
+    EXPECT_EQ(scene.FindItem("here"), nullptr) << "heard once, it is gone";
 }
 
 } // namespace

@@ -107,6 +107,12 @@ const CommentaryManager::sCommentary* CommentaryManager::FindCommentary(cHashedS
     return found != commentaries.end() && found->id == id ? &*found : nullptr;
 }
 
+const CommentaryManager::sCategory* CommentaryManager::FindCategory(cHashedString id) const
+{
+    const auto found = std::ranges::find(categories, id, &sCategory::id);
+    return found != categories.end() ? &*found : nullptr;
+}
+
 std::vector<CommentaryManager::sCommentary> CommentaryManager::GetCommentariesInOrder() const
 {
     std::vector<sCommentary> inOrder = commentaries;

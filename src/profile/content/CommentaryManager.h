@@ -68,6 +68,7 @@ public:
     void RemoveTagged(const cTagSet& tags);
 
     const sCommentary* FindCommentary(cHashedString id) const;
+    const sCategory* FindCategory(cHashedString id) const;
     /// Copies, in reading order.
     std::vector<sCommentary> GetCommentariesInOrder() const;
     const std::vector<sCommentary>& GetCommentaries() const { return commentaries; }

@@ -190,8 +190,10 @@ void cCampaignGameScreen::UpdateFarsight(const Sim::cGameItem& player)
     const Sim::cPlayerInventoryComponent* inventory = player.GetInventory();
     const float most = inventory ? inventory->GetMaxEnergy() : 0.0f;
     const float ratio = most > 0.0f ? inventory->GetEnergy() / most : 0.0f;
-    farsightBar.SetVisible(ratio < 1.0f);
-    if (ratio < 1.0f && farsightProgress.Get())
+    // A thief with no energy to spend has nothing to show, not an empty gauge.
+    const bool shown = most > 0.0f && ratio < 1.0f;
+    farsightBar.SetVisible(shown);
+    if (shown && farsightProgress.Get())
         farsightProgress.Get()->SetValue(ratio);
 }
 

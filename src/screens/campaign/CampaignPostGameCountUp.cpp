@@ -131,25 +131,29 @@ bool CampaignPostGameScreen::ShowGoons(bool skipping)
         return true;
     const std::uint32_t target =
         skipping ? count : std::min(count, std::uint32_t(std::floor(stageTimer / kGoonInterval)));
-    UI::DuloGrid* grid = goonGrid.Get();
-    const bool added = target > goonsShown;
+    bool added = false;
     for (; goonsShown < target; ++goonsShown)
-    {
-        const sEnemyOutcome& enemy = record.enemies[goonsShown];
-        UI::Item cell;
-        if (!grid || !cell.AttachToListEntry(goonGrid, std::uint32_t(grid->AddItem())))
-            continue;
-        UI::Image picture, icon;
-        cell.handle.BindChild(picture, "goonImg");
-        cell.handle.BindChild(icon, "stateIcon");
-        const sGoonLook look = GoonLook(enemy.endState);
-        picture.SetImage(enemy.picture);
-        picture.SetColour(look.tint);
-        icon.ShowImage(look.icon);
-    }
+        added = AddGoonCell(record.enemies[goonsShown]) || added;
     if (added)
         GetManager().GetSounds().Play("postgame_goon_step"_hash);
     return false;
+}
+
+/// False when the grid has no room for it, or there is no grid.
+bool CampaignPostGameScreen::AddGoonCell(const sEnemyOutcome& enemy)
+{
+    UI::DuloGrid* grid = goonGrid.Get();
+    UI::Item cell;
+    if (!grid || !cell.AttachToListEntry(goonGrid, std::uint32_t(grid->AddItem())))
+        return false;
+    UI::Image picture, icon;
+    cell.handle.BindChild(picture, "goonImg");
+    cell.handle.BindChild(icon, "stateIcon");
+    const sGoonLook look = GoonLook(enemy.endState);
+    picture.SetImage(enemy.picture);
+    picture.SetColour(look.tint);
+    icon.ShowImage(look.icon);
+    return true;
 }
 
 /// One honour picture every quarter of a second, or the rest at once. Done as `ShowGoons` is.

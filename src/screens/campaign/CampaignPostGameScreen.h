@@ -125,6 +125,7 @@ private:
     void AdvanceStages(float dt);
     void EnterStage(std::uint32_t next, std::uint32_t left);
     bool ShowGoons(bool skipping);
+    bool AddGoonCell(const sEnemyOutcome& enemy);
     bool ShowHonour(bool skipping);
     void BuildHonourList();
     void ToggleView();

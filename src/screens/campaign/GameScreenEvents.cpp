@@ -213,9 +213,8 @@ void cGameScreen::ShowUnlockAcquired(const Sim::cShowUnlockAcquiredEvent& event)
         UnlocksManager::Exists() ? UnlocksManager::Instance().FindUnlock(event.unlock) : nullptr;
     if (unlock)
     {
-        const auto& categories = UnlocksManager::Instance().GetCategories();
-        const auto category = std::ranges::find(categories, unlock->category, &UnlocksManager::sCategory::id);
-        const cHashedString band = category != categories.end() ? category->acquireBackground : cHashedString{};
+        const UnlocksManager::sCategory* category = UnlocksManager::Instance().FindCategory(unlock->category);
+        const cHashedString band = category ? category->acquireBackground : cHashedString{};
         unlockNotice->Setup(unlock->displayName, unlock->displayDesc, unlock->image.c_str(), band, event.forceMap);
     }
     else
@@ -231,10 +230,9 @@ void cGameScreen::ShowCommentary(const Sim::cShowCommentaryEvent& event)
         CommentaryManager::Exists() ? CommentaryManager::Instance().FindCommentary(event.commentary) : nullptr;
     if (entry)
     {
-        const auto& categories = CommentaryManager::Instance().GetCategories();
-        const auto category = std::ranges::find(categories, entry->category, &CommentaryManager::sCategory::id);
+        const CommentaryManager::sCategory* category = CommentaryManager::Instance().FindCategory(entry->category);
         using Image = CommentaryManager::sCommentary::Image;
-        commentaryPopup->SetContent(category != categories.end() ? category->title : LocString(), entry->description,
+        commentaryPopup->SetContent(category ? category->title : LocString(), entry->description,
                                     entry->images[Image::kImage].name, entry->images[Image::kImage2].name,
                                     entry->images[Image::kImage3].name);
     }

@@ -6,18 +6,16 @@
 #include "sound/FenkSound.h"
 #include "ui/ScreenManager.h"
 
-#include <algorithm>
-
 namespace
 {
 
 constexpr const char* kBrowserMusic = "tovak/MUSIC/Scroll";
 
-const CommentaryManager::sCategory* FindCategory(const std::vector<CommentaryManager::sCategory>& categories,
-                                                 cHashedString id)
+/// An entry of an unknown category shows under the first.
+const CommentaryManager::sCategory& CategoryOf(const CommentaryManager& catalogue, cHashedString id)
 {
-    const auto found = std::ranges::find(categories, id, &CommentaryManager::sCategory::id);
-    return found != categories.end() ? &*found : &categories.front();
+    const CommentaryManager::sCategory* category = catalogue.FindCategory(id);
+    return category ? *category : catalogue.GetCategories().front();
 }
 
 } // namespace
@@ -61,7 +59,7 @@ void CommentaryGridScreen::FillList()
     if (catalogue.GetCategories().empty())
         return;
     for (const CommentaryManager::sCommentary& entry : catalogue.GetCommentariesInOrder())
-        if (!AddRow(std::make_unique<CommentaryItem>(entry, *FindCategory(catalogue.GetCategories(), entry.category))))
+        if (!AddRow(std::make_unique<CommentaryItem>(entry, CategoryOf(catalogue, entry.category))))
             break;
     SelectFirstRow();
 }

@@ -46,6 +46,7 @@ void cSimulation::Start()
     Populate();
     registry->Flush();
     registry->ResetComponentStates();
+    SendCommentarySwitch();
 }
 
 /// Leaves a started level with nothing in it.
@@ -149,11 +150,17 @@ void cSimulation::AddScore(std::int32_t points, Vect2 position, const LocString&
 
 void cSimulation::SetCommentaryEnabled(bool enabled)
 {
+    commentaryEnabled = enabled;
+    SendCommentarySwitch();
+}
+
+/// The screens set the switch before the level starts, and a start or a restore makes the items anew.
+void cSimulation::SendCommentarySwitch() const
+{
     std::vector<cGameItem*> markers;
     registry->FindAllByTag("commentary"_hash, markers);
     for (cGameItem* marker : markers)
-        marker->SendStateGraphEvent(enabled ? "onshowcommentary"_hash : "onhidecommentary"_hash);
-    commentaryEnabled = enabled;
+        marker->SendStateGraphEvent(commentaryEnabled ? "onshowcommentary"_hash : "onhidecommentary"_hash);
 }
 
 void cSimulation::SetLevelBounds(const AABB& bounds)

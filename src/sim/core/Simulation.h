@@ -90,6 +90,7 @@ public:
     void AddScore(std::int32_t points, Vect2 position, const LocString& reason, bool show);
     /// Records the result and the time, and tells the game mode.
     void EndLevel(std::int32_t result);
+    /// Shows or hides the items tagged "commentary"; those that a later start or restore makes follow the switch too.
     void SetCommentaryEnabled(bool enabled);
     bool IsCommentaryEnabled() const { return commentaryEnabled; }
 
@@ -192,6 +193,7 @@ private:
 
     void Reset();
     void DestroyWorld();
+    void SendCommentarySwitch() const;
     void AdvanceClock();
 
     const LevelData* level;

@@ -150,6 +150,7 @@ bool cSimulation::RestoreState(const QuickSave::sSnapshot& snapshot)
     state = restored;
     for (const sComponentEntry& entry : components)
         entry.component->RestoreState(snapshot);
+    SendCommentarySwitch();
     return true;
 }
 

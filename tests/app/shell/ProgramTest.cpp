@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 namespace
@@ -44,6 +45,14 @@ protected:
     }
 
     static bool Says(const Process& game, const char* text) { return game.Output().find(text) != std::string::npos; }
+    static std::size_t CountSaid(const Process& game, std::string_view text)
+    {
+        const std::string output = game.Output();
+        std::size_t count = 0;
+        for (std::size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size()))
+            ++count;
+        return count;
+    }
     /// The loading screen has gone for the second time: the level has loaded and ended, and the front end shows.
     static bool IsBackInTheFrontEnd(const Process& game)
     {
@@ -93,15 +102,16 @@ TEST_F(Program, ThePlayerIsChosenByTheCommandLinesLevelOrElseAtTheTitle)
 {
     constexpr const char* kTitleShown = "Activating form 'titlescreen.dulo'";
     constexpr const char* kSettingsApplied = "cApp::ApplySettings -- ";
+    // The stored settings hold from the start; choosing a player applies them once more.
     Process title = Start({"-enablelog", "-nosound"});
     ASSERT_TRUE(Eventually([&] { return Says(title, kTitleShown); })) << title.Output();
-    EXPECT_FALSE(Says(title, kSettingsApplied)) << title.Output();
+    EXPECT_EQ(CountSaid(title, kSettingsApplied), 1u) << title.Output();
     title.Terminate();
     EXPECT_EQ(title.Wait(), 0);
 
     Process level = Start({"-enablelog", "-nosound", "-level", "brief"});
     ASSERT_TRUE(Eventually([&] { return IsBackInTheFrontEnd(level); })) << level.Output();
-    EXPECT_TRUE(Says(level, kSettingsApplied)) << level.Output();
+    EXPECT_GE(CountSaid(level, kSettingsApplied), 2u) << level.Output();
     EXPECT_FALSE(Says(level, kTitleShown)) << "a sandbox level ends on its results";
     level.Terminate();
     EXPECT_EQ(level.Wait(), 0);

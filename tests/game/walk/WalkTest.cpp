@@ -123,6 +123,10 @@ TEST_F(Walk, FromTheIntroThroughTheFoundryWithItsPauseMapAndBrowsersBackToTheTit
     ASSERT_TRUE(Press("Return", Activating("ModalDialog")) && Shows("exit")) << Log();
     Tap("Return");
     EXPECT_EQ(game.Wait(), 0) << Log();
+    // Neither pause, nor the browsers opened over the second, let the game run a tick.
+    const std::vector<unsigned long> paused = PauseTicks("paused");
+    EXPECT_EQ(paused.size(), 2u) << Log();
+    EXPECT_EQ(paused, PauseTicks("resumed"));
     EXPECT_EQ(Errors(), std::vector<std::string>());
     EXPECT_EQ(Missing(), std::vector<std::string>());
 }

@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <string>
-#include <vector>
+#include <cstdlib>
 
 namespace
 {
+
+/// VANTOREL_LOOPS=N plays N loops instead: a heap profiler's live blocks after N and 2N loops show what grows.
+int LoopCount()
+{
+    const char* loops = std::getenv("VANTOREL_LOOPS");
+    return loops ? std::max(3, std::atoi(loops)) : 20;
+}
 
 /// Main menu, level select, the shop and the loadout, a while of play, pause, and quit to the title.
 void PlayALoop(WholeApp& app)
@@ -27,23 +34,23 @@ void PlayALoop(WholeApp& app)
 
 TEST(WholeAppLoops, TwentyLoopsFromTheTitleThroughALevelAndBackLeaveNothingBehind)
 {
-    constexpr int kLoops = 20;
+    const int loops = LoopCount();
     constexpr int kWarmLoop = 2;
-    // The heap's in-use bytes move by tens of kilobytes from loop to loop, up and down: the scripts' garbage waits for
-    // its collector and the driver keeps what it compiled. A leak of 15 KiB a loop would pass this over 18 loops.
-    constexpr std::size_t kHeapSlack = 256 * 1024;
+    // The C heap counts as in use the freed blocks that each thread keeps for reuse, a few of each small size: they
+    // fill over the loops, by 75 to 90 KiB from the warm loop to the last, towards a bound. Without those caches the
+    // figure stays within 2 KiB. A leak of 9 KiB a loop goes past this over 18 loops.
+    constexpr std::size_t kHeapSlack = 160 * 1024;
 
     AppFolder folder(kSmallWindow);
     WholeApp app(folder);
     ASSERT_TRUE(AppWalk::ReachTheTitle(app));
-    std::vector<std::string> errors;
     sAppFootprint warm;
-    for (int loop = 1; loop <= kLoops; ++loop)
+    for (int loop = 1; loop <= loops; ++loop)
     {
         ASSERT_NO_FATAL_FAILURE(PlayALoop(app)) << "loop " << loop;
-        // The log that the test keeps would grow too.
-        errors.insert(errors.end(), app.Log().errors.begin(), app.Log().errors.end());
+        // The log and the record of screens that the test keeps would grow too.
         app.Log().Clear();
+        app.ForgetShown();
         const sAppFootprint now = app.Footprint();
         std::printf("After loop %d: %s\n", loop, now.Describe().c_str());
         if (loop == kWarmLoop)

@@ -4,6 +4,7 @@
 #include "sim/core/SimEventManager.h"
 #include "sim/core/SimEvents.h"
 #include "sim/output/UIEvents.h"
+#include "sim/stategraph/StateGraphInstanceState.h"
 #include "support/TestLevel.h"
 
 #include <gtest/gtest.h>
@@ -183,4 +184,38 @@ TEST(Attributes, BrokenTypeFailsWithItsFileNamedAndLeavesNothingLoaded)
         EXPECT_GE(level.Log().Count("attributes/" + name + ".lua"), 1) << level.Log().Text();
     }
     EXPECT_EQ(cAttributesManager::Instance().LoadedCount(), loaded);
+}
+
+TEST(Commentary, TheSwitchReachesTheTaggedItemsAlsoThoseThatAStartOrARestoreMakesAnew)
+{
+    TestLevel level(R"(floor{ y = 0 }
+        state_graph{ name = "point", States = {
+            { name = "idle", events = { { handlertype = "normal", event = "onhidecommentary",
+                                          transitions = { { transitiontype = "simple", dest = "hidden" } } } } },
+            { name = "hidden", events = { { handlertype = "normal", event = "onshowcommentary",
+                                            transitions = { { transitiontype = "simple", dest = "idle" } } } } } } }
+        item_type{ name = "point", physics = { fixed = true }, stategraph = { statefile = "point" } }
+        item{ type = "point", name = "talk", tags = "commentary", at = { 0, 0 } }
+        item{ type = "point", name = "plain", at = { 100, 0 } })");
+    cSimulation& simulation = level.Simulation();
+    const auto hidden = [&](std::string_view name) {
+        return level.Item(name).GetStateGraph()->GetCurrentState() == "hidden"_hash;
+    };
+    const auto states = [&] { return std::pair(hidden("talk"), hidden("plain")); };
+    simulation.SetCommentaryEnabled(false);
+    level.Step();
+    EXPECT_EQ(states(), std::pair(true, false));
+    simulation.SetCommentaryEnabled(true);
+    level.Step();
+    EXPECT_EQ(states(), std::pair(false, false));
+
+    const std::vector<std::uint8_t> shown = level.Save();
+    simulation.SetCommentaryEnabled(false);
+    ASSERT_TRUE(level.Restore(shown));
+    level.Step();
+    EXPECT_EQ(states(), std::pair(true, false)) << "a restore keeps the switch";
+
+    simulation.Start();
+    level.Step();
+    EXPECT_EQ(states(), std::pair(true, false)) << "a start keeps the switch";
 }

@@ -28,7 +28,9 @@ struct sAppFootprint
     std::size_t widgetInstances = 0; ///< On every screen.
     std::size_t textures = 0;        ///< In the texture manager.
     std::size_t canims = 0;          ///< In the animation manager.
-    std::size_t heapBytes = 0;       ///< The C heap's bytes in use; 0 under a sanitizer, which keeps its own.
+    /// The C heap's bytes in use, with the freed blocks that threads keep cached; 0 under a sanitizer, which keeps
+    /// its own.
+    std::size_t heapBytes = 0;
 
     std::string Describe() const;
 };
@@ -69,8 +71,9 @@ public:
     /// The layouts of the active screens, bottom first, as "titlescreen.dulo".
     std::vector<std::string> ActiveScreens();
     bool IsActive(std::string_view layout);
-    /// Each layout as it became active, in order, from the boot on.
+    /// Each layout as it became active, in order, from the boot or the last `ForgetShown` on.
     const std::vector<std::string>& Shown() const { return shown; }
+    void ForgetShown() { shown.clear(); }
     /// Some active screen's focus is an instance of that name, as "quitBtn".
     bool IsFocused(std::string_view widget);
     /// The names of the active screens, for a failure's message.

@@ -136,6 +136,7 @@ void HudInventory::ShowSelection(const Sim::cPlayerInventoryComponent& inventory
     const Sim::sConsumableDef* consumable = HudSlots::FindConsumable(selected, inventory);
     itemKey.SetVisible(consumable && keyboard);
     dpad.SetVisible(consumable && !keyboard);
+    padButton.SetVisible(consumable && !keyboard);
     itemName.SetVisible(consumable != nullptr);
     if (!consumable)
         return;

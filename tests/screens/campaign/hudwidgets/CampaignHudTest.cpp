@@ -75,6 +75,8 @@ TEST_F(CampaignHud, EveryFrameFeedsThePortraitItemsAndButtonMap)
     EXPECT_TRUE(Shown("controller.display.lstick"));
     EXPECT_FALSE(Shown("controller.display")) << "but no pad to a player on the keyboard";
     EXPECT_FALSE(Shown("buttonMap.controllerMap"));
+    EXPECT_FALSE(Shown("activeItemGrp.yButton"));
+    EXPECT_FALSE(Shown("farsightBar")) << "the thief has no energy to gauge";
     // The up place goes where the left place's x and the down place's y meet, beside the first key.
     EXPECT_POINT_NEAR(Find("radialMenu.item0").GetPosition(), -0.065f, -0.11f, 1e-6f) << "laid out for the keyboard";
 }

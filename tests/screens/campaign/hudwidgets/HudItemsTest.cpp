@@ -54,12 +54,14 @@ TEST_F(HudItems, PanelShowsTheSelectedItemWithItsPlaceOnThePad)
     EXPECT_TRUE(stage.Shown("activeItemGrp.dpad.image"));
     EXPECT_EQ(Picture("activeItemGrp.dpad.image"), "up"_hash);
     EXPECT_FALSE(stage.Shown("activeItemGrp.activeItemKey"));
+    EXPECT_TRUE(stage.Shown("activeItemGrp.yButton"));
 
     stage.form.inventory.keyboard = true;
     stage.form.inventory.Update(0.0f, stage.Player());
     EXPECT_TRUE(stage.Shown("activeItemGrp.activeItemKey"));
     EXPECT_EQ(stage.Text("activeItemGrp.activeItemKey"), "1");
     EXPECT_FALSE(stage.Shown("activeItemGrp.dpad.image"));
+    EXPECT_FALSE(stage.Shown("activeItemGrp.yButton")) << "the pad's item button, to a player on the keyboard";
 }
 
 TEST_F(HudItems, WheelWalksPastEmptyPlacesAndOpensTheSelector)

@@ -6,6 +6,7 @@
 #include "screens/frontend/TitleScreen.h"
 #include "support/gpu/ReferenceImage.h"
 #include "ui/DuloScreen.h"
+#include "ui/toolkit/UITestSupport.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Grid.h"
 #include "ui/widgets/Image.h"
@@ -169,12 +170,7 @@ TEST_F(ResultsScreen, ALevelWithoutGradesHidesItsScoreAndHonourAndWithoutEnemies
 
 TEST_F(ResultsScreen, NextSkipsAStepAtATimeTheRowsAtOnceAndNothingJustBeforeTheArrows)
 {
-    Result result;
-    result.undetected = 3;
-    result.alarms = 1;
-    result.alarmRaised = 1;
-    result.bonusTotal = 300;
-    sLevelEndRecord record = ResultsStage::Record(2450, result);
+    sLevelEndRecord record = ResultsStage::Record(2450, ResultsStage::ExampleResult());
     record.enemies.assign(3, {"goons/guard.tex", 1});
     Open(record);
     stage.menu.Click(*stage.screen, "nextBtn");
@@ -296,16 +292,32 @@ TEST_F(ResultsScreen, TheBoardsOpenOnTheLevelsBoardOrSayWhyNot)
     EXPECT_TRUE(IsActive(*Stage().host->GetLeaderboardsScreen()));
 }
 
-TEST_F(ResultsScreen, TheLastLevelsCreditsComeFirstAndHoldTheCountUp)
+TEST_F(ResultsScreen, TheLastLevelsCreditsComeFirstHoldTheCountUpAndLeadToTheTitle)
 {
     sLevelEndRecord record = ResultsStage::Record(700);
     record.endCode = sLevelEndRecord::kEndWithCredits;
     Open(record);
-    const auto& active = Stage().host->GetManager().GetActiveScreens();
+    UI::cScreenManager& manager = Stage().host->GetManager();
+    const auto& active = manager.GetActiveScreens();
     ASSERT_FALSE(active.empty());
-    EXPECT_NE(active.back(), stage.screen->GetScreen()) << "the credits stand above";
+    const UI::Screen* credits = active.back();
+    ASSERT_NE(credits, stage.screen->GetScreen()) << "the credits stand above";
     Frames(120);
     EXPECT_EQ(stage.screen->GetStage(), 0u);
+    manager.DeactivateForm(credits->GetId()); // as they do once they have rolled
+    Stage().Update();
+    ASSERT_TRUE(Stage().host->GetTitleScreen());
+    EXPECT_TRUE(IsActive(*Stage().host->GetTitleScreen()));
+}
+
+TEST_F(ResultsScreen, EnemiesWithNoGridToShowThemPassWithoutTheirStepSound)
+{
+    InstallLayout(Stage().files, "campaignpostgamescreen.dulo", "");
+    sLevelEndRecord record = ResultsStage::Record(700);
+    record.enemies.assign(3, {"goons/guard.tex", 1});
+    Open(record);
+    UntilStage(1);
+    EXPECT_EQ(Played("postgame_goon_step"), 0u);
 }
 
 TEST_F(ResultsScreen, NextOnTheCampaignsLastLevelGoesToTheTitle)
@@ -327,13 +339,7 @@ namespace
 /// A run with three unseen, two distracted, one alarm and no kills.
 sLevelEndRecord ExampleRecord()
 {
-    Result result;
-    result.undetected = 3;
-    result.distracted = 2;
-    result.alarms = 1;
-    result.alarmRaised = 1;
-    result.bonusTotal = 700;
-    sLevelEndRecord record = ResultsStage::Record(2450, result);
+    sLevelEndRecord record = ResultsStage::Record(2450, ResultsStage::ExampleResult());
     for (const std::uint32_t state : {0u, 1u, 1u, 2u, 2u})
         record.enemies.push_back({"goons/guard.tex", state});
     return record;

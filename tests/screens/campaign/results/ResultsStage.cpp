@@ -93,6 +93,17 @@ std::vector<std::uint8_t> ResultsStage::Bytes(Sim::cCampaignGameMode::CampaignRe
     return writer.TakeBytes();
 }
 
+Sim::cCampaignGameMode::CampaignResult ResultsStage::ExampleResult()
+{
+    Sim::cCampaignGameMode::CampaignResult result;
+    result.undetected = 3;
+    result.distracted = 2;
+    result.alarms = 1;
+    result.alarmRaised = 1;
+    result.bonusTotal = 700;
+    return result;
+}
+
 sLevelEndRecord ResultsStage::Record(std::int32_t score, Sim::cCampaignGameMode::CampaignResult result)
 {
     sLevelEndRecord record;

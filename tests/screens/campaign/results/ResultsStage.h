@@ -44,6 +44,8 @@ public:
     static sLevelEndRecord Record(std::int32_t score, Sim::cCampaignGameMode::CampaignResult result = {});
     static sLevelStartParams Params(const char* level = "l1", PlayMode mode = PlayMode::Normal);
     static std::vector<std::uint8_t> Bytes(Sim::cCampaignGameMode::CampaignResult result);
+    /// Three unseen, two distracted and one alarm raised, without kills: the 700 that L1's bonuses make of them.
+    static Sim::cCampaignGameMode::CampaignResult ExampleResult();
 
     CampaignPostGameScreen& Make(const sLevelStartParams& params, const sLevelEndRecord& record);
     void Open();

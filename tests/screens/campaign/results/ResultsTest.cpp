@@ -162,13 +162,7 @@ TEST_F(Results, AnUnavailableBoardShowsItsBox)
 
 TEST_F(Results, TheRowsAddTheBonusesThatApplyUpToTheScore)
 {
-    Result result;
-    result.undetected = 3;
-    result.distracted = 2;
-    result.alarms = 1;
-    result.alarmRaised = 1;
-    result.bonusTotal = 700;
-    stage.Make(ResultsStage::Params(), ResultsStage::Record(2450, result));
+    stage.Make(ResultsStage::Params(), ResultsStage::Record(2450, ResultsStage::ExampleResult()));
     stage.Open();
     struct sRow
     {

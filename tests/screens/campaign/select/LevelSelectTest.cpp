@@ -241,4 +241,15 @@ TEST_F(LevelSelect, MatchesItsReference)
     EXPECT_EQ(MismatchFromReference(stage.menu.stage.Draw(), "screens/campaign/select", "level_select"), "");
 }
 
+/// The second level chosen: the box has crossed to the right, and neither the moon nor the roofs in front come over
+/// it or the pictures.
+TEST_F(LevelSelect, MatchesItsReferenceWithTheSecondLevelChosen)
+{
+    stage.Complete("foundry");
+    stage.Open("default"_hash);
+    stage.Tap(Input::KeyId::Right);
+    stage.Settle();
+    EXPECT_EQ(MismatchFromReference(stage.menu.stage.Draw(), "screens/campaign/select", "level_select_second"), "");
+}
+
 } // namespace

@@ -93,6 +93,8 @@ TEST_F(FoundryPickupsTest, AFewStepsInTheMapHintHoldsTheGameUntilTheMapOpens)
 
 TEST_F(FoundryPickupsTest, BothCommentaryPointsShowTheirPopup)
 {
+    // The profile came after the screen's activation, which would have set the switch from its settings.
+    play.Game().GetSimulation().SetCommentaryEnabled(true);
     for (const char* point : {"foundry_street", "foundry_workshop"})
     {
         SCOPED_TRACE(point);

@@ -1,0 +1,17 @@
+-- A commentary point stands while the player has commentary on, and is gone, unseen and not usable, while it is off.
+local act = dofile("lib/actions.lua")
+local graph = dofile("lib/states.lua")
+
+StateGraph = {
+    name = "commentary_point",
+    States = {
+        {
+            name = "idle", anim = "idle", playmode = "loop", tags = "canbeused",
+            events = {
+                graph.on("onused", act.sound("props/pickup"), act.effect("sparkle", { 0, 84 }), { Type = "retire" }),
+                graph.on("onhidecommentary", graph.to("hidden")),
+            },
+        },
+        { name = "hidden", anim = "hidden", events = { graph.on("onshowcommentary", graph.to("idle")) } },
+    },
+}
