@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <physfs.h>
+#include <random>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -41,27 +43,57 @@ void SyncFolder(const std::string& hostFolder)
     close(folder);
 }
 
-/// What `mkostemp` puts in place of the X's: letters and digits.
-constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+/// A temporary file's name is its file's own name, a dot and six letters or digits, of which one at least is not a
+/// lower-case letter: "settings.sav.A1b2C3" beside "settings.sav". A person's own "notes.txt.backup" is no such
+/// name, and the program's files all have an extension.
+constexpr std::size_t kSuffixLength = 6;
+constexpr std::string_view kSuffixCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr int kCreateAttempts = 100;
 
-/// "settings.sav.A1b2C3" beside "settings.sav". A person's own "notes.txt.backup" is no such name: the program's
-/// files all have an extension, and six lower-case letters are a word far more often than a random suffix.
+bool IsLower(char c)
+{
+    return std::islower(static_cast<unsigned char>(c)) != 0;
+}
+
 bool IsTemporaryName(const std::string& name)
 {
-    const std::size_t suffixStart = name.size() - std::min(name.size(), kTemporarySuffix.size());
+    const std::size_t suffixStart = name.size() - std::min(name.size(), kSuffixLength + 1);
     const std::string_view suffix = std::string_view(name).substr(suffixStart);
     const std::string_view own = std::string_view(name).substr(0, suffixStart);
     const auto isLetterOrDigit = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-    const auto isLower = [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; };
-    return suffix.size() == kTemporarySuffix.size() && suffix.front() == '.' &&
-           std::ranges::all_of(suffix.substr(1), isLetterOrDigit) && !std::ranges::all_of(suffix.substr(1), isLower) &&
+    return suffix.size() == kSuffixLength + 1 && suffix.front() == '.' &&
+           std::ranges::all_of(suffix.substr(1), isLetterOrDigit) && !std::ranges::all_of(suffix.substr(1), IsLower) &&
            own.find('.') != std::string_view::npos && own.find_last_of('.') + 1 < own.size();
+}
+
+/// Drawn again while it is all lower case, which would read as a person's own extension.
+std::string RandomSuffix()
+{
+    static thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kSuffixCharacters.size() - 1);
+    std::string suffix(kSuffixLength, 'a');
+    while (std::ranges::all_of(suffix, IsLower))
+        std::ranges::generate(suffix, [&] { return kSuffixCharacters[pick(random)]; });
+    return "." + suffix;
+}
+
+/// A new file of a name that no other file has, open for writing, or -1.
+int CreateTemporaryFile(const std::string& hostPath, std::string& temporaryPath)
+{
+    for (int attempt = 0; attempt < kCreateAttempts; ++attempt)
+    {
+        temporaryPath = hostPath + RandomSuffix();
+        const int file = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (file >= 0 || errno != EEXIST)
+            return file;
+    }
+    return -1;
 }
 
 std::error_code ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> bytes)
 {
-    std::string temporaryPath = hostPath + std::string(kTemporarySuffix);
-    const int file = mkostemp(temporaryPath.data(), O_CLOEXEC);
+    std::string temporaryPath;
+    const int file = CreateTemporaryFile(hostPath, temporaryPath);
     if (file < 0)
         return {errno, std::generic_category()};
 

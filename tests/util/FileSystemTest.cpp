@@ -5,7 +5,9 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <tinyxml.h>
+#include <unistd.h>
 
 namespace
 {
@@ -152,11 +154,36 @@ TEST(FileSystem, SavingReplacesTheFileAndLeavesNothingElse)
     EXPECT_EQ(Util::ListFiles("users/slot"), Names{"save.sav"});
 }
 
+/// The names of the temporary files that a run of saves made, as the folder's watch saw them created.
+Names NamesOfTemporaries(const fs::path& folder, int saves)
+{
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    inotify_add_watch(watch, folder.c_str(), IN_CREATE);
+    Names names;
+    alignas(inotify_event) char events[64 * 1024];
+    for (int save = 0; save < saves; ++save)
+    {
+        EXPECT_TRUE(Util::SaveFile("users/settings.sav", "x"));
+        for (ssize_t length = read(watch, events, sizeof events), at = 0; at < length;)
+        {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            names.emplace_back(event->name);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    return names;
+}
+
 TEST(FileSystem, StartRemovesWhatInterruptedSavesLeftAndNothingElse)
 {
     TestFiles files;
     const fs::path users = files.Root() / "users";
-    const Names stale{"settings.sav.A1b2C3", "graphics.ini.x9Y8z7", "slot/save.sav.000000"};
+    Names stale{"settings.sav.A1b2C3", "graphics.ini.x9Y8z7", "slot/save.sav.000000"};
+    // Every name that the writer draws must be found: one in two hundred or so would be all lower case by chance.
+    const Names made = NamesOfTemporaries(users, 1500);
+    ASSERT_EQ(made.size(), 1500u);
+    stale.insert(stale.end(), made.begin(), made.end());
     const Names kept{"settings.sav", "notes.txt.backup", "readme.A1b2C3", "save.sav.A1b2C", "slot/save.sav"};
     // Written by hand, for the case of their names.
     const auto write = [](const fs::path& path) {

@@ -37,11 +37,16 @@ Process ProfileGame::StartGame(const std::string& options, const std::string& en
 
 std::string ProfileGame::FailingStore(const char* how) const
 {
+    return FailingFolder(how, std::filesystem::canonical(files.Root()) / "store");
+}
+
+std::string ProfileGame::FailingFolder(const char* how, const std::filesystem::path& folder)
+{
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
     // The sanitizer's runtime would rather come first, but the shim only passes calls on.
-    return "LD_PRELOAD=" + ProgramFolder() + "/libfailing-writes.so VANTOREL_FAILING_FOLDER=" +
-           (std::filesystem::canonical(files.Root()) / "store").string() + " VANTOREL_FAILING_WITH=" + how +
-           " ASAN_OPTIONS=" + (sanitizer ? std::string(sanitizer) + ":" : "") + "verify_asan_link_order=0";
+    return "LD_PRELOAD=" + ProgramFolder() + "/libfailing-writes.so VANTOREL_FAILING_FOLDER=" + folder.string() +
+           " VANTOREL_FAILING_WITH=" + how + " ASAN_OPTIONS=" + (sanitizer ? std::string(sanitizer) + ":" : "") +
+           "verify_asan_link_order=0";
 }
 
 bool ProfileGame::ReachTitle() const

@@ -44,6 +44,8 @@ protected:
 
     /// The environment that makes every write below the store fail: "read-only", "full" or "slow".
     std::string FailingStore(const char* how) const;
+    /// The same for any folder.
+    static std::string FailingFolder(const char* how, const std::filesystem::path& folder);
 
     bool ReachTitle() const;
     bool ReachMainMenu() const;
