@@ -1,6 +1,7 @@
 #include "game/faults/CommitRun.h"
 
 #include "game/campaignrun/CampaignRunParts.h"
+#include "profile/SaveFiles.h"
 
 #include <algorithm>
 #include <fstream>
@@ -29,21 +30,31 @@ Process Start(const std::filesystem::path& root, const std::filesystem::path& ru
 
 std::optional<sPlayed> WaitForTheResults(const Process& run)
 {
+    // The results' write begins as soon as the run says they come next: what lay there before is taken as the run
+    // names its folder, while play has still to begin.
+    const auto named = [&] { return run.Output().find(kLevelLine) != std::string::npos; };
+    if (!Eventually([&] { return named() || run.HasEnded(); }) || !named())
+        return std::nullopt;
+    sPlayed played{LineAfter(run.Output(), kFolderLine), LineAfter(run.Output(), kLevelLine), {}};
+    played.earlier = StoredProfile::Leftovers(played.folder);
     const auto committing = [&] { return run.Output().find(kCommittingLine) != std::string::npos; };
     if (!Eventually([&] { return committing() || run.HasEnded(); }) || !committing())
         return std::nullopt;
-    return sPlayed{LineAfter(run.Output(), kFolderLine), LineAfter(run.Output(), kLevelLine)};
+    return played;
 }
 
-bool WaitForTheWrite(const std::filesystem::path& folder)
+bool WaitForTheWrite(const sPlayed& played)
 {
-    // What an earlier kill left may still lie there, as the run leaves it for the game to clear.
-    const std::vector<std::string> earlier = StoredProfile::Leftovers(folder);
-    return Eventually([&] {
-        return std::ranges::any_of(StoredProfile::Leftovers(folder), [&](const std::string& name) {
-            return std::ranges::find(earlier, name) == earlier.end();
-        });
-    });
+    // A write some 70 ms long may be over before it is looked for, on a busy machine.
+    const auto isNew = [&](const std::string& name) {
+        return std::ranges::find(played.earlier, name) == played.earlier.end();
+    };
+    const StoredProfile::Bytes before = Before(played.folder);
+    const auto stored = [&] {
+        const std::optional<StoredProfile::Bytes> now = StoredProfile::Read(played.folder, SaveFiles::kSaveDataName);
+        return now && *now != before;
+    };
+    return Eventually([&] { return std::ranges::any_of(StoredProfile::Leftovers(played.folder), isNew) || stored(); });
 }
 
 void KeepWhatItLeft(const std::filesystem::path& folder, const std::filesystem::path& root)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// The results' write of the progress, which no walk by keys reaches soon enough to be cut short: the in-process
 /// campaign run plays a level to its results in a process of its own, on copies of a game folder's player's folders.
@@ -28,12 +29,14 @@ struct sPlayed
 {
     std::filesystem::path folder;
     std::string level; ///< Its file name.
+    /// Half-written files that lay in the folder as the run named it, long before the results' write.
+    std::vector<std::string> earlier;
 };
 
 /// Once play is over and the results are about to store the progress; none if it never was.
 std::optional<sPlayed> WaitForTheResults(const Process& run);
-/// Whether a write of the progress has begun in the run's folder.
-bool WaitForTheWrite(const std::filesystem::path& folder);
+/// Whether the results' write of the progress has begun in the run's folder, or is done already.
+bool WaitForTheWrite(const sPlayed& played);
 
 /// The players' folders as the run left them, over those below `root`.
 void KeepWhatItLeft(const std::filesystem::path& folder, const std::filesystem::path& root);

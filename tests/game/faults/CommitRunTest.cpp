@@ -39,6 +39,7 @@ TEST(CommitRun, TheLevelPlayedToItsResultsUntilItIsKilled)
     const bool second = level == "countinghouse";
     const std::filesystem::path folder = Util::GetWriteFolder();
     std::printf("%s%s\n%s%s\n", CommitRun::kFolderLine, folder.c_str(), CommitRun::kLevelLine, level.c_str());
+    std::fflush(stdout);
     run.ChooseLevel(level);
     run.PassTheShopAndTheLoadout();
     run.StartPlay();

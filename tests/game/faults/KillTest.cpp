@@ -159,7 +159,7 @@ protected:
         Process run = CommitRun::Start(files.Root(), folder, FailingFolder("slow", folder));
         const std::optional<CommitRun::sPlayed> played = CommitRun::WaitForTheResults(run);
         ASSERT_TRUE(played) << run.Output();
-        EXPECT_TRUE(CommitRun::WaitForTheWrite(played->folder)) << run.Output();
+        EXPECT_TRUE(CommitRun::WaitForTheWrite(*played)) << run.Output();
         std::this_thread::sleep_for(after);
         run.Kill();
         run.Wait();
@@ -234,8 +234,7 @@ TEST_P(KillingTheGame, AtAnyMomentLeavesTheOldFilesOrTheNewAndTheNextStartLoadsT
 
 /// Each time from the earlier run's files, the level that the level select opens on played to its results, which are
 /// killed as they store the progress.
-/// Disabled until it is understood why, in one run of three or so, play stores no checkpoint and the results nothing.
-TEST_F(KillingTheGame, DISABLED_AtTheResultsLeavesTheOldProgressOrTheNewAndTheNextStartLoadsIt)
+TEST_F(KillingTheGame, AtTheResultsLeavesTheOldProgressOrTheNewAndTheNextStartLoadsIt)
 {
     std::mt19937 random(Seed());
     for (int round = 0; round < kResultsKills; ++round)
