@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -101,6 +102,16 @@ std::vector<std::string> MissingIn(const LogCapture& log)
     std::vector<std::string> missing;
     std::ranges::copy_if(log.lines, std::back_inserter(missing), ReportsSomethingMissing);
     return missing;
+}
+
+void KeepHashes(const std::vector<std::uint64_t>& hashes, const std::string& name)
+{
+    const char* folder = std::getenv("VANTOREL_HASHES");
+    if (!folder)
+        return;
+    std::ofstream file(std::string(folder) + "/" + name + ".txt");
+    for (const std::uint64_t hash : hashes)
+        file << hash << '\n';
 }
 
 /// In the program's order of start-up.
