@@ -7,8 +7,9 @@
 #include "util/StartupOptions.h"
 
 #include <stdexcept>
+#include <utility>
 
-PlayStage::PlayStage()
+PlayStage::PlayStage(std::string level) : game(TestGame::Graphics::On, std::move(level))
 {
     StartupOptions().noController = true;
     input.emplace(bus);
