@@ -46,7 +46,7 @@ struct CountingHouseCardsTest : testing::Test
         play.game.SetUIDraw({});
     }
 
-    PlayStage play{"countinghouse"};
+    PlayStage play{"countinghouse", TestGame::Start::ByCaller};
 };
 
 TEST_F(CountingHouseCardsTest, TheTitleShowsAtTheFirstStartOnlyAndTheLampTipNearTheLamp)

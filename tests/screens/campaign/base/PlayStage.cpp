@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
-PlayStage::PlayStage(std::string level) : game(TestGame::Graphics::On, std::move(level))
+PlayStage::PlayStage(std::string level, TestGame::Start start) : game(TestGame::Graphics::On, std::move(level), start)
 {
     StartupOptions().noController = true;
     input.emplace(bus);
@@ -24,6 +24,8 @@ PlayStage::PlayStage(std::string level) : game(TestGame::Graphics::On, std::move
                            [&screen] { screen.StopAll(); }});
     Game().GetSimInterface().SetEventObserver(
         [&screen](const Sim::cSimExternalEvent& event) { screen.OnExternalEvent(event); });
+    if (start == TestGame::Start::ByCaller)
+        Game().Start();
     host->Update(0.0f);
 }
 

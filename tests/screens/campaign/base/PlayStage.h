@@ -21,7 +21,8 @@ class PlayStage : private UI::SoundInterface
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit PlayStage(std::string level = "foundry");
+    /// Started by the stage, the level's start reaches the screen, as in the program.
+    explicit PlayStage(std::string level = "foundry", TestGame::Start start = TestGame::Start::OnLoad);
     ~PlayStage() override;
 
     /// One frame of the program's loop: the game's step, then the screens'.
