@@ -4,7 +4,8 @@ Campaigns = {
         name = "default", display_name = "#campaign_default", tags = { "default" },
         levels = {
             { level = "foundry", unlocks = { "scroll_founder", "noisemaker", "costume_shadow", "quiet_soles" } },
-            { level = "countinghouse", unlocks = { "costume_clerk" } },
+            -- The last level: finishing it opens new game plus, as the notice after the credits tells the player.
+            { level = "countinghouse", unlocks = { "costume_clerk", "newgameplus" } },
         },
     },
 }

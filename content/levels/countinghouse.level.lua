@@ -75,11 +75,20 @@ local function alive(name)
 end
 actions{ { Type = "spawnobjective", name = "mercy", description = "#objective_mercy", optional = true, icon = "mercy",
            active = true, visible = true } }
-local spared = is.all(is.no(is.any_left("objective")), alive("doorman"), alive("clerk"))
-actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 5310, HOUSE }, Size = { 100, 160 } },
-           TriggerCount = -1, EnterActions = { { Type = "conditionblock", elements = { { condition = spared, actions = {
-               { Type = "updateobjective", name = "mercy", action = "complete" },
-           } } } } } } }
+local taken = is.no(is.any_left("objective"))
+local spared = is.all(taken, alive("doorman"), alive("clerk"))
+
+-- The counting house ends the campaign, so its way out ends the level with the credits' code rather than the gate's
+-- plain finish. The step across begins a little before the gate's own threshold, so it always comes first.
+local CAMPAIGN_OVER = 2
+local function when(condition, ...)
+    return { Type = "conditionblock", elements = { { condition = condition, actions = { ... } } } }
+end
+actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 5290, HOUSE }, Size = { 120, 160 } },
+           TriggerCount = -1, EnterActions = {
+               when(spared, { Type = "updateobjective", name = "mercy", action = "complete" }),
+               when(taken, { Type = "setgameover", result = CAMPAIGN_OVER }),
+           } } }
 
 dusk.paint(WIDTH)
 

@@ -3,31 +3,18 @@
 #include "session/GameSimInterface.h"
 #include "sim/core/Simulation.h"
 #include "sim/output/SoundEvents.h"
-#include "support/gpu/Picture.h"
 #include "support/sim/StateHash.h"
-#include "util/StringUtil.h"
-
-#include <cstdlib>
-
-namespace
-{
-
-/// Drawing every tick would take minutes where there is no GPU.
-constexpr std::size_t kTicksPerPicture = 30;
-
-} // namespace
 
 Playthrough::Playthrough(TestGame::Graphics graphics)
     : game(graphics), pilot(game.Simulation(), [this](const Input::sControllerState& record) { Step(record); }),
-      route(MakeCourse()), draws(graphics == TestGame::Graphics::On)
+      route(MakeCourse())
 {
     Observe();
 }
 
 Playthrough::Playthrough(const sLevelStartParams& params, bool commentary)
     : game(params, commentary),
-      pilot(game.Simulation(), [this](const Input::sControllerState& record) { Step(record); }), route(MakeCourse()),
-      draws(false)
+      pilot(game.Simulation(), [this](const Input::sControllerState& record) { Step(record); }), route(MakeCourse())
 {
     Observe();
 }
@@ -53,11 +40,7 @@ void Playthrough::Step(const Input::sControllerState& controller)
 {
     game.Step(controller);
     hashes.push_back(HashState(game.Simulation()));
-    if (!draws || hashes.size() % kTicksPerPicture != 0)
-        return;
-    game.Render();
-    if (const char* folder = std::getenv("VANTOREL_PICTURES"))
-        Picture::OfBackBuffer().SavePng(Util::Format("%s/%05zu.png", folder, hashes.size()));
+    game.DrawNowAndThen(hashes.size(), "");
 }
 
 void Playthrough::OnExternalEvent(const Sim::cSimExternalEvent& event)

@@ -38,6 +38,5 @@ private:
     void Step(const Input::sControllerState& controller);
     void OnExternalEvent(const Sim::cSimExternalEvent& event);
 
-    bool draws;
     std::map<cHashedString, int> events;
 };

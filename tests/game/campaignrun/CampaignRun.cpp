@@ -62,6 +62,19 @@ bool CampaignRun::FramesUntil(const std::function<bool()>& done, int frames)
     return done();
 }
 
+bool CampaignRun::DrawnFramesUntil(const std::function<bool()>& done)
+{
+    constexpr float kSlowFrame = 0.1f;
+    for (int frame = 0; frame < 10 * 30 && !done(); ++frame)
+    {
+        Frame();
+        FGraphics::BeginFrame();
+        parts->host.Render(kSlowFrame, nullptr);
+        FGraphics::EndFrame();
+    }
+    return done();
+}
+
 void CampaignRun::Send(const Input::sInputEvent& event)
 {
     sMessage message(MessageType::InputEvent);
@@ -167,16 +180,12 @@ CampaignPostGameScreen* CampaignRun::Results() const
 
 std::vector<std::string> CampaignRun::Errors() const
 {
-    std::vector<std::string> errors = parts->log.errors;
-    std::erase_if(errors, IsProgressReport);
-    return errors;
+    return ErrorsIn(parts->log);
 }
 
 std::vector<std::string> CampaignRun::Missing() const
 {
-    std::vector<std::string> missing;
-    std::ranges::copy_if(parts->log.lines, std::back_inserter(missing), ReportsSomethingMissing);
-    return missing;
+    return MissingIn(parts->log);
 }
 
 std::string CampaignRun::Forms() const

@@ -19,6 +19,7 @@
 
 class CampaignPostGameScreen;
 class LevelSelectScreen;
+class LoadoutScreen;
 class ShopScreen;
 struct Picture;
 class LocalGame;
@@ -50,6 +51,9 @@ public:
     void Frame();
     /// Frames until `done`, at most `frames` of them; false when it never was.
     bool FramesUntil(const std::function<bool()>& done, int frames = 60 * 30);
+    /// Frames until `done`, each drawn too, for up to 30 seconds of them: a movie runs by the frames that show it.
+    /// Drawing on the processor is slow, so they are drawn as a machine that draws ten a second would draw them.
+    bool DrawnFramesUntil(const std::function<bool()>& done);
     void Send(const Input::sInputEvent& event);
     void TapKey(Input::KeyId key);
     /// A left click at the centre of the form's widget.
@@ -70,8 +74,8 @@ public:
     /// The level select of "default", prepared as the main menu prepares it, and not shown.
     LevelSelectScreen& PrepareLevelSelect();
     /// The loading screen offers the shop: the item of that id bought, when one is named; Done and yes, then each
-    /// step of the loadout and yes.
-    void PassTheShopAndTheLoadout(std::string_view buy = {});
+    /// step of the loadout, with the item of the id `wear` chosen on the step that lists it, and yes.
+    void PassTheShopAndTheLoadout(std::string_view buy = {}, std::string_view wear = {});
     /// The game made from the start parameters, as the application starts play.
     void StartPlay();
     /// One tick of play with the controller's record, and the screens' frame.
@@ -86,6 +90,11 @@ public:
     /// start parameters.
     bool NextFromTheResults();
     bool IsTitleShown() const;
+    /// The credits are among the forms shown.
+    bool AreTheCreditsShown() const;
+    /// The credits as a player passes them: the first movie and the scroll skipped, the last movie played out, and
+    /// the notice that may follow them answered.
+    void WatchTheCredits();
     /// The campaign screen and its overlay are shown, with nothing over them.
     bool IsHudOn() const;
     /// A notice of the campaign screen is showing or queued.
@@ -129,7 +138,12 @@ private:
     void TakeTheRequestedStart();
     /// Its grid focused and the item selected, as the arrows would; asked for by Enter, and yes.
     void Buy(const ShopScreen& shop, std::string_view id);
+    /// On the loadout's current step, the arrows along its list until the item of the id `wear` is equipped, when the
+    /// step offers it; otherwise, as a player told that the row is taken, until the step equips something, when it
+    /// can.
+    void ChooseOnTheLoadout(const LoadoutScreen& loadout, std::string_view wear);
     void TakeProgress();
+    bool IsShown(std::string_view form) const;
     void StoreCommentarySetting() const;
     void DismissNotices();
     /// Pressed and released, and the screens take in what it opened or closed; no tick passes.

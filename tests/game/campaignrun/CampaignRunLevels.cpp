@@ -10,6 +10,14 @@
 
 // What the campaign's road shows between its levels and over play.
 
+namespace
+{
+
+constexpr std::string_view kModalDialog = "ModalDialog.dulo";
+constexpr std::string_view kSkipDialog = "SkipMovieDialog.dulo";
+
+} // namespace
+
 bool CampaignRun::NextFromTheResults()
 {
     CampaignPostGameScreen* results = Results();
@@ -25,6 +33,39 @@ bool CampaignRun::IsTitleShown() const
 {
     const UI::Form* title = parts->host.GetTitleScreen();
     return title && title->IsScreenActive();
+}
+
+bool CampaignRun::IsShown(std::string_view form) const
+{
+    return std::ranges::any_of(parts->host.GetManager().GetActiveScreens(),
+                               [&](const UI::Screen* screen) { return screen->GetDefinition().GetName() == form; });
+}
+
+bool CampaignRun::AreTheCreditsShown() const
+{
+    return IsShown("CreditsScreen.dulo");
+}
+
+void CampaignRun::WatchTheCredits()
+{
+    // The results' upload goes first, with its busy notice over everything.
+    const auto uploaded = [&] {
+        return Results()->GetUploadState() == CampaignPostGameScreen::Upload::Done && !IsShown(kModalDialog);
+    };
+    Expect(*this, FramesUntil(uploaded), "the results' upload never ended");
+    for (const char* part : {"first movie", "scroll"})
+    {
+        TapKey(Input::KeyId::Escape);
+        Expect(*this, IsShown(kSkipDialog), std::string("the credits' ") + part + " offered no skip");
+        TapKey(Input::KeyId::Enter);
+        Expect(*this, !IsShown(kSkipDialog), std::string("the credits' ") + part + " was not skipped");
+    }
+    const auto over = [&] { return !AreTheCreditsShown() || IsShown(kModalDialog); };
+    Expect(*this, DrawnFramesUntil(over), "the credits' last movie never ended");
+    // Its button takes the focus from the first key, and the press from the second.
+    for (int tap = 0; tap < 3 && AreTheCreditsShown(); ++tap)
+        TapKey(Input::KeyId::Enter);
+    Expect(*this, FramesUntil([&] { return !AreTheCreditsShown(); }), "the credits never closed");
 }
 
 bool CampaignRun::IsHudOn() const
@@ -44,6 +85,25 @@ bool CampaignRun::IsNoticePending() const
         if (screen->GetPanel(cCampaignGameScreen::Panel(panel)).Current())
             return true;
     return false;
+}
+
+void CampaignRun::ChooseOnTheLoadout(const LoadoutScreen& loadout, std::string_view wear)
+{
+    const std::size_t step = loadout.GetCurrentStep();
+    const std::vector<LoadoutScreen::LoadoutItem>& items = loadout.GetItems(step);
+    const cHashedString id(wear);
+    const auto offered = [&](const LoadoutScreen::LoadoutItem& item) {
+        return item.unlock.id == id && item.IsUsable();
+    };
+    const bool wanted = !wear.empty() && std::ranges::any_of(items, offered);
+    const bool usable = std::ranges::any_of(items, &LoadoutScreen::LoadoutItem::IsUsable);
+    const auto chosen = [&] {
+        const cHashedString equipped = loadout.GetActiveSlots().at(step).equipped;
+        return wanted ? equipped == id : equipped || !usable;
+    };
+    for (std::size_t row = 0; row < items.size() && !chosen(); ++row)
+        TapKey(Input::KeyId::Right);
+    Expect(*this, chosen(), "the loadout's step " + std::to_string(step) + " equipped nothing it was to");
 }
 
 void CampaignRun::Buy(const ShopScreen& shop, std::string_view id)

@@ -77,7 +77,7 @@ void CampaignRun::TakeTheRequestedStart()
 }
 
 /// The application's level start: the load, and the loading screen, which offers the shop before a campaign level.
-void CampaignRun::PassTheShopAndTheLoadout(std::string_view buy)
+void CampaignRun::PassTheShopAndTheLoadout(std::string_view buy, std::string_view wear)
 {
     parts->flow.state = AppState::LoadingLevel;
     params.loadout.clear();
@@ -98,7 +98,11 @@ void CampaignRun::PassTheShopAndTheLoadout(std::string_view buy)
     LoadoutScreen& loadout = shop.GetLoadout();
     Expect(*this, IsActive(loadout), "the loadout did not follow the shop");
     for (int step = 0; step < 8 && !loadout.confirmed; ++step)
+    {
+        if (IsActive(loadout) && !loadout.GetQuestion())
+            ChooseOnTheLoadout(loadout, wear);
         TapKey(Input::KeyId::Enter);
+    }
     Expect(*this, loadout.confirmed, "the loadout was never confirmed");
     Expect(*this, FramesUntil([&] { return loading.IsReady() && loading.IsMovieOver(); }),
            "the loading screen never ended");

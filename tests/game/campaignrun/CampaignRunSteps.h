@@ -40,19 +40,38 @@ inline void Playing(CampaignRun& run, Play play)
     }
 }
 
-/// Through the end of play to the results, counted up; their score is the level's.
-inline void FinishOnTheResults(CampaignRun& run)
+/// Through the end of play to the results, with the level's end code; their score is the level's.
+inline void EndOnTheResults(CampaignRun& run, std::uint32_t endCode)
 {
     const std::int32_t score = run.Simulation().State().record.score;
     ASSERT_TRUE(run.PlayOutTheEnd()) << "the campaign screen never ended the level";
     run.EndLevel();
-    EXPECT_EQ(run.levelEnd.endCode, 1u);
+    EXPECT_EQ(run.levelEnd.endCode, endCode);
     EXPECT_EQ(run.levelEnd.score, score);
     EXPECT_GT(score, 0);
     CampaignPostGameScreen* results = run.Results();
     ASSERT_TRUE(results && run.IsActive(*results));
+}
+
+/// A level finished on its results, counted up.
+inline void FinishOnTheResults(CampaignRun& run)
+{
+    ASSERT_NO_FATAL_FAILURE(EndOnTheResults(run, 1u));
+    CampaignPostGameScreen* results = run.Results();
     ASSERT_TRUE(run.FramesUntil([&] { return results->GetStage() == 10; }));
-    EXPECT_EQ(results->GetRunningTotal(), score);
+    EXPECT_EQ(results->GetRunningTotal(), run.levelEnd.score);
+}
+
+/// The level that ends the campaign: its results come with the credits over them, and the credits lead to the
+/// title.
+inline void FinishTheCampaign(CampaignRun& run)
+{
+    ASSERT_NO_FATAL_FAILURE(EndOnTheResults(run, sLevelEndRecord::kEndWithCredits));
+    ASSERT_TRUE(run.AreTheCreditsShown()) << run.Forms();
+    run.WatchTheCredits();
+    EXPECT_FALSE(run.AreTheCreditsShown());
+    EXPECT_FALSE(run.IsActive(*run.Results()));
+    EXPECT_TRUE(run.IsTitleShown()) << run.Forms();
 }
 
 /// Whether the level select of the campaign shows the level open.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -15,8 +16,9 @@ using namespace CampaignRunSteps;
 using Texts = std::vector<std::string>;
 using SealCompletion = Sim::cCampaignGameMode::CampaignResult::SealCompletion;
 
-/// The foundry with a death at the sentry's hands, and the counting house that it opens, each to its results.
-TEST(CampaignRun, TheFoundryWonAfterADeathOpensTheCountingHouseWhoseResultsLeadToTheTitle)
+/// The foundry with a death at the sentry's hands, and the counting house that it opens, each to its results; the
+/// counting house ends the campaign, so the credits follow it.
+TEST(CampaignRun, TheFoundryWonAfterADeathOpensTheCountingHouseWhoseResultsLeadToTheCreditsAndTheTitle)
 {
     CampaignRun run;
     EXPECT_FALSE(IsOpenOnTheLevelSelect(run, "countinghouse")) << "before the foundry is done";
@@ -51,19 +53,24 @@ TEST(CampaignRun, TheFoundryWonAfterADeathOpensTheCountingHouseWhoseResultsLeadT
     run.PassTheShopAndTheLoadout();
     run.StartPlay();
     ASSERT_NO_FATAL_FAILURE(Playing(run, [&] { run.CountingHouse().PlayCarefully(); }));
-    ASSERT_NO_FATAL_FAILURE(FinishOnTheResults(run));
+    ASSERT_NO_FATAL_FAILURE(FinishTheCampaign(run));
     const auto& secondResult = run.Results()->GetResult();
     ASSERT_EQ(secondResult.seals.size(), 1u);
     EXPECT_EQ(secondResult.seals[0].completion, SealCompletion::Done);
 
-    EXPECT_FALSE(run.NextFromTheResults()) << "the campaign has no third level";
-    EXPECT_TRUE(run.IsTitleShown());
     ProfileSaveData saved;
     ASSERT_TRUE(ProfileManager::Instance().GetSaveData(saved));
     for (const cHashedString level : {"foundry"_hash, "countinghouse"_hash})
         EXPECT_TRUE(saved.GetLevelScore(level.value, nullptr, 0));
+    EXPECT_TRUE(saved.IsUnlocked("newgameplus"_hash.value)) << "as the notice after the credits says";
     EXPECT_EQ(run.Errors(), Texts());
     EXPECT_EQ(run.Missing(), Texts());
+}
+
+cHashedString EquippedIn(const std::vector<sEquipSlotState>& loadout, std::string_view slot)
+{
+    const auto state = std::ranges::find(loadout, cHashedString(slot), &sEquipSlotState::slot);
+    return state != loadout.end() ? state->equipped : cHashedString();
 }
 
 /// A folder of the test's own, gone at the end.
@@ -85,9 +92,9 @@ struct sKeptFolder
     std::filesystem::path path;
 };
 
-/// What a second start finds of a first one that changed a binding, won both levels and bought in the shop: the
-/// binding in force, the levels completed, the honour and the purchase.
-TEST(CampaignRun, ASecondStartOnTheSameFoldersFindsTheProgressAndTheBindingsOfTheFirst)
+/// What a second start finds of a first one that changed a binding, won both levels, bought in the shop and wore it:
+/// the binding in force, the levels completed, the honour and the purchase, but not what the loadout chose.
+TEST(CampaignRun, ASecondStartOnTheSameFoldersFindsTheProgressAndTheBindingsOfTheFirstButNotItsLoadout)
 {
     constexpr auto kM = Input::KeyId(16);
     sKeptFolder kept;
@@ -104,12 +111,17 @@ TEST(CampaignRun, ASecondStartOnTheSameFoldersFindsTheProgressAndTheBindingsOfTh
         run.PassTheShopAndTheLoadout();
         run.StartPlay();
         ASSERT_NO_FATAL_FAILURE(Playing(run, [&] { run.CountingHouse().PlayCarefully(); }));
-        ASSERT_NO_FATAL_FAILURE(FinishOnTheResults(run));
-        // The clerk's costume, which the counting house unlocks, is the first thing that the honour can buy.
+        ASSERT_NO_FATAL_FAILURE(FinishTheCampaign(run));
+        // The clerk's costume, which the counting house unlocks, is the first thing that the honour can buy; what is
+        // left buys the noisemaker, which is worn where the loadout offers the dart first.
         run.ChooseLevel("countinghouse");
         run.PassTheShopAndTheLoadout("costume_clerk");
+        run.ChooseLevel("countinghouse");
+        run.PassTheShopAndTheLoadout("noisemaker", "noisemaker");
+        ASSERT_EQ(EquippedIn(run.params.loadout, "slot_gadget_a"), "noisemaker"_hash);
         ASSERT_TRUE(ProfileManager::Instance().GetSaveData(first));
-        ASSERT_TRUE(first.purchased.contains("costume_clerk"_hash.value)) << "honour " << first.honour;
+        for (const cHashedString bought : {"costume_clerk"_hash, "noisemaker"_hash})
+            ASSERT_TRUE(first.purchased.contains(bought.value)) << "honour " << first.honour;
         run.KeepPlayersFolders(kept.path);
     }
     ASSERT_TRUE(std::filesystem::exists(kept.path / "users"));
@@ -126,6 +138,10 @@ TEST(CampaignRun, ASecondStartOnTheSameFoldersFindsTheProgressAndTheBindingsOfTh
     EXPECT_EQ(saved.honour, first.honour);
     EXPECT_EQ(saved.purchased, first.purchased);
     EXPECT_EQ(saved.unlocked, first.unlocked);
+    // The loadout lives in the start of one level only: the next start's loadout begins afresh.
+    second.ChooseLevel("countinghouse");
+    second.PassTheShopAndTheLoadout();
+    EXPECT_EQ(EquippedIn(second.params.loadout, "slot_gadget_a"), "dart"_hash);
     EXPECT_EQ(second.Errors(), Texts());
 }
 

@@ -5,9 +5,7 @@
 #include "sim/core/Simulation.h"
 #include "support/game/Pilot.h"
 #include "support/game/TestGame.h"
-#include "support/gpu/Picture.h"
 #include "support/sim/StateHash.h"
-#include "util/StringUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +21,9 @@ using enum Input::GameControl;
 using Hashes = std::vector<std::uint64_t>;
 using Texts = std::vector<std::string>;
 
-/// Drawing every tick would take minutes where there is no GPU.
-constexpr std::size_t kTicksPerPicture = 30;
 constexpr cHashedString kObjectiveCompleted{0x5F04A293u};
-constexpr int kFinished = 1; ///< The end code of the exit: a finish that the campaign records.
+/// The end code of the way out: a finish that ends the campaign, so that the credits follow it.
+constexpr int kCampaignOver = 2;
 
 /// The counting house, played by controller records as a careful player would, with the state's hash after each tick.
 class CountingHouseRun
@@ -34,8 +31,7 @@ class CountingHouseRun
 public:
     explicit CountingHouseRun(TestGame::Graphics graphics)
         : game(graphics, "countinghouse"),
-          pilot(game.Simulation(), [this](const Input::sControllerState& record) { Step(record); }),
-          draws(graphics == TestGame::Graphics::On)
+          pilot(game.Simulation(), [this](const Input::sControllerState& record) { Step(record); })
     {
         game.Simulation().SetItemEventObserver([this](const Sim::cGameItem&, cHashedString event) { ++events[event]; });
     }
@@ -55,14 +51,9 @@ private:
     {
         game.Step(controller);
         hashes.push_back(HashState(game.Simulation()));
-        if (!draws || hashes.size() % kTicksPerPicture != 0)
-            return;
-        game.Render();
-        if (const char* folder = std::getenv("VANTOREL_PICTURES"))
-            Picture::OfBackBuffer().SavePng(Util::Format("%s/countinghouse_%05zu.png", folder, hashes.size()));
+        game.DrawNowAndThen(hashes.size(), "countinghouse_");
     }
 
-    bool draws;
     std::map<cHashedString, int> events;
 };
 
@@ -74,7 +65,7 @@ Hashes PlayCarefully(TestGame::Graphics graphics)
     run.route.SlipPastTheClerk();
     run.route.LeaveWithTheLedger();
 
-    EXPECT_EQ(run.game.Game().GetEndCode(), kFinished);
+    EXPECT_EQ(run.game.Game().GetEndCode(), kCampaignOver);
     EXPECT_EQ(run.Count("onnewtarget"_hash), 0) << "nobody saw him";
     EXPECT_FALSE(run.game.Simulation().GetRegistry().FindByTag("scroll_tally"_hash)) << "the scroll is taken";
     EXPECT_EQ(run.Count(kObjectiveCompleted), 2) << "the ledger, and the seal of sparing the watch";
@@ -124,8 +115,21 @@ TEST(CountingHouse, StrikingTheClerkDownLosesTheSealButNotTheLevel)
     run.route.CrossOverTheDoorman();
     run.route.StrikeDownTheClerk();
     run.route.LeaveWithTheLedger();
-    EXPECT_EQ(run.game.Game().GetEndCode(), kFinished);
+    EXPECT_EQ(run.game.Game().GetEndCode(), kCampaignOver);
     EXPECT_EQ(run.Count(kObjectiveCompleted), 1) << "the ledger alone";
+}
+
+TEST(CountingHouse, TheWayOutEndsNothingUntilTheLedgerIsTaken)
+{
+    CountingHouseRun run(TestGame::Graphics::Off);
+    run.route.ClimbTheScaffoldUnlit();
+    run.route.CrossOverTheDoorman();
+    run.route.SlipPastTheClerk();
+    run.pilot.WalkTo(5400).Wait(30);
+    EXPECT_FALSE(run.game.Game().HasEnded()) << "past the gate without the ledger";
+    run.pilot.WalkTo(5150);
+    run.route.LeaveWithTheLedger();
+    EXPECT_EQ(run.game.Game().GetEndCode(), kCampaignOver);
 }
 
 } // namespace

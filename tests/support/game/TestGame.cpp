@@ -26,6 +26,7 @@
 #include "support/Folders.h"
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
+#include "support/gpu/Picture.h"
 #include "support/gpu/TestGraphics.h"
 #include "ui/ScreenManager.h"
 #include "ui/movie/CinematicMovies.h"
@@ -37,6 +38,7 @@
 #include "util/Units.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -46,6 +48,8 @@ namespace
 {
 
 constexpr Vect2 kViewport{1280.0f, 720.0f};
+/// Drawing every tick would take minutes where there is no GPU.
+constexpr std::size_t kTicksPerPicture = 30;
 
 struct sHeldController final : Input::ControllerSource
 {
@@ -83,6 +87,20 @@ bool ReportsSomethingMissing(std::string_view line)
     const std::string lower = Util::ToLowerCopy(line);
     return std::ranges::any_of(kFragments,
                                [&](std::string_view fragment) { return lower.find(fragment) != lower.npos; });
+}
+
+std::vector<std::string> ErrorsIn(const LogCapture& log)
+{
+    std::vector<std::string> errors = log.errors;
+    std::erase_if(errors, IsProgressReport);
+    return errors;
+}
+
+std::vector<std::string> MissingIn(const LogCapture& log)
+{
+    std::vector<std::string> missing;
+    std::ranges::copy_if(log.lines, std::back_inserter(missing), ReportsSomethingMissing);
+    return missing;
 }
 
 /// In the program's order of start-up.
@@ -208,6 +226,15 @@ void TestGame::Render()
     parts->renderer->Render(kTickSeconds, Game().GetCurrentPacket());
 }
 
+void TestGame::DrawNowAndThen(std::size_t ticks, std::string_view name)
+{
+    if (!parts->renderer || ticks % kTicksPerPicture != 0)
+        return;
+    Render();
+    if (const char* folder = std::getenv("VANTOREL_PICTURES"))
+        Picture::OfBackBuffer().SavePng(Util::Format("%s/%.*s%05zu.png", folder, int(name.size()), name.data(), ticks));
+}
+
 void TestGame::SetUIDraw(std::function<void(float dt, const Replay::sReplayPacket* packet)> draw)
 {
     parts->renderer.value().SetUIDraw(std::move(draw));
@@ -227,14 +254,10 @@ Sim::cGameItem& TestGame::Item(std::string_view name) const
 
 std::vector<std::string> TestGame::Errors() const
 {
-    std::vector<std::string> errors = parts->log.errors;
-    std::erase_if(errors, IsProgressReport);
-    return errors;
+    return ErrorsIn(parts->log);
 }
 
 std::vector<std::string> TestGame::Missing() const
 {
-    std::vector<std::string> missing;
-    std::ranges::copy_if(parts->log.lines, std::back_inserter(missing), ReportsSomethingMissing);
-    return missing;
+    return MissingIn(parts->log);
 }

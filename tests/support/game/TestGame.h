@@ -3,12 +3,14 @@
 #include "input/ControllerState.h"
 #include "session/LocalGame.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class LogCapture;
 namespace Sim
 {
 class cGameItem;
@@ -22,6 +24,10 @@ struct sReplayPacket;
 bool IsProgressReport(std::string_view line);
 /// Lines such as "Could not play ..." or "cRenderer -- missing ...": the data names something that is not there.
 bool ReportsSomethingMissing(std::string_view line);
+/// The lines that were logged as errors, but for the progress reports.
+std::vector<std::string> ErrorsIn(const LogCapture& log);
+/// The lines, at any level, that report something missing.
+std::vector<std::string> MissingIn(const LogCapture& log);
 
 /// The game's built data, played as the program plays it: with cameras, cinematics and the null sound device, at
 /// 1280 x 720 and in frames of one tick. Only the clock and the controller are the test's.
@@ -60,6 +66,9 @@ public:
     void PressEscape();
     /// Draws the current frame, with all of its tiles.
     void Render();
+    /// With graphics, every half second of play: the frame drawn, and left in the folder VANTOREL_PICTURES, if that
+    /// is set, as the name followed by the number of ticks played.
+    void DrawNowAndThen(std::size_t ticks, std::string_view name);
     /// Draws the screens over each rendered frame, as the program does.
     void SetUIDraw(std::function<void(float dt, const Replay::sReplayPacket* packet)> draw);
 
