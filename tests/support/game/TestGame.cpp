@@ -127,6 +127,7 @@ struct TestGame::sParts
 
     sInstallation installation;
     std::string levelName;
+    bool startOnLoad = true;
     LogCapture log;
     FenkSound sound{Audio::Output::Null};
     Localizer::LocalizationManager localization;
@@ -154,8 +155,10 @@ struct TestGame::sParts
     std::optional<bool> commentary;         ///< None to leave the switch as the level starts it.
 };
 
-TestGame::TestGame(Graphics graphics, std::string level) : parts(std::make_unique<sParts>(graphics, std::move(level)))
+TestGame::TestGame(Graphics graphics, std::string level, Start start)
+    : parts(std::make_unique<sParts>(graphics, std::move(level)))
 {
+    parts->startOnLoad = start == Start::OnLoad;
     if (graphics == Graphics::On)
         parts->renderer.emplace(parts->bus);
     Boot();
@@ -200,7 +203,8 @@ void TestGame::Load()
     Simulation().SetViewport({{}, kViewport});
     if (parts->commentary)
         Simulation().SetCommentaryEnabled(*parts->commentary);
-    Game().Start();
+    if (parts->startOnLoad)
+        Game().Start();
 }
 
 void TestGame::Unload()

@@ -44,9 +44,17 @@ public:
         On,
     };
 
+    /// Who starts the level once it has loaded. The program starts it after the in-game screen is up, so that the
+    /// screen sees what the level does at its start.
+    enum class Start
+    {
+        OnLoad,
+        ByCaller,
+    };
+
     /// Boots, and loads the level of that folder as the campaign plays it. Throws a std::runtime_error that holds the
     /// log if either fails.
-    explicit TestGame(Graphics graphics = Graphics::Off, std::string level = "foundry");
+    explicit TestGame(Graphics graphics = Graphics::Off, std::string level = "foundry", Start start = Start::OnLoad);
     /// Undrawn, from these start parameters, with the level's commentary switch set as a player's setting sets it.
     TestGame(const sLevelStartParams& params, bool commentary);
     ~TestGame();
