@@ -22,6 +22,8 @@ block(0, 120, STREET, HEIGHT, smooth())
 dusk.windows(0, 120, STREET, HEIGHT)
 block(WIDTH - 120, WIDTH, STREET, HEIGHT, smooth())
 checkpoint{ initial = true, Name = "start", SpawnLocation = { 400, STREET + 30 }, FaceRight = true }
+-- The level's name, once: a restore does not run the level's actions again.
+actions{ { Type = "uititleaction", text1 = "#level_countinghouse", duration = 3, fadetime = 1 } }
 
 -- The quay: the doorman keeps the street, and the lamp shows him the foot of the scaffold until a dart puts it out.
 dusk.wall(120, 2300, STREET, 150)
@@ -29,6 +31,10 @@ dusk.house(560, 600, STREET, 320)
 place.commentary_point{ commentary = "countinghouse_quay", at = { 250, STREET }, title = "#commentary_design",
                         text = "#commentary_countinghouse_quay" }
 place.street_lamp{ name = "quay_lamp", at = { 1336, STREET } }
+-- Short of the lamp's light, a word on what it does.
+actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 1000, STREET }, Size = { 100, 300 } },
+           TriggerCount = 1,
+           EnterActions = { { Type = "uitipaction", text = "#tip_countinghouse_lamp", duration = 6 } } } }
 place.guard{ name = "doorman", at = { 2000, STREET }, facing = "left" }
 
 place.ladder{ at = { 1500, STREET }, height = SCAFFOLD - STREET }

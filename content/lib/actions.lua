@@ -31,6 +31,9 @@ end
 
 function act.effect(name, offset) return { Type = "spawnFX", fx = name, offset = offset } end
 
+-- Three actions: a prop taken in hand sounds, sparkles and is gone.
+function act.taken() return act.sound("props/pickup"), act.effect("sparkle", { 0, 84 }), { Type = "retire" } end
+
 -- Two actions: a noise that guards within the radius come to look into, and the ring that shows how far it carries.
 function act.noise(radius, priority)
     return { Type = "addinterestsource", sense = "sound", source = "noise", radius = radius, priority = priority or 1,

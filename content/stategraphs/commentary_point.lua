@@ -8,7 +8,7 @@ StateGraph = {
         {
             name = "idle", anim = "idle", playmode = "loop", tags = "canbeused",
             events = {
-                graph.on("onused", act.sound("props/pickup"), act.effect("sparkle", { 0, 84 }), { Type = "retire" }),
+                graph.on("onused", act.taken()),
                 graph.on("onhidecommentary", graph.to("hidden")),
             },
         },

@@ -6,8 +6,7 @@ StateGraph = {
     States = {
         {
             name = "idle", anim = "idle", playmode = "loop", tags = "canbeused",
-            events = { graph.on("onused", act.sound("props/pickup"), act.effect("sparkle", { 0, 84 }),
-                                { Type = "retire" }) },
+            events = { graph.on("onused", act.taken()) },
         },
     },
 }

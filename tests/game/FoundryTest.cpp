@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 
 namespace
 {
@@ -70,19 +68,12 @@ Hashes Play(void (*script)(Playthrough&), TestGame::Graphics graphics)
     return run.hashes;
 }
 
-/// The hashes are left in the folder VANTOREL_HASHES, if that is set, to be compared with those of another build.
 void PlayUndrawnAndDrawn(void (*script)(Playthrough&), const std::string& name)
 {
     const Hashes undrawn = Play(script, TestGame::Graphics::Off);
     const Hashes drawn = Play(script, TestGame::Graphics::On);
     EXPECT_TRUE(undrawn == drawn) << "from tick " << std::ranges::mismatch(undrawn, drawn).in1 - undrawn.begin();
-
-    if (const char* folder = std::getenv("VANTOREL_HASHES"))
-    {
-        std::ofstream file(std::string(folder) + "/" + name + ".txt");
-        for (const std::uint64_t hash : undrawn)
-            file << hash << '\n';
-    }
+    KeepHashes(undrawn, name);
 }
 
 /// A level of the campaign, as its menus start it.

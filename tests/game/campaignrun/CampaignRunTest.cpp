@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 namespace
 {
@@ -19,17 +18,6 @@ namespace
 using namespace CampaignRunSteps;
 using Texts = std::vector<std::string>;
 using Hashes = std::vector<std::uint64_t>;
-
-/// The hashes are left in the folder VANTOREL_HASHES, if that is set, to be compared with those of another build.
-void KeepHashes(const Hashes& hashes, const std::string& name)
-{
-    if (const char* folder = std::getenv("VANTOREL_HASHES"))
-    {
-        std::ofstream file(std::string(folder) + "/" + name + ".txt");
-        for (const std::uint64_t hash : hashes)
-            file << hash << '\n';
-    }
-}
 
 /// The foundry played unseen from the campaign's level select, through the shop and the loadout, to its results.
 TEST(CampaignRun, TheUnseenFoundryFromTheLevelSelectEndsOnItsResultsAndInTheProfile)

@@ -1,12 +1,16 @@
 #include "game/campaignrun/CampaignRunSteps.h"
 #include "profile/ProfileManager.h"
 #include "sim/game/CampaignResult.h"
+#include "support/Process.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 
 namespace
@@ -92,18 +96,71 @@ struct sKeptFolder
     std::filesystem::path path;
 };
 
-/// What a second start finds of a first one that changed a binding, won both levels, bought in the shop and wore it:
-/// the binding in force, the levels completed, the honour and the purchase, but not what the loadout chose.
+/// What the first run left, for the second start to find: the honour, then the purchases, then the unlocks.
+struct sFirstRun
+{
+    std::uint32_t honour = 0;
+    std::set<std::uint32_t> purchased;
+    std::set<std::uint32_t> unlocked;
+};
+
+constexpr const char* kFirstRunFolder = "VANTOREL_FIRST_RUN";
+constexpr const char* kFirstRunFile = "first-run.txt";
+constexpr auto kMapKey = Input::KeyId(16); // M
+
+void WriteFirstRun(const std::filesystem::path& folder, const ProfileSaveData& saved)
+{
+    std::ofstream file(folder / kFirstRunFile);
+    file << saved.honour << '\n';
+    for (const std::set<std::uint32_t>* ids : {&saved.purchased, &saved.unlocked})
+    {
+        for (const std::uint32_t id : *ids)
+            file << id << ' ';
+        file << '\n';
+    }
+}
+
+sFirstRun ReadFirstRun(const std::filesystem::path& folder)
+{
+    std::ifstream file(folder / kFirstRunFile);
+    sFirstRun first;
+    std::string line;
+    file >> first.honour;
+    std::getline(file, line);
+    for (std::set<std::uint32_t>* ids : {&first.purchased, &first.unlocked})
+    {
+        std::getline(file, line);
+        std::istringstream words(line);
+        for (std::uint32_t id = 0; words >> id;)
+            ids->insert(id);
+    }
+    return first;
+}
+
+/// This test program again, given the first run's folders: the player's next start is a process of its own.
+int StartTheSecondProcess(const std::filesystem::path& folder)
+{
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    setenv(kFirstRunFolder, folder.c_str(), 1);
+    Process second({program.string(), "--gtest_filter=CampaignRun.TheSecondStartInAProcessOfItsOwn*"});
+    unsetenv(kFirstRunFolder);
+    const int status = second.Wait();
+    const bool ranIt = second.Output().find("[  PASSED  ] 1 test.") != std::string::npos;
+    if (status != 0 || !ranIt)
+        ADD_FAILURE() << second.Output();
+    return ranIt ? status : -1;
+}
+
+/// A first run that changes a binding, wins both levels, buys in the shop and wears what it bought, and then a second
+/// start on the same folders, in a process of its own, that finds all of it but what the loadout chose.
 TEST(CampaignRun, ASecondStartOnTheSameFoldersFindsTheProgressAndTheBindingsOfTheFirstButNotItsLoadout)
 {
-    constexpr auto kM = Input::KeyId(16);
     sKeptFolder kept;
-    ProfileSaveData first;
     {
         CampaignRun run;
-        ASSERT_NE(run.KeyFor(Input::GameControl::Map), kM);
-        run.RebindOnTheControlsScreen("mapBtn", kM);
-        ASSERT_EQ(run.KeyFor(Input::GameControl::Map), kM);
+        ASSERT_NE(run.KeyFor(Input::GameControl::Map), kMapKey);
+        run.RebindOnTheControlsScreen("mapBtn", kMapKey);
+        ASSERT_EQ(run.KeyFor(Input::GameControl::Map), kMapKey);
         ASSERT_NO_FATAL_FAILURE(StartTheFoundry(run));
         ASSERT_NO_FATAL_FAILURE(Playing(run, [&] { run.Foundry().PlayUnseen(); }));
         ASSERT_NO_FATAL_FAILURE(FinishOnTheResults(run));
@@ -119,15 +176,26 @@ TEST(CampaignRun, ASecondStartOnTheSameFoldersFindsTheProgressAndTheBindingsOfTh
         run.ChooseLevel("countinghouse");
         run.PassTheShopAndTheLoadout("noisemaker", "noisemaker");
         ASSERT_EQ(EquippedIn(run.params.loadout, "slot_gadget_a"), "noisemaker"_hash);
+        ProfileSaveData first;
         ASSERT_TRUE(ProfileManager::Instance().GetSaveData(first));
         for (const cHashedString bought : {"costume_clerk"_hash, "noisemaker"_hash})
             ASSERT_TRUE(first.purchased.contains(bought.value)) << "honour " << first.honour;
         run.KeepPlayersFolders(kept.path);
+        WriteFirstRun(kept.path, first);
     }
     ASSERT_TRUE(std::filesystem::exists(kept.path / "users"));
+    EXPECT_EQ(StartTheSecondProcess(kept.path), 0);
+}
 
-    CampaignRun second(kept.path);
-    EXPECT_EQ(second.KeyFor(Input::GameControl::Map), kM);
+/// Started only by the test above, in a process of its own.
+TEST(CampaignRun, TheSecondStartInAProcessOfItsOwnFindsWhatTheFirstLeft)
+{
+    const char* folder = std::getenv(kFirstRunFolder);
+    if (!folder)
+        GTEST_SKIP() << "the first run starts it";
+    const sFirstRun first = ReadFirstRun(folder);
+    CampaignRun second(folder);
+    EXPECT_EQ(second.KeyFor(Input::GameControl::Map), kMapKey);
     ProfileSaveData saved;
     ASSERT_TRUE(ProfileManager::Instance().GetSaveData(saved));
     EXPECT_TRUE(saved.GetLevelScore("foundry"_hash.value, nullptr, 0));

@@ -142,7 +142,9 @@ protected:
         ExpectApplied(settingsBefore);
         // The progress is read as the level starts or the level select opens.
         if (kill.moment != Moment::Settings)
+        {
             EXPECT_TRUE(SaveDataLoad().ends_with("\tSuccess.")) << SaveDataLoad();
+        }
         std::this_thread::sleep_for(kill.after);
         game.Kill();
         game.Wait();

@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 
 namespace
@@ -74,19 +72,12 @@ Hashes PlayCarefully(TestGame::Graphics graphics)
     return run.hashes;
 }
 
-/// The hashes are left in the folder VANTOREL_HASHES, if that is set, to be compared with those of another build.
 TEST(CountingHouse, IsWonWithTheSealUnseenAndUnlitDrawnOrNot)
 {
     const Hashes undrawn = PlayCarefully(TestGame::Graphics::Off);
     const Hashes drawn = PlayCarefully(TestGame::Graphics::On);
     EXPECT_TRUE(undrawn == drawn) << "from tick " << std::ranges::mismatch(undrawn, drawn).in1 - undrawn.begin();
-
-    if (const char* folder = std::getenv("VANTOREL_HASHES"))
-    {
-        std::ofstream file(std::string(folder) + "/secondlevel.txt");
-        for (const std::uint64_t hash : undrawn)
-            file << hash << '\n';
-    }
+    KeepHashes(undrawn, "secondlevel");
 }
 
 TEST(CountingHouse, DoormanSeesTheScaffoldClimbedUnderTheLamp)

@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -103,6 +104,16 @@ std::vector<std::string> MissingIn(const LogCapture& log)
     return missing;
 }
 
+void KeepHashes(const std::vector<std::uint64_t>& hashes, const std::string& name)
+{
+    const char* folder = std::getenv("VANTOREL_HASHES");
+    if (!folder)
+        return;
+    std::ofstream file(std::string(folder) + "/" + name + ".txt");
+    for (const std::uint64_t hash : hashes)
+        file << hash << '\n';
+}
+
 /// In the program's order of start-up.
 struct TestGame::sParts
 {
@@ -116,6 +127,7 @@ struct TestGame::sParts
 
     sInstallation installation;
     std::string levelName;
+    bool startOnLoad = true;
     LogCapture log;
     FenkSound sound{Audio::Output::Null};
     Localizer::LocalizationManager localization;
@@ -143,8 +155,10 @@ struct TestGame::sParts
     std::optional<bool> commentary;         ///< None to leave the switch as the level starts it.
 };
 
-TestGame::TestGame(Graphics graphics, std::string level) : parts(std::make_unique<sParts>(graphics, std::move(level)))
+TestGame::TestGame(Graphics graphics, std::string level, Start start)
+    : parts(std::make_unique<sParts>(graphics, std::move(level)))
 {
+    parts->startOnLoad = start == Start::OnLoad;
     if (graphics == Graphics::On)
         parts->renderer.emplace(parts->bus);
     Boot();
@@ -189,7 +203,8 @@ void TestGame::Load()
     Simulation().SetViewport({{}, kViewport});
     if (parts->commentary)
         Simulation().SetCommentaryEnabled(*parts->commentary);
-    Game().Start();
+    if (parts->startOnLoad)
+        Game().Start();
 }
 
 void TestGame::Unload()

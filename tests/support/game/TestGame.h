@@ -4,6 +4,7 @@
 #include "session/LocalGame.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ bool ReportsSomethingMissing(std::string_view line);
 std::vector<std::string> ErrorsIn(const LogCapture& log);
 /// The lines, at any level, that report something missing.
 std::vector<std::string> MissingIn(const LogCapture& log);
+/// Leaves a run's state hashes, one a tick, as NAME.txt in the folder VANTOREL_HASHES, if that is set, to be compared
+/// with those of another build.
+void KeepHashes(const std::vector<std::uint64_t>& hashes, const std::string& name);
 
 /// The game's built data, played as the program plays it: with cameras, cinematics and the null sound device, at
 /// 1280 x 720 and in frames of one tick. Only the clock and the controller are the test's.
@@ -40,9 +44,17 @@ public:
         On,
     };
 
+    /// Who starts the level once it has loaded. The program starts it after the in-game screen is up, so that the
+    /// screen sees what the level does at its start.
+    enum class Start
+    {
+        OnLoad,
+        ByCaller,
+    };
+
     /// Boots, and loads the level of that folder as the campaign plays it. Throws a std::runtime_error that holds the
     /// log if either fails.
-    explicit TestGame(Graphics graphics = Graphics::Off, std::string level = "foundry");
+    explicit TestGame(Graphics graphics = Graphics::Off, std::string level = "foundry", Start start = Start::OnLoad);
     /// Undrawn, from these start parameters, with the level's commentary switch set as a player's setting sets it.
     TestGame(const sLevelStartParams& params, bool commentary);
     ~TestGame();

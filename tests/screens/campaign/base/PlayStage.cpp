@@ -7,8 +7,9 @@
 #include "util/StartupOptions.h"
 
 #include <stdexcept>
+#include <utility>
 
-PlayStage::PlayStage()
+PlayStage::PlayStage(std::string level, TestGame::Start start) : game(TestGame::Graphics::On, std::move(level), start)
 {
     StartupOptions().noController = true;
     input.emplace(bus);
@@ -23,6 +24,8 @@ PlayStage::PlayStage()
                            [&screen] { screen.StopAll(); }});
     Game().GetSimInterface().SetEventObserver(
         [&screen](const Sim::cSimExternalEvent& event) { screen.OnExternalEvent(event); });
+    if (start == TestGame::Start::ByCaller)
+        Game().Start();
     host->Update(0.0f);
 }
 

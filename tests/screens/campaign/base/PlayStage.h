@@ -13,14 +13,16 @@
 #include <string>
 #include <vector>
 
-/// The foundry played under its campaign screen, as the program plays it: the game steps the screen once a frame
-/// and hands it its events and stops, and the UI host runs the screens. Only the clock and the input are the test's.
+/// A level, the foundry unless named, played under its campaign screen, as the program plays it: the game steps the
+/// screen once a frame and hands it its events and stops, and the UI host runs the screens. Only the clock and the
+/// input are the test's.
 class PlayStage : private UI::SoundInterface
 {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    PlayStage();
+    /// Started by the stage, the level's start reaches the screen, as in the program.
+    explicit PlayStage(std::string level = "foundry", TestGame::Start start = TestGame::Start::OnLoad);
     ~PlayStage() override;
 
     /// One frame of the program's loop: the game's step, then the screens'.
@@ -36,7 +38,7 @@ public:
     LocalGame& Game() const { return game.Game(); }
     std::vector<std::string> TakeSounds() { return std::exchange(sounds, {}); }
 
-    TestGame game{TestGame::Graphics::On};
+    TestGame game;
     TestAppFlow flow;
     AppMessageBus& bus = flow.bus; ///< The application's, which the input posts on too, as in the program.
     std::optional<Input::cInputThreadPC> input;
