@@ -18,7 +18,12 @@ struct ResultsSound : testing::Test
         WriteSoundProject(stage.menu.stage.files);
         LoadSoundProject(sound);
     }
-    ~ResultsSound() override { StartupOptions().noSound = false; }
+    /// The screen goes first: its movies hand their voices back to the sound system.
+    ~ResultsSound() override
+    {
+        stage.screen.reset();
+        StartupOptions().noSound = false;
+    }
 
     void Open(const sLevelEndRecord& record)
     {
