@@ -1,4 +1,5 @@
 -- About the game: its credits, and its pages on the web, one button each, top to bottom.
+local panel = dofile("lib/panel.lua")
 local kGold = { 240, 196, 96 }
 local kButtonText = { font = "uifont", size = 24, colour = { 40, 30, 20 }, align = "centre", valign = "centre" }
 local kButtonTextures = {
@@ -10,10 +11,10 @@ local kOrder = { "creditsBtn", "websiteBtn", "twitterBtn", "facebookBtn", "forum
 local kTexts = { "#about_credits", "#about_website", "#about_news", "#about_community", "#about_forums", "#about_close" }
 
 image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 170 } }
-image{ name = "board", at = { 0.5, 0.5 }, size = { 0.4, 0.82 }, texture = "dialog_panel.tex" }
-label{ name = "titleTxt", at = { 0.5, 0.85 }, size = { 0.36, 0.07 }, text = "#about_title",
+local inside = panel.Board("board", { 0.5, 0.5 }, { 0.4, 0.82 })
+label{ name = "titleTxt", at = { 0.5, panel.Below(inside, 0.06) }, size = { 0.36, 0.06 }, text = "#about_title",
        style = { font = "uifont", size = 32, colour = kGold, align = "centre", valign = "centre" } }
-label{ name = "bodyTxt", at = { 0.5, 0.77 }, size = { 0.34, 0.08 }, text = "#about_body",
+label{ name = "bodyTxt", at = { 0.5, 0.755 }, size = { 0.34, 0.06 }, text = "#about_body",
        style = { font = "uifont", size = 20, colour = { 236, 226, 204 }, align = "centre", valign = "centre",
                  wrap = true } }
 for index, name in ipairs(kOrder) do

@@ -1,4 +1,5 @@
 -- The pause menu: the level's stars, seals and scrolls beside a column of buttons, over the paused game.
+local panel = dofile("lib/panel.lua")
 local kText = { font = "uifont", size = 26, colour = { 40, 30, 20 }, align = "centre", valign = "centre" }
 local kSmall = { font = "uifont", size = 18, colour = { 236, 226, 204 }, align = "centre", valign = "centre" }
 local kButtonTextures = {
@@ -8,15 +9,15 @@ local kButtonTextures = {
     disabled = { "dialog_button.tex", colour = { 80, 76, 70 } },
 }
 -- Each button sits one button's height below the last: the menu closes up when the commentary is not offered.
-local kTop, kStep, kColumn = 0.78, 0.068, 0.28
+local kTop, kStep, kColumn = 0.775, 0.068, 0.28
 local kOrder = { "resumeBtn", "helpOptionsBtn", "achievementsBtn", "scrollsBtn", "leaderboardsBtn", "commentaryBtn",
                  "restartCheckpointBtn", "restartBtn", "quitBtn" }
 local kTexts = { "#pause_resume", "#pause_help", "#pause_achievements", "#pause_scrolls", "#pause_leaderboards",
                  "#pause_commentary", "#pause_restartcheckpoint", "#pause_restartlevel", "#pause_quit" }
 
 image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 170 } }
-image{ name = "board", at = { kColumn, 0.54 }, size = { 0.36, 0.8 }, texture = "dialog_panel.tex" }
-label{ name = "titleTxt", at = { kColumn, 0.865 }, size = { 0.3, 0.07 }, text = "#pause_title",
+local inside = panel.Board("board", { kColumn, 0.535 }, { 0.36, 0.81 })
+label{ name = "titleTxt", at = { kColumn, panel.Below(inside, 0.055) }, size = { 0.3, 0.055 }, text = "#pause_title",
        style = { font = "uifont", size = 34, colour = { 240, 196, 96 }, align = "centre", valign = "centre" } }
 for index, name in ipairs(kOrder) do
     button{ name = name, at = { kColumn, kTop - (index - 1) * kStep }, size = { 0.3, kStep }, text = kTexts[index],

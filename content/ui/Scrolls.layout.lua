@@ -1,5 +1,6 @@
 -- The scrolls browser: a row of scrolls for each level, the selected level's descriptions, and its narration.
 local names = dofile("lib/names.lua")
+local panel = dofile("lib/panel.lua")
 local kCream = { 236, 226, 204 }
 local kGold = { 240, 196, 96 }
 local kButtonText = { font = "uifont", size = 24, colour = { 40, 30, 20 }, align = "centre", valign = "centre" }
@@ -42,8 +43,8 @@ image{ name = "arrowDownImg", at = { 0.19, 0.13 }, size = { 0.03, 0.053 }, textu
        rotation = math.pi, visible = false }
 button{ name = "mouseScrollUpBtn", at = { 0.19, 0.87 }, size = { 0.28, 0.06 } }
 button{ name = "mouseScrollDownBtn", at = { 0.19, 0.13 }, size = { 0.28, 0.06 } }
-image{ name = "panel", at = { 0.66, 0.5 }, size = { 0.6, 0.72 }, texture = "dialog_panel.tex" }
-label{ name = "levelTitle", at = { 0.66, 0.8 }, size = { 0.5, 0.07 },
+local inside = panel.Board("panel", { 0.66, 0.5 }, { 0.6, 0.72 })
+label{ name = "levelTitle", at = { 0.66, panel.Below(inside, 0.055) }, size = { 0.5, 0.055 },
        style = { font = "uifont", size = 30, colour = kGold, align = "centre", valign = "centre" } }
 scroll_list{ name = "detailsList", at = { 0.66, 0.5 }, size = { 0.56, 0.5 }, orientation = "vertical", rows = 1,
              visible = false }

@@ -1,4 +1,5 @@
 -- The options: the player's settings on the left, the display's on the right, and the buttons below.
+local panel = dofile("lib/panel.lua")
 local kCaption = { font = "uifont", size = 24, colour = { 236, 226, 204 }, align = "left", valign = "centre" }
 local kValue = { font = "uifont", size = 24, colour = { 240, 196, 96 }, align = "centre", valign = "centre" }
 local kArrow = { font = "uifont", size = 24, colour = { 176, 138, 74 }, align = "centre", valign = "centre" }
@@ -37,19 +38,19 @@ local kTop = 0.8
 local kStep = 0.058
 
 image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 200 } }
-image{ name = "board", at = { 0.5, 0.5 }, size = { 0.94, 0.94 }, texture = "dialog_panel.tex" }
-label{ name = "headerTxt", at = { 0.5, 0.9 }, size = { 0.5, 0.07 }, text = "#settings_header",
+local inside = panel.Board("board", { 0.5, 0.5 }, { 0.94, 0.94 })
+label{ name = "headerTxt", at = { 0.5, panel.Below(inside, 0.06) }, size = { 0.5, 0.06 }, text = "#settings_header",
        style = { font = "uifont", size = 32, colour = { 240, 196, 96 }, align = "centre", valign = "centre" } }
 
 for i, row in ipairs(kRows) do
     local name, text, numeric = row[1], row[2], row[3]
     local left = i <= kLeftRows
     local y = kTop - ((left and i or i - kLeftRows) - 1) * kStep
-    local captionX = left and 0.15 or 0.6
-    local spinnerX = left and 0.34 or 0.8
+    local captionX = left and 0.17 or 0.6
+    local spinnerX = left and 0.36 or 0.8
     local neighbours = { up = kRows[i - 1] and kRows[i - 1][1] .. "Spinner",
                          down = kRows[i + 1] and kRows[i + 1][1] .. "Spinner" }
-    label{ name = name .. "Txt", at = { captionX, y }, size = { 0.2, 0.07 }, text = text, style = kCaption }
+    label{ name = name .. "Txt", at = { captionX, y }, size = { 0.18, 0.07 }, text = text, style = kCaption }
     if numeric then
         label{ name = name .. "Left", at = { spinnerX - 0.097, y }, size = { 0.026, 0.07 }, text = "◀", style = kArrow }
         label{ name = name .. "Right", at = { spinnerX + 0.097, y }, size = { 0.026, 0.07 }, text = "▶", style = kArrow }
@@ -66,7 +67,8 @@ local kButtons = { { "acceptBtn", "#settings_accept", "a" }, { "cancelBtn", "#di
                    { "revertBtn", "#settings_defaults", "x" }, { "resetBtn", "#settings_erase" } }
 for i, entry in ipairs(kButtons) do
     local name = entry[1]
-    button{ name = name, at = { 0.2 + (i - 1) * 0.2, 0.11 }, size = { 0.17, 0.07 }, text = entry[2],
+    button{ name = name, at = { 0.2 + (i - 1) * 0.2, panel.Above(inside, 0.07) }, size = { 0.17, 0.07 },
+            text = entry[2],
             style = kButtonText, textures = kButtonTextures,
             neighbours = { up = "blurSpinner", left = kButtons[i - 1] and kButtons[i - 1][1],
                            right = kButtons[i + 1] and kButtons[i + 1][1] },

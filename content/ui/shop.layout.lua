@@ -1,4 +1,5 @@
 -- The shop: three category grids, the selected item's details, the honour to spend and four buttons.
+local panel = dofile("lib/panel.lua")
 local kCream = { 236, 226, 204 }
 local kGold = { 237, 213, 120 }
 local kButtonText = { font = "uifont", size = 22, colour = { 40, 30, 20 }, align = "centre", valign = "centre" }
@@ -44,18 +45,20 @@ label{ name = "title2", at = { 0.54, 0.83 }, size = { 0.16, 0.05 }, style = kTit
 grid{ name = "grid2", at = { 0.54, 0.52 }, size = { 0.16, 0.54 }, columns = 2, column_gap = 0.005, row_gap = 0.005,
       item_template = "shopCell", neighbours = { left = "grid1", down = "purchaseBtn" } }
 
-image{ name = "panel", at = { 0.81, 0.5 }, size = { 0.33, 0.66 }, texture = "dialog_panel.tex" }
-image{ name = "detailsImage", at = { 0.81, 0.69 }, size = { 0.12, 0.2133 } }
-image{ name = "detailsLocked", at = { 0.81, 0.69 }, size = { 0.07, 0.1244 }, texture = "shop_lock.tex",
+-- The picture hangs from the board's line, the price stands on it.
+local inside = panel.Board("panel", { 0.81, 0.5 }, { 0.33, 0.66 })
+local pictureY, priceY = panel.Below(inside, 0.2133), panel.Above(inside, 0.0533)
+image{ name = "detailsImage", at = { 0.81, pictureY }, size = { 0.12, 0.2133 } }
+image{ name = "detailsLocked", at = { 0.81, pictureY }, size = { 0.07, 0.1244 }, texture = "shop_lock.tex",
        visible = false }
-image{ name = "detailsUpgrade", at = { 0.885, 0.76 }, size = { 0.04, 0.0711 }, texture = "shop_upgrade.tex",
+image{ name = "detailsUpgrade", at = { 0.885, pictureY + 0.07 }, size = { 0.04, 0.0711 }, texture = "shop_upgrade.tex",
        visible = false }
-label{ name = "detailsTitle", at = { 0.81, 0.53 }, size = { 0.3, 0.06 },
+label{ name = "detailsTitle", at = { 0.81, 0.51 }, size = { 0.3, 0.06 },
        style = { font = "uifont", size = 28, colour = kGold, align = "centre", valign = "centre" } }
-label{ name = "detailsText", at = { 0.81, 0.4 }, size = { 0.29, 0.18 },
+label{ name = "detailsText", at = { 0.81, 0.385 }, size = { 0.29, 0.17 },
        style = { font = "uifont", size = 20, colour = kCream, align = "left", valign = "top", wrap = true } }
-image{ name = "priceBucks", at = { 0.775, 0.235 }, size = { 0.03, 0.0533 }, texture = "shop_bucks.tex" }
-label{ name = "detailsPrice", at = { 0.835, 0.235 }, size = { 0.08, 0.05 },
+image{ name = "priceBucks", at = { 0.775, priceY }, size = { 0.03, 0.0533 }, texture = "shop_bucks.tex" }
+label{ name = "detailsPrice", at = { 0.835, priceY }, size = { 0.08, 0.05 },
        style = { font = "uifont", size = 28, colour = { 255, 255, 255 }, align = "left", valign = "centre" } }
 
 button{ name = "detailsBtn", at = { 0.25, 0.08 }, size = { 0.15, 0.07 }, style = kButtonText,

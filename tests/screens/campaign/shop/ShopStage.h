@@ -23,7 +23,8 @@ Unlocks = {
     { id = "t_300", category = "gadgets", displayname = "#unlock_dart", cost = 300, loadout = false },
     { id = "t_free", category = "gadgets", displayname = "#unlock_dart", cost = 0, loadout = false },
     { id = "t_locked", category = "gadgets", displayname = "#unlock_dart", cost = 100, loadout = false },
-    { id = "t_500", category = "gadgets", displayname = "#unlock_dart", cost = 500, loadout = false },
+    { id = "t_500", category = "gadgets", displayname = "#unlock_dart", cost = 500, loadout = false,
+      image = "shop_dart.tex" },
     { id = "t_gift", category = "gadgets", displayname = "#unlock_dart", cost = -5, loadout = false },
 }
 )";
