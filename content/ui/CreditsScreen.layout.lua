@@ -3,8 +3,9 @@ local kLight = { 236, 226, 204 }
 local kGold = { 240, 196, 96 }
 
 templates = {
-    group{ name = "Header", size = { 0.8, 0.09 }, children = {
-        label{ name = "txt", size = { 0.8, 0.09 },
+    -- A line's top stands where its height in the credits begins: a low header keeps clear of the line after it.
+    group{ name = "Header", size = { 0.8, 0.05 }, children = {
+        label{ name = "txt", size = { 0.8, 0.05 },
                style = { font = "uifont", size = 32, colour = kGold, align = "centre", valign = "centre" } },
     } },
     group{ name = "Single", size = { 0.8, 0.07 }, children = {

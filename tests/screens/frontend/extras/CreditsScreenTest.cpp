@@ -107,6 +107,17 @@ TEST_F(CreditsTest, LinesTakeTheHeightsBeforeThemAndBlankOnesMakeNoWidget)
     EXPECT_EQ(screen->GetLineWidgetCount(), 2u);
     stage.Update(0.2f);
     EXPECT_EQ(screen->GetLineWidgetCount(), 2u);
+}
+
+/// The game's own credits, four seconds into the scroll: each header stands clear of the names under it.
+TEST_F(CreditsTest, TheGamesCreditsScrollWithEveryLineClearOfTheNext)
+{
+    Open();
+    ASSERT_TRUE(screen->GetCredits());
+    RunWhile(State::FirstMovie);
+    for (int step = 0; step < 8; ++step)
+        stage.Update(0.5f);
+    EXPECT_EQ(screen->GetScrolledDistance(), 720);
     EXPECT_EQ(MismatchFromReference(stage.Draw(0.0f), kReferences, "credits_lines"), "");
 }
 
