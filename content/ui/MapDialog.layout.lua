@@ -48,6 +48,8 @@ end
 image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 190 } }
 label{ name = "levelTxt", at = { 0.5, 0.9 }, size = { 0.6, 0.07 }, style = kTitle }
 label{ name = "objectivesTxt", at = { 0.13, 0.84 }, size = { 0.22, 0.04 }, text = "#map_objectives", style = kText }
+-- The frame's wood under the map: past the level's frame a zoomed out view shows more of it, not the level below.
+image{ name = "mapBack", at = { 0.6, 0.5 }, size = { 0.7, 0.6 }, texture = "dialog_shade.tex", colour = { 42, 31, 20 } }
 custom{ name = "mapDraw", at = { 0.6, 0.5 }, size = { 0.7, 0.6 } }
 for i = 0, 9 do
     objectiveRow("obj" .. i, { 0.14, 0.78 - 0.036 * i })

@@ -203,6 +203,26 @@ TEST_F(MapDialogTest, ZoomKeysZoomWhileHeldWithinTheBounds)
     EXPECT_GE(Map().GetZoomLower(), fit) << "the whole height never shows smaller than the screen";
 }
 
+/// Held as a player holds it, over frames that the host draws: the view widens to the bound, and where it reaches past
+/// the level's frame the map's area shows the frame's wood, not what lies below the dialog.
+TEST_F(MapDialogTest, PageDownHeldZoomsOutToTheBoundAndTheWoodFillsTheMapBeyondTheFrame)
+{
+    const float opening = Map().GetRenderer().GetZoom();
+    stage->Key(EventKind::KeyPress, KeyId::PageDown);
+    stage->Draw(0.5f);
+    EXPECT_LT(Map().GetRenderer().GetZoom(), opening);
+    for (int frame = 0; frame < 8; ++frame)
+        stage->Draw(0.5f);
+    stage->Key(EventKind::KeyRelease, KeyId::PageDown);
+    EXPECT_EQ(Map().GetRenderer().GetZoom(), Map().GetZoomLower());
+
+    const Picture picture = stage->Draw();
+    const Colour32 wood{42, 31, 20, 255};
+    EXPECT_EQ(picture.Mismatch(330, 360, wood), "") << "left of the level's frame, inside the map's area";
+    EXPECT_EQ(picture.Mismatch(300, 360, {0, 0, 0, 255}), "") << "outside the map's area";
+    EXPECT_EQ(MismatchFromReference(picture, "screens/frontend/map", "map_foundry_zoomed_out"), "");
+}
+
 /// A level whose map file has nothing in it: the frame alone, at a zoom that stays finite.
 TEST_F(MapDialogTest, AnEmptyLevelMapShowsItsFrameOnly)
 {
