@@ -59,6 +59,7 @@ Unlockables = {
           image = "scroll_tally.tex", audio = "tovak/HUD/Scroll_Tally",
           caption = "#unlock_scroll_tally_description" },
         { id = "map_hint", category = "hints", displayname = "#unlock_map_hint",
-          displaydesc = "#unlock_map_hint_description", level = "foundry", loadout = false },
+          displaydesc = "#unlock_map_hint_description", level = "foundry", loadout = false,
+          image = "unlock_map.tex" },
     },
 }

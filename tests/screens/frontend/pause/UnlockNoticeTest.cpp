@@ -1,5 +1,6 @@
 #include "input/ControllerState.h"
 #include "input/KeyboardInputController.h"
+#include "profile/UnlocksManager.h"
 #include "screens/frontend/UnlockAcquiredScreen.h"
 #include "screens/frontend/pause/MenuStage.h"
 #include "sound/FenkSound.h"
@@ -55,6 +56,18 @@ TEST_F(UnlockNoticeTest, WithTheMapHintOnlyTheMapKeyClosesTheNotice)
     EXPECT_TRUE(notice.IsScreenActive());
     menu.Release(mapKey);
     EXPECT_FALSE(notice.IsScreenActive());
+}
+
+/// Filled as the game screen fills it, from the catalogue: the map's notice has a picture like every other.
+TEST_F(UnlockNoticeTest, TheMapNoticeShowsThePictureOfTheMap)
+{
+    const UnlocksManager catalogue;
+    const UnlocksManager::sUnlock* map = catalogue.FindUnlock("map_hint"_hash);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->image, "unlock_map.tex");
+    notice.Setup(map->displayName, map->displayDesc, map->image.c_str(), {}, true);
+    menu.Open(notice);
+    EXPECT_EQ(menu.Reference("unlock_notice_map"), "");
 }
 
 TEST_F(UnlockNoticeTest, PadBackOpensTheMapOnlyWithTheHint)
