@@ -75,6 +75,9 @@ TEST_F(LoadoutScreenTest, AGadgetEquippedInOneStepIsTakenInTheNext)
     EXPECT_EQ(Selection(2), dart);
     EXPECT_TRUE(Loadout().GetItems(2)[std::size_t(dart)].taken);
     EXPECT_TRUE(Row(2, dart, "lockedImg").IsVisible());
+    // A taken item is still the player's: its details show it, and only its row is locked.
+    EXPECT_FALSE(FrontEndStage::Find(Loadout(), "slot2.detailLocked").IsVisible());
+    EXPECT_TRUE(FrontEndStage::Find(Loadout(), "slot2.detailIcon").IsVisible());
     EXPECT_EQ(Loadout().GetActiveSlots()[2].equipped, cHashedString());
     stage.Sounds();
     Next();
