@@ -1,6 +1,6 @@
--- The board that frames a dialog: "dialog_panel.tex" stretched over its rectangle. The picture's inner line lies at a
--- fixed share of its 512 x 256 pixels, 17 of them from each edge to the line's inner side, so on a taller or wider board
--- the line sits further in. Titles, buttons and rows keep inside it.
+-- The board that frames a dialog: "dialog_panel.tex" stretched over its rectangle. The picture's inner line lies at
+-- a fixed share of its 512 x 256 pixels, 17 of them from each edge to the line's inner side, so on a taller or wider
+-- board the line sits further in. Titles, buttons and rows keep inside it.
 local panel = {}
 
 local kPicture = { 512, 256 }

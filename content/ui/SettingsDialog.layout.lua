@@ -68,8 +68,7 @@ local kButtons = { { "acceptBtn", "#settings_accept", "a" }, { "cancelBtn", "#di
 for i, entry in ipairs(kButtons) do
     local name = entry[1]
     button{ name = name, at = { 0.2 + (i - 1) * 0.2, panel.Above(inside, 0.07) }, size = { 0.17, 0.07 },
-            text = entry[2],
-            style = kButtonText, textures = kButtonTextures,
+            text = entry[2], style = kButtonText, textures = kButtonTextures,
             neighbours = { up = "blurSpinner", left = kButtons[i - 1] and kButtons[i - 1][1],
                            right = kButtons[i + 1] and kButtons[i + 1][1] },
             bindings = entry[3] and { [entry[3]] = "click" } or nil }
