@@ -123,6 +123,11 @@ const sMistake kMistakes[] = {
      true, "Unknown action type: opendoor"},
     {"a helper's action that does not exist", kExit, "script.on_event(\"bell\", { { Type = \"ringbell\" } })", true,
      "Unknown action type: ringbell"},
+    {"an action for every start, which script.finish declares, that does not exist", kExit,
+     "script.at_every_start{ { Type = \"spawnfog\" } }", true, "Unknown action type: spawnfog"},
+    {"a checkpoint's action that does not exist", kCheckpoint,
+     "checkpoint{ initial = true, SpawnLocation = { 400, FLOOR + 30 }, Actions = { { Type = \"wakeguards\" } } }",
+     false, "Unknown action type: wakeguards"},
 };
 
 std::string WithMistake(std::string source, const sMistake& mistake)
