@@ -13,18 +13,14 @@ std::string Line(const std::string& table)
     return "  " + table + ",\n";
 }
 
-std::string SourceField(const std::string& place)
-{
-    return "[" + QuoteLua(Sim::kSourceKey) + "]=" + QuoteLua(place);
-}
-
 /// The table's Lua text with the place that made it, for the game's loader to name when the entry does not load.
 std::string Sourced(std::string table, const std::string& place)
 {
     if (place.empty())
         return table;
     table.pop_back();
-    return table + (table.ends_with('{') || table.ends_with(',') ? "" : ",") + SourceField(place) + "}";
+    const char* separator = table.ends_with('{') || table.ends_with(',') ? "" : ",";
+    return table + separator + "[" + QuoteLua(Sim::kSourceKey) + "]=" + QuoteLua(place) + "}";
 }
 
 /// An action of a list, which a helper of lib/ may have given a place of its own.
