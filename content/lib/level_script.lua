@@ -2,6 +2,8 @@
 --
 -- An area is { x, y, width, height }. Call script.finish last.
 local script = {}
+local caller = dofile("lib/caller.lua")
+local sourced = caller.sourced
 
 local FOR_EVER = -1
 local every_start = {}
@@ -20,13 +22,13 @@ end
 
 --- Runs the actions when the level starts and again after each restore, which forgets effects, fog and static lights.
 function script.at_every_start(list)
-    for _, action in ipairs(list) do table.insert(every_start, action) end
+    for _, action in ipairs(list) do table.insert(every_start, caller.sourced_copy(action)) end
 end
 
 --- Runs the actions whenever a cinematic or "sendsimevent" sends this event.
 function script.on_event(name, list)
-    actions{ { Type = "spawntrigger", TriggerEvent = name_hash(name), TriggerCount = FOR_EVER, Actions = list,
-               Condition = { type = 18, val = true } } }
+    actions(sourced{ { Type = "spawntrigger", TriggerEvent = name_hash(name), TriggerCount = FOR_EVER, Actions = list,
+                       Condition = { type = 18, val = true } } })
 end
 
 --- An action that shows one of the texts of fx/words.fx.lua.
@@ -42,28 +44,29 @@ end
 
 --- Uses a camera of levels/NAME/cameras.lua while the player is in the area. Keep checkpoints out of it.
 function script.camera_zone(id, area)
-    actions{ { Type = "spawnregiontrigger", Region = region(area), TriggerCount = FOR_EVER,
-               EnterActions = { { Type = "PushCamera", id = id } }, ExitActions = { { Type = "PopCamera", id = id } } } }
+    actions(sourced{ { Type = "spawnregiontrigger", Region = region(area), TriggerCount = FOR_EVER,
+                       EnterActions = { { Type = "PushCamera", id = id } },
+                       ExitActions = { { Type = "PopCamera", id = id } } } })
 end
 
 --- What is heard in the area. One with a reverb is indoors, and drowns the others.
 function script.ambience(sound, area, reverb)
-    actions{ { Type = "spawnambientregion", region = region(area), setsound = true, sound = sound, setreverb = true,
-               reverb = reverb or "Default", priority = reverb and 1 or 0 } }
+    actions(sourced{ { Type = "spawnambientregion", region = region(area), setsound = true, sound = sound,
+                       setreverb = true, reverb = reverb or "Default", priority = reverb and 1 or 0 } })
 end
 
 --- { calm, suspicion, alarm }: the cue for each mood of the guards.
 function script.music(cues)
     local function play(cue) return { { Type = "playmusic", action = "playactive", music = cue } } end
-    action_map{ name = "on_calm", actions = play(cues.calm) }
-    action_map{ name = "on_suspicion", actions = play(cues.suspicion) }
-    action_map{ name = "on_alarm", actions = play(cues.alarm) }
+    action_map(sourced{ name = "on_calm", actions = play(cues.calm) })
+    action_map(sourced{ name = "on_suspicion", actions = play(cues.suspicion) })
+    action_map(sourced{ name = "on_alarm", actions = play(cues.alarm) })
     script.at_every_start(play(cues.calm))
 end
 
 function script.finish()
-    action_map{ name = "on_every_start", actions = every_start }
-    item{ type = "stagehand", at = { 0, 0 } }
+    action_map(sourced{ name = "on_every_start", actions = every_start })
+    item(sourced{ type = "stagehand", at = { 0, 0 } })
 end
 
 return script

@@ -3,6 +3,7 @@
 #include "animation/AnimationMetaManager.h"
 #include "sim/core/LevelDataManager.h"
 #include "sim/core/LevelStartParams.h"
+#include "util/ResourceManager.h"
 
 LevelLoadJob::LevelLoadJob(const sLevelStartParams& params)
     : JobInterface(JobQueue::Loading), levelName(params.levelName), characterName(params.player.character)
@@ -24,6 +25,13 @@ JobResult LevelLoadJob::Run()
     level = Sim::cLevelDataManager::Instance().Load(levelName);
     if (!level)
         return JobResult::Failed;
+    if (!characterName.empty() && !level->playerSpawnFault.empty())
+    {
+        Util::LogResourceFailure(levelName, level->playerSpawnFault);
+        level = nullptr;
+        Sim::cLevelDataManager::Instance().Release(cHashedString(levelName));
+        return JobResult::Failed;
+    }
     character = std::move(loadedCharacter);
     return JobResult::Ok;
 }

@@ -16,6 +16,7 @@
 #include "util/ThreadManager.h"
 #include "util/Units.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace
@@ -162,6 +163,21 @@ TEST_F(Session, TheLoadJobHoldsTheLevelAndAFailedOneHoldsNothing)
         EXPECT_EQ(job.emplace(params).Run(), JobResult::Failed);
         EXPECT_EQ(loadedCount(), 0u);
     }
+}
+
+TEST_F(Session, ALevelWithNowhereForThePlayerIsRefusedByItsLoadInOneLine)
+{
+    job.reset();
+    const std::filesystem::path levels = files.Files().DataFolder() / "levels";
+    std::filesystem::copy(levels / "test", levels / "bare", std::filesystem::copy_options::recursive);
+    files.Files().Write("levels/bare/script.lua", "Checkpoints = { Initial = { Name = 'roof' } }");
+    params.levelName = "bare";
+    EXPECT_EQ(job.emplace(params).Run(), JobResult::Failed);
+    EXPECT_EQ(Sim::cLevelDataManager::Instance().LoadedCount(), 0u);
+    EXPECT_EQ(files.Log().Count("no spawn location found for main player"), 1) << files.Log().Text();
+
+    params.player = {};
+    EXPECT_EQ(job.emplace(params).Run(), JobResult::Ok) << "a level without players needs no place for one";
 }
 
 TEST_F(Session, DebugCommandsReachTheRunningGame)

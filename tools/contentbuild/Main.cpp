@@ -4,6 +4,7 @@
 #include "contentbuild/effects/FXCompiler.h"
 #include "contentbuild/effects/PEGCompiler.h"
 #include "contentbuild/fonts/FontCompiler.h"
+#include "contentbuild/level/LevelCheck.h"
 #include "contentbuild/level/LevelCompiler.h"
 #include "contentbuild/movies/MovieCompiler.h"
 #include "contentbuild/shaders/EffectCompiler.h"
@@ -30,7 +31,10 @@ std::vector<sCompiler> AllCompilers()
         {".lua", CopyLua},
         {".xml", CopyXml},
         {".fx.glsl", CompileShaderEffect},
-        {".level.lua", CompileLevel},
+        {".level.lua", CompileLevel,
+         [](const std::filesystem::path& data, const std::vector<std::string>& levels) {
+             return CheckLevels({data}, levels);
+         }},
         {".font.lua", CompileFont},
         {".cinematic.lua", CompileCinematic},
         {".movie.lua", CompileMovie},

@@ -11,6 +11,7 @@
 #include "sim/scripting/ActionList.h"
 #include "sim/scripting/Checkpoint.h"
 #include "sim/scripting/LevelResourceContext.h"
+#include "sim/scripting/LoadComplaints.h"
 #include "sim/stategraph/GlobalConditions.h"
 #include "util/BinaryReader.h"
 #include "util/FileSystem.h"
@@ -94,31 +95,91 @@ void AdoptLevelFile(LevelData& level, sLevelFile file)
         level.staticLights.push_back(BuildStaticLight(light, level.staticLights.size()));
 }
 
-/// The order matters: saved games name actions and checkpoints by the ids that they get here.
-bool LoadActions(LevelData& level, const LuaObject& script)
+/// Loads a level's script entry by entry, so that a failure names the entry's source: the file and line that the
+/// content build wrote beside it, else the file that it came from.
+class cScriptLoader
 {
-    const LevelResourceContext context{&level, level.registry.get()};
-    if (!LoadActionList(level.globalActions, script.Table("Actions"), context))
-        return false;
-    for (const LuaObject& entry : script.Table("ActionMap").Array())
-        if (!LoadActionList(level.actionMap[entry.GetHash("name")], entry.Table("actions"), context))
+public:
+    cScriptLoader(LevelData& level, const LuaObject& script, const std::string& path)
+        : level(level), script(script), path(path), context{&level, level.registry.get()}
+    {
+    }
+
+    /// The order matters: saved games name actions and checkpoints by the ids that they get here.
+    bool LoadActions()
+    {
+        if (!LoadList(level.globalActions, script.Table("Actions")))
             return false;
-    if (level.checkpoints->LoadLua(script.Table("Checkpoints"), context))
+        for (const LuaObject& entry : script.Table("ActionMap").Array())
+            if (!LoadList(level.actionMap[entry.GetHash("name")], entry.Table("actions")))
+                return false;
+        complaints.Take();
+        LuaObject failed;
+        if (level.checkpoints->LoadLua(script.Table("Checkpoints"), context, &failed))
+            return true;
+        LogInfo(LogChannel::Game, "LevelData::LoadActions -- failed loading checkpoints table.");
+        return Refuse(failed, complaints.Take());
+    }
+
+    /// Without a place for the player, a level that a player starts would only ever restore him to nowhere.
+    void FindPlayerSpawnFault() const
+    {
+        const Checkpoint* initial = level.checkpoints->GetInitial();
+        if (!initial || initial->spawnLocations.empty())
+            level.playerSpawnFault = PlaceOf(script["Checkpoints"]["Initial"]) + ": " + kNoSpawnLocation;
+    }
+
+    std::string failure;
+
+private:
+    bool LoadList(ActionList& actions, const LuaObject& list)
+    {
+        for (const LuaObject& entry : list.Values())
+        {
+            complaints.Take();
+            if (!LoadActionEntry(actions, entry, context))
+                return Refuse(entry, complaints.Take());
+        }
         return true;
-    LogInfo(LogChannel::Game, "LevelData::LoadActions -- failed loading checkpoints table.");
-    return false;
-}
+    }
+
+    std::string PlaceOf(const LuaObject& entry) const
+    {
+        for (const LuaObject& holder : {entry, script})
+            if (std::string place = holder.GetString(kSourceKey); !place.empty())
+                return place;
+        return path;
+    }
+
+    bool Refuse(const LuaObject& entry, const std::string& reasons)
+    {
+        failure = PlaceOf(entry) + ": " + (reasons.empty() ? "an action or a checkpoint does not load" : reasons);
+        return false;
+    }
+
+    LevelData& level;
+    const LuaObject& script;
+    const std::string& path;
+    const LevelResourceContext context;
+    cLoadComplaints complaints;
+};
 
 bool LoadScript(LevelData& level, const std::string& path, std::string& failure)
 {
     LuaObject script;
     if (!script.LoadFile(path))
+    {
         failure = "its script does not run"; // The interpreter has named the file.
-    else if (!LoadActions(level, script))
-        failure = path + ": an action or a checkpoint does not load";
-    else
-        return true;
-    return false;
+        return false;
+    }
+    cScriptLoader loader(level, script, path);
+    if (!loader.LoadActions())
+    {
+        failure = loader.failure;
+        return false;
+    }
+    loader.FindPlayerSpawnFault();
+    return true;
 }
 
 } // namespace

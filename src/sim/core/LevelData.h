@@ -86,6 +86,9 @@ public:
     Actions globalActions;
     std::map<cHashedString, Actions> actionMap;
     std::unique_ptr<CheckpointContainer> checkpoints;
+    /// Why a player could not appear in the level, as the source and the reason; empty when the initial checkpoint
+    /// gives him a place. A level without players loads all the same.
+    std::string playerSpawnFault;
 };
 
 } // namespace Sim

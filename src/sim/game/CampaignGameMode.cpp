@@ -93,7 +93,7 @@ void cCampaignGameMode::SpawnPlayer(const Checkpoint* initial) const
 
     const std::optional<Vect2> location = params.spawnOverride ? params.spawnOverride : FirstSpawnLocation(initial);
     if (!location)
-        LogInfo(LogChannel::Game, "cCampaignGameMode::Init() -- no spawn location found for main player");
+        LogInfo(LogChannel::Game, "%s", kNoSpawnLocation);
     simulation.AddPlayer(*player);
     if (cPlayerInventoryComponent* inventory = player->GetInventory())
         inventory->TakeStartingUnlocks(params);

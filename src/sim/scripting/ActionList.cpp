@@ -44,15 +44,19 @@ bool LoadActionList(ActionList& actions, const LuaObject& list, const LevelResou
 
     bool loadedAll = true;
     for (const LuaObject& entry : list.Values())
-    {
-        if (!entry.IsTable())
-            LogInfo(LogChannel::Game, "expected table while parsing actions");
-        else if (std::unique_ptr<SimAction> action = context.LoadAction(entry))
-            actions.push_back(std::move(action));
-        else
-            loadedAll = false;
-    }
+        loadedAll &= LoadActionEntry(actions, entry, context);
     return loadedAll;
+}
+
+bool LoadActionEntry(ActionList& actions, const LuaObject& entry, const LevelResourceContext& context)
+{
+    if (!entry.IsTable())
+        LogInfo(LogChannel::Game, "expected table while parsing actions");
+    else if (std::unique_ptr<SimAction> action = context.LoadAction(entry))
+        actions.push_back(std::move(action));
+    else
+        return false;
+    return true;
 }
 
 void ExecuteActionList(const ActionList& actions, const Context& context)

@@ -15,6 +15,8 @@ enum class ListMode
 /// Loads every action of a Lua list; nil is an empty list. False when any fails, though the rest are still loaded.
 bool LoadActionList(ActionList& actions, const LuaObject& list, const LevelResourceContext& context,
                     ListMode mode = ListMode::Replace);
+/// Appends the action of one entry of a list. False when it does not load; an entry that is no table is skipped.
+bool LoadActionEntry(ActionList& actions, const LuaObject& entry, const LevelResourceContext& context);
 
 /// The one way to run a list: it also stops lists that run themselves without end.
 void ExecuteActionList(const ActionList& actions, const Context& context);

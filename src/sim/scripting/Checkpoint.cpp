@@ -120,8 +120,10 @@ void Checkpoint::Activate(std::uint32_t activationCount, const Context& context)
     simulation.SendExternalEvent(event);
 }
 
-bool CheckpointContainer::LoadLua(const LuaObject& table, const LevelResourceContext& context)
+bool CheckpointContainer::LoadLua(const LuaObject& table, const LevelResourceContext& context, LuaObject* failed)
 {
+    LuaObject unused;
+    LuaObject& failure = failed ? *failed : unused;
     if (const LuaObject entry = table.Table("Initial"))
     {
         initial = std::make_unique<Checkpoint>();
@@ -130,6 +132,7 @@ bool CheckpointContainer::LoadLua(const LuaObject& table, const LevelResourceCon
         {
             LogInfo(LogChannel::Game, "CheckpointContainer::LoadLua -- failed loading initial checkpoint> ");
             initial.reset();
+            failure = entry;
             return false;
         }
     }
@@ -141,6 +144,7 @@ bool CheckpointContainer::LoadLua(const LuaObject& table, const LevelResourceCon
         {
             LogInfo(LogChannel::Game, "CheckpointContainer::LoadLua -- failed loading checkpoint '%s'",
                     checkpoint->name.c_str());
+            failure = entry;
             return false;
         }
         checkpoints.push_back(std::move(checkpoint));

@@ -17,6 +17,9 @@ namespace Sim
 
 class cSimulation;
 
+/// What the start of a level logs when the initial checkpoint gives the player no place to appear at.
+inline constexpr const char* kNoSpawnLocation = "cCampaignGameMode::Init() -- no spawn location found for main player";
+
 /// A named place where the player's progress is recorded.
 class Checkpoint final : public LevelResource
 {
@@ -48,8 +51,9 @@ public:
 class CheckpointContainer
 {
 public:
-    /// Reads a level script's "Checkpoints" table. Those read before a failure stay.
-    bool LoadLua(const LuaObject& table, const LevelResourceContext& context);
+    /// Reads a level script's "Checkpoints" table. Those read before a failure stay; `failed`, when given, is set to
+    /// the table of the checkpoint that did not load.
+    bool LoadLua(const LuaObject& table, const LevelResourceContext& context, LuaObject* failed = nullptr);
 
     /// Null in a level that has none.
     const Checkpoint* GetInitial() const { return initial.get(); }

@@ -11,6 +11,10 @@ class LevelData;
 class LevelResourceRegistry;
 class SimAction;
 
+/// The key of an entry of a level's script that names the source file and line that made it, such as
+/// "levels/alley.level.lua:18", so that a failure to load it can say so.
+inline constexpr const char* kSourceKey = "Source";
+
 /// What every loader of actions is given. Either pointer may be null; without a registry, actions get no id.
 struct LevelResourceContext
 {

@@ -110,6 +110,38 @@ TEST_F(ContentBuilder, RefusesBrokenLuaAndTwoSourcesOfOneFile)
     EXPECT_EQ(errors[1], "twin.lua: 'twin.lua' is also written by Twin.lua");
 }
 
+TEST_F(ContentBuilder, ACheckReadsWhatWasJustBuiltAndWhatItFailsIsTriedAgain)
+{
+    Strings checked;
+    const auto refuseHeavy = [&](const std::filesystem::path& data, const Strings& sources) {
+        std::vector<sCheckFailure> failures;
+        for (const std::string& source : sources)
+        {
+            checked.push_back(source);
+            std::ifstream sum(data / (source.substr(0, source.find('.')) + ".sum"));
+            if (int total = 0; sum >> total && total > 10)
+                failures.push_back({source, "too heavy"});
+        }
+        return failures;
+    };
+    const sCompiler compilers[] = {{".boxes.lua", CompileBoxes, refuseHeavy}};
+    const auto build = [&] {
+        checked.clear();
+        return BuildContent({content.DataFolder(), out, "1"}, compilers).errors;
+    };
+
+    content.Write("a.boxes.lua", "box{ size = 11 }");
+    content.Write("b.boxes.lua", "box{ size = 1 }");
+    EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"});
+    EXPECT_EQ(checked, (Strings{"a.boxes.lua", "b.boxes.lua"}));
+    EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"});
+    EXPECT_EQ(checked, Strings{"a.boxes.lua"}) << "what passed is up to date";
+    content.Write("a.boxes.lua", "box{ size = 2 }");
+    EXPECT_EQ(build(), Strings{});
+    EXPECT_EQ(build(), Strings{});
+    EXPECT_EQ(checked, Strings{});
+}
+
 TEST_F(ContentBuilder, ValuesSurviveTheWayBackToLua)
 {
     content.Write("a.boxes.lua", R"(extra = { 0.1, -394921557, { false }, ["end"] = 'a"\\\n1' })");

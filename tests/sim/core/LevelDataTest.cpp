@@ -96,8 +96,9 @@ TEST(LevelData, ABadFileIsNamedAndLeavesNothingLoaded)
             std::filesystem::remove(hostPath);
 
         EXPECT_FALSE(files.Load());
-        // For an item type, the resource manager repeats the name after the interpreter has given the reason.
-        const int mentions = std::string_view(path).starts_with("attributes") ? 2 : 1;
+        // For an item type, the resource manager repeats the name after the interpreter has given the reason, and the
+        // level's failure repeats both.
+        const int mentions = std::string_view(path).starts_with("attributes") ? 3 : 1;
         EXPECT_EQ(files.Log().Count(path), mentions) << files.Log().Text();
         EXPECT_EQ(Sim::cLevelDataManager::Instance().LoadedCount(), 0u);
         EXPECT_EQ(Sim::cAttributesManager::Instance().LoadedCount(), 0u);
@@ -111,10 +112,10 @@ TEST(LevelData, ABrokenItemTypeIsTriedAndReportedOnceALoad)
                             item{ type = "ball", at = { 0, 0 } }  item{ type = "ball", at = { 9, 0 } }
                             actions{ { Type = "spawngameobject", name = "ball" } })~");
     EXPECT_FALSE(files.Load());
-    // The interpreter gives the reason, then the resource manager names the file.
-    EXPECT_EQ(files.Log().Count("attributes/ball.lua"), 2) << files.Log().Text();
+    // The interpreter gives the reason, then the resource manager names the file, and the level's failure both.
+    EXPECT_EQ(files.Log().Count("attributes/ball.lua"), 3) << files.Log().Text();
     EXPECT_FALSE(files.Load());
-    EXPECT_EQ(files.Log().Count("attributes/ball.lua"), 4) << "the next load tries again";
+    EXPECT_EQ(files.Log().Count("attributes/ball.lua"), 6) << "the next load tries again";
 }
 
 TEST(LevelData, BuildsGeometryFromAnyFileThatItAccepts)

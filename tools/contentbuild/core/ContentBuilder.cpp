@@ -80,7 +80,14 @@ void Compile(sTask& task, const sBuildSettings& settings)
     task.entry.inputs = job.Inputs();
 }
 
-/// A failed task keeps its old outputs, and has no inputs so that the next build tries it again.
+/// Leaves the task without inputs, so that the next build tries it again.
+void Fail(sTask& task, const std::string& message)
+{
+    task.error = message.starts_with(task.source) ? message : task.source + ": " + message;
+    task.entry.inputs.clear();
+}
+
+/// A failed task keeps its old outputs.
 void RunTask(sTask& task, const sBuildSettings& settings)
 {
     try
@@ -91,9 +98,7 @@ void RunTask(sTask& task, const sBuildSettings& settings)
     }
     catch (const std::exception& failure)
     {
-        const std::string message = failure.what();
-        task.error = message.starts_with(task.source) ? message : task.source + ": " + message;
-        task.entry.inputs.clear();
+        Fail(task, failure.what());
     }
 }
 
@@ -108,6 +113,26 @@ void RunTasks(std::vector<sTask>& tasks, const sBuildSettings& settings)
     while (helpers.size() + 1 < std::min<std::size_t>(tasks.size(), std::thread::hardware_concurrency()))
         helpers.emplace_back(work);
     work();
+}
+
+/// A source that fails its check keeps what it has written: the check reads it from the data folder.
+void RunChecks(std::vector<sTask>& tasks, const sBuildSettings& settings, std::span<const sCompiler> compilers)
+{
+    for (const sCompiler& compiler : compilers)
+    {
+        std::map<std::string, sTask*> built;
+        for (sTask& task : tasks)
+            if (task.compiler == &compiler && !task.isUpToDate && task.error.empty())
+                built.emplace(task.source, &task);
+        if (!compiler.check || built.empty())
+            continue;
+        std::vector<std::string> sources;
+        for (const auto& entry : built)
+            sources.push_back(entry.first);
+        for (const sCheckFailure& failure : compiler.check(settings.dataDir, sources))
+            if (const auto found = built.find(failure.source); found != built.end())
+                Fail(*found->second, failure.error);
+    }
 }
 
 void RecallLastBuild(std::vector<sTask>& tasks, const sManifest& last, const std::string& toolVersion)
@@ -154,6 +179,7 @@ void Build(const sBuildSettings& settings, std::span<const sCompiler> compilers,
     RecallLastBuild(tasks, last, settings.toolVersion);
     RunTasks(tasks, settings);
     DeleteStaleOutputs(last, ClaimOutputs(tasks), settings.dataDir);
+    RunChecks(tasks, settings, compilers);
 
     sManifest manifest{settings.toolVersion, {}};
     for (sTask& task : tasks)

@@ -110,16 +110,34 @@ int Guarded(lua_State* lua)
 /// The field of a reference table that holds the declaration's number, counted from 1 as Lua counts.
 constexpr const char* kReferenceKey = "declaration";
 
+/// "levels/alley.level.lua:18": the line that called the declaration's function, or the place that the table's
+/// `Source` gives instead, which it loses. A helper of lib/ gives the line that called it, so that what is wrong with
+/// a declaration that it makes is reported at the designer's own line.
+std::string TakePlace(lua_State* lua)
+{
+    lua_getfield(lua, 1, kDeclarationPlaceKey);
+    if (lua_type(lua, -1) == LUA_TSTRING)
+    {
+        std::string given = ToText(lua, -1);
+        lua_pushnil(lua);
+        lua_setfield(lua, 1, kDeclarationPlaceKey);
+        return given;
+    }
+    luaL_where(lua, 1);
+    const std::string where = ToText(lua, -1); // "levels/alley.level.lua:18: ", or empty where no line is known.
+    return where.substr(0, where.find_last_not_of(": ") + 1);
+}
+
 void Declare(lua_State* lua)
 {
     auto& declarations = *static_cast<std::vector<cSourceValue>*>(lua_touserdata(lua, lua_upvalueindex(1)));
     const std::string kind = ToText(lua, lua_upvalueindex(2));
     const auto calls = static_cast<DeclarationCalls>(lua_tointeger(lua, lua_upvalueindex(3)));
     luaL_checktype(lua, 1, LUA_TTABLE);
-    luaL_where(lua, 1);
-    const std::string where = ToText(lua, -1) + kind;
+    std::string place = TakePlace(lua);
+    const std::string where = (place.empty() ? "" : place + ": ") + kind;
     lua_settop(lua, 1);
-    declarations.emplace_back(where, kind, CopyTop(lua, where, 0));
+    declarations.emplace_back(where, kind, CopyTop(lua, where, 0), std::move(place));
     if (calls == DeclarationCalls::ReturnReference)
     {
         lua_createtable(lua, 0, 1);
@@ -141,6 +159,18 @@ void DoFile(lua_State* lua)
     lua_call(lua, 0, LUA_MULTRET);
 }
 
+/// Of the debug library, only `debug.getinfo`: the helpers of lib/ find the line that called them with it.
+void OpenGetInfo(lua_State* lua)
+{
+    lua_pushcfunction(lua, luaopen_debug);
+    lua_call(lua, 0, 1);
+    lua_createtable(lua, 0, 1);
+    lua_getfield(lua, -2, "getinfo");
+    lua_setfield(lua, -2, "getinfo");
+    lua_setglobal(lua, LUA_DBLIBNAME);
+    lua_pop(lua, 1);
+}
+
 void OpenLibraries(lua_State* lua, cBuildJob* job)
 {
     for (const lua_CFunction open : {luaopen_base, luaopen_table, luaopen_string, luaopen_math})
@@ -148,6 +178,7 @@ void OpenLibraries(lua_State* lua, cBuildJob* job)
         lua_pushcfunction(lua, open);
         lua_call(lua, 0, 0);
     }
+    OpenGetInfo(lua);
     lua_pushnil(lua);
     lua_setglobal(lua, "loadfile");
     lua_pushlightuserdata(lua, job);

@@ -12,6 +12,9 @@ namespace ContentBuild
 
 class cBuildJob;
 
+/// The field of a declaration's table that names the place to report it at, in place of the line of the call.
+inline constexpr const char* kDeclarationPlaceKey = "Source";
+
 /// What a Lua source left behind.
 struct sLuaSource
 {
@@ -29,8 +32,8 @@ enum class DeclarationCalls
     ReturnReference,
 };
 
-/// Runs the job's source with Lua's base, table, string and math libraries, one global function for each kind of
-/// declaration, and a `dofile` that reads from the content folder. Throws cContentError.
+/// Runs the job's source with Lua's base, table, string and math libraries, `debug.getinfo`, one global function for
+/// each kind of declaration, and a `dofile` that reads from the content folder. Throws cContentError.
 sLuaSource RunLuaSource(cBuildJob& job, const std::vector<std::string_view>& declarationKinds = {},
                         DeclarationCalls calls = DeclarationCalls::ReturnArgument);
 

@@ -33,8 +33,8 @@ std::string NumberToLua(double number)
 
 } // namespace
 
-cSourceValue::cSourceValue(std::string place, std::string name, Content value)
-    : where(std::move(place)), key(std::move(name)), content(std::move(value))
+cSourceValue::cSourceValue(std::string at, std::string name, Content value, std::string declaredAt)
+    : where(std::move(at)), key(std::move(name)), content(std::move(value)), place(std::move(declaredAt))
 {
 }
 

@@ -28,7 +28,8 @@ public:
     };
     using Content = std::variant<std::monostate, bool, double, std::string, sTable>;
 
-    cSourceValue(std::string where, std::string key, Content content);
+    /// `place` is that of a declaration: "levels/alley.level.lua:18".
+    cSourceValue(std::string where, std::string key, Content content, std::string place = {});
 
     bool IsNil() const { return std::holds_alternative<std::monostate>(content); }
     bool IsBool() const { return std::holds_alternative<bool>(content); }
@@ -71,6 +72,8 @@ public:
 
     /// The name of a field or of a declaration's function; empty for an item.
     const std::string& Key() const { return key; }
+    /// The file and line that made a declaration; empty for the values inside one.
+    const std::string& Place() const { return place; }
     /// Lua text that evaluates to this value.
     std::string ToLua() const;
     /// The fields as they stand between the braces of that text, but for those named.
@@ -84,6 +87,7 @@ private:
     std::string where;
     std::string key;
     Content content;
+    std::string place;
     /// The nil values handed out for absent fields, kept so that they too can say where they are.
     mutable std::list<cSourceValue> absentFields;
 };

@@ -128,7 +128,7 @@ void WriteLevel(cBuildJob& job, const sLevelSource& level, const std::string& fo
     job.Write(Util::MakePath(folder, Sim::kLevelFileName), WriteLevelFile(file));
     job.Write(Util::MakePath(folder, Sim::kSoundMeshFileName), soundMesh.Bytes());
     job.Write(Util::MakePath(folder, Sim::kMapFileName), WriteMapFile(openSpace, Joined(level.edges, terrain.outline)));
-    job.Write(Util::MakePath(folder, Sim::kScriptFileName), level.script.ToLua());
+    job.Write(Util::MakePath(folder, Sim::kScriptFileName), level.script.ToLua(job.SourcePath()));
 }
 
 } // namespace ContentBuild

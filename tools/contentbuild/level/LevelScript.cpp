@@ -1,6 +1,7 @@
 #include "contentbuild/level/LevelScript.h"
 
 #include "contentbuild/core/SourceValue.h"
+#include "sim/scripting/LevelResourceContext.h"
 
 namespace ContentBuild
 {
@@ -10,6 +11,30 @@ namespace
 std::string Line(const std::string& table)
 {
     return "  " + table + ",\n";
+}
+
+/// The table's Lua text with the place that made it, for the game's loader to name when the entry does not load.
+std::string Sourced(std::string table, const std::string& place)
+{
+    if (place.empty())
+        return table;
+    table.pop_back();
+    const char* separator = table.ends_with('{') || table.ends_with(',') ? "" : ",";
+    return table + separator + "[" + QuoteLua(Sim::kSourceKey) + "]=" + QuoteLua(place) + "}";
+}
+
+/// An action of a list, which a helper of lib/ may have given a place of its own.
+std::string SourcedAction(const cSourceValue& action, const std::string& listPlace)
+{
+    return action.Has(Sim::kSourceKey) ? action.ToLua() : Sourced(action.ToLua(), listPlace);
+}
+
+std::string SourcedActions(const cSourceValue& list, const std::string& listPlace)
+{
+    std::string text = "{";
+    for (const cSourceValue& action : list.Items())
+        text += SourcedAction(action, listPlace) + ",";
+    return text + "}";
 }
 
 void CheckActionList(const cSourceValue& list)
@@ -45,28 +70,28 @@ std::string SpawnActionFor(const cSourceValue& item)
 
 void cLevelScript::AddItem(const cSourceValue& item)
 {
-    actions += Line(SpawnActionFor(item));
+    actions += Line(Sourced(SpawnActionFor(item), item.Place()));
 }
 
 void cLevelScript::AddActions(const cSourceValue& list)
 {
     CheckActionList(list);
     for (const cSourceValue& action : list.Items())
-        actions += Line(action.ToLua());
+        actions += Line(SourcedAction(action, list.Place()));
 }
 
 void cLevelScript::AddNamedActions(const cSourceValue& entry)
 {
     entry.AllowOnly({"name", "actions"});
-    entry["name"].Text();
     CheckActionList(entry["actions"]);
-    actionMap += Line(entry.ToLua());
+    actionMap += Line("{name=" + QuoteLua(entry["name"].Text()) +
+                      ",actions=" + SourcedActions(entry["actions"], entry.Place()) + "}");
 }
 
 void cLevelScript::AddCheckpoint(const cSourceValue& checkpoint)
 {
     CheckActionList(checkpoint["Actions"]);
-    const std::string table = "{" + checkpoint.FieldsToLua({"initial"}) + "}";
+    const std::string table = Sourced("{" + checkpoint.FieldsToLua({"initial"}) + "}", checkpoint.Place());
     if (!checkpoint["initial"].Bool(false))
         checkpoints += Line(table);
     else if (initialCheckpoint.empty())
@@ -75,10 +100,11 @@ void cLevelScript::AddCheckpoint(const cSourceValue& checkpoint)
         checkpoint.Fail("the level already has an initial checkpoint");
 }
 
-std::string cLevelScript::ToLua() const
+std::string cLevelScript::ToLua(const std::string& sourcePath) const
 {
-    return "Actions = {\n" + actions + "}\nActionMap = {\n" + actionMap + "}\nCheckpoints = {\n" + initialCheckpoint +
-           "  Checkpoints = {\n" + checkpoints + "}}\n";
+    return std::string(Sim::kSourceKey) + " = " + QuoteLua(sourcePath) + "\nActions = {\n" + actions +
+           "}\nActionMap = {\n" + actionMap + "}\nCheckpoints = {\n" + initialCheckpoint + "  Checkpoints = {\n" +
+           checkpoints + "}}\n";
 }
 
 } // namespace ContentBuild

@@ -16,7 +16,8 @@ public:
     void AddNamedActions(const cSourceValue& entry);
     void AddCheckpoint(const cSourceValue& checkpoint);
 
-    std::string ToLua() const;
+    /// Each entry names the place that made it, and the script names `sourcePath`, the level's source.
+    std::string ToLua(const std::string& sourcePath) const;
 
 private:
     std::string actions;

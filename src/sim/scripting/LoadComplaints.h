@@ -1,0 +1,31 @@
+#pragma once
+
+#include "util/LogSystem.h"
+
+#include <string>
+#include <thread>
+
+namespace Sim
+{
+
+/// What the loaders log on this thread while it lives: the reasons why an entry of a level's script did not load, in
+/// the loaders' own words. Lines of other threads are not its business.
+class cLoadComplaints final : private db::Logger
+{
+public:
+    cLoadComplaints();
+    ~cLoadComplaints() override;
+    cLoadComplaints(const cLoadComplaints&) = delete;
+    cLoadComplaints& operator=(const cLoadComplaints&) = delete;
+
+    /// The lines logged since the last call, joined by "; ".
+    std::string Take();
+
+private:
+    void Write(const db::sLogLine& line) override;
+
+    const std::thread::id thread = std::this_thread::get_id();
+    std::string lines;
+};
+
+} // namespace Sim

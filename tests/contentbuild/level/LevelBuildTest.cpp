@@ -1,0 +1,170 @@
+#include "contentbuild/core/ContentBuilder.h"
+#include "contentbuild/level/LevelCheck.h"
+#include "contentbuild/level/LevelCompiler.h"
+#include "sim/core/SimState.h"
+#include "support/Folders.h"
+#include "support/TestLevel.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using namespace ContentBuild;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr const char* kLevelSource = "levels/alley.level.lua";
+
+/// The first level of docs/making-a-level.md as the doc has it now, so that the doc cannot drift from what builds.
+std::string FirstLevelOfTheDoc()
+{
+    std::ifstream file(fs::path(ContentFolder()).parent_path() / "docs" / "making-a-level.md");
+    const std::string doc(std::istreambuf_iterator<char>(file), {});
+    constexpr std::string_view kFence = "```lua\n";
+    const std::size_t start = doc.find(kFence, doc.find("## A first level"));
+    const std::size_t end = start == std::string::npos ? start : doc.find("```", start + kFence.size());
+    if (end == std::string::npos)
+        throw std::runtime_error("docs/making-a-level.md has no first level");
+    return doc.substr(start + kFence.size(), end - start - kFence.size());
+}
+
+/// The number of the line that holds the text.
+int LineOf(const std::string& source, std::string_view text)
+{
+    const std::size_t at = source.find(text);
+    if (at == std::string::npos)
+        throw std::runtime_error("the doc's level has no line with " + std::string(text));
+    return 1 + static_cast<int>(std::count(source.begin(), source.begin() + std::ptrdiff_t(at), '\n'));
+}
+
+/// A content folder that holds the level and the game's lib/, built into a data folder of its own by the compiler
+/// and the check that the game's build uses. The game's built data lies behind it, with the item types.
+class LevelBuild
+{
+public:
+    explicit LevelBuild(const std::string& source)
+    {
+        std::string folder = fs::temp_directory_path() / "vantorel-levelbuild-XXXXXX";
+        if (!mkdtemp(folder.data()))
+            throw std::runtime_error("cannot create " + folder);
+        root = folder;
+        fs::create_directories(root / "content" / "levels");
+        fs::create_directory_symlink(fs::path(ContentFolder()) / "lib", root / "content" / "lib");
+        std::ofstream(root / "content" / kLevelSource) << source;
+    }
+
+    ~LevelBuild()
+    {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    LevelBuild(const LevelBuild&) = delete;
+    LevelBuild& operator=(const LevelBuild&) = delete;
+
+    std::vector<std::string> Errors() const
+    {
+        const sCompiler compilers[] = {
+            {".level.lua", CompileLevel, [](const fs::path& data, const std::vector<std::string>& levels) {
+                 return CheckLevels({data, BuiltDataFolder()}, levels);
+             }}};
+        return BuildContent({root / "content", root / "data"}, compilers).errors;
+    }
+
+private:
+    fs::path root;
+};
+
+/// A designer's mistake in the doc's level: `line` of the doc's source replaced by `edit` (empty: removed), or
+/// with `edit` added after it when `added` is set.
+struct sMistake
+{
+    const char* what;
+    const char* line;
+    const char* edit;
+    bool added;
+    /// The reason, as the compiler or the game's loader gives it.
+    const char* reason;
+    /// The line that the error names: 0 for the edited one, 1 for the one after it, -1 for none.
+    int reportedAt = 0;
+};
+
+constexpr const char* kExit = "place.exit{";
+constexpr const char* kCheckpoint = "checkpoint{ initial = true";
+constexpr const char* kFloor = "solid{ rect = { 0, 0, WIDTH, FLOOR } }";
+
+const sMistake kMistakes[] = {
+    {"a } dropped", kFloor, "solid{ rect = { 0, 0, WIDTH, FLOOR }", false, "'}' expected (to close '{' at line", 1},
+    {"a misspelt action", kExit, "actions{ { Type = \"spawnobjectve\", name = \"escape\" } }", true,
+     "Unknown action type: spawnobjectve"},
+    {"a required key left out", kExit, "actions{ { Type = \"togglebool\" } }", true,
+     "var not properly set for togglebool action"},
+    {"a checkpoint without a place to spawn", kCheckpoint, "checkpoint{ initial = true, Name = \"start\" }", false,
+     "cCampaignGameMode::Init() -- no spawn location found for main player"},
+    {"no checkpoint", kCheckpoint, "", false, "cCampaignGameMode::Init() -- no spawn location found for main player",
+     -1},
+    {"a helper without its point", kExit, "place.guard{ facing = \"left\" }", true, "guard: 'at' is required"},
+    {"a misspelt condition", kExit,
+     "actions{ { Type = \"spawntrigger\", Condition = { type = \"constnat\", val = true } } }", true,
+     "Unknown error loading action: UNK"},
+    {"an unknown item type", kExit, "item{ type = \"crat\", at = { 800, FLOOR } }", true,
+     "SpawnGameObjectAction -- Failed to load attributes 'crat'"},
+    {"a trigger that names no action", kExit,
+     "actions{ { Type = \"spawnregiontrigger\", TriggerCount = 1, Region = { Type = 2, Position = { 900, FLOOR }, "
+     "Size = { 100, 100 } }, EnterActions = { { Type = \"opendoor\" } } } }",
+     true, "Unknown action type: opendoor"},
+    {"a helper's action that does not exist", kExit, "script.on_event(\"bell\", { { Type = \"ringbell\" } })", true,
+     "Unknown action type: ringbell"},
+    {"an action for every start, which script.finish declares, that does not exist", kExit,
+     "script.at_every_start{ { Type = \"spawnfog\" } }", true, "Unknown action type: spawnfog"},
+    {"a checkpoint's action that does not exist", kCheckpoint,
+     "checkpoint{ initial = true, SpawnLocation = { 400, FLOOR + 30 }, Actions = { { Type = \"wakeguards\" } } }",
+     false, "Unknown action type: wakeguards"},
+};
+
+std::string WithMistake(std::string source, const sMistake& mistake)
+{
+    const std::size_t start = source.find(mistake.line);
+    const std::size_t end = source.find('\n', start);
+    if (mistake.added)
+        return source.insert(end + 1, std::string(mistake.edit) + "\n");
+    return source.replace(start, end - start, mistake.edit);
+}
+
+TEST(LevelBuild, EachMistakeStopsTheBuildAtTheDesignersLineAndTheDocsLevelBuilds)
+{
+    const std::string level = FirstLevelOfTheDoc();
+    EXPECT_THAT(LevelBuild(level).Errors(), testing::IsEmpty());
+
+    for (const sMistake& mistake : kMistakes)
+    {
+        SCOPED_TRACE(mistake.what);
+        const int edited = LineOf(level, mistake.line) + (mistake.added ? 1 : 0);
+        const std::string place = mistake.reportedAt < 0
+                                      ? std::string(kLevelSource)
+                                      : kLevelSource + (":" + std::to_string(edited + mistake.reportedAt));
+        const std::vector<std::string> errors = LevelBuild(WithMistake(level, mistake)).Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], StartsWith(place + ": "));
+        EXPECT_THAT(errors[0], HasSubstr(mistake.reason));
+    }
+}
+
+TEST(LevelBuild, TheDocsFirstLevelIsWonByWalkingRight)
+{
+    constexpr std::int32_t kFinish = 1; // What the exit's gate ends the level with.
+    TestLevel level(FirstLevelOfTheDoc() + "\nplayer_type{ 'player' }", {.levelName = "alley", .gameContent = true});
+    level.SetStick(0.0f);
+    const auto isWon = [&] { return level.Simulation().State().result.result == kFinish; };
+    EXPECT_GT(level.StepUntil(isWon, 60 * 60), 0) << level.Log().Text();
+}
+
+} // namespace

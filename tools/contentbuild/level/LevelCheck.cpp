@@ -1,0 +1,97 @@
+#include "contentbuild/level/LevelCheck.h"
+
+#include "animation/AnimationManager.h"
+#include "animation/AnimationMetaManager.h"
+#include "resources/TextureBankManager.h"
+#include "resources/TextureManager.h"
+#include "sim/core/LevelData.h"
+#include "sim/core/LevelFile.h"
+#include "sim/game/SimManagers.h"
+#include "util/FileSystem.h"
+
+#include <optional>
+#include <ranges>
+
+namespace ContentBuild
+{
+namespace
+{
+
+constexpr std::string_view kLevelSuffix = ".level.lua";
+
+/// The game's file system over the folders, and the managers that its levels and item types load through.
+class cGameLoaders
+{
+public:
+    explicit cGameLoaders(const std::vector<std::filesystem::path>& dataFolders)
+        : isMounted(!dataFolders.empty() && Util::InitializeFileSystem(dataFolders.front().string()))
+    {
+        for (const std::filesystem::path& folder : dataFolders | std::views::reverse)
+            isMounted = isMounted && Util::MountFS("/", folder.string());
+        if (isMounted)
+            managers.emplace();
+    }
+
+    ~cGameLoaders()
+    {
+        managers.reset();
+        Util::ShutdownFileSystem();
+    }
+
+    cGameLoaders(const cGameLoaders&) = delete;
+    cGameLoaders& operator=(const cGameLoaders&) = delete;
+
+    bool IsReady() const { return isMounted; }
+
+private:
+    struct sManagers
+    {
+        Rendering::TextureManager textures;
+        Rendering::TextureBankManager textureBanks;
+        Animation::cAnimationManager animations;
+        Sim::cSimManagers simulation;
+        sManagers() { Animation::cAnimationMetaManager::Instance().RefreshFileList(); }
+    };
+
+    bool isMounted;
+    std::optional<sManagers> managers;
+};
+
+/// "alley" for "levels/alley.level.lua"; nothing for a source that the game cannot load as a level.
+std::optional<std::string> LevelNameOf(const std::string& source)
+{
+    const std::string folder = std::string(Sim::kLevelsFolder) + "/";
+    if (!source.starts_with(folder) || !source.ends_with(kLevelSuffix))
+        return std::nullopt;
+    return source.substr(folder.size(), source.size() - folder.size() - kLevelSuffix.size());
+}
+
+/// Empty when the game would play the level.
+std::string RefusalOf(const std::string& name)
+{
+    Sim::LevelData level(name);
+    std::string failure;
+    if (!level.Load(failure))
+        return failure;
+    return level.playerSpawnFault;
+}
+
+} // namespace
+
+std::vector<sCheckFailure> CheckLevels(const std::vector<std::filesystem::path>& dataFolders,
+                                       const std::vector<std::string>& sources)
+{
+    const cGameLoaders loaders(dataFolders);
+    std::vector<sCheckFailure> failures;
+    for (const std::string& source : sources)
+    {
+        const std::optional<std::string> name = LevelNameOf(source);
+        if (name && !loaders.IsReady())
+            failures.push_back({source, "the data folder cannot be mounted to load the level"});
+        else if (std::string refusal = name ? RefusalOf(*name) : ""; !refusal.empty())
+            failures.push_back({source, std::move(refusal)});
+    }
+    return failures;
+}
+
+} // namespace ContentBuild
