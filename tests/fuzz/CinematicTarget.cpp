@@ -27,7 +27,6 @@ constexpr std::string_view kEveryKind = R"(
     at_end{ kind = "QuitLevel", result = 1 })";
 
 const TestFiles* files = nullptr;
-Presentation::Choreographer* choreographer = nullptr;
 
 } // namespace
 
@@ -36,7 +35,6 @@ const char* const Fuzz::kContentFiles = R"(^cinematics/[^.]*$)";
 void Fuzz::SetUp()
 {
     files = &KeepUntilExit<TestFiles>();
-    choreographer = &KeepUntilExit<Presentation::Choreographer>();
 }
 
 std::vector<Fuzz::Bytes> Fuzz::Seeds()
@@ -49,15 +47,17 @@ std::vector<Fuzz::Bytes> Fuzz::Seeds()
     return seeds;
 }
 
-/// A cinematic that loads is played through its timed actions and skipped, as a level plays its own.
+/// A cinematic that loads is played through its timed actions and skipped, as a level plays its own. Each input has a
+/// choreographer of its own, which the level's would be, so that none plays what an earlier one loaded.
 void Fuzz::Run(std::span<const std::uint8_t> bytes)
 {
     files->Write(std::string("cinematics/") + kName, bytes);
-    choreographer->Load(kName);
-    if (!choreographer->Play(kName, true))
+    Presentation::Choreographer choreographer;
+    choreographer.Load(kName);
+    if (!choreographer.Play(kName, true))
         return;
-    for (int step = 0; step < kSteps && choreographer->IsPlaying(); ++step)
-        choreographer->Update(kStep);
-    choreographer->Skip();
-    choreographer->StopAll();
+    for (int step = 0; step < kSteps && choreographer.IsPlaying(); ++step)
+        choreographer.Update(kStep);
+    choreographer.Skip();
+    choreographer.StopAll();
 }
