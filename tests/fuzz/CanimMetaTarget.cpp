@@ -22,7 +22,7 @@ const TestFiles* files = nullptr;
 
 } // namespace
 
-const char* const Fuzz::kContentSuffix = ".canim-meta";
+const char* const Fuzz::kContentFiles = R"(\.canim-meta$)";
 
 /// Only for making the seeds.
 void Fuzz::SetUp()

@@ -3,7 +3,7 @@
 #include "animation/Canim.h"
 #include "util/BinaryReader.h"
 
-const char* const Fuzz::kContentSuffix = ".canim";
+const char* const Fuzz::kContentFiles = R"(\.canim$)";
 
 void Fuzz::SetUp() {}
 

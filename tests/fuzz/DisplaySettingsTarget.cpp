@@ -17,7 +17,7 @@ const TestFiles* files = nullptr;
 
 } // namespace
 
-const char* const Fuzz::kContentSuffix = "";
+const char* const Fuzz::kContentFiles = "";
 
 void Fuzz::SetUp()
 {

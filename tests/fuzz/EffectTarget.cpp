@@ -27,7 +27,7 @@ struct sEffectManagers
 
 } // namespace
 
-const char* const Fuzz::kContentSuffix = ".fx";
+const char* const Fuzz::kContentFiles = R"(\.fx$)";
 
 void Fuzz::SetUp()
 {

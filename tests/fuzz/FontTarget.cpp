@@ -20,7 +20,7 @@ sManagers* managers = nullptr;
 
 } // namespace
 
-const char* const Fuzz::kContentSuffix = ".fnt";
+const char* const Fuzz::kContentFiles = R"(\.fnt$)";
 
 void Fuzz::SetUp()
 {

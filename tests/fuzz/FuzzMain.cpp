@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <string_view>
 
@@ -26,10 +27,12 @@ std::vector<fs::path> ContentSeeds(const fs::path& contentFolder)
 {
     std::vector<fs::path> found;
     std::error_code error;
-    if (*Fuzz::kContentSuffix == '\0' || !fs::is_directory(contentFolder, error))
+    if (*Fuzz::kContentFiles == '\0' || !fs::is_directory(contentFolder, error))
         return found;
+    const std::regex read(Fuzz::kContentFiles);
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(contentFolder, error))
-        if (entry.is_regular_file(error) && entry.path().string().ends_with(Fuzz::kContentSuffix) &&
+        if (entry.is_regular_file(error) &&
+            std::regex_search(entry.path().lexically_relative(contentFolder).generic_string(), read) &&
             entry.file_size(error) <= kLargestContentSeed)
             found.push_back(entry.path());
     std::ranges::sort(found, {}, [&](const fs::path& path) { return fs::file_size(path, error); });

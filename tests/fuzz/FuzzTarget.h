@@ -22,8 +22,9 @@ void Run(std::span<const std::uint8_t> bytes);
 /// Good files made by the content writers or the game itself, to start from beside the built content's.
 std::vector<Bytes> Seeds();
 
-/// The end of the names of the built content's files that this reader reads, such as ".tex"; empty for none.
-extern const char* const kContentSuffix;
+/// A pattern of the paths, relative to the built content and searched as a regular expression, of the files that this
+/// reader reads, such as R"(\.tex$)"; empty for none.
+extern const char* const kContentFiles;
 
 /// Makes what `SetUp` needs to keep, and deletes it when the program ends, before the statics that it uses are gone.
 template <class T, class... Arguments>

@@ -16,7 +16,7 @@ UI::cScreenManager* manager = nullptr;
 
 } // namespace
 
-const char* const Fuzz::kContentSuffix = ".dulo";
+const char* const Fuzz::kContentFiles = R"(\.dulo$)";
 
 void Fuzz::SetUp()
 {

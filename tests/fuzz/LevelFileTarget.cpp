@@ -3,7 +3,7 @@
 #include "sim/core/LevelFile.h"
 #include "util/BinaryReader.h"
 
-const char* const Fuzz::kContentSuffix = ".slev";
+const char* const Fuzz::kContentFiles = R"(\.slev$)";
 
 void Fuzz::SetUp() {}
 

@@ -3,7 +3,7 @@
 #include "sim/core/LevelMap.h"
 #include "util/BinaryReader.h"
 
-const char* const Fuzz::kContentSuffix = ".mmsh";
+const char* const Fuzz::kContentFiles = R"(\.mmsh$)";
 
 void Fuzz::SetUp() {}
 

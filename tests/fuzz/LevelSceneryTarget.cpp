@@ -3,7 +3,7 @@
 #include "sim/core/LevelScenery.h"
 #include "util/BinaryReader.h"
 
-const char* const Fuzz::kContentSuffix = ".vlev";
+const char* const Fuzz::kContentFiles = R"(\.vlev$)";
 
 void Fuzz::SetUp() {}
 

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-const char* const Fuzz::kContentSuffix = "vertex_buffers";
+const char* const Fuzz::kContentFiles = R"(vertex_buffers$)";
 
 void Fuzz::SetUp() {}
 

@@ -26,7 +26,7 @@ void ReadAndWrite(std::span<const std::uint8_t> bytes)
 
 } // namespace
 
-const char* const Fuzz::kContentSuffix = "";
+const char* const Fuzz::kContentFiles = "";
 
 void Fuzz::SetUp() {}
 

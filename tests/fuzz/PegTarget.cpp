@@ -27,7 +27,7 @@ sTextureManagers* managers = nullptr;
 
 } // namespace
 
-const char* const Fuzz::kContentSuffix = "";
+const char* const Fuzz::kContentFiles = "";
 
 void Fuzz::SetUp()
 {

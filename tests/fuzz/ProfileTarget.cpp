@@ -68,7 +68,7 @@ void ReadAndWrite(std::span<const std::uint8_t> bytes)
 
 } // namespace
 
-const char* const Fuzz::kContentSuffix = "";
+const char* const Fuzz::kContentFiles = "";
 
 void Fuzz::SetUp() {}
 

@@ -40,7 +40,7 @@ void RecomputeChecksum(std::vector<std::uint8_t>& bytes)
 
 } // namespace
 
-const char* const Fuzz::kContentSuffix = "";
+const char* const Fuzz::kContentFiles = "";
 
 void Fuzz::SetUp()
 {

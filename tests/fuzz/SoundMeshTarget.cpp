@@ -3,7 +3,7 @@
 #include "sim/perception/SoundMesh.h"
 #include "util/BinaryReader.h"
 
-const char* const Fuzz::kContentSuffix = ".smsh";
+const char* const Fuzz::kContentFiles = R"(\.smsh$)";
 
 void Fuzz::SetUp() {}
 

@@ -3,7 +3,7 @@
 #include "util/BinaryReader.h"
 #include "util/StringTable.h"
 
-const char* const Fuzz::kContentSuffix = ".strings";
+const char* const Fuzz::kContentFiles = R"(\.strings$)";
 
 void Fuzz::SetUp() {}
 

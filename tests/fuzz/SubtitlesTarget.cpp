@@ -4,7 +4,7 @@
 #include "ui/movie/MovieSubtitles.h"
 #include "util/BinaryReader.h"
 
-const char* const Fuzz::kContentSuffix = ".subtitles";
+const char* const Fuzz::kContentFiles = R"(\.subtitles$)";
 
 void Fuzz::SetUp() {}
 

@@ -20,7 +20,7 @@ sManagers* managers = nullptr;
 
 } // namespace
 
-const char* const Fuzz::kContentSuffix = ".tex.bank";
+const char* const Fuzz::kContentFiles = R"(\.tex\.bank$)";
 
 void Fuzz::SetUp()
 {

@@ -3,7 +3,7 @@
 #include "resources/HWTexture.h"
 #include "util/BinaryReader.h"
 
-const char* const Fuzz::kContentSuffix = ".tex";
+const char* const Fuzz::kContentFiles = R"(\.tex$)";
 
 void Fuzz::SetUp() {}
 

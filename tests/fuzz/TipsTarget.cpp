@@ -17,7 +17,7 @@ LocString Tip(const char* text)
 
 } // namespace
 
-const char* const Fuzz::kContentSuffix = "tips.dat";
+const char* const Fuzz::kContentFiles = R"(tips\.dat$)";
 
 void Fuzz::SetUp()
 {
