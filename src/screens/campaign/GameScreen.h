@@ -86,6 +86,7 @@ public:
 
     GameScreenOverlay& GetOverlay() const { return *overlay; }
     PauseDialog& GetPauseDialog() const { return *pause; }
+    MapDialog& GetMapDialog() const { return *mapDialog; }
     UnlockAcquiredScreen& GetUnlockNotice() const { return *unlockNotice; }
     CommentaryScreen& GetCommentaryPopup() const { return *commentaryPopup; }
     ShopScreen& GetShop() const { return *shop; }

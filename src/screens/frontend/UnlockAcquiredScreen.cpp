@@ -67,11 +67,12 @@ void UnlockAcquiredScreen::OnDeactivated()
     }
 }
 
+// Closed first: closing shows the game screen again, which the map, opened after, hides for as long as it is up.
 void UnlockAcquiredScreen::OpenMapAndClose(const Input::sInputEvent& event)
 {
+    Close();
     if (owner)
         owner->OpenMap(event.user, std::int32_t(event.slot));
-    Close();
 }
 
 void UnlockAcquiredScreen::Close() const

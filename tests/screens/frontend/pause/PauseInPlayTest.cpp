@@ -7,6 +7,7 @@
 #include "screens/frontend/PauseDialog.h"
 #include "screens/frontend/ScrollsScreen.h"
 #include "screens/frontend/UnlockAcquiredScreen.h"
+#include "screens/frontend/map/MapDialog.h"
 #include "sim/core/Simulation.h"
 #include "sim/output/UIEvents.h"
 #include "ui/WidgetInstance.h"
@@ -135,7 +136,9 @@ TEST_F(PauseInPlayTest, QuitAndYesEndTheLevel)
     EXPECT_EQ(play.flow.asked, std::vector{TestAppFlow::Asked::EndLevel});
 }
 
-TEST_F(PauseInPlayTest, AMapHintUnlockHoldsTheGameUntilTheMapControlOpensTheMap)
+/// The map that the notice opens stands over the game as the one opened in play does: the game held and its HUD
+/// hidden until the map closes.
+TEST_F(PauseInPlayTest, AMapHintUnlockHoldsTheGameAndHidesTheHudUntilTheMapItOpensCloses)
 {
     Sim::cShowUnlockAcquiredEvent unlock;
     unlock.title = LocString::FromStringID("#unlock_scroll_founder");
@@ -151,10 +154,18 @@ TEST_F(PauseInPlayTest, AMapHintUnlockHoldsTheGameUntilTheMapControlOpensTheMap)
     play.ReleaseControl(GameControl::Map);
     play.Frame();
     EXPECT_FALSE(notice.IsScreenActive());
+    ASSERT_TRUE(play.Screen().GetMapDialog().IsScreenActive());
     EXPECT_TRUE(play.Game().IsPaused()) << "the map, open now, holds the game";
+    EXPECT_FALSE(play.Screen().IsVisible()) << "the HUD stays hidden under the map";
     const std::vector<std::string> sounds = play.TakeSounds();
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.front(), "tovak/GUI/map_open") << "the HUD's own notices may follow it";
+
+    play.ReleaseControl(GameControl::Map);
+    play.Frame();
+    EXPECT_FALSE(play.Screen().GetMapDialog().IsScreenActive());
+    EXPECT_FALSE(play.Game().IsPaused());
+    EXPECT_TRUE(play.Screen().IsVisible());
 }
 
 TEST_F(PauseInPlayTest, ACommentaryPickupShowsItsPopupUntilAccepted)
