@@ -11,7 +11,7 @@ group{ name = "modal", at = { 0.5, 0.5 }, children = {
     label{ name = "questionTxt", at = { 0, 0.05 }, size = { 0.38, 0.1 }, text = "#skipmovie_question",
            style = { font = "uifont", size = 32, colour = { 236, 226, 204 }, align = "centre", valign = "centre" } },
     button{ name = "yesBtn", at = { -0.09, -0.07 }, size = { 0.16, 0.07 }, text = "#dialog_yes", style = kButtonText,
-            textures = kButtonTextures, neighbours = { right = "modal.noBtn" } },
+            textures = kButtonTextures, neighbours = { right = "modal.noBtn" }, bindings = { a = "click" } },
     button{ name = "noBtn", at = { 0.09, -0.07 }, size = { 0.16, 0.07 }, text = "#dialog_no", style = kButtonText,
             textures = kButtonTextures, neighbours = { left = "modal.yesBtn" }, bindings = { b = "click" } },
 } }

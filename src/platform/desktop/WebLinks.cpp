@@ -2,17 +2,54 @@
 
 #include "util/Log.h"
 
-#include <SDL.h>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace Platform
 {
 
+namespace
+{
+
+/// The desktop's opener: it hands the address to the user's browser, and fails when there is none to hand it to.
+constexpr const char* kOpener = "xdg-open";
+
+/// The opener's exit status, or -1 when it did not exit by itself.
+int WaitForExit(pid_t opener)
+{
+    int status = 0;
+    while (waitpid(opener, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
 bool OpenWebAddress(const char* address)
 {
-    if (SDL_OpenURL(address) == 0)
-        return true;
-    LogError(LogChannel::Game, "Could not open '%s': %s", address, SDL_GetError());
-    return false;
+    char* const arguments[] = {const_cast<char*>(kOpener), const_cast<char*>(address), nullptr};
+    pid_t opener = 0;
+    if (const int error = posix_spawnp(&opener, kOpener, nullptr, nullptr, arguments, environ); error != 0)
+    {
+        LogError(LogChannel::Game, "Could not open '%s': no browser can be opened (%s: %s)", address, kOpener,
+                 std::strerror(error));
+        return false;
+    }
+    // The opener may stay until the browser that it started is closed, so its answer is awaited beside the game.
+    std::thread([opener, address = std::string(address)] {
+        if (const int status = WaitForExit(opener); status != 0)
+            LogError(LogChannel::Game, "Could not open '%s': no browser can be opened (%s answered %d)",
+                     address.c_str(), kOpener, status);
+    }).detach();
+    return true;
 }
 
 } // namespace Platform

@@ -144,6 +144,38 @@ TEST_F(ModalDialogTest, APadFaceButtonFirstMovesTheFocusToItsButton)
     EXPECT_TRUE(dialog->IsScreenActive());
 }
 
+// Opened on the device in use, so that the kind's default has the focus: A answers the affirmative button and B
+// the negative one, each moving the focus there first; B answers nothing where there is no negative button.
+TEST_F(ModalDialogTest, ThePadsAAndBAnswerTheirButtons)
+{
+    struct sCase
+    {
+        std::int32_t kind;
+        std::vector<PadKey> taps;
+        std::vector<std::int32_t> results;
+    };
+    const std::vector<sCase> cases = {
+        {ModalDialog::kOk, {PadKey::A}, {1}},
+        {ModalDialog::kOk, {PadKey::B, PadKey::B}, {}},
+        {ModalDialog::kOkCancel, {PadKey::A}, {1}},
+        {ModalDialog::kOkCancel, {PadKey::B, PadKey::B}, {0}},
+        {ModalDialog::kYesNo, {PadKey::A}, {1}},
+        {ModalDialog::kYesNoNo, {PadKey::B}, {0}},
+        {ModalDialog::kYesNoNo, {PadKey::A, PadKey::A}, {1}},
+    };
+    for (const sCase& expected : cases)
+    {
+        SCOPED_TRACE(testing::Message() << expected.kind << " " << expected.taps.size());
+        results.clear();
+        Open(expected.kind, kKeyboard);
+        for (const PadKey key : expected.taps)
+            stage.TapPad(key);
+        stage.Update();
+        EXPECT_EQ(results, expected.results);
+        EXPECT_EQ(dialog->IsScreenActive(), expected.results.empty());
+    }
+}
+
 TEST_F(ModalDialogTest, TheSharedQuestionClosesWithZeroOnceItsTimeOutHasPassed)
 {
     std::vector<std::int32_t> answers;

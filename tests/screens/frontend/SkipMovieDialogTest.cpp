@@ -78,6 +78,27 @@ TEST_F(SkipMovieDialogTest, YesSkipsOnceAndNoContinues)
     }
 }
 
+TEST_F(SkipMovieDialogTest, OnThePadAAnswersYesAndBNo)
+{
+    for (const auto& [key, answer] :
+         {std::pair{PadKey::A, SkipMovieDialog::kSkip}, std::pair{PadKey::B, SkipMovieDialog::kContinue}})
+    {
+        answers.clear();
+        Offer(EventKind::KeyPress, KeyId::Escape);
+        stage.Update();
+        Offer(EventKind::PadPress, std::uint32_t(key), 0);
+        Offer(EventKind::PadRelease, std::uint32_t(key), 0);
+        if (key == PadKey::B) // The first B only moves the focus to No.
+        {
+            Offer(EventKind::PadPress, std::uint32_t(key), 0);
+            Offer(EventKind::PadRelease, std::uint32_t(key), 0);
+        }
+        stage.Update();
+        EXPECT_FALSE(dialog.IsScreenActive());
+        EXPECT_EQ(answers, (std::vector<std::int32_t>{SkipMovieDialog::kQuestionOpened, answer}));
+    }
+}
+
 TEST_F(SkipMovieDialogTest, ALetterShowsTheHintForTwoSecondsAndPausesNothing)
 {
     Tap(kLetterQ);

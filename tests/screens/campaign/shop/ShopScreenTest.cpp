@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace
 {
@@ -88,6 +89,50 @@ TEST_F(ShopScreenTest, EachStateThatCannotBeBoughtAnswersWithItsBox)
     }
     EXPECT_EQ(ReadSaveData().honour, 300u) << "nothing bought";
     EXPECT_EQ(stage.shop->GetQuestion(), nullptr);
+}
+
+// The only way on from the shop is Done, and a box's only answer its OK: the cancel keys and B leave both as they are.
+TEST_F(ShopScreenTest, TheCancelKeysAndBChangeNothingInTheShopOrItsBoxes)
+{
+    ChangeSaveData([](ProfileSaveData& saveData) { saveData.purchased.insert("dart"_hash.value); });
+    struct sDevice
+    {
+        const char* name;
+        std::function<void()> cancel;
+        std::function<void()> buy;
+        std::function<void()> ok;
+    };
+    const auto key = [&](Input::KeyId id) { return [&, id] { stage.Tap(id); }; };
+    const auto pad = [&](Platform::PadKey id) { return [&, id] { stage.menu.stage.TapPad(id), stage.menu.Pump(); }; };
+    const sDevice devices[] = {
+        {"Escape", key(Input::KeyId::Escape), key(Input::KeyId::Enter), key(Input::KeyId::Enter)},
+        {"Backspace", key(Input::KeyId::Backspace), key(Input::KeyId::Enter), key(Input::KeyId::Enter)},
+        {"B", pad(Platform::PadKey::B), pad(Platform::PadKey::X), pad(Platform::PadKey::A)},
+    };
+    // No box, "Already yours" and "Locked".
+    const std::pair<const char*, const char*> boxes[] = {
+        {"t_300", nullptr}, {"dart", "#shop_msg_owned_title"}, {"t_locked", "#shop_msg_locked_title"}};
+    stage.Open();
+    for (const auto& [id, header] : boxes)
+        for (const sDevice& device : devices)
+        {
+            SCOPED_TRACE(testing::Message() << id << ", " << device.name);
+            stage.Select(id);
+            if (header)
+                device.buy();
+            device.cancel();
+            device.cancel();
+            EXPECT_TRUE(stage.IsOpen(*stage.shop));
+            EXPECT_FALSE(stage.IsOpen(stage.shop->GetLoadout()));
+            EXPECT_EQ(stage.shop->GetQuestion(), nullptr);
+            EXPECT_EQ(stage.DialogHeader(), header ? Localised(header) : L"");
+            if (!header)
+                continue;
+            device.ok();
+            EXPECT_EQ(stage.DialogHeader(), L"");
+            EXPECT_TRUE(stage.IsOpen(*stage.shop));
+        }
+    EXPECT_EQ(ReadSaveData().honour, 300u) << "nothing bought";
 }
 
 TEST_F(ShopScreenTest, ANegativeCostPaysHonourIn)

@@ -7,8 +7,12 @@
 #include "screens/frontend/flow/FlowStage.h"
 #include "session/LevelEndRecord.h"
 #include "sim/core/LevelStartParams.h"
+#include "support/Process.h"
+#include "util/LogSystem.h"
 
 #include <gtest/gtest.h>
+
+#include <mutex>
 
 namespace
 {
@@ -17,6 +21,33 @@ using Input::EventKind;
 using Input::KeyId;
 using Platform::PadKey;
 using Strings = std::vector<std::string>;
+using Desktop = StandInBrowser::Desktop;
+
+/// The lines of the game's channel, which the opener's answer may bring from another thread.
+class ThreadedLog : private db::Logger
+{
+public:
+    ThreadedLog() { db::LogSystem::AddLogger(LogChannel::Game, *this); }
+    ~ThreadedLog() override { db::LogSystem::RemoveLogger(*this); }
+    ThreadedLog(const ThreadedLog&) = delete;
+    ThreadedLog& operator=(const ThreadedLog&) = delete;
+
+    int Count(std::string_view text) const
+    {
+        const std::scoped_lock lock(mutex);
+        return int(std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; }));
+    }
+
+private:
+    void Write(const db::sLogLine& line) override
+    {
+        const std::scoped_lock lock(mutex);
+        lines.emplace_back(line.text);
+    }
+
+    mutable std::mutex mutex;
+    Strings lines;
+};
 
 struct AboutTest : testing::Test
 {
@@ -46,6 +77,30 @@ TEST_F(AboutTest, EachLinkOpensItsAddressOncePerPressAndTheDialogStays)
     expected.push_back(AboutDialog::kForumsAddress);
     EXPECT_EQ(browser.WaitForAddresses(expected.size()), expected);
     EXPECT_TRUE(FrontEndStage::IsFocused(dialog, "forumsBtn"));
+}
+
+TEST(AboutLinks, WhereNoBrowserCanBeOpenedEachPressSaysSoInOneLine)
+{
+    for (const Desktop desktop : {Desktop::HasNoBrowser, Desktop::HasNoOpener})
+    {
+        SCOPED_TRACE(int(desktop));
+        ExtrasStage stage;
+        StandInBrowser browser{stage.files.Root() / "bin", desktop};
+        AboutDialog dialog{*stage.host};
+        ThreadedLog log;
+        stage.Activate(dialog);
+        stage.TapKey(KeyId::Down);
+        for (int press = 1; press <= 2; ++press)
+        {
+            stage.TapKey(KeyId::Enter);
+            EXPECT_TRUE(Eventually([&] { return log.Count(AboutDialog::kWebsiteAddress) >= press; }));
+        }
+        stage.Update();
+        EXPECT_EQ(log.Count(AboutDialog::kWebsiteAddress), 2);
+        EXPECT_EQ(log.Count("no browser can be opened"), 2);
+        EXPECT_TRUE(dialog.IsScreenActive());
+        EXPECT_TRUE(FrontEndStage::IsFocused(dialog, "websiteBtn"));
+    }
 }
 
 TEST_F(AboutTest, EscapeClosesWithTheCloseButtonsClick)

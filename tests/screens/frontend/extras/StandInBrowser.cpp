@@ -5,14 +5,29 @@
 #include <cstdlib>
 #include <fstream>
 
-StandInBrowser::StandInBrowser(const std::filesystem::path& folder) : record(folder / "opened.txt")
+namespace
 {
-    const std::filesystem::path program = folder / "xdg-open";
+
+/// What the desktop's opener answers when no program could show the address.
+constexpr int kNoProgramFound = 3;
+
+} // namespace
+
+StandInBrowser::StandInBrowser(const std::filesystem::path& folder, Desktop desktop) : record(folder / "opened.txt")
+{
     std::filesystem::create_directories(folder);
-    std::ofstream(program) << "#!/bin/sh\necho \"$1\" >> '" << record.string() << "'\n";
-    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     const char* path = std::getenv("PATH");
     oldPath = path ? path : "";
+    if (desktop == Desktop::HasNoOpener)
+    {
+        setenv("PATH", folder.c_str(), 1);
+        return;
+    }
+    const std::filesystem::path program = folder / "xdg-open";
+    std::ofstream(program) << "#!/bin/sh\necho \"$1\" >> '" << record.string() << "'\n"
+                           << (desktop == Desktop::HasNoBrowser ? "exit " + std::to_string(kNoProgramFound) : "")
+                           << "\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     setenv("PATH", (folder.string() + ":" + oldPath).c_str(), 1);
 }
 

@@ -9,7 +9,14 @@
 class StandInBrowser
 {
 public:
-    explicit StandInBrowser(const std::filesystem::path& folder);
+    enum class Desktop
+    {
+        Opens,        ///< Answers that the address is shown.
+        HasNoBrowser, ///< Answers, as the desktop's own opener does, that no program could show it.
+        HasNoOpener,  ///< There is no opener at all on the PATH.
+    };
+
+    explicit StandInBrowser(const std::filesystem::path& folder, Desktop desktop = Desktop::Opens);
     ~StandInBrowser();
     StandInBrowser(const StandInBrowser&) = delete;
     StandInBrowser& operator=(const StandInBrowser&) = delete;

@@ -15,11 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 
 using Input::EventKind;
 using Input::KeyId;
+using Platform::PadKey;
 
 constexpr std::uint32_t kNewGamePlus = ("newgameplus"_hash).value;
 constexpr const char* kMenuButtons[] = {"spBtn",     "achievementsBtn", "leaderboardsBtn", "helpBtn",
@@ -241,6 +244,48 @@ TEST_F(MainMenu, WithoutAnOverlayTheStoreAndAchievementsAreNoticedUnderThePlayer
         stage.stage.host->CloseModalDialog();
         stage.Pump();
     }
+}
+
+// A one-button box keeps to its button: the cancel keys and B leave it up, and never reach the menu below.
+TEST_F(MainMenu, TheOverlaysNoticesCloseOnlyByTheirButton)
+{
+    struct sDevice
+    {
+        const char* name;
+        std::function<void(bool down)> move;
+        std::function<void()> cancel;
+        std::function<void()> accept;
+    };
+    const auto key = [&](KeyId id) { return [&, id] { stage.Tap(id); }; };
+    const auto pad = [&](PadKey id) { return [&, id] { stage.stage.TapPad(id), stage.Pump(); }; };
+    const std::function<void(bool)> arrows = [&](bool down) { stage.Tap(down ? KeyId::Down : KeyId::Up); };
+    const std::function<void(bool)> dpad = [&](bool down) { pad(down ? PadKey::DpadDown : PadKey::DpadUp)(); };
+    const sDevice devices[] = {
+        {"Escape", arrows, key(KeyId::Escape), key(KeyId::Enter)},
+        {"Backspace", arrows, key(KeyId::Backspace), key(KeyId::Enter)},
+        {"B", dpad, pad(PadKey::B), pad(PadKey::A)},
+    };
+    // How far each button is below the first entry.
+    const std::pair<const char*, int> buttons[] = {{"achievementsBtn", 1}, {"unlockBtn", 5}};
+    for (const auto& [button, steps] : buttons)
+        for (const sDevice& device : devices)
+        {
+            SCOPED_TRACE(testing::Message() << button << ", " << device.name);
+            for (int step = 0; step < steps; ++step)
+                device.move(true);
+            ASSERT_TRUE(FrontEndStage::IsFocused(stage.Menu(), button));
+            device.accept();
+            ASSERT_TRUE(stage.stage.host->IsModalDialogOpen());
+            device.cancel();
+            device.cancel();
+            EXPECT_TRUE(stage.stage.host->IsModalDialogOpen());
+            EXPECT_TRUE(stage.IsActive(stage.Menu()));
+            device.accept();
+            EXPECT_FALSE(stage.stage.host->IsModalDialogOpen());
+            EXPECT_TRUE(stage.IsActive(stage.Menu()));
+            for (int step = 0; step < steps; ++step)
+                device.move(false);
+        }
 }
 
 TEST_F(MainMenu, HelpLeaderboardsMoreGamesAndAboutOpenOverTheMenu)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace
@@ -94,6 +95,30 @@ TEST_F(PauseDialogTest, EscapeClosesTheMenuWithTheResumeClick)
     menu.Release(KeyId::Escape);
     EXPECT_FALSE(pause->IsScreenActive());
     EXPECT_EQ(menu.stage.TakeSounds(), std::vector<std::string>{"tovak/GUI/buttonclick_back"});
+}
+
+TEST_F(PauseDialogTest, TheAchievementsNoticeKeepsTheCancelKeysAndBFromTheMenu)
+{
+    using Platform::PadKey;
+    const std::pair<std::function<void()>, std::function<void()>> devices[] = {
+        {[&] { menu.stage.TapKey(KeyId::Escape); }, [&] { menu.stage.TapKey(KeyId::Enter); }},
+        {[&] { menu.stage.TapKey(KeyId::Backspace); }, [&] { menu.stage.TapKey(KeyId::Enter); }},
+        {[&] { menu.stage.TapPad(PadKey::B); }, [&] { menu.stage.TapPad(PadKey::A); }},
+    };
+    menu.Open(*pause);
+    for (const auto& [cancel, ok] : devices)
+    {
+        menu.Click(*pause, "achievementsBtn");
+        ASSERT_TRUE(menu.stage.host->IsModalDialogOpen());
+        cancel();
+        menu.stage.Update();
+        EXPECT_TRUE(menu.stage.host->IsModalDialogOpen());
+        EXPECT_TRUE(pause->IsScreenActive());
+        ok();
+        menu.stage.Update();
+        EXPECT_FALSE(menu.stage.host->IsModalDialogOpen());
+        EXPECT_TRUE(pause->IsScreenActive());
+    }
 }
 
 TEST_F(PauseDialogTest, NoClosesOnlyTheQuestionOfEitherRestart)
