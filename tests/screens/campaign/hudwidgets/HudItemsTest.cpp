@@ -1,10 +1,11 @@
 #include "screens/campaign/hudwidgets/HudStage.h"
 
 #include "input/KeyIds.h"
-#include "rendering/text/TextEscapes.h"
+#include "input/KeyboardInputController.h"
 #include "screens/campaign/hud/HudSlots.h"
 #include "sim/game/PlayerInventoryComponent.h"
 #include "support/Printers.h"
+#include "support/gpu/ShownText.h"
 #include "ui/widgets/Image.h"
 
 #include <gtest/gtest.h>
@@ -223,16 +224,8 @@ TEST_F(HudItems, EachItemKeyAndPadDirectionPicksThePlaceShownBesideIt)
 
 TEST_F(HudItems, TheHelpOnTheKeyboardNamesTheItemKeysInTheOrderOfTheWheel)
 {
-    const std::wstring help = LocString::FromStringID("#hud_item_help").c_str();
-    const Input::KeyboardInputController keyboard;
-    std::wstring shown;
-    for (std::size_t at = 0; at < help.size();)
-    {
-        const std::size_t length = ReadEscape(std::wstring_view(help).substr(at), &keyboard, shown);
-        if (length == 0)
-            shown += help[at];
-        at += std::max<std::size_t>(length, 1);
-    }
+    const std::wstring shown =
+        WithControllerGlyphs(LocString::FromStringID("#hud_item_help").c_str(), Input::KeyboardInputController());
     std::wstring expected;
     for (const char digit : {'1', '2', '3', '4'})
     {
