@@ -133,8 +133,11 @@ script.music{ calm = "calm", suspicion = "suspicion", alarm = "alarm" }
 local function fog(on) return { Type = "togglefow", val = on, desaturation = 0.35 } end
 script.at_every_start{ fog(true) }
 
--- Once the thief is in hand, the button map says what the face buttons do here.
+-- The button map says what the face buttons do here. A new screen starts with none of the texts, so they are set at
+-- every start, a resumed one too, and not by the opening, which plays only on a fresh start.
 local function button(name, text) return { Type = "uiupdatelabelaction", action = "set", name = name, text = text } end
+script.at_every_start{ button("abutton", "#button_jump"), button("bbutton", "#button_use"),
+                       button("xbutton", "#button_strike"), button("ybutton", "#button_throw") }
 script.weather("embers", WIDTH, ROOFS)
 
 -- The opening shows the seal, and then the thief.
@@ -143,8 +146,6 @@ script.on_event("opening_begins", { { Type = "disablecontrol" }, { Type = "PushC
 script.on_event("opening_ends", { { Type = "disablecontrol", disable = false }, fog(true),
                                   { Type = "PopCamera", id = "seal", useease = true, ease_predefined = "cut" },
                                   { Type = "uishowcontrolleraction", show = true, duration = 5, text = "#hint_pad",
-                                    buttons = { "lstick", "a", "rt" } },
-                                  button("abutton", "#button_jump"), button("bbutton", "#button_use"),
-                                  button("xbutton", "#button_strike"), button("ybutton", "#button_throw") })
+                                    buttons = { "lstick", "a", "rt" } } })
 actions{ { Type = "playcinematic", Name = "opening", CanSkip = true } }
 script.finish()

@@ -1,6 +1,10 @@
 -- The controls: the keyboard's keys, which the player rebinds by clicking a row, and a picture of the pad's.
 local kCaption = { font = "uifont", size = 24, colour = { 236, 226, 204 }, align = "left", valign = "centre" }
-local kKey = { font = "uifont", size = 24, colour = { 255, 255, 255 }, align = "left", valign = "centre" }
+-- A centred label counts its lines by the ink it draws, and a dash alone would count none and sink to the bottom:
+-- the key texts hang from the top of their boxes instead, lowered so that their one line sits in the row's middle.
+local kKey = { font = "uifont", size = 24, colour = { 255, 255, 255 }, align = "left", valign = "top" }
+local kKeyHeight = 0.08
+local kKeyDrop = (kKeyHeight - kKey.size / 720) / 2
 local kButtonText = { font = "uifont", size = 24, colour = { 40, 30, 20 }, align = "centre", valign = "centre" }
 local kButtonTextures = {
     active = { "dialog_button.tex", colour = { 240, 196, 96 } },
@@ -39,7 +43,8 @@ for i, slot in ipairs(kSlots) do
                                 neighbours = neighbours }
     slots[#slots + 1] = label{ name = name .. "Txt", at = { x - 0.08, y }, size = { 0.2, 0.08 }, text = slot[2],
                                style = kCaption }
-    slots[#slots + 1] = label{ name = name .. "Key", at = { x + 0.11, y }, size = { 0.16, 0.08 }, style = kKey }
+    slots[#slots + 1] = label{ name = name .. "Key", at = { x + 0.11, y - kKeyDrop }, size = { 0.16, kKeyHeight },
+                               style = kKey }
 end
 
 image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 200 } }

@@ -38,10 +38,11 @@ ControlBindings DefaultBindings()
         {Run, PadKey::RightTrigger},
         {Skill1, PadKey::LeftStickPress},
         {Skill2, PadKey::RightStickPress},
+        // Each direction picks the item place that lies that way.
         {Item1, PadKey::DpadUp},
-        {Item2, PadKey::DpadRight},
-        {Item3, PadKey::DpadDown},
-        {Item4, PadKey::DpadLeft},
+        {Item2, PadKey::DpadDown},
+        {Item3, PadKey::DpadLeft},
+        {Item4, PadKey::DpadRight},
         {Map, PadKey::Back},
         {Pause, PadKey::Start},
     };

@@ -158,6 +158,18 @@ struct TestGame::sParts
 TestGame::TestGame(Graphics graphics, std::string level, Start start)
     : parts(std::make_unique<sParts>(graphics, std::move(level)))
 {
+    Open(graphics, start);
+}
+
+TestGame::TestGame(Graphics graphics, const sLevelStartParams& params, Start start)
+    : parts(std::make_unique<sParts>(graphics, params.levelName))
+{
+    parts->start = params;
+    Open(graphics, start);
+}
+
+void TestGame::Open(Graphics graphics, Start start)
+{
     parts->startOnLoad = start == Start::OnLoad;
     if (graphics == Graphics::On)
         parts->renderer.emplace(parts->bus);

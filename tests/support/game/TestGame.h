@@ -57,6 +57,8 @@ public:
     explicit TestGame(Graphics graphics = Graphics::Off, std::string level = "foundry", Start start = Start::OnLoad);
     /// Undrawn, from these start parameters, with the level's commentary switch set as a player's setting sets it.
     TestGame(const sLevelStartParams& params, bool commentary);
+    /// From these start parameters, such as another game's with its quick save to resume from.
+    TestGame(Graphics graphics, const sLevelStartParams& params, Start start);
     ~TestGame();
 
     void Load();
@@ -86,6 +88,7 @@ public:
 
 private:
     struct sParts;
+    void Open(Graphics graphics, Start start);
     void Boot();
     std::unique_ptr<sParts> parts;
 };

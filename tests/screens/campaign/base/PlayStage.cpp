@@ -11,6 +11,16 @@
 
 PlayStage::PlayStage(std::string level, TestGame::Start start) : game(TestGame::Graphics::On, std::move(level), start)
 {
+    Open(start);
+}
+
+PlayStage::PlayStage(const sLevelStartParams& params) : game(TestGame::Graphics::On, params, TestGame::Start::ByCaller)
+{
+    Open(TestGame::Start::ByCaller);
+}
+
+void PlayStage::Open(TestGame::Start start)
+{
     StartupOptions().noController = true;
     input.emplace(bus);
     host.emplace(*input, static_cast<UI::SoundInterface*>(this));

@@ -23,6 +23,9 @@ public:
 
     /// Started by the stage, the level's start reaches the screen, as in the program.
     explicit PlayStage(std::string level = "foundry", TestGame::Start start = TestGame::Start::OnLoad);
+    /// The level of these start parameters, such as another stage's with its quick save to resume from, started by
+    /// the stage once the screen is up.
+    explicit PlayStage(const sLevelStartParams& params);
     ~PlayStage() override;
 
     /// One frame of the program's loop: the game's step, then the screens'.
@@ -45,6 +48,7 @@ public:
     std::optional<cUIHost> host;
 
 private:
+    void Open(TestGame::Start start);
     void PlaySound(const char* soundName) override { sounds.emplace_back(soundName); }
     void SetEnabled(bool /*enabled*/) override {}
 

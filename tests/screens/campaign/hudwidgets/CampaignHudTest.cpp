@@ -18,7 +18,8 @@
 namespace
 {
 
-/// The foundry under its campaign screen, past its opening; events reach the HUD as the simulation raises them.
+/// The foundry under its campaign screen, started once the screen is up as the program starts it, past its opening;
+/// events reach the HUD as the simulation raises them.
 struct CampaignHud : testing::Test
 {
     CampaignHud()
@@ -58,7 +59,7 @@ struct CampaignHud : testing::Test
         play.Raise(label);
     }
 
-    PlayStage play;
+    PlayStage play{"foundry", TestGame::Start::ByCaller};
 };
 
 TEST_F(CampaignHud, EveryFrameFeedsThePortraitItemsAndButtonMap)
@@ -85,8 +86,8 @@ TEST_F(CampaignHud, ItemKeysPickFromTheSelectorOfTheRunningGame)
 {
     const Sim::cPlayerInventoryComponent& inventory = *play.Game().GetSimulation().GetPlayerItem(0)->GetInventory();
     const auto key = [](char c) { return std::uint32_t(Input::KeyIdFromVirtualKey(Platform::KeyCode(c))); };
-    play.Send({.kind = Input::EventKind::KeyPress, .slot = Input::kKeyboardSlot, .key = key('2')});
-    EXPECT_EQ(inventory.GetSelectedItem(), "noisemaker"_hash);
+    play.Send({.kind = Input::EventKind::KeyPress, .slot = Input::kKeyboardSlot, .key = key('4')});
+    EXPECT_EQ(inventory.GetSelectedItem(), "noisemaker"_hash) << "the place below";
     EXPECT_TRUE(Shown("radialMenu"));
     play.Send({.kind = Input::EventKind::KeyPress, .slot = Input::kKeyboardSlot, .key = key('1')});
     EXPECT_EQ(inventory.GetSelectedItem(), "dart"_hash);

@@ -1,10 +1,13 @@
 #include "input/ControllerState.h"
 #include "input/KeyboardInputController.h"
+#include "input/PadInputController.h"
 #include "profile/UnlocksManager.h"
 #include "screens/frontend/UnlockAcquiredScreen.h"
 #include "screens/frontend/pause/MenuStage.h"
 #include "sound/FenkSound.h"
+#include "support/gpu/ShownText.h"
 #include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
 #include "util/StartupOptions.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +71,25 @@ TEST_F(UnlockNoticeTest, TheMapNoticeShowsThePictureOfTheMap)
     notice.Setup(map->displayName, map->displayDesc, map->image.c_str(), {}, true);
     menu.Open(notice);
     EXPECT_EQ(menu.Reference("unlock_notice_map"), "");
+}
+
+TEST_F(UnlockNoticeTest, TheMapHintNamesTheKeyOrButtonInForce)
+{
+    Show(true);
+    const std::wstring hint = static_cast<UI::DuloLabel&>(FrontEndStage::Find(notice, "mapTxt")).GetText().c_str();
+    const auto glyphOf = [](Platform::KeyCode key) {
+        std::wstring glyph;
+        Input::AppendKeyGlyph(Input::KeyIdFromVirtualKey(key), glyph);
+        return glyph;
+    };
+    Input::KeyboardInputController keyboard;
+    EXPECT_EQ(WithControllerGlyphs(hint, keyboard), L"Press " + glyphOf(Platform::KeyCode::Tab) + L" to open the map");
+    Input::ControlBindings rebound = keyboard.GetBindings();
+    rebound[GameControl::Map] = {Input::BindingSource::Keyboard, 'M'};
+    keyboard.SetBindings(rebound);
+    EXPECT_EQ(WithControllerGlyphs(hint, keyboard), L"Press " + glyphOf(Platform::KeyCode('M')) + L" to open the map");
+    const std::wstring back{wchar_t(Input::kFirstGlyph + int(PadKey::Back))};
+    EXPECT_EQ(WithControllerGlyphs(hint, Input::PadInputController()), L"Press " + back + L" to open the map");
 }
 
 TEST_F(UnlockNoticeTest, PadBackOpensTheMapOnlyWithTheHint)
