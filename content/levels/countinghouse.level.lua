@@ -97,4 +97,6 @@ script.ambience("ambience/machines", { 3200, HOUSE, 400, 64 }, "duct")
 script.ambience("ambience/wind", { 3600, HOUSE, WIDTH - 3720, CEILING - HOUSE }, "hall")
 script.music{ calm = "calm", suspicion = "suspicion", alarm = "alarm" }
 script.at_every_start{ { Type = "togglefow", val = true, desaturation = 0.35 } }
+-- The doorman and the clerk are struck or passed by, the lamp put out with a thrown dart, the vent and the door used.
+script.buttons{ a = "#button_jump", b = "#button_use", x = "#button_strike", y = "#button_throw" }
 script.finish()

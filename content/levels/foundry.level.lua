@@ -133,11 +133,9 @@ script.music{ calm = "calm", suspicion = "suspicion", alarm = "alarm" }
 local function fog(on) return { Type = "togglefow", val = on, desaturation = 0.35 } end
 script.at_every_start{ fog(true) }
 
--- The button map says what the face buttons do here. A new screen starts with none of the texts, so they are set at
--- every start, a resumed one too, and not by the opening, which plays only on a fresh start.
-local function button(name, text) return { Type = "uiupdatelabelaction", action = "set", name = name, text = text } end
-script.at_every_start{ button("abutton", "#button_jump"), button("bbutton", "#button_use"),
-                       button("xbutton", "#button_strike"), button("ybutton", "#button_throw") }
+-- The button map says what the face buttons do here, from the first start on, and not from the opening, which plays
+-- only on a fresh start.
+script.buttons{ a = "#button_jump", b = "#button_use", x = "#button_strike", y = "#button_throw" }
 script.weather("embers", WIDTH, ROOFS)
 
 -- The opening shows the seal, and then the thief.

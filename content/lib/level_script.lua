@@ -37,6 +37,14 @@ function script.words(name, at) return effect_at("words", at, name) end
 --- Writes the text "hint_NAME" of the string table in the air. The name must be one of those in fx/words.fx.lua.
 function script.hint(name, at) script.at_every_start{ script.words("hint_" .. name, at) } end
 
+--- { a, b, x, y }: the words of the HUD's button map, the texts of the face buttons and of the keys that follow them.
+--- A new screen starts with none, so they are set at every start, a resumed one too.
+function script.buttons(words)
+    local function set(name, text) return { Type = "uiupdatelabelaction", action = "set", name = name, text = text } end
+    script.at_every_start{ set("abutton", words.a), set("bbutton", words.b), set("xbutton", words.x),
+                           set("ybutton", words.y) }
+end
+
 --- Repeats a looping effect along the level at this height.
 function script.weather(effect, width, y)
     for x = 600, width, 1200 do script.at_every_start{ effect_at(effect, { x, y }) } end

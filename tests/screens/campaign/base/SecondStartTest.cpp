@@ -12,8 +12,6 @@
 namespace
 {
 
-/// The opening and its hand-over to play.
-constexpr int kOpeningFrames = 5 * 60;
 /// The bottom left of the screen, where the key hints stand.
 constexpr int kHintsLeft = 0;
 constexpr int kHintsTop = 560;
@@ -51,16 +49,27 @@ Picture DrawHints(PlayStage& play)
     return corner;
 }
 
-/// A foundry started again from its quick save, as the level select's resume starts it, has a screen of its own
-/// that the opening never reaches: the level gives it the hints' words all the same.
-TEST(SecondStart, TheFoundryResumedShowsItsKeyHintsWithTheirWords)
+struct sLevelHints
 {
-    constexpr const char* kWords = "shown Jump, hidden, shown Strike, shown Throw";
+    const char* level;
+    int framesToPlay; ///< From the first start to the player in hand, past any opening.
+    const char* words;
+};
+
+/// Each level names its buttons itself. A level started again from its quick save, as the level select's resume
+/// starts it, has a screen of its own that a fresh start's opening never reaches: it shows the words all the same.
+class SecondStart : public testing::TestWithParam<sLevelHints>
+{
+};
+
+TEST_P(SecondStart, ALevelResumedShowsItsKeyHintsWithTheirWords)
+{
+    const sLevelHints& level = GetParam();
     sLevelStartParams resume;
     {
-        PlayStage first("foundry", TestGame::Start::ByCaller);
-        first.Frames(kOpeningFrames);
-        EXPECT_EQ(Hints(first), kWords) << "the first start";
+        PlayStage first(level.level, TestGame::Start::ByCaller);
+        first.Frames(level.framesToPlay);
+        EXPECT_EQ(Hints(first), level.words) << "the first start";
         ASSERT_TRUE(first.Game().GetSnapshot()) << "the first checkpoint keeps a quick save";
         resume = first.Game().GetStartParams();
         resume.snapshot = first.Game().GetSnapshot();
@@ -68,8 +77,15 @@ TEST(SecondStart, TheFoundryResumedShowsItsKeyHintsWithTheirWords)
 
     PlayStage second(resume);
     second.Frames(30);
-    EXPECT_EQ(Hints(second), kWords);
+    EXPECT_EQ(Hints(second), level.words);
+    // Both levels name the face buttons alike, so their hints look alike.
     EXPECT_EQ(MismatchFromReference(DrawHints(second), "screens/campaign/base", "hints_second_start"), "");
 }
+
+constexpr const char* kFaceButtons = "shown Jump, hidden, shown Strike, shown Throw";
+INSTANTIATE_TEST_SUITE_P(Levels, SecondStart,
+                         testing::Values(sLevelHints{"foundry", 5 * 60, kFaceButtons},
+                                         sLevelHints{"countinghouse", 30, kFaceButtons}),
+                         [](const testing::TestParamInfo<sLevelHints>& info) { return std::string(info.param.level); });
 
 } // namespace
