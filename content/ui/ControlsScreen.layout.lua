@@ -53,17 +53,25 @@ label{ name = "headerTxt", at = { 0.5, 0.9 }, size = { 0.5, 0.07 }, text = "#con
        style = { font = "uifont", size = 32, colour = { 240, 196, 96 }, align = "centre", valign = "centre" } }
 group{ name = "keyboardGroup", at = { 0.5, 0.5 }, children = slots }
 
+-- The pad's controls beside the parts that work them: the triggers and shoulders above, the sticks and the cross on the
+-- left, the face buttons on the right from Y down to A.
 local kPadText = { font = "uifont", size = 24, colour = { 236, 226, 204 }, align = "left", valign = "centre" }
 local kPadTextRight = { font = "uifont", size = 24, colour = { 236, 226, 204 }, align = "right", valign = "centre" }
+local function pad_label(name, text, x, y)
+    return label{ name = name, at = { x, y }, size = { 0.24, 0.07 }, text = text,
+                  style = x < 0 and kPadTextRight or kPadText }
+end
 group{ name = "xboxControllerGroup", at = { 0.5, 0.5 }, visible = false, children = {
     image{ name = "pad", at = { 0, 0.02 }, size = { 0.34, 0.42 }, texture = "controls_pad.tex" },
-    label{ name = "moveTxt", at = { -0.32, 0.12 }, size = { 0.24, 0.07 }, text = "#controls_pad_move", style = kPadTextRight },
-    label{ name = "itemsTxt", at = { -0.32, -0.06 }, size = { 0.24, 0.07 }, text = "#controls_pad_items", style = kPadTextRight },
-    label{ name = "runTxt", at = { -0.32, 0.24 }, size = { 0.24, 0.07 }, text = "#controls_pad_run", style = kPadTextRight },
-    label{ name = "jumpTxt", at = { 0.32, 0.0 }, size = { 0.24, 0.07 }, text = "#controls_pad_jump", style = kPadText },
-    label{ name = "hideTxt", at = { 0.32, 0.08 }, size = { 0.24, 0.07 }, text = "#controls_pad_hide", style = kPadText },
-    label{ name = "attackTxt", at = { 0.32, 0.16 }, size = { 0.24, 0.07 }, text = "#controls_pad_attack", style = kPadText },
-    label{ name = "throwTxt", at = { 0.32, 0.24 }, size = { 0.24, 0.07 }, text = "#controls_pad_throw", style = kPadText },
+    pad_label("sneakTxt", "#controls_focus", -0.32, 0.32),
+    pad_label("moveTxt", "#controls_pad_move", -0.32, 0.12),
+    pad_label("itemsTxt", "#controls_pad_items", -0.32, -0.06),
+    pad_label("runTxt", "#controls_pad_run", 0.32, 0.32),
+    pad_label("grappleTxt", "#controls_grapple", 0.32, 0.24),
+    pad_label("throwTxt", "#controls_pad_throw", 0.32, 0.16),
+    pad_label("attackTxt", "#controls_pad_attack", 0.32, 0.08),
+    pad_label("hideTxt", "#controls_pad_hide", 0.32, 0.0),
+    pad_label("jumpTxt", "#controls_pad_jump", 0.32, -0.08),
 } }
 
 -- A pad's A, B and X reach accept, cancel and defaults, its triggers the pages: the screen moves the focus first.
