@@ -38,9 +38,9 @@ bool IsStandIn(const char* driver)
 class cHeldErrors
 {
 public:
-    cHeldErrors() : standardError(dup(STDERR_FILENO)), held(memfd_create("display search", MFD_CLOEXEC))
+    cHeldErrors() : held(memfd_create("display search", MFD_CLOEXEC))
     {
-        if (standardError >= 0 && held >= 0)
+        if (held >= 0 && (standardError = dup(STDERR_FILENO)) >= 0)
             dup2(held, STDERR_FILENO);
     }
     cHeldErrors(const cHeldErrors&) = delete;
@@ -50,23 +50,23 @@ public:
     /// Standard error is itself again; with `pass`, it gets what was held.
     void Release(bool pass)
     {
-        if (standardError < 0)
-            return;
-        dup2(standardError, STDERR_FILENO);
-        close(std::exchange(standardError, -1));
-        if (held < 0)
-            return;
-        char block[4096];
-        off_t at = 0;
-        for (ssize_t size; pass && (size = pread(held, block, sizeof block, at)) > 0; at += size)
-            if (write(STDERR_FILENO, block, std::size_t(size)) != size)
-                break;
-        close(held);
+        if (standardError >= 0)
+        {
+            dup2(standardError, STDERR_FILENO);
+            close(std::exchange(standardError, -1));
+            char block[4096];
+            off_t at = 0;
+            for (ssize_t size; pass && (size = pread(held, block, sizeof block, at)) > 0; at += size)
+                if (write(STDERR_FILENO, block, std::size_t(size)) != size)
+                    break;
+        }
+        if (held >= 0)
+            close(std::exchange(held, -1));
     }
 
 private:
-    int standardError;
     int held;
+    int standardError = -1;
 };
 
 bool StartVideo(std::string& error)
