@@ -7,14 +7,43 @@
 #include "session/GameSimInterface.h"
 #include "sim/core/Simulation.h"
 #include "util/Log.h"
+#include "util/StartupOptions.h"
 
+#include <cstdio>
 #include <utility>
+
+namespace
+{
+
+/// With the log on, its console has said why already.
+void ReportLoadFailure(const std::string& levelName, const LevelLoadJob& job)
+{
+    if (StartupOptions().enableLog)
+        return;
+    std::string text = "The level '" + levelName + "' did not load.\n";
+    for (const std::string& error : job.GetErrors())
+        text += "  " + error + "\n";
+    std::fputs(text.c_str(), stderr);
+}
+
+/// Without them the window would stay black for ever.
+void RequireFirstScreen(const UI::cScreenManager& screens, const char* layout)
+{
+    if (!dynamic_cast<const UI::NullScreenDef*>(screens.GetById(cHashedString(layout))))
+        return;
+    const std::string path = std::string("ui/") + layout;
+    LogError(LogChannel::Game, "%s cannot be read: the first screen cannot show", path.c_str());
+    throw cFatalError("The game cannot show its first screen: " + path + " cannot be read.\n");
+}
+
+} // namespace
 
 void cApp::StartBoot()
 {
     state = AppState::Boot;
     request = Request::None;
     ui.ShowIntroScreen();
+    RequireFirstScreen(ui.GetManager(), cUIHost::kIntroLayout);
     services.threadManager.PushJob(bootJob);
 }
 
@@ -27,6 +56,7 @@ void cApp::BootTick()
         LogError(LogChannel::Game, "Application load failed!");
         throw cFatalError("Application load failed!\n", kSeeTheLog);
     }
+    RequireFirstScreen(ui.GetManager(), cUIHost::kTitleLayout);
     request = Request::EnterFrontEnd;
 }
 
@@ -86,6 +116,7 @@ void cApp::LoadTick()
     if (loadJob->Result() != JobResult::Ok)
     {
         LogError(LogChannel::Game, "Load failed!");
+        ReportLoadFailure(startParams.levelName, *loadJob);
         return EndLevel();
     }
     request = Request::StartPlay;

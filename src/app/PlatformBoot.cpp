@@ -5,7 +5,6 @@
 #include "platform/System.h"
 #include "platform/services/Store.h"
 #include "platform/services/UserStats.h"
-#include "platform/window/Monitors.h"
 #include "rendering/device/Graphics.h"
 #include "sound/FenkSound.h"
 #include "util/FileSystem.h"
@@ -79,7 +78,7 @@ cPlatformBoot::sPlatformClient::~sPlatformClient() = default;
 cPlatformBoot::sGraphics::sGraphics()
 {
     // Said on its own: the graphics card is not to blame.
-    if (const Platform::Desktop desktop; !desktop.IsConnected())
+    if (!desktop.IsConnected())
         throw cFatalError("There is no display: " + desktop.GetError() + "\n");
     const sStartupOptions& options = StartupOptions();
     if (!FGraphics::Initialize(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/window/Monitors.h"
 #include "util/LogFiles.h"
 
 #include <memory>
@@ -44,6 +45,10 @@ private:
     {
         sGraphics();
         ~sGraphics();
+
+        /// Held from the display check until the window closes: a display server may reset, or be gone, once its
+        /// last client has left.
+        Platform::Desktop desktop;
     };
 
     // In the order of start-up.

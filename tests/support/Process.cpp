@@ -16,9 +16,10 @@
 namespace
 {
 
-std::vector<std::string> ServerCommand(const std::filesystem::path& screenFolder)
+std::vector<std::string> ServerCommand(const std::filesystem::path& screenFolder, VirtualDisplay::Lifetime lifetime)
 {
-    std::vector<std::string> command{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24"};
+    const char* atLastClient = lifetime == VirtualDisplay::Lifetime::UntilDestroyed ? "-noreset" : "-terminate";
+    std::vector<std::string> command{"Xvfb", "-displayfd", "1", atLastClient, "-screen", "0", "1280x720x24"};
     if (!screenFolder.empty())
         command.insert(command.end(), {"-fbdir", screenFolder});
     return command;
@@ -89,7 +90,8 @@ int Process::Wait()
     return exitCode;
 }
 
-VirtualDisplay::VirtualDisplay(const std::filesystem::path& screenFolder) : server(ServerCommand(screenFolder))
+VirtualDisplay::VirtualDisplay(const std::filesystem::path& screenFolder, Lifetime lifetime)
+    : server(ServerCommand(screenFolder, lifetime))
 {
     // Once it is ready, the server prints the free number that it took on a line of its own.
     std::string number;

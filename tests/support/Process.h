@@ -37,8 +37,16 @@ private:
 class VirtualDisplay
 {
 public:
+    enum class Lifetime
+    {
+        UntilDestroyed,
+        /// The server ends when its last client leaves, as a resetting server stops answering for a while.
+        UntilLastClientLeaves,
+    };
+
     /// With a folder, the server keeps its screen there, in the file "Xvfb_screen0".
-    explicit VirtualDisplay(const std::filesystem::path& screenFolder = {});
+    explicit VirtualDisplay(const std::filesystem::path& screenFolder = {},
+                            Lifetime lifetime = Lifetime::UntilDestroyed);
     ~VirtualDisplay();
 
 private:

@@ -4,6 +4,7 @@
 
 extern "C"
 {
+#include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
 }
@@ -16,6 +17,10 @@ namespace
 {
 
 constexpr int kIoBufferSize = 0x10000;
+constexpr AVCodecID kPictureCodec = AV_CODEC_ID_FFV1;
+constexpr AVCodecID kSoundCodec = AV_CODEC_ID_FLAC;
+/// The decoders that may run while the file is read, which the libraries do to learn what its tracks hold.
+constexpr const char* kDecoders = "ffv1,flac";
 
 int ReadFile(void* opaque, std::uint8_t* buffer, int size)
 {
@@ -54,21 +59,24 @@ std::unique_ptr<Container> Container::Open(std::string_view path, std::string& e
 {
     std::unique_ptr<Container> container(new Container);
     container->file = Util::cFileStream::Open(path);
-    if (!container->file)
-    {
-        error = "No such file";
-        return nullptr;
-    }
-    if (const int opened = container->Open(path); opened < 0)
-        error = DescribeError(opened);
-    else if (!container->streams[0])
-        error = "It has no picture track";
-    else
-        return container;
-    return nullptr;
+    error = container->file ? container->Open(path) : "No such file";
+    return error.empty() ? std::move(container) : nullptr;
 }
 
-int Container::Open(std::string_view path)
+std::string Container::Open(std::string_view path)
+{
+    if (const int opened = OpenFormat(path); opened < 0)
+        return DescribeError(opened);
+    for (const Track track : {Track::Pictures, Track::Sound})
+        if (const int index = FindTrack(track); index >= 0)
+            streams[int(track)] = format->streams[index];
+    if (std::string refused = CheckCodecs(); !refused.empty())
+        return refused;
+    const int found = avformat_find_stream_info(format, nullptr);
+    return found < 0 ? DescribeError(found) : "";
+}
+
+int Container::OpenFormat(std::string_view path)
 {
     auto* buffer = static_cast<std::uint8_t*>(av_malloc(kIoBufferSize));
     io = avio_alloc_context(buffer, kIoBufferSize, 0, file.get(), ReadFile, nullptr, SeekFile);
@@ -80,16 +88,26 @@ int Container::Open(std::string_view path)
     format = avformat_alloc_context();
     format->pb = io;
     format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    format->codec_whitelist = av_strdup(kDecoders);
     const std::string url(path);
-    if (const int opened = avformat_open_input(&format, url.c_str(), av_find_input_format("matroska"), nullptr);
-        opened < 0)
-        return opened; // It has freed the context.
-    if (const int found = avformat_find_stream_info(format, nullptr); found < 0)
-        return found;
-    for (const Track track : {Track::Pictures, Track::Sound})
-        if (const int index = FindTrack(track); index >= 0)
-            streams[int(track)] = format->streams[index];
-    return 0;
+    // On failure it frees the context.
+    return avformat_open_input(&format, url.c_str(), av_find_input_format("matroska"), nullptr);
+}
+
+std::string Container::CheckCodecs()
+{
+    const AVStream* pictures = streams[int(Track::Pictures)];
+    if (!pictures)
+        return "It has no picture track";
+    if (const AVCodecID codec = pictures->codecpar->codec_id; codec != kPictureCodec)
+        return std::string("Its pictures are ") + avcodec_get_name(codec) + ", not " + avcodec_get_name(kPictureCodec);
+    if (AVStream*& sound = streams[int(Track::Sound)]; sound && sound->codecpar->codec_id != kSoundCodec)
+    {
+        soundLeftOut = std::string("its sound is ") + avcodec_get_name(sound->codecpar->codec_id) + ", not " +
+                       avcodec_get_name(kSoundCodec);
+        sound = nullptr;
+    }
+    return "";
 }
 
 Container::~Container()

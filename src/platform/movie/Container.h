@@ -28,7 +28,8 @@ using Packet = std::unique_ptr<AVPacket, sPacketDeleter>;
 /// An error code of the libraries as text.
 std::string DescribeError(int code);
 
-/// A Matroska file of the virtual file system, whose picture and sound packets two threads may take at once.
+/// A Matroska file of the virtual file system, whose picture and sound packets two threads may take at once. Its
+/// pictures must be FFV1 and its sound FLAC: no other decoder runs on what a package brings.
 class Container
 {
 public:
@@ -38,7 +39,8 @@ public:
         Sound,
     };
 
-    /// Null, with the reason in `error`, when it is no Matroska file or has no picture track.
+    /// Null, with the reason in `error`, when it is no Matroska file or has no FFV1 picture track. A sound track in
+    /// another codec is left out.
     static std::unique_ptr<Container> Open(std::string_view path, std::string& error);
     ~Container();
     Container(const Container&) = delete;
@@ -52,6 +54,8 @@ public:
     double GetFrameRate() const;
     /// A tag of the file's; empty when it has none.
     std::string GetTag(const char* key) const;
+    /// Why the sound track was left out; empty when none was.
+    const std::string& GetSoundLeftOut() const { return soundLeftOut; }
 
     /// Its packets are skipped from now on.
     void DropTrack(Track track);
@@ -62,8 +66,12 @@ public:
 
 private:
     Container() = default;
+    /// Empty, or why it cannot be played.
+    std::string Open(std::string_view path);
     /// An error code of the libraries, or 0.
-    int Open(std::string_view path);
+    int OpenFormat(std::string_view path);
+    /// Leaves out the tracks in codecs that are not ours; an error when that is the pictures'.
+    std::string CheckCodecs();
     int FindTrack(Track track) const;
     /// The track whose packets that stream carries, or -1 for one that is not read.
     int FindKept(int streamIndex) const;
@@ -75,6 +83,7 @@ private:
     AVStream* streams[2] = {nullptr, nullptr};
     std::deque<Packet> readAhead[2];
     bool ended = false;
+    std::string soundLeftOut;
 };
 
 } // namespace Video

@@ -4,6 +4,7 @@
 #include "platform/movie/DecodeThreads.h"
 #include "platform/movie/Decoders.h"
 #include "platform/movie/SoundTrack.h"
+#include "util/Log.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,7 +40,11 @@ std::unique_ptr<Movie> Movie::Open(DecodeThreads& threads, std::string_view path
     if (!container)
         return nullptr;
     std::unique_ptr<Movie> movie(new Movie(threads, std::move(container)));
-    return movie->OpenTracks(settings, error) ? std::move(movie) : nullptr;
+    if (!movie->OpenTracks(settings, error))
+        return nullptr;
+    if (const std::string& leftOut = movie->container->GetSoundLeftOut(); settings.sound && !leftOut.empty())
+        LogInfo(LogChannel::Game, "Movie %.*s plays silent: %s", int(path.size()), path.data(), leftOut.c_str());
+    return movie;
 }
 
 Movie::Movie(DecodeThreads& threads, std::unique_ptr<Container> container)

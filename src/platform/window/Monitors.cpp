@@ -1,6 +1,9 @@
 #include "platform/window/Monitors.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <utility>
 
 namespace Platform
 {
@@ -30,18 +33,61 @@ bool IsStandIn(const char* driver)
     return !choseOne && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
 }
 
-} // namespace
-
-Desktop::Desktop() : connected(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+/// Holds back what the window system's libraries print to standard error while SDL looks for a display: each driver
+/// that finds none may say so in its own words, and only a display that was found lets them be heard.
+class cHeldErrors
 {
-    if (!connected)
+public:
+    cHeldErrors() : held(memfd_create("display search", MFD_CLOEXEC))
+    {
+        if (held >= 0 && (standardError = dup(STDERR_FILENO)) >= 0)
+            dup2(held, STDERR_FILENO);
+    }
+    cHeldErrors(const cHeldErrors&) = delete;
+    cHeldErrors& operator=(const cHeldErrors&) = delete;
+    ~cHeldErrors() { Release(false); }
+
+    /// Standard error is itself again; with `pass`, it gets what was held.
+    void Release(bool pass)
+    {
+        if (standardError >= 0)
+        {
+            dup2(standardError, STDERR_FILENO);
+            close(std::exchange(standardError, -1));
+            char block[4096];
+            off_t at = 0;
+            for (ssize_t size; pass && (size = pread(held, block, sizeof block, at)) > 0; at += size)
+                if (write(STDERR_FILENO, block, std::size_t(size)) != size)
+                    break;
+        }
+        if (held >= 0)
+            close(std::exchange(held, -1));
+    }
+
+private:
+    int held;
+    int standardError = -1;
+};
+
+bool StartVideo(std::string& error)
+{
+    cHeldErrors heldErrors;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         error = SDL_GetError();
     else if (IsStandIn(SDL_GetCurrentVideoDriver()))
     {
         error = std::string("SDL found none, and its \"") + SDL_GetCurrentVideoDriver() + "\" driver stood in";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        connected = false;
     }
+    heldErrors.Release(error.empty());
+    return error.empty();
+}
+
+} // namespace
+
+Desktop::Desktop()
+{
+    connected = StartVideo(error);
 }
 
 Desktop::~Desktop()

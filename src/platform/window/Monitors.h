@@ -38,7 +38,7 @@ public:
     void ShowCursor(bool visible);
 
 private:
-    bool connected;
+    bool connected = false;
     std::string error;
 };
 

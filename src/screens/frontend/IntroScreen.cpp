@@ -7,7 +7,7 @@
 
 cIntroScreen::cIntroScreen(cUIHost& host) : UI::Form(host.GetManager()), host(host)
 {
-    LoadScreen("introscreen.dulo");
+    LoadScreen(cUIHost::kIntroLayout);
     BindWidget(introMovie, "introMovie");
     BindWidget(groupLoading, "groupLoading");
     BindWidget(esrbImg, "esrbImg");

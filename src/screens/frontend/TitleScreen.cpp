@@ -46,7 +46,7 @@ const CampaignManager::sWorld* FindCurrentWorld()
 
 TitleScreen::TitleScreen(cUIHost& host) : UI::Form(host.GetManager()), host(host)
 {
-    LoadScreen("titlescreen.dulo");
+    LoadScreen(cUIHost::kTitleLayout);
     BindWidgets();
     start.SetVisible(true);
     mainMenu = std::make_unique<MainMenuScreen>(host, *this);

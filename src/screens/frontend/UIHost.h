@@ -57,10 +57,13 @@ class cUIHost
 {
 public:
     static constexpr const char* kOverlayLayout = "gamescreenoverlay.dulo";
+    /// The screens that the start shows before the player can do anything.
+    static constexpr const char* kIntroLayout = "introscreen.dulo";
+    static constexpr const char* kTitleLayout = "titlescreen.dulo";
     /// What the boot loads before the first screen shows.
     static constexpr std::array<const char*, 8> kPreloadedLayouts{
-        kOverlayLayout,     "ModalDialog.dulo",    "SkipMovieDialog.dulo", "LoadingScreen.dulo",
-        "titlescreen.dulo", "MainMenuScreen.dulo", "TickerOverlay.dulo",   "saveloaddialog.dulo"};
+        kOverlayLayout, "ModalDialog.dulo",    "SkipMovieDialog.dulo", "LoadingScreen.dulo",
+        kTitleLayout,   "MainMenuScreen.dulo", "TickerOverlay.dulo",   "saveloaddialog.dulo"};
 
     /// The UI's sounds play through the sound system, or through `soundsTo` when it is given.
     explicit cUIHost(Input::cInputThreadPC& input, UI::SoundInterface* soundsTo = nullptr);

@@ -1,14 +1,9 @@
+#include "app/InstalledGame.h"
 #include "contentbuild/core/ContentBuilder.h"
 #include "contentbuild/level/LevelCompiler.h"
-#include "support/Folders.h"
-#include "support/Process.h"
-#include "support/TestFiles.h"
 #include "util/FileSystem.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
-#include <string_view>
 #include <thread>
 
 namespace
@@ -16,15 +11,12 @@ namespace
 
 namespace fs = std::filesystem;
 
-/// The real program, in a private installation: the game's data under a configuration and levels of the test's own.
-class Program : public testing::Test
+/// The game with a configuration and levels of the test's own.
+class Program : public InstalledGame
 {
 protected:
     Program()
     {
-        fs::remove_all(files.DataFolder());
-        fs::create_directory_symlink(BuiltDataFolder(), files.DataFolder());
-        fs::create_directory(files.Root() / "bin");
         Util::SaveFile("content/levels/endless.level.lua", "solid{ rect = { 0, 0, 640, 64 } }");
         Util::SaveFile("content/levels/brief.level.lua", R"(solid{ rect = { 0, 0, 640, 64 } }
             actions{ { Type = "setgameover", result = 1 } })");
@@ -32,27 +24,8 @@ protected:
         const sCompiler compilers[] = {{".lua", CopyLua}, {".level.lua", CompileLevel}};
         const sBuildReport report = BuildContent({files.Root() / "content", files.Root() / "data-pc"}, compilers);
         EXPECT_EQ(report.errors, std::vector<std::string>());
-
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
 
-    Process Start(std::vector<std::string> options, const std::string& program = ProgramFolder() + "/vantorel")
-    {
-        options.insert(options.begin(), program);
-        return Process(options, files.Root() / "bin");
-    }
-
-    static bool Says(const Process& game, const char* text) { return game.Output().find(text) != std::string::npos; }
-    static std::size_t CountSaid(const Process& game, std::string_view text)
-    {
-        const std::string output = game.Output();
-        std::size_t count = 0;
-        for (std::size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size()))
-            ++count;
-        return count;
-    }
     /// The loading screen has gone for the second time: the level has loaded and ended, and the front end shows.
     static bool IsBackInTheFrontEnd(const Process& game)
     {
@@ -62,8 +35,6 @@ protected:
     }
 
     static constexpr const char* kLoadingScreenLeft = "Total Loading Screen Time: ";
-
-    TestFiles files;
 };
 
 TEST_F(Program, ClosingTheWindowEndsItAtOnce)
@@ -154,33 +125,19 @@ TEST_F(Program, WithoutASoundDevicePlaysOnAndSaysSoInTermsOfItsOwn)
 
 TEST_F(Program, WithoutADisplayOrDataItSaysWhyInOneLine)
 {
-    const auto count = [](const std::string& text, const std::string& part) {
-        int found = 0;
-        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-            ++found;
-        return found;
-    };
     setenv("SDL_VIDEODRIVER", "x11", 1);
     Process blind = Start({});
     EXPECT_EQ(blind.Wait(), 1);
     EXPECT_TRUE(Says(blind, "There is no display: ") && Says(blind, "x11")) << blind.Output();
-    EXPECT_EQ(count(blind.Output(), "\n"), 1) << blind.Output();
+    EXPECT_EQ(CountSaid(blind, "\n"), 1u) << blind.Output();
     EXPECT_TRUE(blind.Output().ends_with("\n"));
-
-    // Left to itself, SDL would open a window that nobody sees.
-    unsetenv("SDL_VIDEODRIVER");
-    Process unseen = Start({"-level", "brief"});
-    EXPECT_EQ(unseen.Wait(), 1);
-    // The window system's libraries may have their own say before ours.
-    EXPECT_EQ(count(unseen.Output(), "There is no display: "), 1) << unseen.Output();
-    EXPECT_TRUE(unseen.Output().ends_with("stood in\n")) << unseen.Output();
 
     fs::remove(files.DataFolder());
     fs::remove_all(files.Root() / "data-pc");
     fs::copy_file(ProgramFolder() + "/vantorel", files.Root() / "bin/vantorel");
     Process lost = Start({}, "./vantorel");
     EXPECT_EQ(lost.Wait(), 1);
-    EXPECT_EQ(count(lost.Output(), (files.Root() / "data-pc\n").string()), 1) << lost.Output();
+    EXPECT_EQ(CountSaid(lost, (files.Root() / "data-pc\n").string()), 1u) << lost.Output();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ForeignMovie.h"
 #include "platform/movie/DecodeThreads.h"
 #include "platform/movie/Movie.h"
 
@@ -22,8 +23,14 @@ class MovieDecoding : public testing::Test
 protected:
     bool Open(const std::vector<std::uint8_t>& bytes)
     {
-        movie.reset();
         files.Write("movies/test.bik", bytes);
+        return OpenWritten();
+    }
+
+    /// What lies at "movies/test.bik".
+    bool OpenWritten()
+    {
+        movie.reset();
         movie = Video::Movie::Open(threads, "movies/test.bik", {}, error);
         if (!movie)
             return false;
@@ -138,6 +145,19 @@ TEST_F(MovieDecoding, ADamagedOrForeignFileDoesNotOpen)
     ASSERT_NE(at, bytes.end());
     at[2] = 0;
     EXPECT_FALSE(Open(bytes));
+}
+
+TEST_F(MovieDecoding, PicturesInAnotherCodecThanOursAreRefused)
+{
+    WriteForeignMovie(files.DataFolder() / "movies/test.bik", "mjpeg", 10);
+    EXPECT_FALSE(OpenWritten());
+    EXPECT_EQ(error, "Its pictures are mjpeg, not ffv1");
+
+    WriteForeignMovie(files.DataFolder() / "movies/test.bik", "ffv1", 10);
+    ASSERT_TRUE(OpenWritten()) << error;
+    EXPECT_EQ(movie->GetFrameCount(), 10);
+    Step(0.0f);
+    EXPECT_EQ(Shown(Plane::Luma), 16 + 1);
 }
 
 TEST_F(MovieDecoding, DamageEndsTheMovieWithoutACrash)

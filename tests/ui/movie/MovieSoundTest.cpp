@@ -1,4 +1,5 @@
 #include "MovieStage.h"
+#include "platform/movie/ForeignMovie.h"
 
 #include "platform/audio/EventSystem.h"
 #include "platform/movie/Movie.h"
@@ -88,6 +89,32 @@ TEST(MovieSound, ThereIsNoVoiceWithoutSoundOrWithoutADevice)
     for (int render = 0; render < 40; ++render)
         stage.Render(1.0f / 30.0f);
     EXPECT_EQ(stage.stopped, 1);
+}
+
+TEST(MovieSound, SoundInAnotherCodecThanOursIsLeftOutWithOneLineAndThePicturesPlay)
+{
+    constexpr const char* kLeftOut = "Movie movies/test.bik plays silent: its sound is pcm_s16le, not flac";
+    struct sCase
+    {
+        const char* encoder;
+        bool movieSound;
+        bool heard;
+        int lines;
+    };
+    for (const auto& [encoder, movieSound, heard, lines] :
+         {sCase{"flac", true, true, 0}, {"pcm_s16le", true, false, 1}, {"pcm_s16le", false, false, 0}})
+    {
+        FenkSound sound(Audio::Output::Loopback);
+        MovieStage stage({.movieSound = movieSound});
+        WriteForeignMovie(stage.files.DataFolder() / "movies/test.bik", "ffv1", 30, encoder);
+        stage.Movie().Open();
+        ASSERT_TRUE(stage.Movie().IsOpen()) << stage.log.Text();
+        EXPECT_EQ(stage.Movie().GetMovie()->HasSound(), heard) << encoder;
+        EXPECT_EQ(stage.log.Count(kLeftOut), lines) << encoder << movieSound;
+        for (int render = 0; render < 40; ++render)
+            stage.Render(1.0f / 30.0f);
+        EXPECT_EQ(stage.stopped, 1) << encoder;
+    }
 }
 
 } // namespace
