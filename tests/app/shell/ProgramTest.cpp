@@ -75,7 +75,7 @@ TEST_F(Program, ClosingTheWindowEndsItAtOnce)
 
     game.Terminate();
     EXPECT_EQ(game.Wait(), 0) << game.Output();
-    EXPECT_TRUE(Says(game, "Quitting the game NOW!\r\n"));
+    EXPECT_TRUE(Says(game, "Quitting the game NOW!\n"));
     EXPECT_GT(fs::file_size(files.Root() / "log/aggregate.log"), 0u);
 }
 
