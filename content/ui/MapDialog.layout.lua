@@ -33,8 +33,8 @@ local function scroll(i)
         image{ name = "image", size = { 0.025, 0.045 } } } }
 end
 
--- The objectives list: ten rows. The map hands the list no time, so it has no popup row: one would hold a new
--- objective out of sight, and its fades would keep every row at their first, clear frame.
+-- The objectives list: ten rows, and under them the row that presents a new objective for a few seconds before it
+-- takes its place in the list.
 local kObjective = { font = "uifont", size = 16, colour = { 255, 255, 255 }, align = "left", valign = "centre" }
 local function objectiveRow(name, at)
     return group{ name = name, at = at, visible = false, children = {
@@ -54,6 +54,7 @@ custom{ name = "mapDraw", at = { 0.6, 0.5 }, size = { 0.7, 0.6 } }
 for i = 0, 9 do
     objectiveRow("obj" .. i, { 0.14, 0.78 - 0.036 * i })
 end
+objectiveRow("objNew", { 0.14, 0.40 })
 -- Left of the buttons: the stars, the seals with their texts, then the scrolls.
 group{ name = "levelInfo", at = { 0.25, 0.1 }, children = {
     group{ name = "stars", children = { star(0, -0.1), star(1, -0.02), star(2, 0.06) } },

@@ -51,7 +51,7 @@ void RunStep(const char* name, auto step)
 
 } // namespace
 
-cPlatformBoot::sFileSystem::sFileSystem() : root(FindGameRoot())
+cPlatformBoot::sFileSystem::sFileSystem(const std::string& root)
 {
     if (!Util::InitializeFileSystem(root) || !Util::MountGameFolders(root))
     {
@@ -92,10 +92,11 @@ cPlatformBoot::sGraphics::~sGraphics()
     FGraphics::Shutdown();
 }
 
-cPlatformBoot::cPlatformBoot()
+cPlatformBoot::cPlatformBoot() : root(FindGameRoot())
 {
     if (StartupOptions().enableLog)
-        logFiles.emplace(fileSystem.root + "/log");
+        logFiles.emplace(root + "/log");
+    fileSystem.emplace(root);
     platformClient.emplace();
     RunStep("FGraphics::Initialize", [this] { graphics.emplace(); });
     const Audio::Output output = StartupOptions().noSound ? Audio::Output::Null : Audio::Output::Speakers;

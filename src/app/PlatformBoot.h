@@ -23,13 +23,11 @@ public:
     ~cPlatformBoot();
 
 private:
-    /// Mounts the folders beside the working folder or, when the game is not there, beside the program's.
+    /// Mounts the folders of the game's root, found beside the working folder or else beside the program's.
     struct sFileSystem
     {
-        sFileSystem();
+        explicit sFileSystem(const std::string& root);
         ~sFileSystem();
-
-        std::string root;
     };
 
     /// The platform's services over the store: achievements, boards, the user's id and friends.
@@ -51,9 +49,10 @@ private:
         Platform::Desktop desktop;
     };
 
-    // In the order of start-up.
-    sFileSystem fileSystem;
+    // In the order of start-up. The log opens first, so that it has what mounting the folders tidies or finds amiss.
+    std::string root;
     std::optional<db::LogFiles> logFiles;
+    std::optional<sFileSystem> fileSystem;
     std::optional<sPlatformClient> platformClient;
     std::optional<sGraphics> graphics;
     std::unique_ptr<FenkSound> sound;

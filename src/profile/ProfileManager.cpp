@@ -85,7 +85,7 @@ bool ProfileManagerInterface::SaveSaveData(std::uint32_t user)
 }
 
 LoadResult ProfileManagerInterface::LoadBlock(const char* name, std::size_t blockSize,
-                                              std::vector<std::uint8_t>& payload, const char* damagedLine,
+                                              std::vector<std::uint8_t>& payload, const char* damaged,
                                               bool checkSaveData)
 {
     payload.clear();
@@ -97,9 +97,11 @@ LoadResult ProfileManagerInterface::LoadBlock(const char* name, std::size_t bloc
         (!SaveFiles::Unpack(block, payload) || (checkSaveData && !IsSaveDataReadable(payload))))
     {
         payload.clear();
-        LogInfo(LogChannel::Game, "%s", damagedLine);
         result = LoadResult::Damaged;
     }
+    // A file of the wrong size is damaged too, and must not read in the log as the first start's missing one.
+    if (result == LoadResult::Damaged)
+        LogInfo(LogChannel::Game, "%s: '%s'.", damaged, name);
     LogInfo(LogChannel::Game, result == LoadResult::Success ? "\tSuccess." : "\tLoad failed.");
     return result;
 }
@@ -110,7 +112,7 @@ LoadResult ProfileManagerInterface::LoadSettings()
             SaveFiles::kSettingsName);
     Post(MessageType::LoadStarted, 0);
     const LoadResult result = LoadBlock(SaveFiles::kSettingsName, SaveFiles::kSettingsBlockSize, profile->settings,
-                                        "\tSave settings are damaged.", false);
+                                        "\tSave settings are damaged", false);
     Post(MessageType::LoadFinished, 0, static_cast<std::int32_t>(result));
     Post(MessageType::SettingsChanged, 0);
     return result;
@@ -123,7 +125,7 @@ LoadResult ProfileManagerInterface::LoadSaveData(std::uint32_t user)
     Post(MessageType::LoadStarted, static_cast<std::int32_t>(user));
     Post(MessageType::StorageBusy);
     const LoadResult result = LoadBlock(SaveFiles::kSaveDataName, SaveFiles::kSaveDataBlockSize, profile->saveData,
-                                        "\tSaved data is damaged.", true);
+                                        "\tSaved data is damaged", true);
     saveDataKnown |= result == LoadResult::Success || result == LoadResult::Missing;
     Post(MessageType::LoadFinished, static_cast<std::int32_t>(user), static_cast<std::int32_t>(result));
     Post(MessageType::StorageIdle);

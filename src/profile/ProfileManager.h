@@ -63,8 +63,9 @@ protected:
 
 private:
     void Post(MessageType type, std::int32_t first = 0, std::int32_t second = 0) const;
+    /// `damaged` is what the log says of a damaged file, before its name.
     SaveFiles::LoadResult LoadBlock(const char* name, std::size_t blockSize, std::vector<std::uint8_t>& payload,
-                                    const char* damagedLine, bool checkSaveData);
+                                    const char* damaged, bool checkSaveData);
 
     AppMessageBus& bus;
     std::set<std::uint32_t> pendingSaves;

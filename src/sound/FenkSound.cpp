@@ -3,6 +3,9 @@
 #include "platform/audio/EventSystem.h"
 #include "sound/SoundFolder.h"
 #include "util/Log.h"
+#include "util/StartupOptions.h"
+
+#include <string_view>
 
 using Audio::Result;
 
@@ -34,10 +37,29 @@ void FenkSound::ShutdownAudio()
     system.reset();
 }
 
+namespace
+{
+
+/// The project of the downloadable content: until a package supplies it, its groups are simply not there.
+constexpr std::string_view kDownloadableProject = "tovak_DLC/";
+
+bool IsUnsuppliedDownloadableGroup(Result result, std::string_view name)
+{
+    return result == Result::UnknownEvent && name.starts_with(kDownloadableProject);
+}
+
+} // namespace
+
 void FenkSound::LogResult(Result result, const std::string& name)
 {
-    if (result != Result::Ok)
+    if (result != Result::Ok && !StartupOptions().noSound)
         LogInfo(LogChannel::Sound, "Audio error! (%s, %d) %s", name.c_str(), int(result), Audio::Describe(result));
+}
+
+void FenkSound::LogNotPlayed(const char* what, const std::string& name)
+{
+    if (!StartupOptions().noSound)
+        LogInfo(LogChannel::Sound, "%s %s", what, name.c_str());
 }
 
 void FenkSound::Update(float dt, Vect2 newListener, Vect2 newViewHalfExtent)
@@ -106,7 +128,8 @@ bool FenkSound::LoadGroup(const std::string& name)
 {
     const Lock lock(mutex);
     const Result result = system->Load(name);
-    LogResult(result, name);
+    if (!IsUnsuppliedDownloadableGroup(result, name))
+        LogResult(result, name);
     if (result == Result::Ok)
         loadedGroups.insert(name);
     return true;

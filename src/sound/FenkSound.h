@@ -178,7 +178,10 @@ private:
         std::deque<sEventInstance> pending; ///< One for each entry that the queue has not reached.
     };
 
+    /// Both say nothing under "nosound", where nothing is loaded and no sound is meant to play.
     static void LogResult(Audio::Result result, const std::string& name);
+    /// "Could not play" and the like, before the sound's name.
+    static void LogNotPlayed(const char* what, const std::string& name);
 
     bool InitAudio(Audio::Output output);
     void ShutdownAudio();

@@ -18,7 +18,7 @@ EventId FenkSound::CreateOneShot(const std::string& name)
 {
     const EventId event = CreateEvent(name);
     if (event == EventId::None)
-        LogInfo(LogChannel::Sound, "Could not play %s", name.c_str());
+        LogNotPlayed("Could not play", name);
     return event;
 }
 
@@ -188,9 +188,9 @@ void FenkSound::PlayMusicCue(const std::string& name)
 {
     const Lock lock(mutex);
     if (!system->HasCue(name))
-        return LogInfo(LogChannel::Sound, "Could not find music cue %s", name.c_str());
+        return LogNotPlayed("Could not find music cue", name);
     if (!system->IsCuePlaying(name) && system->PlayCue(name) != Audio::Result::Ok)
-        LogInfo(LogChannel::Sound, "Could not start music with cue %s", name.c_str());
+        LogNotPlayed("Could not start music with cue", name);
 }
 
 void FenkSound::StopMusic()

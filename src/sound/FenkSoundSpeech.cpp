@@ -40,7 +40,7 @@ void FenkSound::PlaySpeech(const sCaptionList* captions, const std::string& mix,
     const Lock lock(mutex);
     const EventId event = name.empty() ? EventId::None : CreateEvent(name);
     if (event == EventId::None)
-        return LogInfo(LogChannel::Sound, "Could not play speech %s", name.c_str());
+        return LogNotPlayed("Could not play speech", name);
     if (!TryStartCooldown(name))
         return system->Release(event);
 
@@ -146,7 +146,7 @@ void FenkSound::Enqueue(sQueueSlot& slot, sEventInstance line, std::int32_t dela
     if (result == Audio::Result::Ok)
         return slot.pending.push_back(std::move(line));
     LogResult(result, line.name);
-    LogInfo(LogChannel::Sound, "Could not play %s", line.name.c_str());
+    LogNotPlayed("Could not play", line.name);
 }
 
 void FenkSound::OnQueueEntry(sQueueSlot& slot, EventId event)

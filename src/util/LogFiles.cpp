@@ -15,6 +15,8 @@ void WriteAndFlush(std::FILE* file, std::string_view text)
     std::fflush(file);
 }
 
+constexpr std::string_view kDroppedLine = "The log file is full: the rest of this run is dropped.\n";
+
 /// "SND_" becomes "snd.log".
 std::string FileNameOf(LogChannel channel)
 {
@@ -23,13 +25,28 @@ std::string FileNameOf(LogChannel channel)
 
 } // namespace
 
+void CappedStream::Write(std::string_view stamped)
+{
+    if (dropping)
+        return;
+    if (stamped.size() <= room)
+    {
+        room -= stamped.size();
+        WriteAndFlush(stream, stamped);
+        return;
+    }
+    dropping = true;
+    const std::string_view stamp = stamped.substr(0, stamped.find(") ") + 2);
+    WriteAndFlush(stream, std::string(stamp).append(kDroppedLine));
+}
+
 void ConsoleLogger::Write(const sLogLine& line)
 {
-    WriteAndFlush(errorsToStderr && line.level == LogLevel::Error ? stderr : stdout, line.stamped);
+    (errorsToStderr && line.level == LogLevel::Error ? errors : out).Write(line.stamped);
 }
 
 FileLogger::FileLogger(const std::string& hostPath, std::uint64_t cap)
-    : file(std::fopen(hostPath.c_str(), "wb"), std::fclose), room(cap)
+    : file(std::fopen(hostPath.c_str(), "wb"), std::fclose), capped(file.get(), cap)
 {
     if (!file)
         LogError(LogChannel::Game, "Cannot write the log file '%s'", hostPath.c_str());
@@ -37,17 +54,8 @@ FileLogger::FileLogger(const std::string& hostPath, std::uint64_t cap)
 
 void FileLogger::Write(const sLogLine& line)
 {
-    if (!file || dropping)
-        return;
-    if (line.stamped.size() <= room)
-    {
-        room -= line.stamped.size();
-        WriteAndFlush(file.get(), line.stamped);
-        return;
-    }
-    dropping = true;
-    const std::string_view stamp = line.stamped.substr(0, line.stamped.find(") ") + 2);
-    WriteAndFlush(file.get(), std::string(stamp) + "The log file is full: the rest of this run is dropped.\r\n");
+    if (file)
+        capped.Write(line.stamped);
 }
 
 LogFiles::LogFiles(const std::string& hostFolder, std::uint64_t fileCap)
@@ -55,7 +63,7 @@ LogFiles::LogFiles(const std::string& hostFolder, std::uint64_t fileCap)
     std::error_code alreadyReportedByTheFiles;
     std::filesystem::create_directories(hostFolder, alreadyReportedByTheFiles);
 
-    Logger& console = *loggers.emplace_back(std::make_unique<ConsoleLogger>());
+    Logger& console = *loggers.emplace_back(std::make_unique<ConsoleLogger>(true, fileCap));
     for (const LogChannel channel : kLogChannels)
         if (channel != LogChannel::Net)
             LogSystem::AddLogger(channel, console);

@@ -14,7 +14,7 @@ namespace
 {
 
 constexpr std::size_t kLongestLine = 1024;
-constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kLineEnd = "\n";
 
 std::mutex mutex;
 std::array<std::vector<Logger*>, kLogChannels.size()> loggers;

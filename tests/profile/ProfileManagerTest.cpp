@@ -1,6 +1,7 @@
 #include "ProfileFixture.h"
 
 #include "support/Corruption.h"
+#include "support/LogCapture.h"
 #include "util/BinaryWriter.h"
 
 #include <chrono>
@@ -83,6 +84,41 @@ TEST_P(ProfileTest, BadFilesLoadAsNothing)
     }
     std::filesystem::remove(HostPath(SaveFiles::kSaveDataName));
     EXPECT_EQ(MakeManager().LoadSaveData(0), LoadResult::Missing);
+}
+
+// The first start finds no profile and says only that the load failed; a damaged one is named as damaged.
+TEST_P(ProfileTest, ADamagedProfileSaysSoNamingItsFileWhereAMissingOneFailsQuietly)
+{
+    Bytes lengthTooLong = Block(SaveDataBytes(1), SaveFiles::kSaveDataBlockSize);
+    std::fill_n(lengthTooLong.begin(), 4, 0xFF);
+    const struct
+    {
+        const char* what;
+        const char* name;
+        std::optional<Bytes> file;
+        const char* says;
+    } cases[] = {
+        {"settings a byte long", SaveFiles::kSettingsName, Bytes(1),
+         "\tSave settings are damaged: 'users/settings.sav'."},
+        {"progress a byte short", SaveFiles::kSaveDataName, Bytes(SaveFiles::kSaveDataBlockSize - 1),
+         "\tSaved data is damaged: 'users/savegame.sav'."},
+        {"progress too long for its block", SaveFiles::kSaveDataName, lengthTooLong,
+         "\tSaved data is damaged: 'users/savegame.sav'."},
+        {"no progress", SaveFiles::kSaveDataName, std::nullopt, nullptr},
+    };
+    for (const auto& [what, name, file, says] : cases)
+    {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(HostPath(SaveFiles::kSettingsName));
+        std::filesystem::remove(HostPath(SaveFiles::kSaveDataName));
+        if (file)
+            Store(name, *file);
+        const LogCapture log;
+        MakeManager().LoadSaveData(0);
+        EXPECT_EQ(log.Count("\tLoad failed."), 2);
+        EXPECT_EQ(log.Count("damaged"), says ? 1 : 0) << log.Text();
+        EXPECT_EQ(log.Count(says ? says : "damaged"), says ? 1 : 0) << log.Text();
+    }
 }
 
 TEST_P(ProfileTest, APayloadMustLeaveRoomForItsLength)

@@ -4,6 +4,7 @@
 #include "sound/SoundAssetManager.h"
 #include "support/LogCapture.h"
 #include "support/SoundProject.h"
+#include "util/StartupOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,38 @@ TEST_F(Sounds, AGroupStaysLoadedWhileAnyoneHoldsItFromAnyThread)
     sound.PlayEvent("test/loop");
     EXPECT_LT(ListenAgain(), kSilent);
     EXPECT_EQ(log.Count("Could not play test/loop"), 1);
+}
+
+TEST_F(Sounds, TheDownloadableContentsGroupIsNoFaultWhileNoPackageSuppliesIt)
+{
+    log.Clear();
+    sound.LoadGroup("tovak_DLC/DLC/Speech");
+    EXPECT_EQ(log.Text(), "");
+    sound.LoadGroup("test/nosuch");
+    EXPECT_EQ(log.Count("Audio error! (test/nosuch, "), 1) << log.Text();
+}
+
+/// The command line's "nosound": no project is loaded, and whatever the screens and the level ask for is not played.
+TEST(SoundOff, WhatIsNotPlayedIsNotLoggedAsAFault)
+{
+    const LogCapture log;
+    const auto askForEverything = [] {
+        FenkSound sound(Audio::Output::Null);
+        sound.LoadGroup("tovak/GUI");
+        sound.PlayEvent("tovak/GUI/navigate");
+        sound.PlayMusicCue("calm");
+        sound.PlaySpeech(nullptr, "", kSpeaker, "tovak/lines/hello", {});
+        sound.QueueEvent("", nullptr, "tovak/GUI/objective_new", true, 0);
+    };
+    const auto countFaults = [&] { return log.Count("Audio error!") + log.Count("Could not"); };
+    askForEverything();
+    const int faults = countFaults();
+    EXPECT_GE(faults, 5) << "with sound on, each is a fault";
+
+    StartupOptions().noSound = true;
+    askForEverything();
+    StartupOptions().noSound = false;
+    EXPECT_EQ(countFaults(), faults) << log.Text();
 }
 
 class NoSoundDevice : public Sounds

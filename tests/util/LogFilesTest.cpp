@@ -13,21 +13,26 @@
 namespace
 {
 
-std::vector<std::string> LinesOf(const std::filesystem::path& path)
+/// Each line with its line feed.
+std::vector<std::string> LinesIn(const std::string& text)
 {
-    std::ifstream file(path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(file), {}};
     std::vector<std::string> lines;
-    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end + 2 - start));
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end + 1 - start));
     return lines;
 }
 
-/// The thread's number in a line "[12:34.56] (3) text\r\n".
+std::vector<std::string> LinesOf(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return LinesIn({std::istreambuf_iterator<char>(file), {}});
+}
+
+/// The thread's number in a line "[12:34.56] (3) text\n", which ends in a line feed alone.
 std::string ThreadOf(const std::string& line, const std::string& text)
 {
     std::smatch parts;
-    const std::regex stamped(R"(\[\d\d:\d\d\.\d\d\] \((\d+)\) )" + text + "\r\n");
+    const std::regex stamped(R"(\[\d\d:\d\d\.\d\d\] \((\d+)\) )" + text + "\n");
     return std::regex_match(line, parts, stamped) ? parts[1].str() : "not stamped: " + line;
 }
 
@@ -82,6 +87,33 @@ TEST(LogFiles, AFileTakesNoMoreThanItsCapAndThenSaysOnceThatTheRestIsDropped)
                   ThreadOf(lines.front(), "printed 0"));
     }
     EXPECT_EQ(LinesOf(folder / "snd.log").size(), 1u) << "every file has a cap of its own";
+}
+
+TEST(LogFiles, StandardOutputAndStandardErrorTakeTheCapOfAFileEachAndSaySoOnce)
+{
+    const TestFiles files;
+    constexpr std::uint64_t kCap = 4096;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    {
+        const db::LogFiles logFiles((files.Root() / "log").string(), kCap);
+        for (int i = 0; i < 1000; ++i)
+        {
+            LogInfo(LogChannel::Lua, "printed %d", i);
+            LogError(LogChannel::Game, "failed %d", i);
+        }
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    for (const auto& [text, first] : {std::pair{out, "printed 0"}, std::pair{errors, "failed 0"}})
+    {
+        const std::vector<std::string> lines = LinesIn(text);
+        ASSERT_GT(lines.size(), 2u) << first;
+        EXPECT_LE(text.size(), kCap + 100) << first;
+        EXPECT_EQ(text.find('\r'), std::string::npos);
+        EXPECT_EQ(ThreadOf(lines.back(), R"(The log file is full: the rest of this run is dropped\.)"),
+                  ThreadOf(lines.front(), first));
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/services/Store.h"
 
 #include "util/FileSystem.h"
+#include "util/Log.h"
 
 #include <algorithm>
 #include <thread>
@@ -35,11 +36,18 @@ std::string VirtualStorePath(std::string_view service, std::string_view name)
 
 bool OpenStore()
 {
-    storeOpen = Util::MakeFolder(kStoreFolder);
+    storeOpen = true;
+    // The services stay up over a folder that cannot be made: nothing is found in it, and every write fails and
+    // says so, as on a failing disk.
+    if (!Util::MakeFolder(kStoreFolder))
+    {
+        LogError(LogChannel::Game, "Services::OpenStore -- '%s/%s' is not a folder: nothing of the player's is kept",
+                 Util::GetWriteFolder().c_str(), kStoreFolder.data());
+        return false;
+    }
     // The store's files are saved as the player's are, and a kill can leave the same leftovers.
-    if (storeOpen)
-        Util::RemoveStaleTemporaries(kStoreFolder);
-    return storeOpen;
+    Util::RemoveStaleTemporaries(kStoreFolder);
+    return true;
 }
 
 void CloseStore()

@@ -13,7 +13,8 @@ namespace Services
 {
 
 /// Opens the store once the file system is up, removing what interrupted writes left in it. Until then, and after
-/// `CloseStore`, the platform offers no services.
+/// `CloseStore`, the platform offers no services. False, with a line in the log, when its folder cannot be made;
+/// the services are up all the same, and find nothing and fail every write.
 bool OpenStore();
 void CloseStore();
 bool IsStoreOpen();

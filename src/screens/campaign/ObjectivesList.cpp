@@ -110,11 +110,13 @@ void HudObjectives::Bind(const UI::Form& screen)
 /// The rows share one fade: a row that changes objective restarts it for the rows after it.
 void HudObjectives::Update(float dt, std::span<const Sim::sObjective* const> objectives)
 {
+    AdvancePopup(dt);
     std::size_t next = 0;
     for (std::uint32_t row = 0; row < kRows;)
     {
         const Sim::sObjective* objective = next < objectives.size() ? objectives[next++] : nullptr;
-        if (objective && objective->state == ObjectiveState::Open && !IsInARow(*objective) && ShowNew(*objective, dt))
+        if (objective && objective->state == ObjectiveState::Open && !IsInARow(*objective) &&
+            objective->name != presented && ShowNew(*objective))
             continue;
         if (rows[row].Show(rowFade, objective, *this, dt))
             ++row;
@@ -130,19 +132,26 @@ bool HudObjectives::IsInARow(const Sim::sObjective& objective) const
     return false;
 }
 
-bool HudObjectives::ShowNew(const Sim::sObjective& objective, float dt)
+/// The popup's clock runs once a frame, however many objectives wait for it: each new objective shows for its five
+/// seconds, and then it is the one that joins the rows.
+void HudObjectives::AdvancePopup(float dt)
+{
+    if (!popup.IsShowingAny())
+        return;
+    popupTween.time += dt;
+    popupTween.Apply(popup.row, 0.0f);
+    if (popupTween.time <= kPopupDuration)
+        return;
+    presented = popup.ShownName();
+    popup.Show(popupTween, nullptr, *this, 0.0f);
+}
+
+bool HudObjectives::ShowNew(const Sim::sObjective& objective)
 {
     if (!popup.IsBound())
         return false;
     if (popup.IsShowingAny())
-    {
-        popupTween.time += dt;
-        popupTween.Apply(popup.row, 0.0f);
-        if (popupTween.time <= kPopupDuration)
-            return true;
-        popup.Show(popupTween, nullptr, *this, 0.0f);
-        return false;
-    }
+        return true;
     popupTween.time = 0.0f;
     popup.Show(popupTween, &objective, *this, 0.0f);
     popup.row.PlaySound("objective_new"_hash);

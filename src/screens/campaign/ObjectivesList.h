@@ -38,6 +38,7 @@ public:
     bool IsBound() const { return row.IsBound(); }
     bool IsShowing(cHashedString name) const { return shown && shownName == name; }
     bool IsShowingAny() const { return shown; }
+    cHashedString ShownName() const { return shownName; }
 
     UI::Widget row;
     UI::Image icon;
@@ -76,13 +77,15 @@ public:
     const HudObjectiveRow& GetPopup() const { return popup; }
 
 private:
-    bool ShowNew(const Sim::sObjective& objective, float dt);
+    void AdvancePopup(float dt);
+    bool ShowNew(const Sim::sObjective& objective);
     bool IsInARow(const Sim::sObjective& objective) const;
 
     std::array<HudObjectiveRow, kRows> rows;
     WidgetTween rowFade;
     HudObjectiveRow popup;
     WidgetTween popupTween;
+    cHashedString presented; ///< The objective that the popup showed last, which now joins the rows.
     std::map<cHashedString, float> secondsFinished;
     UI::Label header;
 };

@@ -4,6 +4,9 @@
 #include "util/FileSystem.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 #include <thread>
 
 namespace
@@ -34,6 +37,12 @@ protected:
         return first != std::string::npos && output.find(kLoadingScreenLeft, first + 1) != std::string::npos;
     }
 
+    static std::string ReadText(const fs::path& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
     static constexpr const char* kLoadingScreenLeft = "Total Loading Screen Time: ";
 };
 
@@ -46,7 +55,7 @@ TEST_F(Program, ClosingTheWindowEndsItAtOnce)
 
     game.Terminate();
     EXPECT_EQ(game.Wait(), 0) << game.Output();
-    EXPECT_TRUE(Says(game, "Quitting the game NOW!\r\n"));
+    EXPECT_TRUE(Says(game, "Quitting the game NOW!\n"));
     EXPECT_GT(fs::file_size(files.Root() / "log/aggregate.log"), 0u);
 }
 
@@ -67,6 +76,42 @@ TEST_F(Program, StaysSilentWithNothingLeakedAfterItsLevelEnds)
     const fs::path log = files.Root() / "log";
     EXPECT_EQ(std::distance(fs::directory_iterator(log), fs::directory_iterator()), 1);
     EXPECT_EQ(fs::file_size(log / "net.log"), 0u);
+}
+
+TEST_F(Program, WhatTheStartTidiesOrFindsAmissInTheStoredFilesReachesTheLog)
+{
+    const fs::path root = fs::canonical(files.Root());
+    const fs::path leftovers[] = {root / "users/savegame.sav.A1b2C3", root / "store/remote/users/settings.sav.x9Y8z7"};
+    for (const fs::path& leftover : leftovers)
+    {
+        fs::create_directories(leftover.parent_path());
+        std::ofstream(leftover) << "torn";
+    }
+    Process tidied = Start({"-enablelog", "-nosound"});
+    ASSERT_TRUE(Eventually([&] { return Says(tidied, "### Vantorel started ###"); })) << tidied.Output();
+    tidied.Terminate();
+    EXPECT_EQ(tidied.Wait(), 0);
+    const std::string tidiedLog = ReadText(root / "log/game.log");
+    for (const fs::path& leftover : leftovers)
+        EXPECT_NE(tidiedLog.find("RemoveStaleTemporaries -- removed '" + leftover.string() + "'"), std::string::npos)
+            << tidiedLog;
+
+    // A store that is a plain file keeps nothing: it says so at the start, and the level's first save asks.
+    fs::remove_all(root / "store");
+    std::ofstream(root / "store") << "not a folder";
+    Process unkept = Start({"-enablelog", "-nosound", "-level", "endless"});
+    const auto asked = [&] {
+        const std::string output = unkept.Output();
+        const std::size_t failed = output.find("\tSave failed.");
+        return failed != std::string::npos &&
+               output.find("Activating form 'saveloaddialog.dulo'", failed) != std::string::npos;
+    };
+    ASSERT_TRUE(Eventually(asked)) << unkept.Output();
+    unkept.Terminate();
+    EXPECT_EQ(unkept.Wait(), 0);
+    const std::string unkeptLog = ReadText(root / "log/game.log");
+    EXPECT_NE(unkeptLog.find("Services::OpenStore -- '" + root.string() + "/store' is not a folder"), std::string::npos)
+        << unkeptLog;
 }
 
 TEST_F(Program, ThePlayerIsChosenByTheCommandLinesLevelOrElseAtTheTitle)

@@ -6,6 +6,7 @@
 #include "sim/core/SimState.h"
 #include "sim/core/Simulation.h"
 #include "support/gpu/Picture.h"
+#include "util/StartupOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,19 @@ using namespace CampaignRunSteps;
 using Texts = std::vector<std::string>;
 using Hashes = std::vector<std::uint64_t>;
 
+/// Sound on, through the null device, or off as "nosound" has it: no project loaded, and nothing of sound a fault.
+class SoundOnOrOff : public testing::TestWithParam<bool>
+{
+protected:
+    SoundOnOrOff() { StartupOptions().noSound = GetParam(); }
+    ~SoundOnOrOff() override { StartupOptions().noSound = false; }
+};
+
+INSTANTIATE_TEST_SUITE_P(CampaignRun, SoundOnOrOff, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "NoSound" : "Sound"; });
+
 /// The foundry played unseen from the campaign's level select, through the shop and the loadout, to its results.
-TEST(CampaignRun, TheUnseenFoundryFromTheLevelSelectEndsOnItsResultsAndInTheProfile)
+TEST_P(SoundOnOrOff, TheUnseenFoundryFromTheLevelSelectEndsOnItsResultsAndInTheProfile)
 {
     CampaignRun run;
     ASSERT_NO_FATAL_FAILURE(StartTheFoundry(run));

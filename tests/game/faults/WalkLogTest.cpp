@@ -19,13 +19,14 @@ std::vector<std::string> WithoutAllowed(std::vector<std::string> lines)
 
 using WalkLog = ProfileGame;
 
-// A first start on a fresh machine: settings changed, a campaign begun, its first level played, and again.
+// A first start on a fresh machine: settings changed, a campaign begun, its first level played, and again with sound
+// off, where no sound that is not played is a fault.
 TEST_F(WalkLog, FromTheTitleToTheFoundryAndTheSettingsHasNoErrorAndNothingMissing)
 {
     for (int start = 0; start < 2; ++start)
     {
-        SCOPED_TRACE(start == 0 ? "first start" : "second start");
-        Process game = StartGame();
+        SCOPED_TRACE(start == 0 ? "first start" : "second start, -nosound");
+        Process game = StartGame(start == 0 ? "" : "-nosound");
         ASSERT_TRUE(ReachTitle() && ReachMainMenu() && ReachSettings()) << Log();
         AcceptMusicChange(-1);
         ASSERT_TRUE(CloseSettings()) << Log();

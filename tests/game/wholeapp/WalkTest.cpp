@@ -60,6 +60,7 @@ TEST(WholeApp, APlayerGoesFromTheTitleThroughTheShopIntoTheLevelAndPausesAndQuit
         << testing::PrintToString(app.Shown());
     EXPECT_EQ(app.App().GetState(), AppState::FrontEnd);
     EXPECT_EQ(ErrorsButProgress(app.Log()), std::vector<std::string>());
+    EXPECT_EQ(MissingIn(app.Log()), std::vector<std::string>());
 }
 
 } // namespace

@@ -39,16 +39,13 @@ Bytes UpdateReady(std::uint32_t slotNumber, std::uint32_t flags)
     return Payload(188, {{0, 0}, {8, slotNumber}, {144, flags}});
 }
 
-/// The texts of the lines of a log file, without their stamps.
+/// The texts of the lines of a log file, without their stamps and line feeds.
 Strings LoggedTexts(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     Strings texts;
     for (std::string line; std::getline(file, line);)
-    {
-        const std::size_t stamp = line.find(") ");
-        texts.push_back(line.substr(stamp + 2, line.size() - stamp - 3));
-    }
+        texts.push_back(line.substr(line.find(") ") + 2));
     return texts;
 }
 

@@ -83,8 +83,9 @@ bool IsProgressReport(std::string_view line)
 bool ReportsSomethingMissing(std::string_view line)
 {
     // Most of these are logged at the information level only, as a game in the players' hands goes on without them.
-    constexpr std::string_view kFragments[] = {"missing", "could not",  "not found",      "does not exist",
-                                               "unknown", "fmod error", "failed to load", "cannot be"};
+    constexpr std::string_view kFragments[] = {"missing",     "could not",  "not found",      "does not exist",
+                                               "unknown",     "fmod error", "failed to load", "cannot be",
+                                               "audio error", "bind failed"};
     const std::string lower = Util::ToLowerCopy(line);
     return std::ranges::any_of(kFragments,
                                [&](std::string_view fragment) { return lower.find(fragment) != lower.npos; });

@@ -23,7 +23,8 @@ struct sReplayPacket;
 
 /// The navigation graph and the loading screen report their progress at the error level, so that it always shows.
 bool IsProgressReport(std::string_view line);
-/// Lines such as "Could not play ..." or "cRenderer -- missing ...": the data names something that is not there.
+/// Lines such as "Could not play ...", "cRenderer -- missing ...", "Audio error! ..." or "... -- bind failed": the data
+/// names something that is not there.
 bool ReportsSomethingMissing(std::string_view line);
 /// The lines that were logged as errors, but for the progress reports.
 std::vector<std::string> ErrorsIn(const LogCapture& log);

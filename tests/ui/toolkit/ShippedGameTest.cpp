@@ -22,7 +22,7 @@ TEST(ShippedGame, StartsItsScreenManagerAndShowsTheOverlayWhenTheFoundryStarts)
                  files.Root() / "bin");
     const auto says = [&](const char* text) { return game.Output().find(text) != std::string::npos; };
     ASSERT_TRUE(Eventually([&] { return says("Activating form 'gamescreenoverlay.dulo'"); })) << game.Output();
-    EXPECT_TRUE(says("######## Screen Manager initialized! ###########\r\n"));
+    EXPECT_TRUE(says("######## Screen Manager initialized! ###########\n"));
     EXPECT_FALSE(says("definition not found"));
     game.Terminate();
     EXPECT_EQ(game.Wait(), 0) << game.Output();

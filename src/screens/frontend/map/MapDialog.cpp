@@ -120,7 +120,7 @@ void MapDialog::SetZoomBounds()
     renderer.SetZoom(std::max(std::min(zoomOf(look ? look->zoomDefault : 0.0f), zoomUpper), zoomLower));
 }
 
-/// The list is handed no time: what it shows moves on only between openings.
+/// The list is filled at once; its clocks run from the next frame on.
 void MapDialog::ShowObjectives()
 {
     const Sim::cObjectiveManager* objectives = simulation ? simulation->GetObjectiveManager() : nullptr;
@@ -128,6 +128,12 @@ void MapDialog::ShowObjectives()
         return;
     renderer.SetObjectives(*objectives);
     objectivesList.Update(0.0f, HudObjectives::Listed(*objectives));
+}
+
+void MapDialog::Update(float dt)
+{
+    if (const Sim::cObjectiveManager* objectives = simulation ? simulation->GetObjectiveManager() : nullptr)
+        objectivesList.Update(dt, HudObjectives::Listed(*objectives));
 }
 
 /// Unreadable progress leaves the summary as it was.

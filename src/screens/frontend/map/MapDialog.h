@@ -37,6 +37,8 @@ public:
 
     void OnActivated() override;
     void OnDeactivated() override;
+    /// The objectives list's popup and fades run on the frames' time while the map is up.
+    void Update(float dt) override;
     bool OnRawInput(const Input::sInputEvent& event) override;
 
     /// The user the map was opened for; -1 while it is closed.

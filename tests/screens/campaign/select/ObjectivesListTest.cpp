@@ -18,8 +18,7 @@ constexpr Colour32 kGrey{127, 127, 127, 255};
 constexpr Colour32 kRed{255, 0, 0, 255};
 constexpr Colour32 kWhite{255, 255, 255, 255};
 
-/// The map dialog's layout, which holds the list's rows, with the popup row that a list handed frame time has,
-/// shown by a form of its own.
+/// The map dialog's layout, which holds the list's rows and its popup row, shown by a form of its own.
 class ListForm final : public UI::Form
 {
 public:
@@ -27,7 +26,7 @@ public:
     {
         std::ostringstream map;
         map << std::ifstream(ContentFolder() + "/ui/MapDialog.layout.lua").rdbuf();
-        InstallLayout(files, "objectiveslist.dulo", map.str() + "\nobjectiveRow(\"objNew\", { 0.6, 0.84 })\n");
+        InstallLayout(files, "objectiveslist.dulo", map.str());
         LoadScreen("objectiveslist.dulo");
     }
 };
@@ -110,7 +109,7 @@ TEST_F(ObjectivesList, FinishedObjectivesStayFiveSecondsButSealsStayForGood)
     EXPECT_EQ(Row(0).text, L"Unseen");
 }
 
-TEST_F(ObjectivesList, TheFirstNewObjectiveIsPresentedAndTheNextWaitsForIt)
+TEST_F(ObjectivesList, EachNewObjectiveIsPresentedForItsFiveSecondsWhileTheNextWaitsForIt)
 {
     Sim::sObjective first = MakeObjective("First", Sim::ObjectiveState::Open);
     Sim::sObjective second = MakeObjective("Second", Sim::ObjectiveState::Open);
@@ -119,15 +118,21 @@ TEST_F(ObjectivesList, TheFirstNewObjectiveIsPresentedAndTheNextWaitsForIt)
     EXPECT_EQ(stage.TakeSounds(), std::vector<std::string>{"tovak/GUI/objective_new"});
     EXPECT_TRUE(list.GetPopup().IsShowing(first.name));
     EXPECT_FALSE(RowShown(0));
-    // Every objective that waits for the popup moves its clock on.
-    for (int call = 0; call < 2; ++call)
+    // However many objectives wait for it, the popup's clock runs once a call.
+    for (int call = 0; call < 5; ++call)
         list.Update(1.0f, objectives);
     EXPECT_FALSE(RowShown(0));
     EXPECT_TRUE(list.GetPopup().IsShowing(first.name));
     list.Update(1.0f, objectives);
-    EXPECT_TRUE(RowShown(0));
+    ASSERT_TRUE(RowShown(0));
     EXPECT_EQ(Row(0).text, L"First");
     EXPECT_TRUE(list.GetPopup().IsShowing(second.name));
+    EXPECT_EQ(stage.TakeSounds(), std::vector<std::string>{"tovak/GUI/objective_new"});
+    for (int call = 0; call < 6; ++call)
+        list.Update(1.0f, objectives);
+    EXPECT_EQ(Row(1).text, L"Second");
+    EXPECT_FALSE(list.GetPopup().IsShowingAny());
+    EXPECT_EQ(Row(0).text, L"First") << "each was presented once";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "sim/core/LevelData.h"
 #include "sim/core/LevelMap.h"
 #include "sim/core/Simulation.h"
+#include "support/LogCapture.h"
 #include "ui/DuloScreen.h"
 #include "ui/widgets/Label.h"
 
@@ -33,7 +34,17 @@ protected:
     {
         stage->ExploreLeftHalf();
         stage->OpenMap();
+        PresentTheNewObjectives();
         stage->TakeSounds();
+    }
+
+    /// The popup row presents each objective that is new to the list in turn; then all of them are listed, faded in.
+    static void PresentTheNewObjectives()
+    {
+        for (int frame = 0; frame < 60 * 20 && FindInstance("objNew").IsVisible(); ++frame)
+            stage->Update();
+        for (int frame = 0; frame < 30; ++frame)
+            stage->Update();
     }
     void TearDown() override
     {
@@ -83,6 +94,47 @@ TEST_F(MapDialogTest, OpensOverThePausedHiddenGameAtThePlayerWithTheCataloguesNa
     const auto& title = static_cast<UI::DuloLabel&>(FindInstance("levelTxt"));
     EXPECT_STREQ(title.GetText().c_str(), L"The Foundry");
     EXPECT_EQ(MismatchFromReference(stage->Draw(), "screens/frontend/map", "map_foundry"), "");
+}
+
+/// A map dialog of its own, made as the level starts, whose list has seen none of the foundry's objectives.
+TEST_F(MapDialogTest, EachNewObjectivePopsUpAndFadesBeforeItIsListed)
+{
+    stage->host->GetManager().DeactivateForm(stage->map->GetScreenId());
+    stage->Update();
+    const LogCapture log;
+    stage->map.emplace(*stage->host, *stage->gameScreen);
+    EXPECT_EQ(log.Count("bind failed"), 0) << log.Text();
+    stage->OpenMap();
+    EXPECT_EQ(stage->TakeSounds(), std::vector<std::string>{"tovak/GUI/objective_new"});
+
+    const auto popup = [] {
+        return std::wstring(static_cast<UI::DuloLabel&>(FindInstance("objNew.labelTxt")).GetText().c_str());
+    };
+    const auto popupAlpha = [] { return FindInstance("objNew").GetColour().a; };
+    const auto listed = [](const char* row) { return FindInstance(row).IsVisible(); };
+    ASSERT_TRUE(FindInstance("objNew").IsVisible());
+    const std::wstring first = popup();
+    EXPECT_LT(popupAlpha(), 64) << "it fades in";
+    EXPECT_FALSE(listed("obj0"));
+    for (int frame = 0; frame < 60; ++frame)
+        stage->Update();
+    EXPECT_EQ(popupAlpha(), 255);
+    EXPECT_FALSE(listed("obj0"));
+    // Its last quarter of a second fades it out.
+    for (int frame = 0; frame < 3 * 60 + 50; ++frame)
+        stage->Update();
+    EXPECT_LT(popupAlpha(), 192);
+    EXPECT_FALSE(listed("obj0"));
+    for (int frame = 0; frame < 20; ++frame)
+        stage->Update();
+    ASSERT_TRUE(listed("obj0"));
+    EXPECT_STREQ(static_cast<UI::DuloLabel&>(FindInstance("obj0.labelTxt")).GetText().c_str(), first.c_str());
+    EXPECT_NE(popup(), first) << "the next takes its turn";
+    EXPECT_EQ(stage->TakeSounds(), std::vector<std::string>{"tovak/GUI/objective_new"});
+    PresentTheNewObjectives();
+    EXPECT_FALSE(FindInstance("objNew").IsVisible());
+    EXPECT_TRUE(listed("obj1"));
+    EXPECT_EQ(FindInstance("obj1").GetColour().a, 255);
 }
 
 TEST_F(MapDialogTest, ALevelThatNoCatalogueNamesShowsItsFileName)
