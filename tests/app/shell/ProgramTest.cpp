@@ -20,8 +20,8 @@ class Program : public InstalledGame
 protected:
     Program()
     {
-        Util::SaveFile("content/levels/endless.level.lua", "solid{ rect = { 0, 0, 640, 64 } }");
-        Util::SaveFile("content/levels/brief.level.lua", R"(solid{ rect = { 0, 0, 640, 64 } }
+        Util::SaveFile("content/levels/endless.level.lua", std::string(kFloorAndSpawn));
+        Util::SaveFile("content/levels/brief.level.lua", std::string(kFloorAndSpawn) + R"(
             actions{ { Type = "setgameover", result = 1 } })");
         using namespace ContentBuild;
         const sCompiler compilers[] = {{".lua", CopyLua}, {".level.lua", CompileLevel}};
@@ -44,6 +44,8 @@ protected:
     }
 
     static constexpr const char* kLoadingScreenLeft = "Total Loading Screen Time: ";
+    static constexpr std::string_view kFloorAndSpawn = R"(solid{ rect = { 0, 0, 640, 64 } }
+        checkpoint{ initial = true, Name = "start", SpawnLocation = { 100, 100 } })";
 };
 
 TEST_F(Program, ClosingTheWindowEndsItAtOnce)
