@@ -4,8 +4,14 @@
 
 namespace Sim
 {
+namespace
+{
 
-cLoadComplaints::cLoadComplaints()
+thread_local cLoadComplaints* gathering = nullptr;
+
+} // namespace
+
+cLoadComplaints::cLoadComplaints() : outer(std::exchange(gathering, this))
 {
     for (const LogChannel channel : db::kLogChannels)
         db::LogSystem::AddLogger(channel, *this);
@@ -14,6 +20,7 @@ cLoadComplaints::cLoadComplaints()
 cLoadComplaints::~cLoadComplaints()
 {
     db::LogSystem::RemoveLogger(*this);
+    gathering = outer;
 }
 
 std::string cLoadComplaints::Take()
@@ -21,10 +28,21 @@ std::string cLoadComplaints::Take()
     return std::exchange(lines, {});
 }
 
+void cLoadComplaints::Note(std::string_view reason)
+{
+    if (gathering)
+        gathering->Add(reason);
+}
+
+void cLoadComplaints::Add(std::string_view reason)
+{
+    lines.append(lines.empty() ? "" : "; ").append(reason);
+}
+
 void cLoadComplaints::Write(const db::sLogLine& line)
 {
     if (std::this_thread::get_id() == thread)
-        lines.append(lines.empty() ? "" : "; ").append(line.text);
+        Add(line.text);
 }
 
 } // namespace Sim

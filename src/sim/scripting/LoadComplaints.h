@@ -3,6 +3,7 @@
 #include "util/LogSystem.h"
 
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace Sim
@@ -21,11 +22,17 @@ public:
     /// The lines logged since the last call, joined by "; ".
     std::string Take();
 
+    /// Adds a reason where the loaders log none, such as the unknown type of a condition, to the complaints that
+    /// this thread is gathering; nothing when it gathers none.
+    static void Note(std::string_view reason);
+
 private:
+    void Add(std::string_view reason);
     void Write(const db::sLogLine& line) override;
 
     const std::thread::id thread = std::this_thread::get_id();
     std::string lines;
+    cLoadComplaints* const outer;
 };
 
 } // namespace Sim

@@ -1,5 +1,6 @@
 #include "sim/stategraph/Condition.h"
 
+#include "sim/scripting/LoadComplaints.h"
 #include "sim/scripting/NestingGuard.h"
 #include "sim/scripting/SimRegion.h"
 #include "sim/stategraph/nodes/NodeRegistries.h"
@@ -61,6 +62,8 @@ NodePtr<T> LoadValueNode(const LuaObject& table)
     NodePtr<T> node = Registries().Create<T>(key);
     if (!key)
         LogInfo(LogChannel::Lua, "No node type specified for condition node");
+    else if (!node)
+        cLoadComplaints::Note("condition type '" + table.GetString("type") + "' is unknown here");
     return node && node->LoadFromLua(table) && !nesting.IsTooDeep() ? std::move(node) : nullptr;
 }
 

@@ -114,7 +114,7 @@ const sMistake kMistakes[] = {
     {"a helper without its point", kExit, "place.guard{ facing = \"left\" }", true, "guard: 'at' is required"},
     {"a misspelt condition", kExit,
      "actions{ { Type = \"spawntrigger\", Condition = { type = \"constnat\", val = true } } }", true,
-     "Unknown error loading action: UNK"},
+     "condition type 'constnat' is unknown here"},
     {"an unknown item type", kExit, "item{ type = \"crat\", at = { 800, FLOOR } }", true,
      "SpawnGameObjectAction -- Failed to load attributes 'crat'"},
     {"a trigger that names no action", kExit,

@@ -32,6 +32,9 @@ TEST(ScriptLoad, AnEntryThatFailsIsNamedByItsSourceInTheLoadersOwnWords)
          "levels/a.level.lua:4: Unknown action type: x"},
         {"Source = 'levels/a.level.lua'  ActionMap = { { name = 'go', actions = { { Type = 'togglebool' } } } }",
          "levels/a.level.lua: var not properly set for togglebool action; Unknown error loading action: UNK"},
+        {"Actions = { { Type = 'spawntrigger', Source = 'levels/a.level.lua:5', Condition = { type = 'and',"
+         "                                               children = { { type = 'constnat', val = true } } } } }",
+         "levels/a.level.lua:5: condition type 'constnat' is unknown here; Unknown error loading action: UNK"},
         {"Actions = { { Type = 'ifthenelse', ifactions = { { Type = 'x' } } } }",
          "levels/test/script.lua: Unknown action type: x; Unknown error loading action: UNK"},
         {"Checkpoints = { Checkpoints = { { Name = 'b', Source = 'levels/a.level.lua:9', Actions = { {} } } } }",
