@@ -16,14 +16,15 @@ general = {
     item_cooldown_flash_time = 0.3,
 }
 
--- The pause menu's map. Lengths are world units. A zoom of z shows 64 z world units across a screen unit, so the
--- largest zoom has the smallest number; the view never shows less than the level's whole height across the screen.
+-- The pause menu's map. Lengths are world units. A zoom of z shows 64 z world units across the screen's width, so the
+-- closest view (zoom_max) has the smallest number; however far out, the view never shows more than the level's whole
+-- height from the top of the screen to its bottom. The map opens as far out as it goes.
 local function map_picture(name) return "textures/ui/map/" .. name .. ".tex" end
 
 map = {
     zoom_min = 60,
     zoom_max = 12,
-    zoom_default = 40,
+    zoom_default = 60,
 
     marker_size = 0.04, -- screen units
     marker_background = map_picture("marker_background"),

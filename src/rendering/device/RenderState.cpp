@@ -4,6 +4,7 @@
 #include "rendering/device/Effect.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace FGraphics
 {
@@ -143,8 +144,12 @@ void SetViewportRect(float minZ, float maxZ, float x, float y, float width, floa
     const sPixelRect& box = GetLetterbox();
     const Vect2 corner = Device().targetScopes.empty() ? Vect2{float(box.left), float(box.top)} : Vect2{};
     const Vect2 size = GetViewportSize();
-    SetViewport({int(corner.x + size.x * x), int(corner.y + size.y * y), std::max(int(size.x * width), 0),
-                 std::max(int(size.y * height), 0)},
+    // Each edge to its nearest pixel, as a quad over the same fractions covers the pixels whose centres it holds.
+    const auto pixel = [](float at) { return int(std::lround(at)); };
+    const int left = pixel(corner.x + size.x * x);
+    const int top = pixel(corner.y + size.y * y);
+    SetViewport({left, top, std::max(pixel(corner.x + size.x * (x + width)) - left, 0),
+                 std::max(pixel(corner.y + size.y * (y + height)) - top, 0)},
                 minZ, maxZ);
 }
 

@@ -62,7 +62,7 @@ const sSamplerState& GetSamplerState(int stage);
 void Clear(const Colour& colour);
 void Clear(Colour32 colour);
 
-/// The rectangle is in fractions of the letterboxed picture, from its top left.
+/// The rectangle is in fractions of the letterboxed picture, from its top left; its edges fall on the nearest pixels.
 void SetViewportRect(float minZ, float maxZ, float x, float y, float width, float height);
 
 } // namespace FGraphics

@@ -91,6 +91,7 @@ TEST_F(MapDialogTest, OpensOverThePausedHiddenGameAtThePlayerWithTheCataloguesNa
     const Vect2 player = stage->game.Simulation().GetPlayerItem(0)->GetPosition();
     EXPECT_NEAR(Centre().x, player.x, 0.01f);
     EXPECT_NEAR(Centre().y, player.y, 0.01f);
+    EXPECT_EQ(Map().GetRenderer().GetZoom(), Map().GetZoomLower()) << "as far out as it goes";
     const auto& title = static_cast<UI::DuloLabel&>(FindInstance("levelTxt"));
     EXPECT_STREQ(title.GetText().c_str(), L"The Foundry");
     EXPECT_EQ(MismatchFromReference(stage->Draw(), "screens/frontend/map", "map_foundry"), "");
@@ -152,8 +153,10 @@ TEST_F(MapDialogTest, ALevelThatNoCatalogueNamesShowsItsFileName)
 
 TEST_F(MapDialogTest, TheExploredEdgeFadesIntoTheCoverWithSplatsBeyond)
 {
-    Map().UpdateView(2.0f, Stick(1.0f, 0.0f));
-    EXPECT_NEAR(Centre().x, 400.0f + 2.0f / Map().GetRenderer().GetZoom(), 50.0f);
+    // The stick pans a screen's width a second: the view is panned to the explored half's right-hand edge.
+    const float edge = LevelSize().x / 2.0f;
+    Map().UpdateView((edge - Centre().x) * Map().GetRenderer().GetZoom(), Stick(1.0f, 0.0f));
+    EXPECT_NEAR(Centre().x, edge, 50.0f);
     EXPECT_FALSE(Map().GetRenderer().GetSplats().empty());
     EXPECT_EQ(MismatchFromReference(stage->Draw(), "screens/frontend/map", "map_foundry_edge"), "");
 }
@@ -255,14 +258,19 @@ TEST_F(MapDialogTest, ZoomKeysZoomWhileHeldWithinTheBounds)
     EXPECT_GE(Map().GetZoomLower(), fit) << "the whole height never shows smaller than the screen";
 }
 
-/// Held as a player holds it, over frames that the host draws: the view widens to the bound, and where it reaches past
-/// the level's frame the map's area shows the frame's wood, not what lies below the dialog.
+/// Held as a player holds it, over frames that the host draws: zoomed in first, the view widens back to the bound, and
+/// where it reaches past the level's frame the map's area shows the frame's wood, not what lies below the dialog.
 TEST_F(MapDialogTest, PageDownHeldZoomsOutToTheBoundAndTheWoodFillsTheMapBeyondTheFrame)
 {
-    const float opening = Map().GetRenderer().GetZoom();
+    stage->Key(EventKind::KeyPress, KeyId::PageUp);
+    for (int frame = 0; frame < 4; ++frame)
+        stage->Draw(0.5f);
+    stage->Key(EventKind::KeyRelease, KeyId::PageUp);
+    const float zoomedIn = Map().GetRenderer().GetZoom();
+    ASSERT_GT(zoomedIn, Map().GetZoomLower());
     stage->Key(EventKind::KeyPress, KeyId::PageDown);
     stage->Draw(0.5f);
-    EXPECT_LT(Map().GetRenderer().GetZoom(), opening);
+    EXPECT_LT(Map().GetRenderer().GetZoom(), zoomedIn);
     for (int frame = 0; frame < 8; ++frame)
         stage->Draw(0.5f);
     stage->Key(EventKind::KeyRelease, KeyId::PageDown);
@@ -272,7 +280,9 @@ TEST_F(MapDialogTest, PageDownHeldZoomsOutToTheBoundAndTheWoodFillsTheMapBeyondT
     const Colour32 wood{42, 31, 20, 255};
     EXPECT_EQ(picture.Mismatch(330, 360, wood), "") << "left of the level's frame, inside the map's area";
     EXPECT_EQ(picture.Mismatch(300, 360, {0, 0, 0, 255}), "") << "outside the map's area";
-    EXPECT_EQ(MismatchFromReference(picture, "screens/frontend/map", "map_foundry_zoomed_out"), "");
+    EXPECT_EQ(picture.Mismatch(800, 143, {0, 0, 0, 255}), "") << "the level stays inside the map's area";
+    EXPECT_NE(picture.At(800, 144), (Colour32{0, 0, 0, 255})) << "the area's top row";
+    EXPECT_EQ(MismatchFromReference(picture, "screens/frontend/map", "map_foundry"), "") << "the view it opened with";
 }
 
 /// A level whose map file has nothing in it: the frame alone, at a zoom that stays finite.

@@ -73,7 +73,7 @@ TEST_F(MapRendererTest, TheShippedLookIsReadWithAllItsPictures)
     EXPECT_EQ(look.backgroundTileSize, 1024u);
     EXPECT_EQ(look.backgroundBorderWidth, 256u);
     EXPECT_EQ(look.backgroundUvScale, 1024.0f);
-    EXPECT_EQ(look.zoomDefault, 40.0f);
+    EXPECT_EQ(look.zoomDefault, look.zoomMin) << "the map opens as far out as it goes";
     EXPECT_EQ(look.tovakMarkerOffset, (Vect2{0, 60}));
     EXPECT_EQ(look.objectiveMarkerColour, (Colour32{255, 214, 64, 255}));
     ASSERT_EQ(look.background3x3.size(), MapRenderer::kBackgroundPieces);
