@@ -2,6 +2,7 @@
 
 #include "rendering/device/Graphics.h"
 #include "rendering/device/RenderState.h"
+#include "resources/BitmapFontManager.h"
 #include "support/Folders.h"
 #include "support/screens/HostInput.h"
 #include "ui/DuloScreen.h"
@@ -30,6 +31,12 @@ FrontEndStage::~FrontEndStage()
     localization.reset();
     graphics.reset();
     StartupOptions().noController = false;
+}
+
+void FrontEndStage::LoadGlyphFonts()
+{
+    for (const char* font : {"mousekeyboard", "xinput"})
+        BitmapFontManager::Instance().LoadFont(font);
 }
 
 void FrontEndStage::Send(const Input::sInputEvent& event)

@@ -55,6 +55,9 @@ public:
     /// Nothing of the form's screen has the focus.
     static bool NothingFocused(const UI::Form& form);
 
+    /// The fonts of the devices' button pictures, which the game loads at boot for every screen's "|BACK" and the like.
+    static void LoadGlyphFonts();
+
     /// Any event at all: every kind, device slot and key, some of them out of range.
     static Input::sInputEvent RandomEvent(std::mt19937& random);
 

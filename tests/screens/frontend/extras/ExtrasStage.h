@@ -1,6 +1,5 @@
 #pragma once
 
-#include "resources/BitmapFontManager.h"
 #include "screens/frontend/FrontEndStage.h"
 #include "support/gpu/ReferenceImage.h"
 #include "support/screens/TestAppFlow.h"
@@ -12,11 +11,7 @@ inline constexpr const char* kReferences = "screens/frontend/extras";
 /// an application that keeps what it is asked.
 struct ExtrasStage : FrontEndStage
 {
-    ExtrasStage()
-    {
-        for (const char* font : {"mousekeyboard", "xinput"})
-            BitmapFontManager::Instance().LoadFont(font);
-    }
+    ExtrasStage() { LoadGlyphFonts(); }
 
     void Activate(const UI::Form& form)
     {

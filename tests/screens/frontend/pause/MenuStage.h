@@ -11,12 +11,15 @@
 /// The front end's stage with the application's stand-in, for the screens that the pause menu opens.
 struct MenuStage
 {
-    /// The files that a test writes stand before the game's.
+    /// The files that a test writes stand before the game's. With the game's data, the texts show the buttons'
+    /// pictures as the game's do.
     explicit MenuStage(FrontEndStage::Data data = FrontEndStage::Data::Game) : stage(data)
     {
         const std::string written = stage.files.DataFolder().string();
         Util::UnmountFS(written);
         Util::MountFS("/", written);
+        if (data == FrontEndStage::Data::Game)
+            FrontEndStage::LoadGlyphFonts();
     }
 
     /// Shows the form, driven by the keyboard, and lets the manager take it in.
