@@ -27,14 +27,18 @@ unsigned ThisThreadNumber()
     return number;
 }
 
-std::string Stamp(const std::string& text)
+std::string Stamp(std::string_view text)
 {
+    // Some messages bring a line end of their own; each line gets exactly one.
+    if (text.ends_with(kLineEnd))
+        text.remove_suffix(kLineEnd.size());
+
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     char time[16];
     std::strftime(time, sizeof time, "[%H:%M.%S] ", localtime_r(&now, &local));
 
-    std::string line = time + Util::Format("(%u) ", ThisThreadNumber()) + text;
+    std::string line = time + Util::Format("(%u) ", ThisThreadNumber()) + std::string(text);
     return line.substr(0, kLongestLine - kLineEnd.size()).append(kLineEnd);
 }
 

@@ -45,7 +45,8 @@ TEST(LogFiles, EachChannelKeepsItsOwnFileBesideTheAggregateUntilTheyClose)
         const db::LogFiles logFiles(folder.string());
         LogInfo(LogChannel::Sound, "Audio error! (%d) %s", 7, "busy");
         LogError(LogChannel::AI, "%s", longText.c_str());
-        std::thread([] { LogInfo(LogChannel::Sound, "from a worker"); }).join();
+        // A message that brings its own line end still makes one line.
+        std::thread([] { LogInfo(LogChannel::Sound, "from a worker\n"); }).join();
     }
     LogInfo(LogChannel::Sound, "after the files closed");
 
