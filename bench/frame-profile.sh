@@ -58,7 +58,7 @@ END {
 
 profile() {
     ALSOFT_DRIVERS=null perf record -q -e cpu-clock:u -F $rate --call-graph dwarf,4096 -o "$data/perf.data" -- \
-        "$bench" --benchmark_filter='^game/frame' >"$data/bench.txt" 2>/dev/null
+        "$bench" --benchmark_filter='^game/frame$' >"$data/bench.txt" 2>/dev/null
     perf script -i "$data/perf.data" -F pid,tid,time,ip,sym,dso --no-demangle 2>/dev/null |
         awk -v rate=$rate "$split_samples"
     grep -o 'main_thread_ms=[0-9.]*' "$data/bench.txt" | cut -d= -f2
