@@ -23,6 +23,13 @@ build() {
     cmake --build --preset "$preset" "$@"
 }
 
+# run_tests PRESET [options of ctest]: as many tests at once as there are processors.
+run_tests() {
+    # What the libraries we call keep for the life of the process is not ours to free.
+    LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
+        ctest --preset "$1" --parallel "$(nproc)" "${@:2}"
+}
+
 install_game() {
     build release --target vantorel contentbuild
     cmake --install build/release --prefix "$PWD/dist" >/dev/null
