@@ -56,9 +56,10 @@ END {
     printf "%.2f %.2f ", count["driver"] * 1000 / rate / taken, count["ours"] * 1000 / rate / taken
 }'
 
+# Google Benchmark names the run game/frame/iterations:60/real_time; game/frame/hud must not match.
 profile() {
     ALSOFT_DRIVERS=null perf record -q -e cpu-clock:u -F $rate --call-graph dwarf,4096 -o "$data/perf.data" -- \
-        "$bench" --benchmark_filter='^game/frame' >"$data/bench.txt" 2>/dev/null
+        "$bench" --benchmark_filter='^game/frame(/iterations:[0-9]+)?(/real_time)?$' >"$data/bench.txt" 2>/dev/null
     perf script -i "$data/perf.data" -F pid,tid,time,ip,sym,dso --no-demangle 2>/dev/null |
         awk -v rate=$rate "$split_samples"
     grep -o 'main_thread_ms=[0-9.]*' "$data/bench.txt" | cut -d= -f2

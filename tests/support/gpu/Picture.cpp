@@ -4,6 +4,7 @@
 #include "util/StringUtil.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <stb_image_write.h>
 
 namespace
@@ -46,10 +47,12 @@ std::string Picture::Mismatch(int x, int y, Colour32 expected, int tolerance) co
                         expected.g, expected.b);
 }
 
-void Picture::SavePng(const std::string& hostPath) const
+bool Picture::SavePng(const std::string& hostPath) const
 {
     std::vector<Colour32> opaque = pixels;
     for (Colour32& pixel : opaque)
         pixel.a = 255;
-    stbi_write_png(hostPath.c_str(), width, height, int(sizeof(Colour32)), opaque.data(), 0);
+    std::error_code failed;
+    std::filesystem::create_directories(std::filesystem::path(hostPath).parent_path(), failed);
+    return stbi_write_png(hostPath.c_str(), width, height, int(sizeof(Colour32)), opaque.data(), 0) != 0;
 }

@@ -23,8 +23,8 @@ struct Picture
     /// For `EXPECT_EQ(picture.Mismatch(640, 360, {255, 0, 0}), "")`.
     std::string Mismatch(int x, int y, Colour32 expected, int tolerance = 1) const;
 
-    /// Opaque, for looking at.
-    void SavePng(const std::string& hostPath) const;
+    /// Opaque, for looking at; makes the folders on the way. False when the file could not be written.
+    bool SavePng(const std::string& hostPath) const;
 
     int width = 0;
     int height = 0;

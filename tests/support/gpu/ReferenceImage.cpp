@@ -52,7 +52,8 @@ std::string MismatchFromReference(const Picture& picture, const std::string& fol
     const std::string path = ReferencePath(folder, name);
     if (!std::filesystem::exists(path))
     {
-        picture.SavePng(path);
+        if (!picture.SavePng(path))
+            return "there is no reference " + path + ", and it could not be written";
         return "made the reference " + path + ": look at it and commit it";
     }
     std::ifstream file(path, std::ios::binary);
