@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -18,8 +17,6 @@ namespace
 
 namespace fs = std::filesystem;
 using namespace ContentBuild;
-using testing::HasSubstr;
-using testing::StartsWith;
 
 constexpr const char* kLevelSource = "levels/alley.level.lua";
 
@@ -142,7 +139,7 @@ std::string WithMistake(std::string source, const sMistake& mistake)
 TEST(LevelBuild, EachMistakeStopsTheBuildAtTheDesignersLineAndTheDocsLevelBuilds)
 {
     const std::string level = FirstLevelOfTheDoc();
-    EXPECT_THAT(LevelBuild(level).Errors(), testing::IsEmpty());
+    EXPECT_EQ(LevelBuild(level).Errors(), std::vector<std::string>());
 
     for (const sMistake& mistake : kMistakes)
     {
@@ -153,8 +150,8 @@ TEST(LevelBuild, EachMistakeStopsTheBuildAtTheDesignersLineAndTheDocsLevelBuilds
                                       : kLevelSource + (":" + std::to_string(edited + mistake.reportedAt));
         const std::vector<std::string> errors = LevelBuild(WithMistake(level, mistake)).Errors();
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_THAT(errors[0], StartsWith(place + ": "));
-        EXPECT_THAT(errors[0], HasSubstr(mistake.reason));
+        EXPECT_TRUE(errors[0].starts_with(place + ": ")) << errors[0];
+        EXPECT_NE(errors[0].find(mistake.reason), std::string::npos) << errors[0];
     }
 }
 
