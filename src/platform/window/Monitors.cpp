@@ -40,7 +40,10 @@ class cHeldErrors
 public:
     cHeldErrors() : held(memfd_create("display search", MFD_CLOEXEC))
     {
-        if (held >= 0 && (standardError = dup(STDERR_FILENO)) >= 0)
+        if (held < 0)
+            return;
+        standardError = dup(STDERR_FILENO);
+        if (standardError >= 0)
             dup2(held, STDERR_FILENO);
     }
     cHeldErrors(const cHeldErrors&) = delete;
