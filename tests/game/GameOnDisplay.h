@@ -91,8 +91,11 @@ protected:
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     }
 
+    /// Each start begins without the log and the errors of an earlier one, which would answer for it.
     Process Start(const std::string& environment, const std::string& options, bool windowed = true) const
     {
+        std::filesystem::remove_all(files.Root() / "log");
+        std::filesystem::remove(files.Root() / "errors");
         const std::string mode = windowed ? " -windowed" : "";
         return Process({"sh", "-c", environment + " exec \"$0\"" + mode + " -enablelog " + options + " 2>../errors",
                         installation.program.string()},

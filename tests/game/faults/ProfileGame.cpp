@@ -30,8 +30,6 @@ bool Within(std::chrono::milliseconds limit, const std::function<bool()>& condit
 
 Process ProfileGame::StartGame(const std::string& options, const std::string& environment)
 {
-    std::filesystem::remove_all(files.Root() / "log");
-    std::filesystem::remove(files.Root() / "errors");
     return Start("ALSOFT_DRIVERS=null " + environment, options);
 }
 
