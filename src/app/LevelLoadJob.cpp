@@ -6,37 +6,6 @@
 #include "util/LogSystem.h"
 #include "util/ResourceManager.h"
 
-#include <thread>
-
-namespace
-{
-
-/// While it lives, keeps the errors that its own thread logs, whether or not the log is on.
-class cThreadErrors final : public db::Logger
-{
-public:
-    explicit cThreadErrors(std::vector<std::string>& errors) : errors(errors)
-    {
-        for (const LogChannel channel : db::kLogChannels)
-            db::LogSystem::AddLogger(channel, *this);
-    }
-    ~cThreadErrors() override { db::LogSystem::RemoveLogger(*this); }
-    cThreadErrors(const cThreadErrors&) = delete;
-    cThreadErrors& operator=(const cThreadErrors&) = delete;
-
-private:
-    void Write(const db::sLogLine& line) override
-    {
-        if (line.level == db::LogLevel::Error && std::this_thread::get_id() == thread)
-            errors.emplace_back(line.text);
-    }
-
-    std::vector<std::string>& errors;
-    const std::thread::id thread = std::this_thread::get_id();
-};
-
-} // namespace
-
 LevelLoadJob::LevelLoadJob(const sLevelStartParams& params)
     : JobInterface(JobQueue::Loading), levelName(params.levelName), characterName(params.player.character)
 {
@@ -50,7 +19,7 @@ LevelLoadJob::~LevelLoadJob()
 
 JobResult LevelLoadJob::Run()
 {
-    const cThreadErrors recorded(errors);
+    const db::ThreadLines recorded(errors, db::LogLevel::Error);
     Animation::cAnimationMetaManager::Instance().RefreshFileList();
     Sim::cResourceHandle loadedCharacter;
     if (!characterName.empty() && !loadedCharacter.Set(Sim::ResourceKind::Attributes, characterName))

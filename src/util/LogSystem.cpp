@@ -70,6 +70,23 @@ void LogSystem::RemoveLogger(Logger& logger)
     anyLogger = anyLeft;
 }
 
+ThreadLines::ThreadLines(std::vector<std::string>& lines, LogLevel lowest) : lines(lines), lowest(lowest)
+{
+    for (const LogChannel channel : kLogChannels)
+        LogSystem::AddLogger(channel, *this);
+}
+
+ThreadLines::~ThreadLines()
+{
+    LogSystem::RemoveLogger(*this);
+}
+
+void ThreadLines::Write(const sLogLine& line)
+{
+    if (line.level <= lowest && std::this_thread::get_id() == thread)
+        lines.emplace_back(line.text);
+}
+
 void LogSystem::Log(LogChannel channel, LogLevel level, const char* format, std::va_list arguments)
 {
     if (!anyLogger)

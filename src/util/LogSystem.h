@@ -4,7 +4,10 @@
 
 #include <array>
 #include <cstdarg>
+#include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace db
 {
@@ -47,6 +50,24 @@ public:
 
     [[gnu::format(printf, 3, 0)]] static void Log(LogChannel channel, LogLevel level, const char* format,
                                                   std::va_list arguments);
+};
+
+/// While it lives, keeps the lines that the thread which made it logs on any channel, down to the lowest level that
+/// it is given, whether or not the log is on. Lines of other threads are not its business.
+class ThreadLines final : public Logger
+{
+public:
+    ThreadLines(std::vector<std::string>& lines, LogLevel lowest);
+    ~ThreadLines() override;
+    ThreadLines(const ThreadLines&) = delete;
+    ThreadLines& operator=(const ThreadLines&) = delete;
+
+private:
+    void Write(const sLogLine& line) override;
+
+    std::vector<std::string>& lines;
+    const LogLevel lowest;
+    const std::thread::id thread = std::this_thread::get_id();
 };
 
 } // namespace db

@@ -4,18 +4,18 @@
 
 #include <string>
 #include <string_view>
-#include <thread>
+#include <vector>
 
 namespace Sim
 {
 
 /// What the loaders log on this thread while it lives: the reasons why an entry of a level's script did not load, in
 /// the loaders' own words. Lines of other threads are not its business.
-class cLoadComplaints final : private db::Logger
+class cLoadComplaints final
 {
 public:
     cLoadComplaints();
-    ~cLoadComplaints() override;
+    ~cLoadComplaints();
     cLoadComplaints(const cLoadComplaints&) = delete;
     cLoadComplaints& operator=(const cLoadComplaints&) = delete;
 
@@ -27,11 +27,8 @@ public:
     static void Note(std::string_view reason);
 
 private:
-    void Add(std::string_view reason);
-    void Write(const db::sLogLine& line) override;
-
-    const std::thread::id thread = std::this_thread::get_id();
-    std::string lines;
+    std::vector<std::string> lines;
+    const db::ThreadLines gathered{lines, db::LogLevel::Information};
     cLoadComplaints* const outer;
 };
 
