@@ -110,16 +110,22 @@ TEST_F(ContentBuilder, RefusesBrokenLuaAndTwoSourcesOfOneFile)
     EXPECT_EQ(errors[1], "twin.lua: 'twin.lua' is also written by Twin.lua");
 }
 
-TEST_F(ContentBuilder, ACheckReadsWhatWasJustBuiltAndWhatItFailsIsTriedAgain)
+TEST_F(ContentBuilder, ACheckReadsWhatWasBuiltAndRunsOverEverySourceOnceAnythingIsBuilt)
 {
     Strings checked;
+    const auto sumOf = [](const std::filesystem::path& file, int otherwise) {
+        std::ifstream sum(file);
+        int total = otherwise;
+        sum >> total;
+        return total;
+    };
+    // The limit that a source uses lies in another source, as a level uses the types of its items.
     const auto refuseHeavy = [&](const std::filesystem::path& data, const Strings& sources) {
         std::vector<sCheckFailure> failures;
         for (const std::string& source : sources)
         {
             checked.push_back(source);
-            std::ifstream sum(data / (source.substr(0, source.find('.')) + ".sum"));
-            if (int total = 0; sum >> total && total > 10)
+            if (sumOf(data / (source.substr(0, source.find('.')) + ".sum"), 0) > sumOf(data / "limit.sum", 0))
                 failures.push_back({source, "too heavy"});
         }
         return failures;
@@ -132,14 +138,23 @@ TEST_F(ContentBuilder, ACheckReadsWhatWasJustBuiltAndWhatItFailsIsTriedAgain)
 
     content.Write("a.boxes.lua", "box{ size = 11 }");
     content.Write("b.boxes.lua", "box{ size = 1 }");
+    content.Write("limit.boxes.lua", "box{ size = 10 }");
     EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"});
-    EXPECT_EQ(checked, (Strings{"a.boxes.lua", "b.boxes.lua"}));
-    EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"});
-    EXPECT_EQ(checked, Strings{"a.boxes.lua"}) << "what passed is up to date";
+    EXPECT_EQ(checked, (Strings{"a.boxes.lua", "b.boxes.lua", "limit.boxes.lua"}));
+    EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"}) << "what failed is built again";
     content.Write("a.boxes.lua", "box{ size = 2 }");
     EXPECT_EQ(build(), Strings{});
     EXPECT_EQ(build(), Strings{});
-    EXPECT_EQ(checked, Strings{});
+    EXPECT_EQ(checked, Strings{}) << "nothing was built";
+
+    content.Write("limit.boxes.lua", "box{ size = 1 }");
+    EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"}) << "a source is refused for what another changed";
+    EXPECT_EQ(checked, (Strings{"a.boxes.lua", "b.boxes.lua", "limit.boxes.lua"}));
+    content.Write("a.boxes.lua", "box{ size = 1 }");
+    EXPECT_EQ(build(), Strings{});
+
+    std::filesystem::remove(content.DataFolder() / "limit.boxes.lua");
+    EXPECT_EQ(build(), (Strings{"a.boxes.lua: too heavy", "b.boxes.lua: too heavy"})) << "as for a removed source";
 }
 
 TEST_F(ContentBuilder, ValuesSurviveTheWayBackToLua)

@@ -115,22 +115,23 @@ void RunTasks(std::vector<sTask>& tasks, const sBuildSettings& settings)
     work();
 }
 
-/// A source that fails its check keeps what it has written: the check reads it from the data folder.
+/// A source that fails its check keeps what it has written: the check reads it from the data folder. Every source is
+/// checked, built or not, since what it uses may be what changed.
 void RunChecks(std::vector<sTask>& tasks, const sBuildSettings& settings, std::span<const sCompiler> compilers)
 {
     for (const sCompiler& compiler : compilers)
     {
-        std::map<std::string, sTask*> built;
+        std::map<std::string, sTask*> checked;
         for (sTask& task : tasks)
-            if (task.compiler == &compiler && !task.isUpToDate && task.error.empty())
-                built.emplace(task.source, &task);
-        if (!compiler.check || built.empty())
+            if (task.compiler == &compiler && task.error.empty())
+                checked.emplace(task.source, &task);
+        if (!compiler.check || checked.empty())
             continue;
         std::vector<std::string> sources;
-        for (const auto& entry : built)
+        for (const auto& entry : checked)
             sources.push_back(entry.first);
         for (const sCheckFailure& failure : compiler.check(settings.dataDir, sources))
-            if (const auto found = built.find(failure.source); found != built.end())
+            if (const auto found = checked.find(failure.source); found != checked.end())
                 Fail(*found->second, failure.error);
     }
 }
@@ -163,12 +164,15 @@ std::map<std::string, sTask*> ClaimOutputs(std::vector<sTask>& tasks)
     return owners;
 }
 
-void DeleteStaleOutputs(const sManifest& last, const std::map<std::string, sTask*>& owners, const fs::path& dataDir)
+/// True if it removed any.
+bool DeleteStaleOutputs(const sManifest& last, const std::map<std::string, sTask*>& owners, const fs::path& dataDir)
 {
+    bool removed = false;
     for (const auto& [source, entry] : last.sources)
         for (const std::string& output : entry.outputs)
             if (!owners.contains(output))
-                fs::remove(dataDir / output);
+                removed |= fs::remove(dataDir / output);
+    return removed;
 }
 
 void Build(const sBuildSettings& settings, std::span<const sCompiler> compilers, sBuildReport& report)
@@ -178,8 +182,9 @@ void Build(const sBuildSettings& settings, std::span<const sCompiler> compilers,
     const sManifest last = sManifest::Load(settings.dataDir);
     RecallLastBuild(tasks, last, settings.toolVersion);
     RunTasks(tasks, settings);
-    DeleteStaleOutputs(last, ClaimOutputs(tasks), settings.dataDir);
-    RunChecks(tasks, settings, compilers);
+    const bool removedAny = DeleteStaleOutputs(last, ClaimOutputs(tasks), settings.dataDir);
+    if (removedAny || !std::ranges::all_of(tasks, &sTask::isUpToDate))
+        RunChecks(tasks, settings, compilers);
 
     sManifest manifest{settings.toolVersion, {}};
     for (sTask& task : tasks)
