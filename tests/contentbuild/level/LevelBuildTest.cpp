@@ -107,7 +107,8 @@ const sMistake kMistakes[] = {
     {"a checkpoint without a place to spawn", kCheckpoint, "checkpoint{ initial = true, Name = \"start\" }", false,
      "cCampaignGameMode::Init() -- no spawn location found for main player"},
     {"no checkpoint", kCheckpoint, "", false,
-     "no initial checkpoint gives a SpawnLocation; cCampaignGameMode::Init() -- no spawn location found for main player",
+     "no initial checkpoint gives a SpawnLocation; "
+     "cCampaignGameMode::Init() -- no spawn location found for main player",
      -1},
     {"a helper without its point", kExit, "place.guard{ facing = \"left\" }", true, "guard: 'at' is required"},
     {"a misspelt condition", kExit,

@@ -149,8 +149,8 @@ std::string cSourceValue::ToLua(std::string_view placeKey, std::string_view encl
     if (IsText())
         return QuoteLua(Text());
 
-    const bool stamped = !placeKey.empty() && !place.empty() && place != enclosingPlace && (Has("Type") || Has("type")) &&
-                         !Has(placeKey);
+    const bool stamped = !placeKey.empty() && !place.empty() && place != enclosingPlace &&
+                         (Has("Type") || Has("type")) && !Has(placeKey);
     const std::string_view inner = stamped ? std::string_view(place) : enclosingPlace;
     std::string text = "{";
     for (const cSourceValue& item : Items())

@@ -16,7 +16,8 @@ namespace
 enum class Token
 {
     Other,
-    EndsCallee, ///< A name, `)`, `]`, a text or `}`: in a source that compiles, a `{` after one of these is called with.
+    /// A name, `)`, `]`, a text or `}`: in a source that compiles, a `{` after one of these is called with.
+    EndsCallee,
     OpenBrace,
     CloseBrace,
 };
@@ -29,8 +30,8 @@ bool IsNameChar(char c)
 bool IsKeyword(std::string_view word)
 {
     static constexpr std::array<std::string_view, 21> kKeywords = {
-        "and", "break", "do",  "else", "elseif", "end",    "false", "for",  "function", "if",   "in",
-        "local", "nil", "not", "or",   "repeat", "return", "then",  "true", "until",    "while"};
+        "and",   "break", "do",  "else", "elseif", "end",    "false", "for",  "function", "if",   "in",
+        "local", "nil",   "not", "or",   "repeat", "return", "then",  "true", "until",    "while"};
     return std::ranges::find(kKeywords, word) != kKeywords.end();
 }
 
@@ -133,7 +134,7 @@ private:
     Token Number()
     {
         while (at < text.size() && (IsNameChar(text[at]) || text[at] == '.' ||
-                                     ((text[at] == '+' || text[at] == '-') && (text[at - 1] | 0x20) == 'e')))
+                                    ((text[at] == '+' || text[at] == '-') && (text[at - 1] | 0x20) == 'e')))
             ++at;
         return Token::Other;
     }

@@ -96,8 +96,8 @@ void cLevelScript::AddNamedActions(const cSourceValue& entry)
 void cLevelScript::AddCheckpoint(const cSourceValue& checkpoint)
 {
     CheckActionList(checkpoint["Actions"]);
-    const std::string table =
-        Sourced("{" + checkpoint.FieldsToLua({"initial"}, Sim::kSourceKey, checkpoint.Place()) + "}", checkpoint.Place());
+    const std::string table = Sourced(
+        "{" + checkpoint.FieldsToLua({"initial"}, Sim::kSourceKey, checkpoint.Place()) + "}", checkpoint.Place());
     if (!checkpoint["initial"].Bool(false))
         checkpoints += Line(table);
     else if (initialCheckpoint.empty())
