@@ -1,7 +1,6 @@
 #include "screens/frontend/HowToPlayScreen.h"
 #include "screens/frontend/extras/ExtrasStage.h"
-#include "support/Process.h"
-#include "util/StartupOptions.h"
+#include "support/screens/VirtualPad.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -149,15 +148,8 @@ TEST_F(HowToPlayTest, OnBackThePadsAIsSwallowedAndItsBCloses)
 TEST(HowToPlay, UnpluggingTheLastPadSwitchesThePageToTheKeyboardVariant)
 {
     ExtrasStage stage;
-    // With the pads looked at, as the game does.
-    StartupOptions().noController = false;
-    stage.input.reset();
-    stage.input.emplace(stage.app.bus);
-    SDL_VirtualJoystickDesc description{SDL_VIRTUAL_JOYSTICK_DESC_VERSION, SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                        SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX};
-    const int pad = SDL_JoystickAttachVirtualEx(&description);
-    ASSERT_GE(pad, 0) << SDL_GetError();
-    ASSERT_TRUE(Eventually([&] { return !stage.input->IsKeyboardOnly(); }));
+    VirtualPad pad(stage.input, stage.app.bus);
+    ASSERT_TRUE(pad.IsConnected()) << SDL_GetError();
     stage.app.bus.Dispatch();
 
     HowToPlayScreen screen{*stage.host};
@@ -170,8 +162,7 @@ TEST(HowToPlay, UnpluggingTheLastPadSwitchesThePageToTheKeyboardVariant)
     EXPECT_EQ(image.GetImage(), "howtoplay/kills.tex"_hash);
     EXPECT_EQ(body.GetText(), Text(0x63E56F9B));
 
-    SDL_JoystickDetachVirtual(pad);
-    ASSERT_TRUE(Eventually([&] { return stage.input->IsKeyboardOnly(); }));
+    ASSERT_TRUE(pad.Unplug());
     EXPECT_EQ(image.GetImage(), "howtoplay/kills.tex"_hash);
     stage.app.bus.Dispatch();
     EXPECT_EQ(image.GetImage(), "howtoplay/kills_pc.tex"_hash);
