@@ -26,6 +26,7 @@ TEST(ShopPicture, TheShopWithAnOwnedItemAndADearOne)
 TEST(ShopPicture, WithAPadInTheButtonsAndThePromptShowItsButtons)
 {
     ShopStage stage;
+    FrontEndStage::LoadGlyphFonts();
     VirtualPad pad(stage.menu.stage.input, stage.menu.app.bus);
     ASSERT_TRUE(pad.IsConnected()) << SDL_GetError();
     stage.menu.stage.host->OnMessage(sMessage(MessageType::ControllersChanged));

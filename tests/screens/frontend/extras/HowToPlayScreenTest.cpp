@@ -150,7 +150,9 @@ TEST(HowToPlay, UnpluggingTheLastPadSwitchesThePageToTheKeyboardVariant)
     ExtrasStage stage;
     VirtualPad pad(stage.input, stage.app.bus);
     ASSERT_TRUE(pad.IsConnected()) << SDL_GetError();
+    // The application hands the connection to the screens that listen and to the host.
     stage.app.bus.Dispatch();
+    stage.host->OnMessage(sMessage(MessageType::ControllersChanged));
 
     HowToPlayScreen screen{*stage.host};
     stage.host->GetManager().ActivateForm(screen.GetScreenId());
@@ -161,10 +163,12 @@ TEST(HowToPlay, UnpluggingTheLastPadSwitchesThePageToTheKeyboardVariant)
     const auto& body = dynamic_cast<const UI::DuloLabel&>(FrontEndStage::Find(screen, "bodyTxt"));
     EXPECT_EQ(image.GetImage(), "howtoplay/kills.tex"_hash);
     EXPECT_EQ(body.GetText(), Text(0x63E56F9B));
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), kReferences, "howtoplay_kills"), "") << "the pad's buttons";
 
     ASSERT_TRUE(pad.Unplug());
     EXPECT_EQ(image.GetImage(), "howtoplay/kills.tex"_hash);
     stage.app.bus.Dispatch();
+    stage.host->OnMessage(sMessage(MessageType::ControllersChanged));
     EXPECT_EQ(image.GetImage(), "howtoplay/kills_pc.tex"_hash);
     EXPECT_EQ(body.GetText(), Text(0x67361177));
     EXPECT_EQ(dynamic_cast<UI::DuloScrollList&>(FrontEndStage::Find(screen, "scrollList")).GetSelection(-1),
