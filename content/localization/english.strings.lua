@@ -153,6 +153,7 @@ Strings = {
     controls_pad_hide = "Use",
     controls_pad_attack = "Strike",
     controls_pad_throw = "Throw",
+    controls_pad_pause = "Pause",
 
     -- The title, the main menu and its notices.
     title_continue = "Press Start",
