@@ -21,9 +21,7 @@ inline constexpr std::uint64_t kLogFileCap = std::uint64_t{64} << 20;
 class CappedStream
 {
 public:
-    CappedStream(std::FILE* stream, std::uint64_t cap, std::string_view name) : stream(stream), room(cap), name(name)
-    {
-    }
+    CappedStream(std::FILE* stream, std::uint64_t cap, std::string_view name) : stream(stream), room(cap), name(name) {}
     void Write(std::string_view stamped);
 
 private:

@@ -324,8 +324,7 @@ TEST_P(StoreTest, APlainFileWhereThePlayersFolderGoesIsSaidAtTheStart)
         EXPECT_EQ(log.Count("'" + (root / blocked).string() + "' is not a folder"), expected) << log.Text();
         profiles.DiscardSaveData(0);
         EXPECT_FALSE(profiles.SaveSaveData(0));
-        EXPECT_EQ(log.Count("Util::SaveFile( 'store/remote/users/savegame.sav' ) -- Not a directory"), 1)
-            << log.Text();
+        EXPECT_EQ(log.Count("Util::SaveFile( 'store/remote/users/savegame.sav' ) -- Not a directory"), 1) << log.Text();
     }
     std::filesystem::remove_all(root / "store");
     LogCapture log;
