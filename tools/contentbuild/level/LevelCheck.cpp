@@ -2,6 +2,8 @@
 
 #include "animation/AnimationManager.h"
 #include "animation/AnimationMetaManager.h"
+#include "presentation/scene/GameEffectServices.h"
+#include "resources/BitmapFontManager.h"
 #include "resources/TextureBankManager.h"
 #include "resources/TextureManager.h"
 #include "sim/core/LevelData.h"
@@ -19,7 +21,8 @@ namespace
 
 constexpr std::string_view kLevelSuffix = ".level.lua";
 
-/// The game's file system over the folders, and the managers that its levels and item types load through.
+/// The game's file system over the folders, and the managers that its levels and item types load through, with the
+/// effects that they name. Sounds are not loaded: the game plays a level whose sounds are missing, in silence.
 class cGameLoaders
 {
 public:
@@ -48,7 +51,9 @@ private:
     {
         Rendering::TextureManager textures;
         Rendering::TextureBankManager textureBanks;
+        BitmapFontManager fonts;
         Animation::cAnimationManager animations;
+        cGameEffectServices effects;
         Sim::cSimManagers simulation;
         sManagers() { Animation::cAnimationMetaManager::Instance().RefreshFileList(); }
     };
