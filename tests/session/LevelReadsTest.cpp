@@ -1,0 +1,188 @@
+#include "animation/AnimationManager.h"
+#include "app/LevelLoadJob.h"
+#include "contentbuild/core/ContentBuilder.h"
+#include "contentbuild/level/LevelCheck.h"
+#include "contentbuild/level/LevelCompiler.h"
+#include "platform/audio/EventSystem.h"
+#include "presentation/cinematics/Choreographer.h"
+#include "presentation/scene/GameEffectServices.h"
+#include "resources/BitmapFontManager.h"
+#include "resources/TextureBankManager.h"
+#include "resources/TextureManager.h"
+#include "sim/core/LevelStartParams.h"
+#include "sim/game/SimManagers.h"
+#include "sound/FenkSound.h"
+#include "sound/SoundAssetManager.h"
+#include "support/Folders.h"
+#include "util/FileSystem.h"
+#include "util/ResourceReference.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+constexpr const char* kLevel = R"(local place = dofile("lib/props.lua")
+level{ max = { 3000, 1500 } }
+solid{ rect = { 0, 0, 3000, 500 } }
+checkpoint{ initial = true, Name = "start", SpawnLocation = { 400, 530 } }
+place.exit{ at = { 2700, 500 } }
+)";
+
+/// A content folder with a level "alley" and the files beside it, built as the game's build builds it, over the
+/// game's built data.
+class LevelFolder
+{
+public:
+    LevelFolder()
+    {
+        std::string folder = fs::temp_directory_path() / "vantorel-levelreads-XXXXXX";
+        if (!mkdtemp(folder.data()))
+            throw std::runtime_error("cannot create " + folder);
+        root = folder;
+        fs::create_directories(root / "content" / "levels");
+        fs::create_directory_symlink(fs::path(ContentFolder()) / "lib", root / "content" / "lib");
+    }
+
+    ~LevelFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    LevelFolder(const LevelFolder&) = delete;
+    LevelFolder& operator=(const LevelFolder&) = delete;
+
+    void Write(const std::string& path, const std::string& text) const
+    {
+        fs::create_directories((root / "content" / path).parent_path());
+        std::ofstream(root / "content" / path) << text;
+    }
+
+    Strings Build() const
+    {
+        const ContentBuild::sCompiler compilers[] = {
+            {".lua", ContentBuild::CopyLua},
+            {".level.lua", ContentBuild::CompileLevel, [](const fs::path& data, const Strings& levels) {
+                 return ContentBuild::CheckLevels({data, BuiltDataFolder()}, levels);
+             }}};
+        return ContentBuild::BuildContent({root / "content", Data()}, compilers).errors;
+    }
+
+    fs::path Data() const { return root / "data"; }
+
+private:
+    fs::path root;
+};
+
+/// The game as it is when it loads a level: its file system over the same folders, its managers, and the loaders of
+/// effects, sounds and cinematics that it plugs in.
+struct sGameAtLoad
+{
+    explicit sGameAtLoad(const fs::path& data)
+    {
+        if (!Util::InitializeFileSystem(data.string()) || !Util::MountFS("/", BuiltDataFolder()) ||
+            !Util::MountFS("/", data.string()))
+            throw std::runtime_error("cannot mount " + data.string());
+        Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
+    }
+
+    ~sGameAtLoad() { Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr); }
+
+    /// The errors that the load logged; none when the level loaded.
+    Strings Load() const
+    {
+        sLevelStartParams params;
+        params.levelName = "alley";
+        params.player.Set("Tester", "player", 0);
+        LevelLoadJob job(params);
+        return job.Run() == JobResult::Ok ? Strings{}
+               : job.GetErrors().empty()  ? Strings{"(no reason)"}
+                                          : job.GetErrors();
+    }
+
+    struct sFileSystem
+    {
+        ~sFileSystem() { Util::ShutdownFileSystem(); }
+    } fileSystem;
+    FenkSound sound{Audio::Output::Null};
+    Rendering::TextureManager textures;
+    Rendering::TextureBankManager banks;
+    Animation::cAnimationManager animations;
+    BitmapFontManager fonts;
+    cGameEffectServices effects;
+    cSoundAssetManager soundAssets;
+    Sim::cSimManagers simulation;
+    Presentation::Choreographer choreographer;
+};
+
+std::string Lines(const Strings& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+/// A kind of file that a level's load reads, named by the level or lying beside it.
+struct sLevelRead
+{
+    const char* what;
+    const char* action;  ///< Added to the level; empty for none.
+    const char* cameras; ///< The text of levels/alley/cameras.lua; null for none.
+    const char* refusal; ///< What both the build and the game say; null where both play the level.
+    int refusedAt = 0;   ///< The line of cameras.lua that the refusal names, if it names one.
+};
+
+const sLevelRead kReads[] = {
+    {"a PEG effect that is missing", R"(actions{ { Type = "pegeffectaction", filename = "nosuch" } })", nullptr,
+     "couldn't open file 'peg/nosuch'"},
+    {"an item type that is missing", R"(item{ type = "crat", at = { 800, 500 } })", nullptr,
+     "Failed to load attributes 'crat'"},
+    {"an effect that is missing", R"(actions{ { Type = "spawnFX", fx = "nosuch" } })", nullptr, nullptr},
+    {"a sound that is missing", R"(actions{ { Type = "playmusic", action = "playambient", music = "nosuch" } })",
+     nullptr, nullptr},
+    {"a cinematic that is missing", R"(actions{ { Type = "playcinematic", Name = "nosuch" } })", nullptr, nullptr},
+    {"cameras that are missing", "", nullptr, nullptr},
+    {"cameras that load", "", "PanRadius = 250\nCameras = {}\n", nullptr},
+    {"cameras that raise an error", "", "PanRadius = 250\n\nerror('boom')\n", "cameras.lua:3: boom", 3},
+    {"cameras that never end", "", "PanRadius = 250\nwhile true do\nend\n", "the script runs for too long", 2},
+};
+
+TEST(LevelReads, TheBuildAndTheGameRefuseTheSameLevels)
+{
+    for (const sLevelRead& read : kReads)
+    {
+        SCOPED_TRACE(read.what);
+        const LevelFolder folder;
+        folder.Write("levels/alley.level.lua", kLevel + std::string(read.action) + "\n");
+        if (read.cameras)
+            folder.Write("levels/alley/cameras.lua", read.cameras);
+        const Strings built = folder.Build();
+        const Strings played = sGameAtLoad(folder.Data()).Load();
+        if (!read.refusal)
+        {
+            EXPECT_EQ(built, Strings{});
+            EXPECT_EQ(played, Strings{});
+            continue;
+        }
+        ASSERT_EQ(built.size(), 1u) << Lines(built);
+        EXPECT_NE(built[0].find(read.refusal), std::string::npos) << built[0];
+        EXPECT_NE(Lines(played).find(read.refusal), std::string::npos) << Lines(played);
+        if (read.refusedAt)
+        {
+            const std::string place = "levels/alley/cameras.lua:" + std::to_string(read.refusedAt) + ": ";
+            EXPECT_NE(built[0].find(place), std::string::npos) << built[0];
+        }
+    }
+}
+
+} // namespace
