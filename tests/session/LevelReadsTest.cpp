@@ -136,36 +136,43 @@ std::string Lines(const Strings& lines)
 struct sLevelRead
 {
     const char* what;
-    const char* action;  ///< Added to the level; empty for none.
-    const char* cameras; ///< The text of levels/alley/cameras.lua; null for none.
-    const char* refusal; ///< What both the build and the game say; null where both play the level.
-    int refusedAt = 0;   ///< The line of cameras.lua that the refusal names, if it names one.
+    const char* action; ///< Added to the level; empty for none.
+    const char* file;   ///< A script beside the level's main file, "cameras.lua"; null for none.
+    const char* text;
+    const char* refusal;     ///< What the build says, and the game's load too; null where both play the level.
+    int refusedAt = 0;       ///< The line of the script that the refusal names, if it names one.
+    bool gameRefuses = true; ///< False where the game plays the level all the same, but without the file.
 };
 
 const sLevelRead kReads[] = {
     {"a PEG effect that is missing", R"(actions{ { Type = "pegeffectaction", filename = "nosuch" } })", nullptr,
-     "couldn't open file 'peg/nosuch'"},
-    {"an item type that is missing", R"(item{ type = "crat", at = { 800, 500 } })", nullptr,
+     nullptr, "couldn't open file 'peg/nosuch'"},
+    {"an item type that is missing", R"(item{ type = "crat", at = { 800, 500 } })", nullptr, nullptr,
      "Failed to load attributes 'crat'"},
-    {"an effect that is missing", R"(actions{ { Type = "spawnFX", fx = "nosuch" } })", nullptr, nullptr},
+    {"an effect that is missing", R"(actions{ { Type = "spawnFX", fx = "nosuch" } })", nullptr, nullptr, nullptr},
     {"a sound that is missing", R"(actions{ { Type = "playmusic", action = "playambient", music = "nosuch" } })",
-     nullptr, nullptr},
-    {"a cinematic that is missing", R"(actions{ { Type = "playcinematic", Name = "nosuch" } })", nullptr, nullptr},
-    {"cameras that are missing", "", nullptr, nullptr},
-    {"cameras that load", "", "PanRadius = 250\nCameras = {}\n", nullptr},
-    {"cameras that raise an error", "", "PanRadius = 250\n\nerror('boom')\n", "cameras.lua:3: boom", 3},
-    {"cameras that never end", "", "PanRadius = 250\nwhile true do\nend\n", "the script runs for too long", 2},
+     nullptr, nullptr, nullptr},
+    {"a cinematic that is missing", R"(actions{ { Type = "playcinematic", Name = "nosuch" } })", nullptr, nullptr,
+     nullptr},
+    {"cameras that are missing", "", nullptr, nullptr, nullptr},
+    {"cameras that load", "", "cameras.lua", "PanRadius = 250\nCameras = {}\n", nullptr},
+    {"cameras that raise an error", "", "cameras.lua", "PanRadius = 250\n\nerror('boom')\n", "boom", 3},
+    {"cameras that never end", "", "cameras.lua", "PanRadius = 250\nwhile true do\nend\n",
+     "the script runs for too long", 2},
+    {"seals that load", "", "objectives.lua", "Seals = {}\n", nullptr},
+    // The game's catalogue reads them, and leaves a level's seals out if they do not run.
+    {"seals that raise an error", "", "objectives.lua", "Seals = {}\nerror('boom')\n", "boom", 2, false},
 };
 
-TEST(LevelReads, TheBuildAndTheGameRefuseTheSameLevels)
+TEST(LevelReads, TheBuildRefusesWhatTheGameRefusesOrLeavesOut)
 {
     for (const sLevelRead& read : kReads)
     {
         SCOPED_TRACE(read.what);
         const LevelFolder folder;
         folder.Write("levels/alley.level.lua", kLevel + std::string(read.action) + "\n");
-        if (read.cameras)
-            folder.Write("levels/alley/cameras.lua", read.cameras);
+        if (read.file)
+            folder.Write("levels/alley/" + std::string(read.file), read.text);
         const Strings built = folder.Build();
         const Strings played = sGameAtLoad(folder.Data()).Load();
         if (!read.refusal)
@@ -174,14 +181,15 @@ TEST(LevelReads, TheBuildAndTheGameRefuseTheSameLevels)
             EXPECT_EQ(played, Strings{});
             continue;
         }
+        const std::string place =
+            read.refusedAt ? "levels/alley/" + std::string(read.file) + ":" + std::to_string(read.refusedAt) + ": "
+                           : "";
         ASSERT_EQ(built.size(), 1u) << Lines(built);
-        EXPECT_NE(built[0].find(read.refusal), std::string::npos) << built[0];
-        EXPECT_NE(Lines(played).find(read.refusal), std::string::npos) << Lines(played);
-        if (read.refusedAt)
-        {
-            const std::string place = "levels/alley/cameras.lua:" + std::to_string(read.refusedAt) + ": ";
-            EXPECT_NE(built[0].find(place), std::string::npos) << built[0];
-        }
+        EXPECT_NE(built[0].find(place + read.refusal), std::string::npos) << built[0];
+        if (read.gameRefuses)
+            EXPECT_NE(Lines(played).find(place + read.refusal), std::string::npos) << Lines(played);
+        else
+            EXPECT_EQ(played, Strings{});
     }
 }
 

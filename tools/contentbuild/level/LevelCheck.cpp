@@ -10,6 +10,8 @@
 #include "sim/core/LevelFile.h"
 #include "sim/game/SimManagers.h"
 #include "util/FileSystem.h"
+#include "util/LuaObject.h"
+#include "util/Path.h"
 
 #include <optional>
 #include <ranges>
@@ -71,6 +73,17 @@ std::optional<std::string> LevelNameOf(const std::string& source)
     return source.substr(folder.size(), source.size() - folder.size() - kLevelSuffix.size());
 }
 
+/// The level's seals are read with the campaign's catalogue, which leaves them out if their script does not run.
+std::string ObjectivesFault(const std::string& name)
+{
+    const std::string path = Util::MakePath(Util::MakePath(Sim::kLevelsFolder, name), "objectives.lua");
+    LuaObject objectives;
+    if (!Util::LoadScriptFile(path) || objectives.LoadFile(path))
+        return "";
+    const std::string reason = objectives.RunFailure();
+    return reason.starts_with(path) ? reason : path + ": " + reason;
+}
+
 /// Empty when the game would play the level.
 std::string RefusalOf(const std::string& name)
 {
@@ -78,7 +91,9 @@ std::string RefusalOf(const std::string& name)
     std::string failure;
     if (!level.Load(failure))
         return failure;
-    return level.playerSpawnFault;
+    if (!level.playerSpawnFault.empty())
+        return level.playerSpawnFault;
+    return ObjectivesFault(name);
 }
 
 } // namespace
