@@ -65,9 +65,11 @@ TEST(ScriptLoad, ALevelTellsWhyAPlayerCouldNotAppearInIt)
         {"Checkpoints = { Initial = { Name = 'a', SpawnLocation = { 0, 9 } } }", ""},
         {"Checkpoints = { Initial = { Name = 'a', SpawnLocation0 = { 0, 9 } } }", ""},
         {"Checkpoints = { Initial = { Name = 'a', Source = 'levels/a.level.lua:2', SpawnLocation1 = { 0, 9 } } }",
-         "levels/a.level.lua:2: cCampaignGameMode::Init() -- no spawn location found for main player"},
+         "levels/a.level.lua:2: no initial checkpoint gives a SpawnLocation; "
+         "cCampaignGameMode::Init() -- no spawn location found for main player"},
         {"Source = 'levels/a.level.lua'  Checkpoints = { Checkpoints = { { Name = 'b', SpawnLocation = { 0, 9 } } } }",
-         "levels/a.level.lua: cCampaignGameMode::Init() -- no spawn location found for main player"},
+         "levels/a.level.lua: no initial checkpoint gives a SpawnLocation; "
+         "cCampaignGameMode::Init() -- no spawn location found for main player"},
     };
     for (const auto& [script, fault] : cases)
     {
