@@ -1,27 +1,17 @@
-#include "animation/AnimationManager.h"
 #include "app/LevelLoadJob.h"
-#include "contentbuild/core/ContentBuilder.h"
-#include "contentbuild/level/LevelCheck.h"
-#include "contentbuild/level/LevelCompiler.h"
 #include "platform/audio/EventSystem.h"
 #include "presentation/cinematics/Choreographer.h"
-#include "presentation/scene/GameEffectServices.h"
-#include "resources/BitmapFontManager.h"
-#include "resources/TextureBankManager.h"
-#include "resources/TextureManager.h"
 #include "sim/core/LevelStartParams.h"
-#include "sim/game/SimManagers.h"
 #include "sound/FenkSound.h"
 #include "sound/SoundAssetManager.h"
 #include "support/Folders.h"
+#include "support/game/GameLoaders.h"
+#include "support/sim/LevelBuild.h"
 #include "util/FileSystem.h"
 #include "util/ResourceReference.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <optional>
 #include <stdexcept>
 
 namespace
@@ -36,52 +26,6 @@ solid{ rect = { 0, 0, 3000, 500 } }
 checkpoint{ initial = true, Name = "start", SpawnLocation = { 400, 530 } }
 place.exit{ at = { 2700, 500 } }
 )";
-
-/// A content folder with a level "alley" and the files beside it, built as the game's build builds it, over the
-/// game's built data.
-class LevelFolder
-{
-public:
-    LevelFolder()
-    {
-        std::string folder = fs::temp_directory_path() / "vantorel-levelreads-XXXXXX";
-        if (!mkdtemp(folder.data()))
-            throw std::runtime_error("cannot create " + folder);
-        root = folder;
-        fs::create_directories(root / "content" / "levels");
-        fs::create_directory_symlink(fs::path(ContentFolder()) / "lib", root / "content" / "lib");
-    }
-
-    ~LevelFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-
-    LevelFolder(const LevelFolder&) = delete;
-    LevelFolder& operator=(const LevelFolder&) = delete;
-
-    void Write(const std::string& path, const std::string& text) const
-    {
-        fs::create_directories((root / "content" / path).parent_path());
-        std::ofstream(root / "content" / path) << text;
-    }
-
-    Strings Build() const
-    {
-        const ContentBuild::sCompiler compilers[] = {
-            {".lua", ContentBuild::CopyLua},
-            {".level.lua", ContentBuild::CompileLevel, [](const fs::path& data, const Strings& levels) {
-                 return ContentBuild::CheckLevels({data, BuiltDataFolder()}, levels);
-             }}};
-        return ContentBuild::BuildContent({root / "content", Data()}, compilers).errors;
-    }
-
-    fs::path Data() const { return root / "data"; }
-
-private:
-    fs::path root;
-};
 
 /// The game as it is when it loads a level: its file system over the same folders, its managers, and the loaders of
 /// effects, sounds and cinematics that it plugs in.
@@ -114,13 +58,7 @@ struct sGameAtLoad
         ~sFileSystem() { Util::ShutdownFileSystem(); }
     } fileSystem;
     FenkSound sound{Audio::Output::Null};
-    Rendering::TextureManager textures;
-    Rendering::TextureBankManager banks;
-    Animation::cAnimationManager animations;
-    BitmapFontManager fonts;
-    cGameEffectServices effects;
-    cSoundAssetManager soundAssets;
-    Sim::cSimManagers simulation;
+    sGameLoaders loaders;
     Presentation::Choreographer choreographer;
 };
 
@@ -169,12 +107,11 @@ TEST(LevelReads, TheBuildRefusesWhatTheGameRefusesOrLeavesOut)
     for (const sLevelRead& read : kReads)
     {
         SCOPED_TRACE(read.what);
-        const LevelFolder folder;
-        folder.Write("levels/alley.level.lua", kLevel + std::string(read.action) + "\n");
+        const LevelBuild build(kLevel + std::string(read.action) + "\n");
         if (read.file)
-            folder.Write("levels/alley/" + std::string(read.file), read.text);
-        const Strings built = folder.Build();
-        const Strings played = sGameAtLoad(folder.Data()).Load();
+            build.Write("levels/alley/" + std::string(read.file), read.text);
+        const Strings built = build.Errors();
+        const Strings played = sGameAtLoad(build.DataFolder()).Load();
         if (!read.refusal)
         {
             EXPECT_EQ(built, Strings{});
