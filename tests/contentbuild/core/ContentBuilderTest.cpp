@@ -83,9 +83,12 @@ TEST_F(ContentBuilder, AMistakeNamesTheFileAndTheEntryUntilItIsMended)
         {"bax{}", "a.boxes.lua:1: attempt to call global 'bax'"},
         {"box{", "a.boxes.lua:1:"},
         {"t = {} t.t = t", "holds itself"},
-        {"dofile 'nowhere.inc'", "a.boxes.lua: cannot read 'nowhere.inc'"},
+        {"dofile 'nowhere.inc'", "a.boxes.lua:1: cannot read 'nowhere.inc'"},
         {"dofile '../secret'", "leaves its folder"},
+        {"box{\n size = 1,\n at = {\n 1, 'x' } }", "a.boxes.lua:3: box.at[2]: expected a number"},
+        {"\ndofile 'lib/bad.inc'", "a.boxes.lua:2: lib/bad.inc:1: attempt to index local 't' (a nil value)"},
     };
+    content.Write("lib/bad.inc", "local t return t.x");
     content.Write("a.boxes.lua", "box{ size = 7 }");
     Build();
     for (const auto& [source, message] : cases)

@@ -106,7 +106,9 @@ const sMistake kMistakes[] = {
      "var not properly set for togglebool action"},
     {"a checkpoint without a place to spawn", kCheckpoint, "checkpoint{ initial = true, Name = \"start\" }", false,
      "cCampaignGameMode::Init() -- no spawn location found for main player"},
-    {"no checkpoint", kCheckpoint, "", false, "cCampaignGameMode::Init() -- no spawn location found for main player",
+    {"no checkpoint", kCheckpoint, "", false,
+     "no initial checkpoint gives a SpawnLocation; "
+     "cCampaignGameMode::Init() -- no spawn location found for main player",
      -1},
     {"a helper without its point", kExit, "place.guard{ facing = \"left\" }", true, "guard: 'at' is required"},
     {"a misspelt condition", kExit,
@@ -125,6 +127,69 @@ const sMistake kMistakes[] = {
     {"a checkpoint's action that does not exist", kCheckpoint,
      "checkpoint{ initial = true, SpawnLocation = { 400, FLOOR + 30 }, Actions = { { Type = \"wakeguards\" } } }",
      false, "Unknown action type: wakeguards"},
+    // Written over several lines, as the guide writes them: each is named at the line where its own table begins.
+    {"a misspelt action in a list", kExit, R"(actions{
+    { Type = "setint", var = "a", val = 1 },
+    { Type = "updateobjectiv", name = "escape", action = "complete" },
+})",
+     true, "Unknown action type: updateobjectiv", 2},
+    {"a misspelt action of a trigger", kExit, R"(actions{
+    { Type = "spawnregiontrigger", TriggerCount = 1,
+      Region = { Type = 2, Position = { 900, FLOOR }, Size = { 100, 100 } },
+      EnterActions = {
+          { Type = "setint", var = "a", val = 1 },
+          { Type = "opendor" },
+      } },
+})",
+     true, "Unknown action type: opendor; Unknown error loading action: UNK", 5},
+    {"a misspelt action in a branch", kExit, R"(actions{ {
+    Type = "ifthenelse",
+    condition = { type = 18, val = true },
+    ifactions = { { Type = "setint", var = "a", val = 1 } },
+    elseactions = {
+        { Type = "ifthenelse", ifactions = {
+            { Type = "setnit", var = "a", val = 2 } } },
+    },
+} })",
+     true, "Unknown action type: setnit", 6},
+    {"a misspelt condition inside a trigger", kExit, R"(actions{
+    { Type = "spawntrigger", TriggerCount = 1,
+      Condition = { type = "and", children = {
+          { type = 18, val = true },
+          { type = "constnat", val = true },
+      } },
+      Actions = { { Type = "setint", var = "a", val = 1 } } },
+})",
+     true, "condition type 'constnat' is unknown here", 4},
+    {"a boolean constant without its value", kExit, R"(actions{
+    { Type = "spawntrigger", TriggerCount = 1,
+      Condition = {
+          type = 18 },
+      Actions = { { Type = "setint", var = "a", val = 1 } } },
+})",
+     true, "val not specified in constant node; Unknown error loading action: UNK", 2},
+    {"a misspelt action that a helper is given", kExit, R"(place.objective{ at = { 2000, FLOOR }, name = "bell",
+    actions = {
+        { Type = "unlockitm", unlock = "bell" },
+    } })",
+     true, "Unknown action type: unlockitm", 2},
+    {"a misspelt action that a helper keeps for every start", kExit, R"(script.at_every_start{
+    { Type = "togglefow", val = false },
+    { Type = "spawnfog" },
+})",
+     true, "Unknown action type: spawnfog", 2},
+    {"a helper's point that is a number", kExit, R"(place.guard{
+    at = 1900, facing = "left",
+})",
+     true, "guard: 'at' must be a position { x, y }"},
+    {"a helper's patrol that is a number", kExit, R"(place.guard{ at = { 1900, FLOOR },
+    patrol = 1900 })",
+     true, "guard: 'patrol' must be a list of numbers { 1900, 700, ... }"},
+    {"a helper's end that is a number", kExit, R"(place.hand_line{ from = { 1200, FLOOR + 300 },
+    to = 5 })",
+     true, "hand_line: 'to' must be a position { x, y }"},
+    {"a helper's argument left out", kExit, "dusk.house(1200, nil, FLOOR, 400)", true,
+     "house: 'width' (argument 2) is required"},
 };
 
 std::string WithMistake(std::string source, const sMistake& mistake)
