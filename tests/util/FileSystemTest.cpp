@@ -1,12 +1,14 @@
 #include "util/FileSystem.h"
 
+#include "support/Folders.h"
+#include "support/LogCapture.h"
 #include "support/TestFiles.h"
 #include "util/TextFileWriter.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 #include <sys/inotify.h>
-#include <tinyxml.h>
 #include <unistd.h>
 
 namespace
@@ -154,6 +156,25 @@ TEST(FileSystem, SavingReplacesTheFileAndLeavesNothingElse)
     EXPECT_EQ(Util::ListFiles("users/slot"), Names{"save.sav"});
 }
 
+TEST(FileSystem, ASaveWhoseFolderCannotBeMadeSaysWhy)
+{
+    TestFiles files;
+    fs::create_directories(files.Root() / "users");
+    std::ofstream(files.Root() / "users/notes") << "a file where a folder goes";
+    fs::create_directory_symlink(files.DataFolder(), files.Root() / "users/link");
+    const std::pair<const char*, const char*> saves[] = {
+        {"users/notes/save.sav", "Not a directory"},
+        {"users/notes/slot/save.sav", "Not a directory"},
+        {"users/link/slot/save.sav", "Permission denied"},
+    };
+    for (const auto& [path, cause] : saves)
+    {
+        LogCapture log;
+        EXPECT_FALSE(Util::SaveFile(path, "x"));
+        EXPECT_EQ(log.Count(std::string("Util::SaveFile( '") + path + "' ) -- " + cause), 1) << log.Text();
+    }
+}
+
 /// The names of the temporary files that a run of saves made, as the folder's watch saw them created.
 Names NamesOfTemporaries(const fs::path& folder, int saves)
 {
@@ -206,16 +227,26 @@ TEST(FileSystem, StartRemovesWhatInterruptedSavesLeftAndNothingElse)
     EXPECT_TRUE(fs::exists(files.DataFolder() / "settings.sav.A1b2C3"));
 }
 
-TEST(FileSystem, ParsesXml)
+TEST(FileSystem, ParsesXmlAndLogsADamagedFileOnce)
 {
     TestFiles files;
     files.Write("good.xml", "<font size='3'/>");
     files.Write("bad.xml", "<font size=");
-    TiXmlDocument good, bad;
+    files.Write("unfinished.xml", ReadTestsFile("util/unfinished_characters.xml"));
+    LogCapture log;
+    pugi::xml_document good, bad;
     ASSERT_TRUE(Util::LoadXMLFile("good.xml", good));
-    EXPECT_STREQ(good.RootElement()->Attribute("size"), "3");
-    EXPECT_FALSE(Util::LoadXMLFile("bad.xml", bad));
+    EXPECT_STREQ(good.child("font").attribute("size").value(), "3");
     EXPECT_FALSE(Util::LoadXMLFile("missing.xml", bad));
+    EXPECT_TRUE(log.lines.empty()) << log.Text();
+
+    for (const char* damaged : {"bad.xml", "unfinished.xml"})
+    {
+        log.Clear();
+        EXPECT_FALSE(Util::LoadXMLFile(damaged, bad)) << damaged;
+        ASSERT_EQ(log.errors.size(), 1u) << log.Text();
+        EXPECT_EQ(log.Count(std::string("Util::LoadXMLFile( '") + damaged + "' ) -- "), 1) << log.Text();
+    }
 }
 
 } // namespace

@@ -69,6 +69,7 @@ TEST_F(ContentBuilder, RedoesOnlyWhatChanged)
     std::filesystem::remove(content.DataFolder() / "sub/b c.boxes.lua");
     EXPECT_EQ(Build().upToDate, 2u);
     EXPECT_EQ(Output("sub/b c.sum"), "(absent)");
+    EXPECT_FALSE(std::filesystem::exists(out / "sub")) << "a folder that only it wrote to goes with it";
     EXPECT_EQ(Build("2").built.size(), 2u);
 }
 
@@ -144,7 +145,8 @@ TEST_F(ContentBuilder, ACheckReadsWhatWasBuiltAndRunsOverEverySourceOnceAnything
     content.Write("limit.boxes.lua", "box{ size = 10 }");
     EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"});
     EXPECT_EQ(checked, (Strings{"a.boxes.lua", "b.boxes.lua", "limit.boxes.lua"}));
-    EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"}) << "what failed is built again";
+    EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"});
+    EXPECT_EQ(checked, Strings{}) << "a refusal stands, unchecked, while nothing changes";
     content.Write("a.boxes.lua", "box{ size = 2 }");
     EXPECT_EQ(build(), Strings{});
     EXPECT_EQ(build(), Strings{});

@@ -7,6 +7,7 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace ContentBuild
@@ -96,14 +97,25 @@ std::string PlaceOfTable(lua_State* lua)
     return place;
 }
 
-/// The message handler of a run: an error raised inside a helper of lib/ names first the level's line that called it.
+/// Whether the message begins with "FILE:LINE:" of a file outside lib/.
+bool NamesALevelsLine(std::string_view message)
+{
+    const std::size_t colon = message.find(':');
+    std::size_t end = colon == std::string_view::npos ? colon : colon + 1;
+    while (end < message.size() && std::isdigit(static_cast<unsigned char>(message[end])))
+        ++end;
+    return end < message.size() && end > colon + 1 && message[end] == ':' && !IsHelperFile(message.substr(0, colon));
+}
+
+/// The message handler of a run: an error raised inside a helper of lib/, or one that names no line, names first the
+/// level's line that led to it.
 int NameTheCallersLine(lua_State* lua)
 {
     if (lua_type(lua, 1) != LUA_TSTRING)
         return 1;
     const std::string message = ToText(lua, 1);
     const std::string place = LevelPlace(lua);
-    if (!place.empty() && !message.starts_with(place + ":"))
+    if (!place.empty() && !NamesALevelsLine(message))
         lua_pushstring(lua, (place + ": " + message).c_str());
     return 1;
 }
