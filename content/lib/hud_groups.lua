@@ -189,9 +189,9 @@ end
 
 local function notices()
     notice("unlock", { 0.5, 0.28 }, 0.5, 2)
-    notice("objective", { 0.2, 0.72 }, 0.3, 1)
-    notice("seal", { 0.2, 0.58 }, 0.3, 1)
-    notice("style_unlock", { 0.8, 0.58 }, 0.3, 1)
+    notice("objective", { 0.2, 0.72 }, 0.36, 1)
+    notice("seal", { 0.2, 0.58 }, 0.36, 1)
+    notice("style_unlock", { 0.8, 0.58 }, 0.36, 1)
 end
 
 local function buttonMap()
