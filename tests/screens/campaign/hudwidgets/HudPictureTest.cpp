@@ -1,5 +1,6 @@
 #include "screens/campaign/hudwidgets/HudStage.h"
 
+#include "presentation/scene/VendrillsRenderer.h"
 #include "sim/game/PlayerInventoryComponent.h"
 #include "support/Printers.h"
 #include "support/gpu/ReferenceImage.h"
@@ -45,6 +46,23 @@ TEST(HudPicture, DrawsTheGroupsWhereTheLayoutPutsThem)
     const auto [fifthX, fifthY] = Pixel({0.12f + 4 * 0.024f, 0.92f});
     EXPECT_EQ(picture.Mismatch(fifthX, fifthY, {0, 0, 0}, 2), "") << "no fifth pip at base health";
     EXPECT_EQ(MismatchFromReference(picture, "screens/campaign/hudwidgets", "hud"), "");
+}
+
+/// The icon of a save, at a checkpoint, shows beside the item in hand and its key, not over them.
+TEST(HudPicture, TheSavingIconStandsClearOfTheItemInHand)
+{
+    HudStage stage;
+    stage.form.inventory.Update(0.0f, stage.Player());
+    for (const char* path : {"activeItemGrp.activeItem", "activeItemGrp.activeItemTxt", "activeItemGrp.activeItemKey"})
+    {
+        const UI::WidgetInstance& widget = stage.Find(path);
+        const Vect2 at = widget.GetAbsolutePosition();
+        const Vect2 size = widget.GetSize();
+        const Vect2 centre{at.x * 1280.0f, at.y * 720.0f};
+        const Vect2 half{size.x * 640.0f, size.y * 360.0f};
+        const AABB box{centre - half, centre + half};
+        EXPECT_FALSE(box.Intersects(Rendering::kBusyIconBox)) << path;
+    }
 }
 
 } // namespace
