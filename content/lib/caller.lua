@@ -23,6 +23,7 @@ end
 
 --- Stops the build at the level's line unless the helper's table has each of the keys.
 function caller.need(t, helper, ...)
+    if t ~= nil and type(t) ~= "table" then fail(helper, "takes a table of its keys { ... }") end
     for _, key in ipairs({ ... }) do
         if (t or {})[key] == nil then fail(helper, "'" .. key .. "' is required") end
     end

@@ -148,6 +148,8 @@ const sMistake kMistakes[] = {
      true, "hand_line: 'to' must be a position { x, y }"},
     {"a helper's argument left out", kExit, "dusk.house(1200, nil, FLOOR, 400)", true,
      "house: 'width' (argument 2) is required"},
+    {"a helper given a number in place of its keys", kExit, "place.guard(1900)", true,
+     "guard: takes a table of its keys { ... }"},
     {"a single action where a helper wants its list, which would never run", kExit,
      "script.at_every_start{ Type = \"togglefow\", val = false }", true,
      "at_every_start: 'list' (argument 1) must be a list of actions { { Type = ... }, ... }"},
