@@ -153,6 +153,7 @@ Strings = {
     controls_pad_hide = "Use",
     controls_pad_attack = "Strike",
     controls_pad_throw = "Throw",
+    controls_pad_pause = "Pause",
 
     -- The title, the main menu and its notices.
     title_continue = "Press Start",
@@ -204,7 +205,7 @@ Strings = {
     pause_restartlevel = "Restart Level",
     pause_quit = "Quit Level",
     ["0x625A6267"] = "Quit Level",
-    ["0xD949A768"] = "Leave this level? Progress since the level began will be lost.",
+    ["0xD949A768"] = "Leave this level? Play up to the last checkpoint and the scrolls you found are kept.",
     pause_confirm_restartlevel_title = "Restart Level",
     pause_confirm_restartlevel_text = "Start this level again from its beginning?",
     pause_confirm_restartcheckpoint_title = "Last Checkpoint",

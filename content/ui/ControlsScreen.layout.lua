@@ -1,4 +1,5 @@
 -- The controls: the keyboard's keys, which the player rebinds by clicking a row, and a picture of the pad's.
+local panel = dofile("lib/panel.lua")
 local kCaption = { font = "uifont", size = 24, colour = { 236, 226, 204 }, align = "left", valign = "centre" }
 -- A centred label counts its lines by the ink it draws, and a dash alone would count none and sink to the bottom:
 -- the key texts hang from the top of their boxes instead, lowered so that their one line sits in the row's middle.
@@ -48,13 +49,13 @@ for i, slot in ipairs(kSlots) do
 end
 
 image{ name = "shade", at = { 0.5, 0.5 }, size = { 1, 1 }, texture = "dialog_shade.tex", colour = { 0, 0, 0, 200 } }
-image{ name = "board", at = { 0.5, 0.5 }, size = { 0.94, 0.94 }, texture = "dialog_panel.tex" }
-label{ name = "headerTxt", at = { 0.5, 0.9 }, size = { 0.5, 0.07 }, text = "#controls_header",
+local inside = panel.Board("board", { 0.5, 0.5 }, { 0.94, 0.94 })
+label{ name = "headerTxt", at = { 0.5, panel.Below(inside, 0.07) }, size = { 0.5, 0.07 }, text = "#controls_header",
        style = { font = "uifont", size = 32, colour = { 240, 196, 96 }, align = "centre", valign = "centre" } }
 group{ name = "keyboardGroup", at = { 0.5, 0.5 }, children = slots }
 
 -- The pad's controls beside the parts that work them: the triggers and shoulders above, the sticks and the cross on the
--- left, the face buttons on the right from Y down to A.
+-- left with Back under them, the face buttons on the right from Y down to A, and Start under those.
 local kPadText = { font = "uifont", size = 24, colour = { 236, 226, 204 }, align = "left", valign = "centre" }
 local kPadTextRight = { font = "uifont", size = 24, colour = { 236, 226, 204 }, align = "right", valign = "centre" }
 local function pad_label(name, text, x, y)
@@ -72,14 +73,17 @@ group{ name = "xboxControllerGroup", at = { 0.5, 0.5 }, visible = false, childre
     pad_label("attackTxt", "#controls_pad_attack", 0.32, 0.08),
     pad_label("hideTxt", "#controls_pad_hide", 0.32, 0.0),
     pad_label("jumpTxt", "#controls_pad_jump", 0.32, -0.08),
+    pad_label("mapTxt", "#controls_map", -0.32, -0.16),
+    pad_label("pauseTxt", "#controls_pad_pause", 0.32, -0.16),
 } }
 
 -- A pad's A, B and X reach accept, cancel and defaults, its triggers the pages: the screen moves the focus first.
 local kFooter = { { "acceptBtn", "#settings_accept", 0.2, "a" }, { "cancelBtn", "#dialog_cancel", 0.38, "b" },
                   { "revertBtn", "#settings_defaults", 0.56, "x" }, { "prevBtn", "#controls_keyboard", 0.8, "left_trigger" },
                   { "nextBtn", "#controls_pad", 0.8, "right_trigger" } }
+local kFooterY = panel.Above(inside, 0.07)
 for i, entry in ipairs(kFooter) do
-    button{ name = entry[1], at = { entry[3], 0.11 }, size = { 0.16, 0.07 }, text = entry[2], style = kButtonText,
+    button{ name = entry[1], at = { entry[3], kFooterY }, size = { 0.16, 0.07 }, text = entry[2], style = kButtonText,
             textures = kButtonTextures,
             neighbours = { up = "keyboardGroup.mapBtn", left = i > 1 and kFooter[i - 1][1] or nil,
                            right = i < 4 and kFooter[i + 1][1] or (i == 4 and "acceptBtn" or nil) },

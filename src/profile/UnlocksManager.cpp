@@ -117,11 +117,8 @@ const UnlocksManager::sEquipSlot* UnlocksManager::FindEquipSlot(cHashedString id
 cHashedString UnlocksManager::FindRadialPosition(cHashedString unlockId) const
 {
     const sUnlock* unlock = FindUnlock(unlockId);
-    if (!unlock || !unlock->equipSlot)
-        return {};
-    const auto slot = std::ranges::find_if(
-        equipSlots, [&](const sEquipSlot& s) { return s.id == unlock->equipSlot || s.equipType == unlock->equipSlot; });
-    return slot != equipSlots.end() ? slot->radialPos : cHashedString();
+    const sEquipSlot* slot = unlock && unlock->equipSlot ? FindEquipSlot(unlock->equipSlot) : nullptr;
+    return slot ? slot->radialPos : cHashedString();
 }
 
 void UnlocksManager::CollectUnlocks(std::vector<sUnlock>& out, cHashedString category, cHashedString level,

@@ -75,7 +75,8 @@ public:
     const sUnlock* FindUnlock(cHashedString id) const;
     const sCategory* FindCategory(cHashedString id) const;
     const sEquipSlot* FindEquipSlot(cHashedString id) const;
-    /// The radial position of the first slot whose id or equip type is the unlock's slot; none without one.
+    /// The radial position of the slot that the unlock names by its id; none without one. An unlock that names an
+    /// equip type, which several slots may share, has none, and its item goes where its own attributes place it.
     cHashedString FindRadialPosition(cHashedString unlockId) const;
     /// Copies of the unlocks of this category, level and slot, none matching any, in load order.
     void CollectUnlocks(std::vector<sUnlock>& out, cHashedString category, cHashedString level,

@@ -23,8 +23,9 @@ void WearCostumeOf(Sim::cGameItem& player, cHashedString unlock)
         player.SetCostume(costume->id);
 }
 
-/// The consumable that the unlock gives goes into the slot's radial position, in place of what was there.
-void Equip(Sim::cPlayerInventoryComponent& inventory, const sEquipSlotState& state)
+/// The consumable that the unlock gives goes into the slot's radial position, in place of what was there. Gives its
+/// name, or none when nothing was equipped.
+cHashedString Equip(Sim::cPlayerInventoryComponent& inventory, const sEquipSlotState& state)
 {
     const UnlocksManager::sEquipSlot* slot =
         UnlocksManager::Exists() ? UnlocksManager::Instance().FindEquipSlot(state.slot) : nullptr;
@@ -32,8 +33,9 @@ void Equip(Sim::cPlayerInventoryComponent& inventory, const sEquipSlotState& sta
     const auto consumable = std::ranges::find_if(
         consumables, [&](const Sim::sConsumableDef& def) { return def.GivingUnlock() == state.equipped; });
     if (!slot || !slot->radialPos || consumable == consumables.end())
-        return;
+        return {};
     inventory.AddToInventory(consumable->name, slot->radialPos);
+    return consumable->name;
 }
 
 } // namespace
@@ -49,15 +51,19 @@ void cGame::ApplyLoadout(const std::vector<sEquipSlotState>& slots)
     if (UnlocksManager::Exists())
         for (const UnlocksManager::sEquipSlot& slot : UnlocksManager::Instance().GetEquipSlots())
             inventory->ClearRadialItem(slot.radialPos);
+    cHashedString first;
     for (const sEquipSlotState& state : slots)
     {
         if (!state.equipped)
             continue;
         if (state.equipType == kCostumeType)
             WearCostumeOf(*player, state.equipped);
-        else
-            Equip(*inventory, state);
+        else if (const cHashedString equipped = Equip(*inventory, state); !first)
+            first = equipped;
     }
+    // Each item that asks to be selected takes the hand as it is added; he starts with the loadout's first.
+    if (first)
+        inventory->SelectItem(first);
     if (Sim::TargetingComponent* targeting = player->GetTargeting())
         targeting->Reset();
     player->SendStateGraphEvent(kLoadoutChanged);

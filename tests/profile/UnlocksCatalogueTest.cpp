@@ -75,10 +75,10 @@ TEST_F(UnlocksCatalogue, CollectingKeepsTheFileOrder)
     EXPECT_EQ(Ids(found), (std::vector{"mid"_hash}));
 }
 
-TEST_F(UnlocksCatalogue, RadialPositionComesFromTheSlotByIdOrByType)
+TEST_F(UnlocksCatalogue, RadialPositionComesFromTheSlotOfTheUnlocksId)
 {
     const UnlocksManager unlocks;
-    EXPECT_EQ(unlocks.FindRadialPosition("zeta"_hash), "dart"_hash);
+    EXPECT_EQ(unlocks.FindRadialPosition("zeta"_hash), cHashedString()) << "an equip type names no one slot";
     EXPECT_EQ(unlocks.FindRadialPosition("alpha"_hash), "noisemaker"_hash);
     EXPECT_EQ(unlocks.FindRadialPosition("mid"_hash), cHashedString()) << "no slot";
     EXPECT_EQ(unlocks.FindRadialPosition("nothing"_hash), cHashedString());

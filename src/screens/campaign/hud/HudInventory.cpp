@@ -114,6 +114,8 @@ void HudInventory::Update(float dt, const Sim::cGameItem& player)
         vanishTimer -= dt;
         if (!(vanishTimer > 0.0f))
             Close(*inventory);
+        else // An item that the pick itself gains arrives a tick later.
+            radialMenu.Refresh(*inventory);
         return;
     }
     ShowSelection(*inventory);

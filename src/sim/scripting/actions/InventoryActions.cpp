@@ -3,6 +3,8 @@
 #include "sim/movement/UsableComponent.h"
 #include "sim/scripting/actions/ActionKit.h"
 
+#include <algorithm>
+
 namespace Sim
 {
 namespace
@@ -109,7 +111,15 @@ struct EquipItemAction final : UnlockAction
         if (!unlock)
             return inventory.SelectItem(inventory.GetSelectedItem());
         Purchase(inventory, unlock);
-        inventory.AddToInventory(unlock, FindRadialPosition(unlock));
+        inventory.AddToInventory(unlock, PlaceFor(inventory));
+    }
+
+    /// An item that he carries already keeps its place, which a loadout may have chosen.
+    cHashedString PlaceFor(const Inventory& inventory) const
+    {
+        const auto& items = inventory.GetItems();
+        const auto carried = std::ranges::find(items, unlock, &sInventoryItem::name);
+        return carried != items.end() && carried->slot ? carried->slot : FindRadialPosition(unlock);
     }
 };
 

@@ -96,6 +96,33 @@ TEST_F(CampaignHud, ItemKeysPickFromTheSelectorOfTheRunningGame)
     EXPECT_TRUE(Shown("activeItemGrp"));
 }
 
+// A first start's loadout gives him the dart alone. Key 4 picks the empty place below, where the player's own controls
+// then give him the noise maker: it stays there, beside the dart, and its label is that place's key.
+TEST_F(CampaignHud, AnItemGainedInPlayTakesItsOwnPlaceAndThatPlacesKey)
+{
+    play.Game().ApplyLoadout({{"slot_gadget_a"_hash, "gadget"_hash, LocString(), "dart"_hash},
+                              {"slot_gadget_b"_hash, "gadget"_hash, LocString(), {}}});
+    const Sim::cPlayerInventoryComponent& inventory = *play.Game().GetSimulation().GetPlayerItem(0)->GetInventory();
+    play.Frame();
+    ASSERT_EQ(inventory.GetRadialItem("down"_hash), cHashedString());
+    ASSERT_EQ(Text("activeItemGrp.activeItemKey"), "1");
+
+    const auto key = std::uint32_t(Input::KeyIdFromVirtualKey(Platform::KeyCode('4')));
+    play.Send({.kind = Input::EventKind::KeyPress, .slot = Input::kKeyboardSlot, .key = key});
+    Input::sControllerState held;
+    held.Press(Input::GameControl::Item2);
+    play.game.Step(held);
+    play.game.Step();
+    play.Frame();
+    EXPECT_EQ(inventory.GetRadialItem("up"_hash), "dart"_hash);
+    EXPECT_EQ(inventory.GetRadialItem("down"_hash), "noisemaker"_hash);
+    EXPECT_TRUE(Shown("radialMenu.item2.icon.image")) << "the open selector shows it as it arrives";
+    EXPECT_TRUE(Shown("radialMenu.item0.icon.image"));
+    play.Frames(120);
+    EXPECT_EQ(inventory.GetSelectedItem(), "noisemaker"_hash);
+    EXPECT_EQ(Text("activeItemGrp.activeItemKey"), "4");
+}
+
 TEST_F(CampaignHud, SimulationEventsChangeTheHudAsTheirRowsSay)
 {
     play.Screen().SetHudFlags(ProfileSettings{}); // As the player's stored settings do on activation.

@@ -45,6 +45,23 @@ TEST(GameLoadout, TheSlotsDressAndEquipThePlayerAndAnEmptySlotLeavesItsPositionE
         game.Step();
 }
 
+TEST(GameLoadout, TheHandHoldsTheLoadoutsFirstItem)
+{
+    TestGame game;
+    const Sim::cPlayerInventoryComponent& inventory = *game.Simulation().GetPlayerItem(0)->GetInventory();
+    const std::pair<const char*, const char*> orders[] = {{"dart", "noisemaker"}, {"noisemaker", "dart"}};
+    for (const auto& [first, second] : orders)
+    {
+        game.Game().ApplyLoadout({Slot("slot_costume", "costume", nullptr), Slot("slot_gadget_a", "gadget", first),
+                                  Slot("slot_gadget_b", "gadget", second)});
+        EXPECT_EQ(inventory.GetSelectedItem(), cHashedString(first)) << first << " first";
+        EXPECT_EQ(inventory.GetRadialItem("up"_hash), cHashedString(first));
+        EXPECT_EQ(inventory.GetRadialItem("down"_hash), cHashedString(second));
+    }
+    game.Game().ApplyLoadout({Slot("slot_gadget_a", "gadget", nullptr), Slot("slot_gadget_b", "gadget", "noisemaker")});
+    EXPECT_EQ(inventory.GetSelectedItem(), "noisemaker"_hash) << "the first slot left empty";
+}
+
 TEST(GameLoadout, ALevelStartsWithTheLoadoutConfirmedBeforeIt)
 {
     TestGame game;

@@ -130,6 +130,10 @@ TEST_F(PauseInPlayTest, QuitAndYesEndTheLevel)
     play.ReleaseControl(GameControl::Pause);
     play.Frame();
     Click(Pause(), "quitBtn");
+    // The level select then offers to go on from the last checkpoint, and every scroll found is already stored.
+    const std::string question = LocString::LocStringByHash(cHashedString{0xD949A768}).ToUtf8();
+    EXPECT_NE(question.find("last checkpoint"), std::string::npos) << question;
+    EXPECT_NE(question.find("scrolls you found are kept"), std::string::npos) << question;
     Tap(KeyId::Left);
     Tap(KeyId::Enter);
     EXPECT_FALSE(Pause().IsScreenActive());

@@ -163,4 +163,27 @@ TEST_F(ControlsScreenTest, APadOpensThePadsPageWithNothingFocused)
     EXPECT_TRUE(FrontEndStage::IsFocused(Screen(), "keyboardGroup.moveUpBtn"));
 }
 
+TEST_F(ControlsScreenTest, OnThePadsPageTheFirstPressShowsTheFocusAndTheSecondActs)
+{
+    using Platform::PadKey;
+    Start();
+    for (const auto& [key, focused] : {std::pair{PadKey::A, "acceptBtn"}, std::pair{PadKey::B, "cancelBtn"},
+                                       std::pair{PadKey::DpadRight, "acceptBtn"}, std::pair{PadKey::StickDown, "acceptBtn"}})
+    {
+        Open(Screen(), 0);
+        stage.TapPad(key);
+        stage.Update();
+        EXPECT_TRUE(Screen().IsScreenActive()) << focused;
+        EXPECT_TRUE(FrontEndStage::IsFocused(Screen(), focused)) << focused;
+        EXPECT_EQ(stage.TakeSounds(), Strings{"tovak/GUI/navigate"}) << focused;
+        stage.host->GetManager().DeactivateForm(Screen().GetScreenId());
+        stage.Update();
+    }
+    Open(Screen(), 0);
+    stage.TapPad(PadKey::B);
+    stage.TapPad(PadKey::B);
+    stage.Update();
+    EXPECT_FALSE(Screen().IsScreenActive());
+}
+
 } // namespace

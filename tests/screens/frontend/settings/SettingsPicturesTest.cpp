@@ -49,10 +49,12 @@ TEST_F(SettingsPictures, TheKeyboardsKeysWithAKeyTakenFromRun)
     Matches("controls_waiting");
 }
 
-TEST_F(SettingsPictures, ThePadsPage)
+TEST_F(SettingsPictures, ThePadsPageAndTheFocusThatItsFirstPressShows)
 {
     Open(help->GetControls(), 0);
     Matches("controls_pad");
+    stage.TapPad(Platform::PadKey::DpadDown);
+    Matches("controls_pad_focus");
 }
 
 TEST_F(SettingsPictures, TheGammaQuestion)

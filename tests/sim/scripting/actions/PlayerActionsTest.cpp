@@ -80,9 +80,14 @@ TEST_F(PlayerActions, AnEquippedItemTakesTheRadialPositionOfItsSlot)
     SetRadialPositionLookup(
         [](cHashedString unlock) { return unlock == "smoke"_hash ? "down"_hash : cHashedString(); });
     Run("Type = 'equipitem', unlock = 'smoke'", "");
-    SetRadialPositionLookup({});
     EXPECT_EQ(inventory.GetRadialItem("down"_hash), "smoke"_hash);
     EXPECT_EQ(inventory.GetRadialItem("up"_hash), cHashedString());
+
+    inventory.AddToInventory("smoke"_hash, "left"_hash); // As a loadout places it.
+    Run("Type = 'equipitem', unlock = 'smoke'", "");
+    SetRadialPositionLookup({});
+    EXPECT_EQ(inventory.GetRadialItem("left"_hash), "smoke"_hash) << "carried already, it keeps its place";
+    EXPECT_EQ(inventory.GetRadialItem("down"_hash), cHashedString());
 }
 
 TEST_F(PlayerActions, GestureIsListenedForOnItsStickUntilCleared)
