@@ -1,5 +1,8 @@
 #include "input/KeyboardInputController.h"
 #include "profile/ProfileManager.h"
+#include "screens/campaign/GameScreen.h"
+#include "screens/frontend/UIHost.h"
+#include "screens/frontend/map/MapDialog.h"
 #include "session/LocalGame.h"
 #include "sim/core/Simulation.h"
 #include "support/app/AppWalk.h"
@@ -94,8 +97,6 @@ private:
 class PadPlay : public testing::Test
 {
 protected:
-    static constexpr int kFramesForAPoll = 240;
-
     PadPlay() { Listen(); }
 
     /// Counts the pad's presses and releases as the screens get them.
@@ -127,15 +128,18 @@ protected:
         app.Run(2);
     }
 
-    /// Runs frames, giving the input thread time to poll between them, until `done` holds.
+    /// Runs frames, giving the input thread time to poll between them, until `done` holds. Pads are looked for
+    /// every two seconds.
     bool Await(const std::function<bool()>& done)
     {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         return app.RunUntil(
             [&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                return done();
+                return done() || std::chrono::steady_clock::now() > deadline;
             },
-            kFramesForAPoll);
+            WholeApp::kPatience) &&
+               done();
     }
 
     /// Pressed and released as the input thread polls it, each seen by the screens.
@@ -179,6 +183,106 @@ protected:
         return TapUntil(PadKey::A, layout);
     }
 
+    /// The stick pushed over one way until the screens see it, then let go.
+    void Push(float x, float y, PadKey key)
+    {
+        const auto code = std::uint32_t(key);
+        const int released = releases[code];
+        pad->Stick(x, y);
+        EXPECT_TRUE(Await([&] { return presses[code] > 0 && releases[code] == released; }));
+        pad->Stick(0.0f, 0.0f);
+        EXPECT_TRUE(Await([&] { return releases[code] > released; })) << "the stick stays pushed";
+    }
+
+    /// What the level's player was given at the last tick.
+    Input::sControllerState Record()
+    {
+        const LocalGame* game = app.App().GetGame();
+        return game ? game->GetSimulation().GetController(0) : Input::sControllerState{};
+    }
+
+    /// While the key is held, the player's record shows the control.
+    bool Gives(PadKey key, GameControl control)
+    {
+        pad->Hold(key, true);
+        const bool given = Await([&] { return Record().IsDown(control); });
+        pad->Hold(key, false);
+        Await([&] { return !Record().IsDown(control); });
+        return given;
+    }
+
+    bool GivesFromTheKeyboard(KeyCode key, GameControl control)
+    {
+        app.Key(key, true);
+        const bool given = app.RunUntil([&] { return Record().IsDown(control); }, 30);
+        app.Key(key, false);
+        app.RunUntil([&] { return !Record().IsDown(control); }, 30);
+        return given;
+    }
+
+    bool WalksRight()
+    {
+        pad->Stick(1.0f, 0.0f);
+        const bool walks = Await([&] { return Record().axes[Input::kLeftX] > 0.5f; });
+        pad->Stick(0.0f, 0.0f);
+        Await([&] { return Record().axes[Input::kLeftX] == 0.0f; });
+        return walks;
+    }
+
+    bool WalksRightOnTheKeyboard()
+    {
+        app.Key(KeyCode('D'), true);
+        const bool walks = app.RunUntil([&] { return Record().axes[Input::kLeftX] > 0.5f; }, 30);
+        app.Key(KeyCode('D'), false);
+        app.Run(2);
+        return walks;
+    }
+
+    bool IsPlaying() { return app.App().GetState() == AppState::Playing && app.ActiveScreens().size() == 2; }
+
+    /// A question that the pad opened shows with nothing focused, and the pad's A answers yes.
+    void AnswerYes()
+    {
+        EXPECT_FALSE(app.IsFocused("yesBtn") || app.IsFocused("noBtn")) << "opened by the pad; " << app.DescribeScreens();
+        Tap(PadKey::A);
+    }
+
+    /// From the help and options over the pause menu, back to play with B.
+    void ResumeFromTheHelp()
+    {
+        Tap(PadKey::B);
+        ASSERT_TRUE(app.RunUntil([&] { return !app.IsActive("HelpOptionsDialog.dulo"); }, 60)) << app.DescribeScreens();
+        Tap(PadKey::B);
+        ASSERT_TRUE(app.RunUntil([&] { return IsPlaying(); }, 120)) << "B resumes; " << app.DescribeScreens();
+    }
+
+    /// The pad's stick, buttons, d-pad and triggers and the keyboard's keys all reach the player; the pad's Start
+    /// and the keyboard's Escape pause, and B resumes.
+    void ExpectBothDevicesPlay()
+    {
+        EXPECT_TRUE(WalksRight());
+        const std::pair<PadKey, GameControl> kPlay[] = {
+            {PadKey::A, GameControl::Jump},           {PadKey::B, GameControl::Use},
+            {PadKey::X, GameControl::Attack},         {PadKey::Y, GameControl::Throw},
+            {PadKey::DpadUp, GameControl::Item1},     {PadKey::DpadLeft, GameControl::Item3},
+            {PadKey::RightTrigger, GameControl::Run}, {PadKey::LeftTrigger, GameControl::Sneak},
+        };
+        for (const auto& [key, control] : kPlay)
+            EXPECT_TRUE(Gives(key, control)) << "pad key " << int(key) << " gives control " << int(control);
+        EXPECT_TRUE(WalksRightOnTheKeyboard());
+        EXPECT_TRUE(GivesFromTheKeyboard(KeyCode('4'), GameControl::Item2));
+        for (const bool fromThePad : {true, false})
+        {
+            if (fromThePad)
+                Tap(PadKey::Start);
+            else
+                app.TapKey(KeyCode::Escape);
+            EXPECT_TRUE(AppWalk::WaitFor(app, "PauseDialog.dulo", 60)) << (fromThePad ? "Start" : "Escape");
+            Tap(PadKey::B);
+            EXPECT_TRUE(app.RunUntil([&] { return IsPlaying(); }, 120)) << "B resumes; " << app.DescribeScreens();
+        }
+    }
+
     std::map<std::uint32_t, int> presses;
     std::map<std::uint32_t, int> releases;
     AppFolder folder{kSmallWindow};
@@ -202,22 +306,114 @@ TEST_F(PadPlay, FromTheTitleToPlayAndBackThePadAloneDoesWhatTheReadmeSays)
 {
     ASSERT_TRUE(AppWalk::ReachTheTitle(app));
     PlugIn();
-    const UI::cScreenManager& screens = app.UI().GetManager();
+    const UI::cScreenManager* screens = &app.UI().GetManager();
     const Input::ControllerInterface* thePad = &app.App().GetInput().GetController(0);
-    EXPECT_EQ(screens.GetLabelGlyphSource(), thePad) << "texts show the pad's buttons once it is in";
-    EXPECT_EQ(screens.GetButtonGlyphSource(), thePad);
+    EXPECT_EQ(screens->GetLabelGlyphSource(), thePad) << "texts show the pad's buttons once it is in";
+    EXPECT_EQ(screens->GetButtonGlyphSource(), thePad);
 
+    // The menus: the d-pad and the stick move between entries, A chooses and B goes back.
     ASSERT_TRUE(TapUntil(PadKey::A, "MainMenuScreen.dulo"));
-    // A first start's settings accepted from the pad store the keyboard's keys.
     ASSERT_TRUE(Choose("helpBtn", PadKey::DpadDown, "HelpOptionsDialog.dulo"));
+    Tap(PadKey::B);
+    ASSERT_TRUE(app.RunUntil([&] { return !app.IsActive("HelpOptionsDialog.dulo"); }, 60)) << app.DescribeScreens();
+    ASSERT_TRUE(MoveFocusTo("spBtn", PadKey::DpadUp));
+    Push(0.0f, -1.0f, PadKey::StickDown);
+    EXPECT_FALSE(app.IsFocused("spBtn")) << app.DescribeScreens();
+    Push(0.0f, 1.0f, PadKey::StickUp);
+    ASSERT_TRUE(app.IsFocused("spBtn")) << app.DescribeScreens();
+
+    // The campaign, which asks of the gamma first only in the full screen.
+    ASSERT_TRUE(TapUntil(PadKey::A, "levelselectscreen.dulo"));
+
+    // The level select: X and B first move to their button, then press it; A plays.
+    Tap(PadKey::X);
+    EXPECT_TRUE(app.IsFocused("leaderboardBtn")) << app.DescribeScreens();
+    ASSERT_TRUE(TapUntil(PadKey::X, "LeaderboardsScreen.dulo"));
+    Tap(PadKey::B);
+    ASSERT_TRUE(app.RunUntil([&] { return !app.IsActive("LeaderboardsScreen.dulo"); }, 60)) << app.DescribeScreens();
+    // Back from the boards nothing is focused, and B goes back at once.
+    Tap(PadKey::B);
+    ASSERT_TRUE(app.RunUntil([&] { return !app.IsActive("levelselectscreen.dulo"); }, 60)) << app.DescribeScreens();
+    ASSERT_TRUE(Choose("spBtn", PadKey::DpadUp, "levelselectscreen.dulo"));
+    ASSERT_TRUE(TapUntil(PadKey::A, "LoadingScreen.dulo"));
+
+    // The shop's A is done, the loadout's A its button; each question is answered by the pad's A.
+    ASSERT_TRUE(AppWalk::WaitFor(app, "shop.dulo"));
+    for (int step = 0; step < 16 && !IsPlaying(); ++step)
+    {
+        if (app.IsActive("ModalDialog.dulo"))
+            AnswerYes();
+        else if (app.IsActive("loadout.dulo") || app.IsActive("shop.dulo"))
+            Tap(PadKey::A);
+        app.RunUntil([&] { return IsPlaying() || app.IsActive("ModalDialog.dulo"); }, 60);
+    }
+    ASSERT_TRUE(app.RunUntil([&] { return app.App().GetState() == AppState::Playing; })) << app.DescribeScreens();
+
+    // The level's opening: Start asks whether to skip it, and yes does; then Start pauses.
+    for (int tap = 0; tap < 16 && !app.IsActive("PauseDialog.dulo"); ++tap)
+    {
+        if (app.IsActive("SkipMovieDialog.dulo"))
+            AnswerYes();
+        else
+            Tap(PadKey::Start);
+        app.RunUntil([&] { return app.IsActive("PauseDialog.dulo") || app.IsActive("SkipMovieDialog.dulo"); }, 30);
+    }
+    ASSERT_TRUE(app.IsActive("PauseDialog.dulo")) << "Start pauses; " << app.DescribeScreens();
+
+    // Settings from the pause menu: the music lowered, then cancelled and the change discarded.
+    ASSERT_TRUE(Choose("helpOptionsBtn", PadKey::DpadDown, "HelpOptionsDialog.dulo"));
+    ASSERT_TRUE(Choose("settingsBtn", PadKey::DpadDown, "SettingsDialog.dulo"));
+    Tap(PadKey::DpadLeft);
+    Tap(PadKey::B);
+    ASSERT_TRUE(AppWalk::WaitFor(app, "ModalDialog.dulo", 60));
+    AnswerYes();
+    ASSERT_TRUE(app.RunUntil([&] { return !app.IsActive("SettingsDialog.dulo"); }, 60)) << app.DescribeScreens();
+    ResumeFromTheHelp();
+
+    // The level: each of the pad's controls, and the keyboard's, reach the player.
+    ExpectBothDevicesPlay();
+
+    // A first start's settings accepted from the pad with no change store the keyboard's keys.
+    ASSERT_TRUE(TapUntil(PadKey::Start, "PauseDialog.dulo"));
+    ASSERT_TRUE(Choose("helpOptionsBtn", PadKey::DpadDown, "HelpOptionsDialog.dulo"));
     ASSERT_TRUE(Choose("settingsBtn", PadKey::DpadDown, "SettingsDialog.dulo"));
     Tap(PadKey::A);
     ASSERT_TRUE(app.RunUntil([&] { return !app.IsActive("SettingsDialog.dulo"); }, 60)) << app.DescribeScreens();
     EXPECT_EQ(StoredSettings().bindings, Input::KeyboardDefaultBindings());
-    EXPECT_EQ(KeyboardBindings(app), Input::KeyboardDefaultBindings());
+    ResumeFromTheHelp();
+    ExpectBothDevicesPlay();
+
+    // The map: Back opens it, the triggers zoom, the stick moves it and B closes it.
+    ASSERT_TRUE(TapUntil(PadKey::Back, "MapDialog.dulo"));
+    const MapRenderer& map = app.UI().GetGameScreen()->GetMapDialog().GetRenderer();
+    const float zoom = map.GetZoom();
+    pad->Hold(PadKey::RightTrigger, true);
+    EXPECT_TRUE(Await([&] { return map.GetZoom() != zoom; })) << "the trigger zooms";
+    pad->Hold(PadKey::RightTrigger, false);
+    const Vect2 centre = map.GetViewCentre();
+    pad->Stick(1.0f, 0.0f);
+    EXPECT_TRUE(Await([&] { return map.GetViewCentre().x != centre.x; })) << "the stick moves the map";
+    pad->Stick(0.0f, 0.0f);
     Tap(PadKey::B);
-    ASSERT_TRUE(AppWalk::WaitFor(app, "MainMenuScreen.dulo", 60));
-    EXPECT_FALSE(app.IsActive("HelpOptionsDialog.dulo")) << "B closes";
+    ASSERT_TRUE(app.RunUntil([&] { return IsPlaying(); }, 120)) << "B closes the map; " << app.DescribeScreens();
+
+    // Texts show the keyboard's keys again once the pad is out.
+    Unplug();
+    EXPECT_EQ(screens->GetLabelGlyphSource(), &app.App().GetInput().GetKeyboardController());
+    EXPECT_EQ(screens->GetButtonGlyphSource(), nullptr);
+
+    // The next start, with no pad at first: the keyboard plays with its keys, then the pad with its own.
+    pad.reset();
+    app.Restart();
+    Listen();
+    EXPECT_EQ(KeyboardBindings(app), Input::KeyboardDefaultBindings());
+    ASSERT_TRUE(AppWalk::ReachTheTitle(app));
+    ASSERT_TRUE(AppWalk::OpenTheMainMenu(app));
+    ASSERT_TRUE(AppWalk::OpenTheLevelSelect(app));
+    ASSERT_TRUE(AppWalk::ChooseTheLevel(app));
+    ASSERT_TRUE(AppWalk::PassTheShopAndLoadout(app));
+    PlugIn();
+    ExpectBothDevicesPlay();
 }
 
 } // namespace
