@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# scripts/fuzz.sh SECONDS: runs each fuzz target of tests/fuzz for SECONDS, and fails on any report (a memory fault,
-# undefined behaviour, a leak, an input that takes over 10 s, an allocation over 512 MiB). Each target starts from the
-# files of the built content that it reads and from fixtures of its own; what it finds new is kept in
-# build/fuzz/corpus for the next run, and a failing input is left in build/fuzz/reports with the log.
+# scripts/fuzz.sh SECONDS [NAME...]: runs each fuzz target of tests/fuzz for SECONDS, or only those named (a program's
+# name without "fuzz-", such as credits or font), and fails on any report (a memory fault, undefined behaviour, a leak,
+# an input that takes over 10 s, an allocation over 512 MiB). Each target starts from the files of the built content
+# that it reads, from fixtures of its own and from the inputs kept in tests/fuzz/corpus/NAME; what it finds new is kept
+# in build/fuzz/corpus for the next run (delete a target's folder there to start it afresh), and a failing input is
+# left in build/fuzz/reports with the log.
 #
 # FUZZ_JOBS=4 runs that many at once. FUZZ_BUILD=folder uses a fuzz build made elsewhere, without building it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:?usage: scripts/fuzz.sh SECONDS}
+seconds=${1:?usage: scripts/fuzz.sh SECONDS [NAME...]}
+shift
 source scripts/setup.sh
 
 fuzz_build=${FUZZ_BUILD:-build/fuzz}
@@ -25,6 +28,8 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 fuzz_one() {
     local program=$1 name=${1##*/fuzz-}
     local corpus=$fuzz_build/corpus/$name seeds=$fuzz_build/seeds/$name reports=$fuzz_build/reports/$name
+    local inputs=("$corpus" "$seeds")
+    [[ -d tests/fuzz/corpus/$name ]] && inputs+=("tests/fuzz/corpus/$name")
     rm -rf "$seeds" "$reports"
     mkdir -p "$corpus" "$reports"
     if ! VANTOREL_FUZZ_SEEDS=$seeds VANTOREL_FUZZ_CONTENT=$content "$program" >"$reports/seeds.log" 2>&1; then
@@ -32,7 +37,7 @@ fuzz_one() {
         return 1
     fi
     if "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 \
-        -artifact_prefix="$reports/" -print_final_stats=1 "$corpus" "$seeds" >"$reports/fuzz.log" 2>&1; then
+        -artifact_prefix="$reports/" -print_final_stats=1 "${inputs[@]}" >"$reports/fuzz.log" 2>&1; then
         printf '%-22s %s\n' "$name" "$(grep -m1 -oE 'stat::number_of_executed_units: *[0-9]+' "$reports/fuzz.log" |
             grep -oE '[0-9]+$') runs, no report"
         return 0
@@ -44,6 +49,13 @@ fuzz_one() {
 
 programs=("$fuzz_build"/bin/fuzz-*)
 [[ -x ${programs[0]} ]] || { echo "No fuzz targets in $fuzz_build/bin" >&2; exit 1; }
+if (($# > 0)); then
+    programs=()
+    for name in "$@"; do
+        [[ -x $fuzz_build/bin/fuzz-$name ]] || { echo "No fuzz target $name in $fuzz_build/bin" >&2; exit 1; }
+        programs+=("$fuzz_build/bin/fuzz-$name")
+    done
+fi
 failures=0
 running=0
 for program in "${programs[@]}"; do

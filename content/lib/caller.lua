@@ -1,7 +1,8 @@
 -- What the helpers of lib/ declare is reported at the level's own line:  local caller = dofile("lib/caller.lua")
 --
--- The build names a mistake by the file and line of the declaration, or by the `Source` that the declaration gives.
--- A helper gives the line of the level that called it, found with debug.getinfo.
+-- The build names each table, and each declaration, by the line of the level that made it, or that called the helper
+-- that made it; a Lua error inside a helper names that line first. These checks say what is wrong in a designer's
+-- words, at the same line.
 local caller = {}
 
 --- "levels/alley.level.lua:18": the innermost line outside lib/ that led here; nil when there is none.
@@ -15,26 +16,66 @@ function caller.place()
     end
 end
 
---- The table, as a declaration that the level's line made. It keeps a `Source` of its own.
-function caller.sourced(t)
-    t.Source = t.Source or caller.place()
-    return t
-end
-
---- A copy of the action, made at the level's line, for a list that is declared elsewhere.
-function caller.sourced_copy(action)
-    local copy = {}
-    for key, value in pairs(action) do copy[key] = value end
-    return caller.sourced(copy)
+local function fail(helper, message)
+    local place = caller.place()
+    error((place and place .. ": " or "") .. helper .. ": " .. message, 0)
 end
 
 --- Stops the build at the level's line unless the helper's table has each of the keys.
 function caller.need(t, helper, ...)
     for _, key in ipairs({ ... }) do
-        if (t or {})[key] == nil then
-            local place = caller.place()
-            error((place and place .. ": " or "") .. helper .. ": '" .. key .. "' is required", 0)
+        if (t or {})[key] == nil then fail(helper, "'" .. key .. "' is required") end
+    end
+end
+
+local function is_number(value) return type(value) == "number" end
+
+local function numbers(count)
+    return function(value)
+        if type(value) ~= "table" then return false end
+        for i = 1, count do
+            if not is_number(value[i]) then return false end
         end
+        return true
+    end
+end
+
+-- Each kind that a helper's key may need: what it must be, in the designer's words, and the test of a value.
+local KINDS = {
+    position = { "a position { x, y }", numbers(2) },
+    area = { "an area { x, y, width, height }", numbers(4) },
+    list = { "a list { ... }", function(value) return type(value) == "table" end },
+    numbers = { "a list of numbers { 1900, 700, ... }", function(value)
+        if type(value) ~= "table" then return false end
+        for _, entry in pairs(value) do
+            if not is_number(entry) then return false end
+        end
+        return true
+    end },
+    table = { "a table { name = value, ... }", function(value) return type(value) == "table" end },
+    number = { "a number", is_number },
+    text = { "a text \"...\"", function(value) return type(value) == "string" end },
+}
+
+--- Stops the build at the level's line unless each key that `kinds` names is absent from the helper's table or of
+--- its kind:  caller.check(t, "guard", { at = "position", patrol = "list", pause = "number" })
+function caller.check(t, helper, kinds)
+    for key, kind in pairs(kinds) do
+        local value = (t or {})[key]
+        if value ~= nil and not KINDS[kind][2](value) then
+            fail(helper, "'" .. key .. "' must be " .. KINDS[kind][1])
+        end
+    end
+end
+
+--- The same for a helper's arguments, given in order with their names and kinds, each required:
+--- caller.arguments("house", { "left", "number", left }, { "width", "number", width })
+function caller.arguments(helper, ...)
+    for i, argument in ipairs({ ... }) do
+        local name, kind, value = argument[1], argument[2], argument[3]
+        local which = "'" .. name .. "' (argument " .. i .. ")"
+        if value == nil then fail(helper, which .. " is required") end
+        if not KINDS[kind][2](value) then fail(helper, which .. " must be " .. KINDS[kind][1]) end
     end
 end
 

@@ -2,6 +2,7 @@
 --
 -- Add walls and trimmings where they belong, then call dusk.paint once.
 local dusk = {}
+local arguments = dofile("lib/caller.lua").arguments
 
 local INK, RIM, IRON, WINDOW = "#0e0b18", "#7d6a9c", "#141020", "#ffc46b"
 local walls, trimmings, faces = {}, {}, {}
@@ -29,6 +30,8 @@ end
 
 --- A low wall behind the street, for light to fall on.
 function dusk.wall(left, right, floor, height)
+    arguments("wall", { "left", "number", left }, { "right", "number", right }, { "floor", "number", floor },
+              { "height", "number", height })
     add(walls, { rect = { left, floor, right - left, height }, fill = "url(#bricks)" },
         { rect = { left, floor + height - 12, right - left, 14 }, fill = "#5c4e4a" })
     for x = left, right - 30, 320 do
@@ -40,6 +43,8 @@ end
 
 --- A house front behind the street.
 function dusk.house(left, width, floor, height)
+    arguments("house", { "left", "number", left }, { "width", "number", width }, { "floor", "number", floor },
+              { "height", "number", height })
     local eaves, right = floor + height, left + width
     add(walls, { rect = { right - 110, eaves, 40, 130 }, fill = "#4a3e40" },
         { rect = { left, floor, width, height }, fill = "url(#bricks)" },
@@ -51,6 +56,8 @@ end
 
 --- The back wall of a workshop, with piers and tall windows.
 function dusk.hall(left, right, floor, height)
+    arguments("hall", { "left", "number", left }, { "right", "number", right }, { "floor", "number", floor },
+              { "height", "number", height })
     add(walls, { rect = { left, floor, right - left, height }, fill = "url(#bricks)" },
         { rect = { left, floor, right - left, 56 }, fill = "#62544e" },
         { line = { { left, floor + height - 46 }, { right, floor + height - 46 } }, stroke = "#4a3e40", width = 12 })
@@ -62,12 +69,14 @@ end
 
 --- The inside of a vent.
 function dusk.duct(left, right, floor)
+    arguments("duct", { "left", "number", left }, { "right", "number", right }, { "floor", "number", floor })
     add(walls, { line = { { left, floor + 32 }, { right, floor + 32 } }, stroke = "#8a7868", width = 66 },
         { line = { { left, floor + 32 }, { right, floor + 32 } }, stroke = "#5c4e4a", width = 66, dashes = { 6, 44 } })
 end
 
 --- Lattice ironwork that is only seen: the mast or the jib of a crane.
 function dusk.girder(from, to)
+    arguments("girder", { "from", "position", from }, { "to", "position", to })
     local dx, dy = to[1] - from[1], to[2] - from[2]
     local length, zigzag = math.sqrt(dx * dx + dy * dy), {}
     for along = 0, length, 32 do add(zigzag, { along, along % 64 == 0 and -15 or 15 }) end
@@ -77,10 +86,15 @@ function dusk.girder(from, to)
 end
 
 --- A post, or a chain.
-function dusk.rod(from, to) add(trimmings, { line = { from, to }, stroke = IRON, width = 8 }) end
+function dusk.rod(from, to)
+    arguments("rod", { "from", "position", from }, { "to", "position", to })
+    add(trimmings, { line = { from, to }, stroke = IRON, width = 8 })
+end
 
 --- Windows, some of them lit, on the face of a solid building.
 function dusk.windows(left, right, bottom, top)
+    arguments("windows", { "left", "number", left }, { "right", "number", right }, { "bottom", "number", bottom },
+              { "top", "number", top })
     for y = top - 150, bottom + 40, -170 do
         for x = left + 70, right - 90, 130 do
             local lit = random(0, 1) < 0.25
@@ -125,6 +139,7 @@ end
 
 --- Makes the layers of a level this wide.
 function dusk.paint(width)
+    arguments("paint", { "width", "number", width })
     palette{ name = "night", lit = { black = "#2a1808", white = "#ffe2b0" },
              dark = { black = "#080816", white = "#56588c", saturation = 0.5 } }
     sky()

@@ -25,17 +25,27 @@ local kSlotPictures = {
     disabled = { "hud/frame.tex", colour = { 70, 66, 60, 160 } },
 }
 
-local function notice(name, at)
-    return group{ name = name, at = at, size = { 0.3, 0.12 }, visible = false, children = {
-        image{ name = "backImg", size = { 0.3, 0.12 }, texture = "hud/panel.tex" },
-        group{ name = "icon", at = { -0.115, 0 }, size = { 0.05, 0.09 }, children = {
+-- A notice panel `width` wide: its picture at the left, the title over the text over a line more. The text wraps
+-- onto `lines` lines; a scroll's words run longer than an objective's.
+local function notice(name, at, width, lines)
+    local kRow = 0.035 -- between the centres of the title, a line of the text and the line more
+    local height = 0.12 + (lines - 1) * 0.05
+    local textLeft, textRight = -width / 2 + 0.07, width / 2 - 0.02
+    local textX, textWidth = (textLeft + textRight) / 2, textRight - textLeft
+    local top, bottom = (lines - 1) * kRow / 2 + kRow, -(lines - 1) * kRow / 2 - kRow
+    local wrapped, small = text(22, "left"), text(16, "left")
+    wrapped.wrap, small.wrap = true, true
+    return group{ name = name, at = at, size = { width, height }, visible = false, children = {
+        image{ name = "backImg", size = { width, height }, texture = "hud/panel.tex" },
+        group{ name = "icon", at = { -width / 2 + 0.035, 0 }, size = { 0.05, 0.09 }, children = {
             image{ name = "image", size = { 0.05, 0.09 } },
         } },
-        label{ name = "title", at = { 0.03, 0.035 }, size = { 0.22, 0.062 }, style = text(18, "left", kGold) },
-        label{ name = "text", at = { 0.03, 0.0 }, size = { 0.22, 0.076 }, style = text(22, "left") },
-        label{ name = "moreInfo", at = { 0.03, -0.035 }, size = { 0.22, 0.056 }, style = text(16, "left") },
-        image{ name = "strikeImg", at = { 0.03, 0 }, size = { 0.22, 0.08 }, texture = "hud/strike.tex" },
-        group{ name = "subItem", at = { 0, -0.08 }, size = { 0.3, 0.04 }, visible = false, children = {
+        label{ name = "title", at = { textX, top }, size = { textWidth, 0.062 }, style = text(18, "left", kGold) },
+        label{ name = "text", at = { textX, 0.0 }, size = { textWidth, 0.076 + (lines - 1) * kRow },
+               style = wrapped },
+        label{ name = "moreInfo", at = { textX, bottom }, size = { textWidth, 0.056 }, style = small },
+        image{ name = "strikeImg", at = { textX, 0 }, size = { textWidth, 0.08 }, texture = "hud/strike.tex" },
+        group{ name = "subItem", at = { 0, -height / 2 - 0.02 }, size = { width, 0.04 }, visible = false, children = {
             image{ name = "image", at = { -0.12, 0 }, size = { 0.03, 0.04 } },
             label{ name = "text", at = { 0.02, 0 }, size = { 0.24, 0.056 }, style = text(16, "left") },
         } },
@@ -109,8 +119,11 @@ local function bars()
     } }
 end
 
+-- The item in hand stands left of the lower right corner, where the icon of a save in progress shows.
+local kItemX = 0.85
+
 local function items()
-    group{ name = "activeItemGrp", at = { 0.92, 0.14 }, size = { 0.14, 0.2 }, children = {
+    group{ name = "activeItemGrp", at = { kItemX, 0.14 }, size = { 0.14, 0.2 }, children = {
         group{ name = "activeItem", size = { 0.07, 0.125 }, children = {
             image{ name = "borderImg", size = { 0.07, 0.125 },
                    textures = { active_ready = { "hud/frame.tex", colour = kGold },
@@ -130,7 +143,7 @@ local function items()
         } },
         label{ name = "activeItemKey", at = { -0.055, 0 }, size = { 0.03, 0.062 }, style = text(18, "centre", kGold) },
     } }
-    group{ name = "helpText", at = { 0.92, 0.03 }, size = { 0.14, 0.03 }, children = {
+    group{ name = "helpText", at = { kItemX, 0.03 }, size = { 0.14, 0.03 }, children = {
         label{ name = "text", size = { 0.14, 0.049 }, text = "#hud_item_help", style = text(14) },
     } }
     local slots = {
@@ -175,10 +188,10 @@ local function score()
 end
 
 local function notices()
-    notice("unlock", { 0.5, 0.28 })
-    notice("objective", { 0.2, 0.72 })
-    notice("seal", { 0.2, 0.58 })
-    notice("style_unlock", { 0.8, 0.58 })
+    notice("unlock", { 0.5, 0.28 }, 0.5, 2)
+    notice("objective", { 0.2, 0.72 }, 0.3, 1)
+    notice("seal", { 0.2, 0.58 }, 0.3, 1)
+    notice("style_unlock", { 0.8, 0.58 }, 0.3, 1)
 end
 
 local function buttonMap()

@@ -3,7 +3,7 @@
 -- A point is { x, y }, on the floor for whatever stands. Each line may also give the item a `name`.
 local place = {}
 local caller = dofile("lib/caller.lua")
-local need, sourced = caller.need, caller.sourced
+local need, check = caller.need, caller.check
 
 local BEHIND, IN_FRONT = -20, 20 -- Of the characters.
 local LADDER_SECTION, CABLE_LENGTH, VENT_HEIGHT = 64, 128, 64
@@ -12,7 +12,7 @@ local HANDS, BODY = 62, 30 -- The height of the player's hands above his centre,
 local function put(type, at, keys)
     local declaration = { type = type, at = at, depth = BEHIND }
     for key, value in pairs(keys or {}) do declaration[key] = value end
-    item(sourced(declaration))
+    item(declaration)
 end
 
 local function raised(point, height) return { point[1], point[2] + height } end
@@ -21,6 +21,7 @@ for _, type in ipairs({ "lamp", "door", "hiding_place", "steam_jet", "exit" }) d
     --- { at }. A lamp's point is its bulb.
     place[type] = function(t)
         need(t, type, "at")
+        check(t, type, { at = "position" })
         put(type, t.at, { name = t.name })
     end
 end
@@ -28,6 +29,7 @@ end
 --- { at, facing = "left", patrol = { x, x, ... }, pause = seconds at each }. Without a patrol he keeps his post.
 function place.guard(t)
     need(t, "guard", "at")
+    check(t, "guard", { at = "position", patrol = "numbers", pause = "number" })
     local waypoints = {}
     for i, x in ipairs(t.patrol or {}) do
         waypoints[i] = { position = { x, t.at[2] + 24 }, pausetime = t.pause or 2, placeonground = true }
@@ -38,6 +40,7 @@ end
 --- { at, facing }: a post, with its lamp 64 to the side that it faces.
 function place.street_lamp(t)
     need(t, "street_lamp", "at")
+    check(t, "street_lamp", { at = "position" })
     put("lamp_post", t.at, { facing = t.facing })
     put("lamp", { t.at[1] + (t.facing == "left" and -64 or 64), t.at[2] + 300 }, { name = t.name })
 end
@@ -45,16 +48,19 @@ end
 --- { at, height }: with a small one-way floor at its top. A multiple of 64 looks best.
 function place.ladder(t)
     need(t, "ladder", "at", "height")
+    check(t, "ladder", { at = "position", height = "number" })
     local x, top = t.at[1], t.at[2] + t.height
-    shimmy(sourced{ from = raised(t.at, BODY + HANDS + 2), to = { x, top + HANDS - 10 } })
-    platform(sourced{ from = { x - 40, top }, to = { x + 40, top } })
+    shimmy{ from = raised(t.at, BODY + HANDS + 2), to = { x, top + HANDS - 10 } }
+    platform{ from = { x - 40, top }, to = { x + 40, top } }
     for y = top, t.at[2] + 1, -LADDER_SECTION do put("ladder", { x, y - LADDER_SECTION / 2 }) end
 end
 
-local function cable(t, tags)
+local function cable(t, helper, tags)
+    need(t, helper, "from", "to")
+    check(t, helper, { from = "position", to = "position" })
     local dx, dy = t.to[1] - t.from[1], t.to[2] - t.from[2]
     local length = math.sqrt(dx * dx + dy * dy)
-    shimmy(sourced{ from = t.from, to = t.to, tags = tags })
+    shimmy{ from = t.from, to = t.to, tags = tags }
     for start = 0, length - 1, CABLE_LENGTH do
         local along = (math.min(start, length - CABLE_LENGTH) + CABLE_LENGTH / 2) / length
         put("cable", { t.from[1] + dx * along, t.from[2] + dy * along }, { rotation = math.atan2(dy, dx) })
@@ -65,37 +71,38 @@ end
 
 --- { from, to }: a line to hang from and shimmy along.
 function place.hand_line(t)
-    need(t, "hand_line", "from", "to")
-    cable(t)
+    cable(t, "hand_line")
 end
 
 --- { from, to }: a line that carries him to its lower end.
 function place.zip_line(t)
-    need(t, "zip_line", "from", "to")
-    cable(t, "zipline")
+    cable(t, "zip_line", "zipline")
 end
 
 --- { at }: he swings from it when he jumps towards it, and it is 45 degrees above him and within 440.
 function place.swing(t)
     need(t, "swing", "at")
-    platform(sourced{ from = { t.at[1] - 32, t.at[2] }, to = { t.at[1] + 32, t.at[2] }, tags = "swing" })
+    check(t, "swing", { at = "position" })
+    platform{ from = { t.at[1] - 32, t.at[2] }, to = { t.at[1] + 32, t.at[2] }, tags = "swing" }
     put("swing", t.at, { name = t.name })
 end
 
 --- { at }: he grapples to it from within 640, and perches on it.
 function place.grapple_point(t)
     need(t, "grapple_point", "at")
-    swing_point(sourced{ at = t.at })
+    check(t, "grapple_point", { at = "position" })
+    swing_point{ at = t.at }
     put("grapple_point", t.at)
 end
 
 --- { from, to }: grates, which stop sight and guards, for a passage 64 high with these left and right mouths.
 function place.vent(t)
     need(t, "vent", "from", "to")
+    check(t, "vent", { from = "position", to = "position" })
     local inset = BODY + 6 -- Room to climb in.
     local left, right = { t.from[1] + inset, t.from[2] }, { t.to[1] - inset, t.to[2] }
-    edges(sourced{ left, raised(left, VENT_HEIGHT), tags = { "vent_door", "noclimb" } })
-    edges(sourced{ raised(right, VENT_HEIGHT), right, tags = { "vent_door", "noclimb" } })
+    edges{ left, raised(left, VENT_HEIGHT), tags = { "vent_door", "noclimb" } }
+    edges{ raised(right, VENT_HEIGHT), right, tags = { "vent_door", "noclimb" } }
     put("grate", left, { depth = IN_FRONT })
     put("grate", right, { depth = IN_FRONT, facing = "left" })
 end
@@ -103,6 +110,7 @@ end
 --- { from, to, seconds = for one way, pause = seconds at each end }
 function place.moving_platform(t)
     need(t, "moving_platform", "from", "to")
+    check(t, "moving_platform", { from = "position", to = "position", seconds = "number", pause = "number" })
     local seconds, wait = t.seconds or 3, (t.pause or 1) / 2
     local path = {
         duration = seconds + 2 * wait, looptype = 2,
@@ -114,6 +122,7 @@ end
 --- { name, at, and any key of `checkpoint` }: reached anywhere within 64 to the side and 320 above.
 function place.checkpoint(t)
     need(t, "checkpoint", "at")
+    check(t, "checkpoint", { at = "position" })
     local at, name = t.at, t.name
     local declaration = {
         Name = name, SpawnLocation = raised(at, BODY),
@@ -121,15 +130,15 @@ function place.checkpoint(t)
     }
     for key, value in pairs(t) do declaration[key] = value end
     declaration.at, declaration.name = nil, nil
-    checkpoint(sourced(declaration))
+    checkpoint(declaration)
     put("checkpoint_marker", at, { name = name })
 end
 
 --- { name, at, description = "#text", actions = what else happens when it is taken }
 function place.objective(t)
     need(t, "objective", "at")
-    actions(sourced{ { Type = "spawnobjective", name = t.name, description = t.description, active = true,
-                       visible = true } })
+    check(t, "objective", { at = "position", actions = "list" })
+    actions{ { Type = "spawnobjective", name = t.name, description = t.description, active = true, visible = true } }
     local taken = { { Type = "updateobjective", name = t.name, action = "complete" }, unpack(t.actions or {}) }
     put("pedestal", t.at)
     put("objective", t.at, { name = t.name, UsedActions = taken, depth = BEHIND + 1 })
@@ -138,6 +147,7 @@ end
 --- { unlock, at }: a scroll that, once taken, unlocks `unlock` (an entry of the scrolls in unlockables.lua).
 function place.scroll(t)
     need(t, "scroll", "at")
+    check(t, "scroll", { at = "position" })
     put("scroll", t.at, { name = t.unlock, UsedActions = { { Type = "unlockitem", unlock = t.unlock } } })
 end
 
@@ -145,6 +155,7 @@ end
 --- "commentary": the player's commentary switch shows and hides it.
 function place.commentary_point(t)
     need(t, "commentary_point", "at")
+    check(t, "commentary_point", { at = "position" })
     local show = { Type = "showcommentary", commentary = t.commentary, title = t.title, text = t.text }
     put("commentary_point", t.at, { name = t.commentary, tags = "commentary", UsedActions = { show } })
 end

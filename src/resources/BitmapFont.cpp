@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
-#include <tinyxml.h>
+#include <pugixml.hpp>
 #include <utility>
 
 namespace
@@ -18,30 +18,31 @@ namespace
 
 // Names in the file match without regard to case; the ones given here are lower case.
 
-std::vector<const TiXmlElement*> FindChildren(const TiXmlNode& parent, std::string_view name)
+std::vector<pugi::xml_node> FindChildren(const pugi::xml_node& parent, std::string_view name)
 {
-    std::vector<const TiXmlElement*> children;
-    for (const TiXmlElement* child = parent.FirstChildElement(); child; child = child->NextSiblingElement())
-        if (Util::ToLowerCopy(child->Value()) == name)
+    std::vector<pugi::xml_node> children;
+    for (const pugi::xml_node& child : parent.children())
+        if (child.type() == pugi::node_element && Util::ToLowerCopy(child.name()) == name)
             children.push_back(child);
     return children;
 }
 
-const TiXmlElement* FindChild(const TiXmlNode* parent, std::string_view name)
+/// A null node when there is none, as when the parent is null.
+pugi::xml_node FindChild(const pugi::xml_node& parent, std::string_view name)
 {
-    const auto children = parent ? FindChildren(*parent, name) : std::vector<const TiXmlElement*>();
-    return children.empty() ? nullptr : children.front();
+    const auto children = FindChildren(parent, name);
+    return children.empty() ? pugi::xml_node() : children.front();
 }
 
-const char* FindAttribute(const TiXmlElement& element, std::string_view name)
+const char* FindAttribute(const pugi::xml_node& element, std::string_view name)
 {
-    for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next())
-        if (Util::ToLowerCopy(attribute->Name()) == name)
-            return attribute->Value();
+    for (const pugi::xml_attribute& attribute : element.attributes())
+        if (Util::ToLowerCopy(attribute.name()) == name)
+            return attribute.value();
     return nullptr;
 }
 
-float ReadFloat(const TiXmlElement& element, std::string_view name, float fallback = 0.0f)
+float ReadFloat(const pugi::xml_node& element, std::string_view name, float fallback = 0.0f)
 {
     const char* text = FindAttribute(element, name);
     char* end = nullptr;
@@ -49,7 +50,7 @@ float ReadFloat(const TiXmlElement& element, std::string_view name, float fallba
     return end != text && std::isfinite(value) ? value : fallback;
 }
 
-std::optional<long> ReadInteger(const TiXmlElement& element, std::string_view name)
+std::optional<long> ReadInteger(const pugi::xml_node& element, std::string_view name)
 {
     const char* text = FindAttribute(element, name);
     char* end = nullptr;
@@ -88,45 +89,46 @@ BitmapFont::~BitmapFont()
 
 std::unique_ptr<BitmapFont> BitmapFont::ReadFnt(const std::string& name, const std::string& path)
 {
-    TiXmlDocument document;
+    pugi::xml_document document;
+    // A damaged file has been logged with its reason.
     if (!Util::LoadXMLFile(path, document))
-        return Util::FileExists(path) ? Reject(path, "is not XML") : nullptr;
+        return nullptr;
 
-    const TiXmlElement* root = FindChild(&document, "font");
-    const TiXmlElement* common = FindChild(root, "common");
-    const TiXmlElement* pages = FindChild(root, "pages");
-    const TiXmlElement* chars = FindChild(root, "chars");
+    const pugi::xml_node root = FindChild(document, "font");
+    const pugi::xml_node common = FindChild(root, "common");
+    const pugi::xml_node pages = FindChild(root, "pages");
+    const pugi::xml_node chars = FindChild(root, "chars");
     if (!common || !pages || !chars)
         return Reject(path, "lacks one of the elements font, common, pages and chars");
 
     auto font = std::make_unique<BitmapFont>();
     font->name = name;
-    if (!font->ReadMetrics(*common, FindChild(root, "info")))
+    if (!font->ReadMetrics(common, FindChild(root, "info")))
         return Reject(path, "has no line height or page size");
 
-    font->ReadPages(*pages);
-    font->ReadGlyphs(*chars);
-    if (const TiXmlElement* list = FindChild(root, "kernings"))
-        font->ReadKernings(*list);
+    font->ReadPages(pages);
+    font->ReadGlyphs(chars);
+    if (const pugi::xml_node list = FindChild(root, "kernings"))
+        font->ReadKernings(list);
     return font;
 }
 
-bool BitmapFont::ReadMetrics(const TiXmlElement& common, const TiXmlElement* info)
+bool BitmapFont::ReadMetrics(const pugi::xml_node& common, const pugi::xml_node& info)
 {
     lineHeight = std::uint16_t(ReadInteger(common, "lineheight").value_or(0));
     base = std::uint16_t(ReadInteger(common, "base").value_or(0));
     pageSize = {ReadFloat(common, "scalew"), ReadFloat(common, "scaleh")};
-    outline = info ? ReadFloat(*info, "outline") : 0.0f;
-    charWrap = info && ReadInteger(*info, "charwrap");
+    outline = info ? ReadFloat(info, "outline") : 0.0f;
+    charWrap = info && ReadInteger(info, "charwrap");
     return lineHeight != 0 && pageSize.x != 0.0f && pageSize.y != 0.0f;
 }
 
 /// A font has one page: the last that it names.
-void BitmapFont::ReadPages(const TiXmlElement& pages)
+void BitmapFont::ReadPages(const pugi::xml_node& pages)
 {
-    for (const TiXmlElement* element : FindChildren(pages, "page"))
+    for (const pugi::xml_node& element : FindChildren(pages, "page"))
     {
-        const char* file = FindAttribute(*element, "file");
+        const char* file = FindAttribute(element, "file");
         if (!file)
             continue;
 
@@ -138,16 +140,16 @@ void BitmapFont::ReadPages(const TiXmlElement& pages)
     }
 }
 
-void BitmapFont::ReadGlyphs(const TiXmlElement& chars)
+void BitmapFont::ReadGlyphs(const pugi::xml_node& chars)
 {
     float advance = 0.0f; // Carries over to a glyph that has none.
-    for (const TiXmlElement* element : FindChildren(chars, "char"))
+    for (const pugi::xml_node& element : FindChildren(chars, "char"))
     {
         const auto pair = [&](const char* x, const char* y) {
-            return Vect2{ReadFloat(*element, x), ReadFloat(*element, y)};
+            return Vect2{ReadFloat(element, x), ReadFloat(element, y)};
         };
-        advance = ReadFloat(*element, "xadvance", advance);
-        if (const std::optional<long> code = ReadInteger(*element, "id"))
+        advance = ReadFloat(element, "xadvance", advance);
+        if (const std::optional<long> code = ReadInteger(element, "id"))
             InsertSorted(
                 glyphs,
                 {std::uint16_t(*code), pair("x", "y"), pair("width", "height"), pair("xoffset", "yoffset"), advance},
@@ -155,14 +157,14 @@ void BitmapFont::ReadGlyphs(const TiXmlElement& chars)
     }
 }
 
-void BitmapFont::ReadKernings(const TiXmlElement& list)
+void BitmapFont::ReadKernings(const pugi::xml_node& list)
 {
     KerningPair pair; // Each of its values carries over.
-    for (const TiXmlElement* element : FindChildren(list, "kerning"))
+    for (const pugi::xml_node& element : FindChildren(list, "kerning"))
     {
-        pair.first = std::uint16_t(ReadInteger(*element, "first").value_or(pair.first));
-        pair.second = std::uint16_t(ReadInteger(*element, "second").value_or(pair.second));
-        if (const std::optional<long> amount = ReadInteger(*element, "amount"))
+        pair.first = std::uint16_t(ReadInteger(element, "first").value_or(pair.first));
+        pair.second = std::uint16_t(ReadInteger(element, "second").value_or(pair.second));
+        if (const std::optional<long> amount = ReadInteger(element, "amount"))
             pair.amount = float(*amount);
         InsertSorted(kernings, pair, KeyOf);
     }

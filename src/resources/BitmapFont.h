@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
-class TiXmlElement;
+namespace pugi
+{
+class xml_node;
+}
 
 namespace Rendering
 {
@@ -57,10 +60,11 @@ public:
     std::unique_ptr<BitmapFont> next; ///< The next smaller variant.
 
 private:
-    bool ReadMetrics(const TiXmlElement& common, const TiXmlElement* info);
-    void ReadPages(const TiXmlElement& pages);
-    void ReadGlyphs(const TiXmlElement& chars);
-    void ReadKernings(const TiXmlElement& list);
+    /// `info` may be a null node.
+    bool ReadMetrics(const pugi::xml_node& common, const pugi::xml_node& info);
+    void ReadPages(const pugi::xml_node& pages);
+    void ReadGlyphs(const pugi::xml_node& chars);
+    void ReadKernings(const pugi::xml_node& list);
     void ReleasePage();
 
     cHashedString pageId;

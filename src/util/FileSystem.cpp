@@ -3,12 +3,12 @@
 #include "util/Log.h"
 #include "util/ScriptArchives.h"
 #include "util/StringUtil.h"
+#include "util/Xml.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <physfs.h>
-#include <tinyxml.h>
 
 namespace Util
 {
@@ -163,15 +163,16 @@ FileData LoadFile(std::string_view path)
     return data;
 }
 
-bool LoadXMLFile(std::string_view path, TiXmlDocument& document)
+bool LoadXMLFile(std::string_view path, pugi::xml_document& document)
 {
     const FileData file = LoadFile(path);
     if (!file)
         return false;
-    document.Parse(file.Text().data());
-    if (document.Error())
-        LogError(LogChannel::Load, "Util::LoadXMLFile( '%s' ) -- %s", std::string(path).c_str(), document.ErrorDesc());
-    return !document.Error();
+    const std::optional<sXmlError> error = ParseXml(file.Text(), document);
+    if (error)
+        LogError(LogChannel::Load, "Util::LoadXMLFile( '%s' ) -- %s on line %d", std::string(path).c_str(),
+                 error->reason.c_str(), error->line);
+    return !error;
 }
 
 bool OpenArchive(const std::string& hostPath)

@@ -9,7 +9,10 @@
 #include <string_view>
 #include <vector>
 
-class TiXmlDocument;
+namespace pugi
+{
+class xml_document;
+}
 
 /// The virtual file system: host folders and archives mounted under one root.
 ///
@@ -43,7 +46,8 @@ std::vector<std::string> ListFiles(std::string_view folder, std::string_view ext
 
 /// Reads a whole file; the result is false when it cannot be read.
 FileData LoadFile(std::string_view path);
-bool LoadXMLFile(std::string_view path, TiXmlDocument& document);
+/// Reads and parses an XML file. A file that is there but is not XML is logged with its name and the reason.
+bool LoadXMLFile(std::string_view path, pugi::xml_document& document);
 
 /// Opens a zip of scripts, which stays open until shut-down.
 bool OpenArchive(const std::string& hostPath);

@@ -41,6 +41,19 @@ void Pin(lua_State* lua, int index, const void* address)
     lua_rawset(lua, LUA_REGISTRYINDEX);
 }
 
+/// "file:line: " of the innermost script function that runs, which is where a hook or a library function stops it.
+void PushWhereScriptRuns(lua_State* thread)
+{
+    lua_Debug frame;
+    for (int level = 0; lua_getstack(thread, level, &frame); ++level)
+        if (lua_getinfo(thread, "Sl", &frame) && frame.currentline > 0)
+        {
+            lua_pushfstring(thread, "%s:%d: ", frame.short_src, frame.currentline);
+            return;
+        }
+    lua_pushliteral(thread, "");
+}
+
 } // namespace
 
 cLuaState::cLuaState(LuaLibs libs) : lua(lua_newstate(Allocate, this))
@@ -62,8 +75,12 @@ bool cLuaState::Run(std::string_view source, const std::string& chunkName)
     const bool compiled = LuaSandbox::LoadSource(lua, source, chunkName.c_str());
     scriptRunning = false;
     if (compiled && CallGuarded(0, 0))
+    {
+        failure.clear();
         return true;
-    LogError(LogChannel::Lua, "LuaObject -- cannot run '%s': %s", chunkName.c_str() + 1, ErrorText(lua));
+    }
+    failure = ErrorText(lua);
+    LogError(LogChannel::Lua, "LuaObject -- cannot run '%s': %s", chunkName.c_str() + 1, failure.c_str());
     lua_pop(lua, 1);
     return false;
 }
@@ -154,8 +171,11 @@ void cLuaState::StopForGood(lua_State* thread)
     // From now on every instruction fails, so a script cannot catch the error and carry on.
     Of(thread).slicesLeft = 0;
     lua_sethook(thread, CountInstructions, LUA_MASKCOUNT, 1);
-    luaL_error(thread, "the script runs for too long");
-    std::abort(); // luaL_error does not return.
+    PushWhereScriptRuns(thread);
+    lua_pushliteral(thread, "the script runs for too long");
+    lua_concat(thread, 2);
+    lua_error(thread);
+    std::abort(); // lua_error does not return.
 }
 
 void cLuaState::Spend(lua_State* thread, std::uint64_t instructions)

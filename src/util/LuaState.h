@@ -27,6 +27,8 @@ public:
     cLuaState& operator=(const cLuaState&) = delete;
 
     bool Run(std::string_view source, const std::string& chunkName);
+    /// Why the last `Run` failed; empty when it succeeded.
+    const std::string& RunFailure() const { return failure; }
 
     LuaObject Globals();
     LuaObject Field(const void* table, const sLuaKey& key);
@@ -53,6 +55,7 @@ private:
     LuaObject Handle(lua_State* thread, int index);
 
     LuaLibrary registered;
+    std::string failure;
     std::size_t bytesInUse = 0;
     int slicesLeft = 0;
     std::uint64_t spentOutside = 0; ///< Instructions charged by `Spend` that make less than a slice.

@@ -2,6 +2,7 @@
 #include "HostFiles.h"
 
 #include "screens/frontend/CreditsScreen.h"
+#include "support/Folders.h"
 
 namespace
 {
@@ -17,14 +18,15 @@ void Fuzz::SetUp()
     files = &KeepUntilExit<TestFiles>();
 }
 
-/// Each kind of line, texts of the string tables beside plain ones, and a last line that reaches the largest offset.
+/// Each kind of line, texts of the string tables beside plain ones, a last line that reaches the largest offset, and a
+/// file that ends inside a character.
 std::vector<Fuzz::Bytes> Fuzz::Seeds()
 {
     return {TextSeed(R"(<?xml version="1.0"?><credits scrollspeed="60">
         <line type="header" height="70" str="#credits_project"/><line type="single" height="50" str="A &amp; B"/>
         <line type="blank" height="-90"/><line type="Double" height="45" str="Left" str2="Right"/>
         <line type="double" height="2147483647" str="Last"/></credits>)"),
-            TextSeed(R"(<credits scrollspeed="1"/>)")};
+            TextSeed(R"(<credits scrollspeed="1"/>)"), TextSeed(ReadTestsFile("util/unfinished_characters.xml"))};
 }
 
 /// Each text of the lines that were read is looked up, as the scroll shows them.

@@ -1,8 +1,10 @@
 #include "FuzzTarget.h"
+#include "HostFiles.h"
 
 #include "resources/BitmapFont.h"
 #include "resources/BitmapFontManager.h"
 #include "resources/TextureManager.h"
+#include "support/Folders.h"
 #include "support/TestFiles.h"
 
 namespace
@@ -27,9 +29,10 @@ void Fuzz::SetUp()
     managers = &KeepUntilExit<sManagers>();
 }
 
+/// A file that ends inside a character.
 std::vector<Fuzz::Bytes> Fuzz::Seeds()
 {
-    return {};
+    return {TextSeed(ReadTestsFile("util/unfinished_characters.xml"))};
 }
 
 void Fuzz::Run(std::span<const std::uint8_t> bytes)

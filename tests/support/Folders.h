@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// The checkout's content/ folder: the text sources of the game's data.
 std::string ContentFolder();
@@ -10,3 +11,6 @@ std::string BuiltDataFolder();
 
 /// Where the build puts its programs.
 std::string ProgramFolder();
+
+/// The bytes of a file kept with the tests' sources, by its path below tests/; empty when there is none.
+std::string ReadTestsFile(std::string_view path);

@@ -1,12 +1,14 @@
 #include "util/FileSystem.h"
 
+#include "support/Folders.h"
+#include "support/LogCapture.h"
 #include "support/TestFiles.h"
 #include "util/TextFileWriter.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 #include <sys/inotify.h>
-#include <tinyxml.h>
 #include <unistd.h>
 
 namespace
@@ -206,16 +208,26 @@ TEST(FileSystem, StartRemovesWhatInterruptedSavesLeftAndNothingElse)
     EXPECT_TRUE(fs::exists(files.DataFolder() / "settings.sav.A1b2C3"));
 }
 
-TEST(FileSystem, ParsesXml)
+TEST(FileSystem, ParsesXmlAndLogsADamagedFileOnce)
 {
     TestFiles files;
     files.Write("good.xml", "<font size='3'/>");
     files.Write("bad.xml", "<font size=");
-    TiXmlDocument good, bad;
+    files.Write("unfinished.xml", ReadTestsFile("util/unfinished_characters.xml"));
+    LogCapture log;
+    pugi::xml_document good, bad;
     ASSERT_TRUE(Util::LoadXMLFile("good.xml", good));
-    EXPECT_STREQ(good.RootElement()->Attribute("size"), "3");
-    EXPECT_FALSE(Util::LoadXMLFile("bad.xml", bad));
+    EXPECT_STREQ(good.child("font").attribute("size").value(), "3");
     EXPECT_FALSE(Util::LoadXMLFile("missing.xml", bad));
+    EXPECT_TRUE(log.lines.empty()) << log.Text();
+
+    for (const char* damaged : {"bad.xml", "unfinished.xml"})
+    {
+        log.Clear();
+        EXPECT_FALSE(Util::LoadXMLFile(damaged, bad)) << damaged;
+        ASSERT_EQ(log.errors.size(), 1u) << log.Text();
+        EXPECT_EQ(log.Count(std::string("Util::LoadXMLFile( '") + damaged + "' ) -- "), 1) << log.Text();
+    }
 }
 
 } // namespace

@@ -16,8 +16,6 @@ namespace
 
 using namespace FGraphics;
 
-constexpr AABB kBusyIconBox{{1152.0f, 36.0f}, {1216.0f, 100.0f}};
-
 void PlaceSounds(const Replay::sSoundFrameData& sounds)
 {
     if (!FenkSound::Exists())

@@ -3,12 +3,16 @@
 #include "presentation/scene/BusyIndicator.h"
 #include "presentation/scene/Renderer.h"
 #include "sim/output/ViewRect.h"
+#include "util/AABB.h"
 #include "util/AppMessageBus.h"
 
 #include <functional>
 
 namespace Rendering
 {
+
+/// Where the busy icon shows, in pixels of the 1280 x 720 screen from its lower left: the screens keep clear of it.
+inline constexpr AABB kBusyIconBox{{1152.0f, 36.0f}, {1216.0f, 100.0f}};
 
 /// The game's renderer. Over the scene it draws the busy icon and the debug text, and it tells the sound system where
 /// the frame's sounds are.

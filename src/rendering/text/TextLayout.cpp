@@ -51,6 +51,7 @@ AABB TextLayout::MeasureParagraph(Vect2 position)
     {
         line.lineOffset += lineStep;
         line.pen = 0.0f;
+        line.cut = false;
     }
     return line.box;
 }
@@ -67,6 +68,7 @@ void TextLayout::LayoutParagraph(Vect2 position, GlyphQuads& quads)
     {
         const bool visible = IsOnPage(index);
         line.pen = 0.0f;
+        line.cut = false;
         if (visible)
             line.pen = GetLineStart(line);
         line.quads = visible ? &quads : nullptr;
@@ -207,8 +209,13 @@ bool TextLayout::PlaceGlyph(TextLineCursor& line, wchar_t code, Colour32 colour)
     const Vect2 topLeft = line.origin + Vect2{line.pen, -line.lineOffset} + offset;
     const Vect2 size = glyph->size * scale;
     const float advance = glyph->advance * scale;
-    if (!Fits(line, advance, topLeft.y - line.origin.y, size.y))
-        return params.wrap == WrapMode::None;
+    if (line.cut || !Fits(line, advance, topLeft.y - line.origin.y, size.y))
+    {
+        // An unwrapped line ends at the first glyph that does not fit: a narrower one after it would leave a gap
+        // in the middle of a word.
+        line.cut = params.wrap == WrapMode::None;
+        return line.cut;
+    }
 
     for (const Vect2 reach : {Vect2{}, Vect2{size.x, -size.y}, Vect2{advance, 0.0f}, Vect2{-offset.x, 0.0f}})
         line.box.Extend(topLeft + reach);

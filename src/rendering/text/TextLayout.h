@@ -29,6 +29,7 @@ private:
         std::size_t limit = 0;
         float pen = 0.0f;
         float lineOffset = 0.0f; ///< Downwards.
+        bool cut = false;        ///< A glyph did not fit an unwrapped line, so the rest of it is left out.
         wchar_t previous = 0;
         AABB box;
         GlyphQuads* quads = nullptr; ///< Null only measures.

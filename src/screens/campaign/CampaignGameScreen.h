@@ -67,6 +67,8 @@ public:
     void ShowObjectiveProgress(cHashedString id, bool followUp);
     void OnUnlockItem(cHashedString id, bool notify);
     void ShowStyleUnlocked(cHashedString id);
+    /// The notice of a scroll found, read aloud.
+    static HudNotification ScrollNotice(const UnlocksManager::sUnlock& unlock);
 
 protected:
     void UpdateHud(float dt, const Sim::sViewRect& view) override;
@@ -93,7 +95,6 @@ private:
     bool PickObjectiveTexts(const Sim::sObjective& objective, bool followUp, HudNotification& notice);
     bool ShowCompletion(const Sim::sObjective& objective, HudNotification& notice);
     static bool SetNotice(HudNotification& notice, const char* sound, const char* title);
-    static HudNotification ScrollNotice(const UnlocksManager::sUnlock& unlock);
 
     // The HUD's groups, in the order they are bound. Each group of the HUD keeps its place here: the portrait,
     // items, opponent bar and alarm come first, then the alert markers, score and floaters, use bar, farsight bar,

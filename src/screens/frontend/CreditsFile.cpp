@@ -8,16 +8,23 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
-#include <tinyxml.h>
+#include <pugixml.hpp>
 
 namespace
 {
 
 using LineType = sCredits::LineType;
 
-std::optional<std::int32_t> ReadInt(const TiXmlElement& element, const char* attribute)
+/// Null when the element lacks the attribute.
+const char* AttributeOf(const pugi::xml_node& element, const char* name)
 {
-    const char* text = element.Attribute(attribute);
+    const pugi::xml_attribute attribute = element.attribute(name);
+    return attribute ? attribute.value() : nullptr;
+}
+
+std::optional<std::int32_t> ReadInt(const pugi::xml_node& element, const char* attribute)
+{
+    const char* text = AttributeOf(element, attribute);
     int value = 0;
     if (!text || std::sscanf(text, "%d", &value) != 1)
         return std::nullopt;
@@ -32,17 +39,17 @@ LocString TextOf(const char* value)
     return LocString::FromText(value);
 }
 
-LocString ReadText(const TiXmlElement& element, const char* attribute, std::size_t index)
+LocString ReadText(const pugi::xml_node& element, const char* attribute, std::size_t index)
 {
-    const char* value = element.Attribute(attribute);
+    const char* value = AttributeOf(element, attribute);
     if (value)
         return TextOf(value);
     LogInfo(LogChannel::Game, "CreditsScreen -- missing '%s' attribute in <line> element #%u: '%s'", attribute,
-            unsigned(index), element.Value());
+            unsigned(index), element.name());
     return {};
 }
 
-void ReadTexts(const TiXmlElement& element, sCredits::sCreditLine& line, std::size_t index)
+void ReadTexts(const pugi::xml_node& element, sCredits::sCreditLine& line, std::size_t index)
 {
     if (line.type == LineType::Blank)
         return;
@@ -52,14 +59,14 @@ void ReadTexts(const TiXmlElement& element, sCredits::sCreditLine& line, std::si
 }
 
 /// Appends the line and moves the offset past it; false when the line is refused.
-bool ReadLine(const TiXmlElement& element, sCredits& credits, std::int32_t& offset)
+bool ReadLine(const pugi::xml_node& element, sCredits& credits, std::int32_t& offset)
 {
     const std::size_t index = credits.lines.size();
-    const std::optional<LineType> type = CreditsScreen::ParseLineType(element.Attribute("type"));
+    const std::optional<LineType> type = CreditsScreen::ParseLineType(AttributeOf(element, "type"));
     if (!type)
     {
         LogInfo(LogChannel::Game, "CreditsScreen -- invalid credit type in <line> element #%u: '%s'", unsigned(index),
-                element.Value());
+                element.name());
         return false;
     }
     sCredits::sCreditLine line{.type = *type, .offset = offset};
@@ -67,14 +74,14 @@ bool ReadLine(const TiXmlElement& element, sCredits& credits, std::int32_t& offs
     if (!height)
     {
         LogInfo(LogChannel::Game, "CreditsScreen -- missing height in <line> element #%u: '%s'", unsigned(index),
-                element.Value());
+                element.name());
         return false;
     }
     const std::int64_t next = std::int64_t{offset} + *height;
     if (next < std::numeric_limits<std::int32_t>::min() || next > std::numeric_limits<std::int32_t>::max())
     {
         LogInfo(LogChannel::Game, "CreditsScreen -- height out of range in <line> element #%u: '%s'", unsigned(index),
-                element.Value());
+                element.name());
         return false;
     }
     offset = std::int32_t(next);
@@ -83,11 +90,11 @@ bool ReadLine(const TiXmlElement& element, sCredits& credits, std::int32_t& offs
     return true;
 }
 
-bool ReadLines(const TiXmlElement& root, sCredits& credits)
+bool ReadLines(const pugi::xml_node& root, sCredits& credits)
 {
     std::int32_t offset = 0;
-    for (const TiXmlElement* line = root.FirstChildElement("line"); line; line = line->NextSiblingElement("line"))
-        if (!ReadLine(*line, credits, offset))
+    for (const pugi::xml_node& line : root.children("line"))
+        if (!ReadLine(line, credits, offset))
             return false;
     return true;
 }
@@ -110,27 +117,27 @@ std::optional<LineType> CreditsScreen::ParseLineType(const char* word)
 
 std::unique_ptr<sCredits> CreditsScreen::ReadCreditsFile(std::string_view path)
 {
-    TiXmlDocument document;
+    pugi::xml_document document;
     if (!Util::LoadXMLFile(path, document))
     {
         LogInfo(LogChannel::Game, "CreditsScreen -- could not load credits file '%s'", std::string(path).c_str());
         return nullptr;
     }
-    const TiXmlElement* root = document.FirstChildElement("credits");
+    const pugi::xml_node root = document.child("credits");
     if (!root)
     {
         LogInfo(LogChannel::Game, "CreditsScreen -- missing root node '%s'", "credits");
         return nullptr;
     }
     auto credits = std::make_unique<sCredits>();
-    const std::optional<std::int32_t> speed = ReadInt(*root, "scrollspeed");
+    const std::optional<std::int32_t> speed = ReadInt(root, "scrollspeed");
     if (!speed)
     {
         LogInfo(LogChannel::Game, "CreditsScreen -- no scroll speed specified.");
         return nullptr;
     }
     credits->scrollSpeed = *speed;
-    if (!ReadLines(*root, *credits))
+    if (!ReadLines(root, *credits))
         return nullptr;
     return credits;
 }

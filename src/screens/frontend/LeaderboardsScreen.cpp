@@ -141,6 +141,8 @@ void LeaderboardsScreen::OnActivated()
     block.clear();
     FillRows(0);
     requestPending = false;
+    // The rows hold the focus from the start, so that the d-pad and the arrows show their move at once.
+    scrollListLeaderboard.SetFocus();
     RequestRankings(0, 0, 0);
 }
 
@@ -251,22 +253,18 @@ bool LeaderboardsScreen::OnRawInput(const Input::sInputEvent& event)
     if (Input::IsCancelReleased(event))
         return CloseWithBackClick();
     if (event.kind != EventKind::PadPress && event.kind != EventKind::PadRepeat)
-        return false;
+        return Input::IsKeyboardEvent(event) && LeaveRowsDownwards(event);
     const bool hasList = scrollListLeaderboard.IsBound();
     switch (PadKey(event.key))
     {
     case PadKey::DpadUp:
     case PadKey::StickUp:
-        if (hasList && SelectedRow() != 0)
-            return false;
-        PageBy(-1, kRows - 1);
-        return true;
+        return (!hasList || SelectedRow() == 0) && PagedBy(-1, kRows - 1);
     case PadKey::DpadDown:
     case PadKey::StickDown:
-        if (!hasList || SelectedRow() + 1 < kRows)
-            return false;
-        PageBy(1, 0);
-        return true;
+        if (hasList && SelectedRow() + 1 >= kRows && PagedBy(1, 0))
+            return true;
+        return LeaveRowsDownwards(event);
     case PadKey::DpadRight:
     case PadKey::StickRight:
         NextBoard();
@@ -278,6 +276,26 @@ bool LeaderboardsScreen::OnRawInput(const Input::sInputEvent& event)
     default:
         return false;
     }
+}
+
+bool LeaderboardsScreen::PagedBy(std::int32_t direction, std::uint32_t row)
+{
+    const auto before = std::pair{pageOffset, requestPending};
+    PageBy(direction, row);
+    return std::pair{pageOffset, requestPending} != before;
+}
+
+// The list stops at its last filled row; Down there goes on to the buttons, as it does on every list screen.
+bool LeaderboardsScreen::LeaveRowsDownwards(const Input::sInputEvent& event) const
+{
+    if (!Input::IsNavigateDown(event) || Input::IsReleaseEvent(event) || !scrollListLeaderboard.HasFocus())
+        return false;
+    const auto filled = std::int32_t(std::min<std::size_t>(kRows, block.size() - std::min<std::size_t>(pageOffset, block.size())));
+    if (SelectedRow() + 1 < filled)
+        return false;
+    GetManager().GetSounds().Play("navigate"_hash);
+    backBtn.SetFocus();
+    return true;
 }
 
 void LeaderboardsScreen::OnBusyDialogClosed()

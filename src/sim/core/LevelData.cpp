@@ -118,7 +118,7 @@ public:
         if (level.checkpoints->LoadLua(script.Table("Checkpoints"), context, &failed))
             return true;
         LogInfo(LogChannel::Game, "LevelData::LoadActions -- failed loading checkpoints table.");
-        return Refuse(failed, complaints.Take());
+        return Refuse(failed);
     }
 
     /// Without a place for the player, a level that a player starts would only ever restore him to nowhere.
@@ -126,7 +126,8 @@ public:
     {
         const Checkpoint* initial = level.checkpoints->GetInitial();
         if (!initial || initial->spawnLocations.empty())
-            level.playerSpawnFault = PlaceOf(script["Checkpoints"]["Initial"]) + ": " + kNoSpawnLocation;
+            level.playerSpawnFault = PlaceOf(script["Checkpoints"]["Initial"]) +
+                                     ": no initial checkpoint gives a SpawnLocation; " + kNoSpawnLocation;
     }
 
     std::string failure;
@@ -138,7 +139,7 @@ private:
         {
             complaints.Take();
             if (!LoadActionEntry(actions, entry, context))
-                return Refuse(entry, complaints.Take());
+                return Refuse(entry);
         }
         return true;
     }
@@ -151,9 +152,12 @@ private:
         return path;
     }
 
-    bool Refuse(const LuaObject& entry, const std::string& reasons)
+    /// Names the innermost action or condition that did not load where it has a place of its own, else the entry.
+    bool Refuse(const LuaObject& entry)
     {
-        failure = PlaceOf(entry) + ": " + (reasons.empty() ? "an action or a checkpoint does not load" : reasons);
+        const std::string place = complaints.Place().empty() ? PlaceOf(entry) : complaints.Place();
+        const std::string reasons = complaints.Take();
+        failure = place + ": " + (reasons.empty() ? "an action or a checkpoint does not load" : reasons);
         return false;
     }
 
@@ -209,7 +213,8 @@ bool LevelData::Load(std::string& failure)
     AdoptLevelFile(*this, std::move(file));
     scenery->LoadResources(folder);
 
-    cameraSettings->Load(name);
+    if (!cameraSettings->Load(name, failure))
+        return false;
     globalConditions->Load();
     if (!LoadScript(*this, pathOf(kScriptFileName), failure))
         return false;

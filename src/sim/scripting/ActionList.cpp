@@ -1,6 +1,7 @@
 #include "sim/scripting/ActionList.h"
 
 #include "sim/scripting/ActionKeys.h"
+#include "sim/scripting/LoadComplaints.h"
 #include "sim/scripting/NestingGuard.h"
 #include "sim/scripting/SimActionFactory.h"
 #include "util/Log.h"
@@ -21,6 +22,7 @@ std::unique_ptr<SimAction> LevelResourceContext::LoadAction(const LuaObject& tab
     if (!action)
     {
         LogInfo(LogChannel::Game, "Unknown action type: %s", type.c_str());
+        cLoadComplaints::NotePlace(table.GetString(kSourceKey));
         return nullptr;
     }
 
@@ -29,6 +31,7 @@ std::unique_ptr<SimAction> LevelResourceContext::LoadAction(const LuaObject& tab
     if (keys.HasFailed() || nesting.IsTooDeep())
     {
         LogInfo(LogChannel::Game, "Unknown error loading action: %s", "UNK");
+        cLoadComplaints::NotePlace(table.GetString(kSourceKey));
         return nullptr;
     }
 

@@ -20,6 +20,7 @@ cLoadComplaints::~cLoadComplaints()
 
 std::string cLoadComplaints::Take()
 {
+    place.clear();
     std::string joined;
     for (const std::string& line : std::exchange(lines, {}))
         joined.append(joined.empty() ? "" : "; ").append(line);
@@ -30,6 +31,12 @@ void cLoadComplaints::Note(std::string_view reason)
 {
     if (gathering)
         gathering->lines.emplace_back(reason);
+}
+
+void cLoadComplaints::NotePlace(std::string_view place)
+{
+    if (gathering && gathering->place.empty() && !place.empty())
+        gathering->place = place;
 }
 
 } // namespace Sim

@@ -26,8 +26,15 @@ public:
     /// this thread is gathering; nothing when it gathers none.
     static void Note(std::string_view reason);
 
+    /// Notes the source line of a table that did not load, such as "levels/alley.level.lua:21". The first noted since
+    /// the last Take() is the innermost, where the mistake is; the tables around it fail after it.
+    static void NotePlace(std::string_view place);
+    /// That place, or empty when none was noted; Take() forgets it.
+    const std::string& Place() const { return place; }
+
 private:
     std::vector<std::string> lines;
+    std::string place;
     const db::ThreadLines gathered{lines, db::LogLevel::Information};
     cLoadComplaints* const outer;
 };

@@ -1,5 +1,6 @@
 #include "sim/stategraph/Condition.h"
 
+#include "sim/scripting/LevelResourceContext.h"
 #include "sim/scripting/LoadComplaints.h"
 #include "sim/scripting/NestingGuard.h"
 #include "sim/scripting/SimRegion.h"
@@ -64,7 +65,10 @@ NodePtr<T> LoadValueNode(const LuaObject& table)
         LogInfo(LogChannel::Lua, "No node type specified for condition node");
     else if (!node)
         cLoadComplaints::Note("condition type '" + table.GetString("type") + "' is unknown here");
-    return node && node->LoadFromLua(table) && !nesting.IsTooDeep() ? std::move(node) : nullptr;
+    if (node && node->LoadFromLua(table) && !nesting.IsTooDeep())
+        return node;
+    cLoadComplaints::NotePlace(table.GetString(kSourceKey));
+    return nullptr;
 }
 
 template <class T>

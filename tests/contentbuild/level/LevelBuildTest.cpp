@@ -1,12 +1,9 @@
-#include "contentbuild/core/ContentBuilder.h"
-#include "contentbuild/level/LevelCheck.h"
-#include "contentbuild/level/LevelCompiler.h"
+#include "support/sim/LevelBuild.h"
 #include "sim/core/SimState.h"
 #include "support/Folders.h"
 #include "support/TestLevel.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -16,7 +13,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-using namespace ContentBuild;
 
 constexpr const char* kLevelSource = "levels/alley.level.lua";
 
@@ -41,44 +37,6 @@ int LineOf(const std::string& source, std::string_view text)
         throw std::runtime_error("the doc's level has no line with " + std::string(text));
     return 1 + static_cast<int>(std::count(source.begin(), source.begin() + std::ptrdiff_t(at), '\n'));
 }
-
-/// A content folder that holds the level and the game's lib/, built into a data folder of its own by the compiler
-/// and the check that the game's build uses. The game's built data lies behind it, with the item types.
-class LevelBuild
-{
-public:
-    explicit LevelBuild(const std::string& source)
-    {
-        std::string folder = fs::temp_directory_path() / "vantorel-levelbuild-XXXXXX";
-        if (!mkdtemp(folder.data()))
-            throw std::runtime_error("cannot create " + folder);
-        root = folder;
-        fs::create_directories(root / "content" / "levels");
-        fs::create_directory_symlink(fs::path(ContentFolder()) / "lib", root / "content" / "lib");
-        std::ofstream(root / "content" / kLevelSource) << source;
-    }
-
-    ~LevelBuild()
-    {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-
-    LevelBuild(const LevelBuild&) = delete;
-    LevelBuild& operator=(const LevelBuild&) = delete;
-
-    std::vector<std::string> Errors() const
-    {
-        const sCompiler compilers[] = {
-            {".level.lua", CompileLevel, [](const fs::path& data, const std::vector<std::string>& levels) {
-                 return CheckLevels({data, BuiltDataFolder()}, levels);
-             }}};
-        return BuildContent({root / "content", root / "data"}, compilers).errors;
-    }
-
-private:
-    fs::path root;
-};
 
 /// A designer's mistake in the doc's level: `line` of the doc's source replaced by `edit` (empty: removed), or
 /// with `edit` added after it when `added` is set.
@@ -106,7 +64,9 @@ const sMistake kMistakes[] = {
      "var not properly set for togglebool action"},
     {"a checkpoint without a place to spawn", kCheckpoint, "checkpoint{ initial = true, Name = \"start\" }", false,
      "cCampaignGameMode::Init() -- no spawn location found for main player"},
-    {"no checkpoint", kCheckpoint, "", false, "cCampaignGameMode::Init() -- no spawn location found for main player",
+    {"no checkpoint", kCheckpoint, "", false,
+     "no initial checkpoint gives a SpawnLocation; "
+     "cCampaignGameMode::Init() -- no spawn location found for main player",
      -1},
     {"a helper without its point", kExit, "place.guard{ facing = \"left\" }", true, "guard: 'at' is required"},
     {"a misspelt condition", kExit,
@@ -125,6 +85,69 @@ const sMistake kMistakes[] = {
     {"a checkpoint's action that does not exist", kCheckpoint,
      "checkpoint{ initial = true, SpawnLocation = { 400, FLOOR + 30 }, Actions = { { Type = \"wakeguards\" } } }",
      false, "Unknown action type: wakeguards"},
+    // Written over several lines, as the guide writes them: each is named at the line where its own table begins.
+    {"a misspelt action in a list", kExit, R"(actions{
+    { Type = "setint", var = "a", val = 1 },
+    { Type = "updateobjectiv", name = "escape", action = "complete" },
+})",
+     true, "Unknown action type: updateobjectiv", 2},
+    {"a misspelt action of a trigger", kExit, R"(actions{
+    { Type = "spawnregiontrigger", TriggerCount = 1,
+      Region = { Type = 2, Position = { 900, FLOOR }, Size = { 100, 100 } },
+      EnterActions = {
+          { Type = "setint", var = "a", val = 1 },
+          { Type = "opendor" },
+      } },
+})",
+     true, "Unknown action type: opendor; Unknown error loading action: UNK", 5},
+    {"a misspelt action in a branch", kExit, R"(actions{ {
+    Type = "ifthenelse",
+    condition = { type = 18, val = true },
+    ifactions = { { Type = "setint", var = "a", val = 1 } },
+    elseactions = {
+        { Type = "ifthenelse", ifactions = {
+            { Type = "setnit", var = "a", val = 2 } } },
+    },
+} })",
+     true, "Unknown action type: setnit", 6},
+    {"a misspelt condition inside a trigger", kExit, R"(actions{
+    { Type = "spawntrigger", TriggerCount = 1,
+      Condition = { type = "and", children = {
+          { type = 18, val = true },
+          { type = "constnat", val = true },
+      } },
+      Actions = { { Type = "setint", var = "a", val = 1 } } },
+})",
+     true, "condition type 'constnat' is unknown here", 4},
+    {"a boolean constant without its value", kExit, R"(actions{
+    { Type = "spawntrigger", TriggerCount = 1,
+      Condition = {
+          type = 18 },
+      Actions = { { Type = "setint", var = "a", val = 1 } } },
+})",
+     true, "val not specified in constant node; Unknown error loading action: UNK", 2},
+    {"a misspelt action that a helper is given", kExit, R"(place.objective{ at = { 2000, FLOOR }, name = "bell",
+    actions = {
+        { Type = "unlockitm", unlock = "bell" },
+    } })",
+     true, "Unknown action type: unlockitm", 2},
+    {"a misspelt action that a helper keeps for every start", kExit, R"(script.at_every_start{
+    { Type = "togglefow", val = false },
+    { Type = "spawnfog" },
+})",
+     true, "Unknown action type: spawnfog", 2},
+    {"a helper's point that is a number", kExit, R"(place.guard{
+    at = 1900, facing = "left",
+})",
+     true, "guard: 'at' must be a position { x, y }"},
+    {"a helper's patrol that is a number", kExit, R"(place.guard{ at = { 1900, FLOOR },
+    patrol = 1900 })",
+     true, "guard: 'patrol' must be a list of numbers { 1900, 700, ... }"},
+    {"a helper's end that is a number", kExit, R"(place.hand_line{ from = { 1200, FLOOR + 300 },
+    to = 5 })",
+     true, "hand_line: 'to' must be a position { x, y }"},
+    {"a helper's argument left out", kExit, "dusk.house(1200, nil, FLOOR, 400)", true,
+     "house: 'width' (argument 2) is required"},
 };
 
 std::string WithMistake(std::string source, const sMistake& mistake)

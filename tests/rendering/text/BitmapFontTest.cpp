@@ -2,6 +2,8 @@
 #include "resources/BitmapFontManager.h"
 #include "resources/TextureManager.h"
 #include "support/Corruption.h"
+#include "support/Folders.h"
+#include "support/LogCapture.h"
 #include "support/TestFiles.h"
 #include "support/gpu/BlockFont.h"
 
@@ -76,6 +78,16 @@ TEST_F(Fonts, ABadFileIsAFailedLoad)
     {
         files.Write("fonts/bad.fnt", "<font>" + std::string(body) + "</font>");
         EXPECT_FALSE(fonts.LoadFont("bad")) << body;
+    }
+
+    // A variant that is not XML is one line of the log, naming it; then the font goes on as if it were missing.
+    files.Write("fonts/damagedr1.fnt", ReadTestsFile("util/unfinished_characters.xml"));
+    {
+        const LogCapture log;
+        EXPECT_FALSE(fonts.LoadFont("damaged"));
+        EXPECT_EQ(log.Count("'fonts/damagedr1.fnt'"), 1) << log.Text();
+        EXPECT_EQ(log.Count("Failed to load resource 'damaged' [fonts/damaged.fnt]"), 1) << log.Text();
+        EXPECT_EQ(log.errors.size(), 2u) << log.Text();
     }
 
     const std::vector<std::uint8_t> good(kDescription.begin(), kDescription.end());

@@ -1,11 +1,16 @@
 #include "rendering/text/TextRenderer.h"
 
+#include "contentbuild/core/BuildJob.h"
+#include "contentbuild/fonts/FontCompiler.h"
 #include "input/KeyboardInputController.h"
 #include "input/PadInputController.h"
 #include "rendering/RenderingFixture.h"
+#include "rendering/text/GlyphQuads.h"
 #include "rendering/text/PlainText.h"
 #include "rendering/text/TextEscapes.h"
+#include "rendering/text/TextLayout.h"
 #include "resources/BitmapFontManager.h"
+#include "support/Folders.h"
 #include "support/Printers.h"
 #include "support/gpu/BlockFont.h"
 
@@ -88,6 +93,76 @@ TEST_F(Text, LinesBreakAsTheWrapModeSays)
 
     params.box.x = 10;
     EXPECT_EQ(Draw(L"too wide"), "");
+}
+
+TEST_F(Text, AnUnwrappedLineEndsAtTheFirstGlyphThatDoesNotFit)
+{
+    params.font = Load({.name = "narrow", .narrow = "i"});
+    params.wrap = WrapMode::None;
+    params.box.x = 104; // Six blocks and a narrow one.
+    EXPECT_EQ(renderer.MeasureText(params, L"aaaaaaai"), (Vect2{96, 32})) << "the narrow one after the gap";
+    EXPECT_EQ(renderer.MeasureText(params, L"aaaaaaai\naaaaaai"), (Vect2{104, 64})) << "the next line starts again";
+}
+
+/// The game's own font, in which letters differ in width.
+class GameText : public Text
+{
+protected:
+    GameText()
+    {
+        ContentBuild::cBuildJob job(ContentFolder(), "fonts/uifont.font.lua", ".font.lua");
+        ContentBuild::CompileFont(job);
+        for (const auto& [path, bytes] : job.Outputs())
+            files.Write(path, bytes);
+        font = BitmapFontManager::Instance().LoadFont("uifont");
+        params.font = "uifont"_hash;
+    }
+
+    /// How many characters the layout draws, spaces too, and the picture of them.
+    std::pair<int, Picture> Lay(std::wstring_view text)
+    {
+        FGraphics::Clear(kBlack);
+        GlyphQuads quads;
+        quads.Begin(*font, nullptr);
+        TextLayout(params, *font, nullptr, text).LayoutParagraph({0.0f, 0.0f}, quads);
+        const int vertices = quads.End();
+        return {vertices / 6, Picture::OfBackBuffer()};
+    }
+
+    const BitmapFont* font = nullptr;
+};
+
+/// The notice of a scroll found: its texts at its sizes and width, as it lays them out and unwrapped. A line that is
+/// cut ends at a whole glyph, with nothing after it; a wrapped one keeps every letter.
+TEST_F(GameText, TheScrollNoticesTextsKeepEveryLetterOfTheWordsTheyShow)
+{
+    ASSERT_TRUE(font);
+    constexpr float kNoticeTextWidth = 0.41f * 1280.0f;
+    const struct
+    {
+        float size;
+        const wchar_t* text;
+    } texts[] = {
+        {22, L"A torn page of accounts: someone has been paying the watch."},
+        {22, L"A note left by the furnace, about the hours the watch keeps."},
+        {16, L"Read it again from the pause menu's scrolls."},
+    };
+    for (const auto& [size, text] : texts)
+    {
+        params.size = size;
+        params.box = {kNoticeTextWidth, 720};
+        params.wrap = WrapMode::Words;
+        const std::wstring_view whole(text);
+        const int lines = int(std::lround(renderer.MeasureText(params, whole).y / size));
+        EXPECT_GE(Lay(whole).first, int(whole.size()) - (lines - 1)) << "at most a space lost at a break: " << text;
+
+        params.box.x = kNoticeTextWidth / 2.0f;
+        params.wrap = WrapMode::None;
+        const auto [drawn, picture] = Lay(whole);
+        ASSERT_LT(drawn, int(whole.size())) << text;
+        params.box.x = 1280;
+        EXPECT_TRUE(picture.pixels == Lay(whole.substr(0, drawn)).second.pixels) << "the first glyphs alone: " << text;
+    }
 }
 
 TEST_F(Text, AFontCanAskForWrappingAtAnyCharacter)

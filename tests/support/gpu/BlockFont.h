@@ -14,6 +14,7 @@ struct sBlockFont
     int firstCode = ' ';
     int lastCode = 255;
     Colour32 colour{255, 255, 255, 255};
+    std::string narrow;  ///< Characters whose blocks are half as wide as the others.
     std::string moreXml; ///< Goes inside the font element.
 
     void Write(const TestFiles& files) const;

@@ -3,8 +3,9 @@
 #include "contentbuild/core/BuildJob.h"
 #include "contentbuild/core/ContentError.h"
 #include "contentbuild/core/LuaSource.h"
+#include "util/Xml.h"
 
-#include <tinyxml.h>
+#include <pugixml.hpp>
 
 namespace ContentBuild
 {
@@ -19,10 +20,9 @@ void CopyLua(cBuildJob& job)
 void CopyXml(cBuildJob& job)
 {
     const std::string text = job.ReadSource();
-    TiXmlDocument document;
-    document.Parse(text.c_str());
-    if (document.Error())
-        throw cContentError(job.SourcePath() + ":" + std::to_string(document.ErrorRow()) + ": " + document.ErrorDesc());
+    pugi::xml_document document;
+    if (const std::optional<Util::sXmlError> error = Util::ParseXml(text, document))
+        throw cContentError(job.SourcePath() + ":" + std::to_string(error->line) + ": " + error->reason);
     job.Write(job.SourcePath(), text);
 }
 

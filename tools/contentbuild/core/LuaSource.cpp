@@ -2,10 +2,12 @@
 
 #include "contentbuild/core/BuildJob.h"
 #include "contentbuild/core/ContentError.h"
+#include "contentbuild/core/TableConstructors.h"
 
 #include <lua.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace ContentBuild
@@ -29,16 +31,111 @@ std::string ToText(lua_State* lua, int index)
     return text ? std::string(text, length) : std::string("(not a text)");
 }
 
-/// Leaves the chunk, or an error message, on the stack.
+/// The global function that each table constructor of a source is passed through, and the field of the registry
+/// that holds the weak table of where each table was made.
+constexpr const char* kTableMade = "__table_made";
+constexpr const char* kPlacesKey = "contentbuild.table_places";
+
+/// Leaves the chunk, or an error message, on the stack. The error is that of the source as it stands.
 bool LoadChunk(lua_State* lua, std::string_view text, const std::string& path)
 {
-    if (!text.starts_with(LUA_SIGNATURE[0]))
-        return luaL_loadbuffer(lua, text.data(), text.size(), ("@" + path).c_str()) == 0;
-    lua_pushfstring(lua, "%s: byte code is not a source", path.c_str());
-    return false;
+    const std::string name = "@" + path;
+    if (text.starts_with(LUA_SIGNATURE[0]))
+    {
+        lua_pushfstring(lua, "%s: byte code is not a source", path.c_str());
+        return false;
+    }
+    if (luaL_loadbuffer(lua, text.data(), text.size(), name.c_str()) != 0)
+        return false;
+    const std::string passed = PassTablesThrough(text, kTableMade);
+    if (luaL_loadbuffer(lua, passed.data(), passed.size(), name.c_str()) == 0)
+        lua_replace(lua, -2);
+    else
+        lua_pop(lua, 1); // Keeps the chunk whose tables say nothing of where they were made.
+    return true;
 }
 
-cSourceValue::Content CopyTop(lua_State* lua, const std::string& where, int depth);
+bool IsHelperFile(std::string_view shortSource)
+{
+    return shortSource.starts_with("lib/");
+}
+
+/// "levels/alley.level.lua:18": the innermost line of the running Lua code that lies outside lib/, so that what the
+/// helpers of lib/ do is named at the designer's line that called them. Empty where there is none.
+std::string LevelPlace(lua_State* lua)
+{
+    lua_Debug frame;
+    for (int level = 1; lua_getstack(lua, level, &frame); ++level)
+        if (lua_getinfo(lua, "Sl", &frame) && frame.currentline > 0 && !IsHelperFile(frame.short_src))
+            return frame.short_src + (":" + std::to_string(frame.currentline));
+    return {};
+}
+
+/// Notes where the table that it is given, and gives back, was made.
+void TableMade(lua_State* lua)
+{
+    luaL_checktype(lua, 1, LUA_TTABLE);
+    lua_settop(lua, 1);
+    if (const std::string place = LevelPlace(lua); !place.empty())
+    {
+        lua_getfield(lua, LUA_REGISTRYINDEX, kPlacesKey);
+        lua_pushvalue(lua, 1);
+        lua_pushstring(lua, place.c_str());
+        lua_rawset(lua, -3);
+        lua_pop(lua, 1);
+    }
+}
+
+/// Where the table on the top of the stack was made; empty when it is not known.
+std::string PlaceOfTable(lua_State* lua)
+{
+    lua_getfield(lua, LUA_REGISTRYINDEX, kPlacesKey);
+    lua_pushvalue(lua, -2);
+    lua_rawget(lua, -2);
+    std::string place = lua_type(lua, -1) == LUA_TSTRING ? ToText(lua, -1) : "";
+    lua_pop(lua, 2);
+    return place;
+}
+
+/// Whether the message begins with "FILE:LINE:" of a file outside lib/.
+bool NamesALevelsLine(std::string_view message)
+{
+    const std::size_t colon = message.find(':');
+    std::size_t end = colon == std::string_view::npos ? colon : colon + 1;
+    while (end < message.size() && std::isdigit(static_cast<unsigned char>(message[end])))
+        ++end;
+    return end < message.size() && end > colon + 1 && message[end] == ':' && !IsHelperFile(message.substr(0, colon));
+}
+
+/// The message handler of a run: an error raised inside a helper of lib/, or one that names no line, names first the
+/// level's line that led to it.
+int NameTheCallersLine(lua_State* lua)
+{
+    if (lua_type(lua, 1) != LUA_TSTRING)
+        return 1;
+    const std::string message = ToText(lua, 1);
+    const std::string place = LevelPlace(lua);
+    if (!place.empty() && !NamesALevelsLine(message))
+        lua_pushstring(lua, (place + ": " + message).c_str());
+    return 1;
+}
+
+cSourceValue::Content CopyTop(lua_State* lua, const std::string& where, const std::string& place, int depth);
+
+/// The value on the top of the stack, at `where` inside what was made at `place`. A table made at another line names
+/// that line, and so does each value inside it.
+cSourceValue CopyValue(lua_State* lua, std::string where, std::string key, const std::string& place, int depth)
+{
+    std::string own = lua_type(lua, -1) == LUA_TTABLE ? PlaceOfTable(lua) : "";
+    if (!own.empty() && own != place)
+    {
+        const std::string prefix = place.empty() ? "" : place + ": ";
+        where = own + ": " + (where.starts_with(prefix) ? where.substr(prefix.size()) : where);
+    }
+    const std::string& inner = own.empty() ? place : own;
+    cSourceValue::Content content = CopyTop(lua, where, inner, depth);
+    return {std::move(where), std::move(key), std::move(content), std::move(own)};
+}
 
 bool IsArrayIndex(lua_State* lua, int key, std::size_t length)
 {
@@ -46,7 +143,7 @@ bool IsArrayIndex(lua_State* lua, int key, std::size_t length)
     return lua_type(lua, key) == LUA_TNUMBER && index >= 1 && index <= static_cast<double>(length);
 }
 
-cSourceValue::sTable CopyTable(lua_State* lua, const std::string& where, int depth)
+cSourceValue::sTable CopyTable(lua_State* lua, const std::string& where, const std::string& place, int depth)
 {
     if (depth > kMaxDepth || !lua_checkstack(lua, 4))
         throw cContentError(where.substr(0, kMaxDepth) + "...: the table holds itself or is nested too deeply");
@@ -56,9 +153,8 @@ cSourceValue::sTable CopyTable(lua_State* lua, const std::string& where, int dep
     table.items.reserve(length);
     for (std::size_t index = 1; index <= length; ++index, lua_pop(lua, 1))
     {
-        const std::string place = where + "[" + std::to_string(index) + "]";
         lua_rawgeti(lua, -1, static_cast<int>(index));
-        table.items.emplace_back(place, "", CopyTop(lua, place, depth + 1));
+        table.items.push_back(CopyValue(lua, where + "[" + std::to_string(index) + "]", "", place, depth + 1));
     }
     for (lua_pushnil(lua); lua_next(lua, -2) != 0; lua_pop(lua, 1))
     {
@@ -66,15 +162,15 @@ cSourceValue::sTable CopyTable(lua_State* lua, const std::string& where, int dep
             continue;
         if (lua_type(lua, -2) != LUA_TSTRING)
             throw cContentError(where + ": a key must be a text, or the next number of a list");
-        const std::string key = ToText(lua, -2);
-        const std::string place = where + (where.ends_with(' ') ? "" : ".") + key;
-        table.fields.emplace_back(place, key, CopyTop(lua, place, depth + 1));
+        std::string key = ToText(lua, -2);
+        std::string at = where + (where.ends_with(' ') ? "" : ".") + key;
+        table.fields.push_back(CopyValue(lua, std::move(at), std::move(key), place, depth + 1));
     }
     std::ranges::sort(table.fields, {}, &cSourceValue::Key);
     return table;
 }
 
-cSourceValue::Content CopyTop(lua_State* lua, const std::string& where, int depth)
+cSourceValue::Content CopyTop(lua_State* lua, const std::string& where, const std::string& place, int depth)
 {
     switch (lua_type(lua, -1))
     {
@@ -85,7 +181,7 @@ cSourceValue::Content CopyTop(lua_State* lua, const std::string& where, int dept
     case LUA_TSTRING:
         return ToText(lua, -1);
     case LUA_TTABLE:
-        return CopyTable(lua, where, depth);
+        return CopyTable(lua, where, place, depth);
     default:
         return {};
     }
@@ -111,8 +207,8 @@ int Guarded(lua_State* lua)
 constexpr const char* kReferenceKey = "declaration";
 
 /// "levels/alley.level.lua:18": the line that called the declaration's function, or the place that the table's
-/// `Source` gives instead, which it loses. A helper of lib/ gives the line that called it, so that what is wrong with
-/// a declaration that it makes is reported at the designer's own line.
+/// `Source` gives instead, which it loses. A declaration that a helper of lib/ makes is named at the designer's line
+/// that called the helper.
 std::string TakePlace(lua_State* lua)
 {
     lua_getfield(lua, 1, kDeclarationPlaceKey);
@@ -123,9 +219,7 @@ std::string TakePlace(lua_State* lua)
         lua_setfield(lua, 1, kDeclarationPlaceKey);
         return given;
     }
-    luaL_where(lua, 1);
-    const std::string where = ToText(lua, -1); // "levels/alley.level.lua:18: ", or empty where no line is known.
-    return where.substr(0, where.find_last_not_of(": ") + 1);
+    return LevelPlace(lua);
 }
 
 void Declare(lua_State* lua)
@@ -137,7 +231,8 @@ void Declare(lua_State* lua)
     std::string place = TakePlace(lua);
     const std::string where = (place.empty() ? "" : place + ": ") + kind;
     lua_settop(lua, 1);
-    declarations.emplace_back(where, kind, CopyTop(lua, where, 0), std::move(place));
+    cSourceValue::Content content = CopyTop(lua, where, place, 0);
+    declarations.emplace_back(where, kind, std::move(content), std::move(place));
     if (calls == DeclarationCalls::ReturnReference)
     {
         lua_createtable(lua, 0, 1);
@@ -179,6 +274,14 @@ void OpenLibraries(lua_State* lua, cBuildJob* job)
         lua_call(lua, 0, 0);
     }
     OpenGetInfo(lua);
+    lua_pushcfunction(lua, Guarded<TableMade>);
+    lua_setglobal(lua, kTableMade);
+    lua_newtable(lua);
+    lua_createtable(lua, 0, 1);
+    lua_pushliteral(lua, "k");
+    lua_setfield(lua, -2, "__mode");
+    lua_setmetatable(lua, -2);
+    lua_setfield(lua, LUA_REGISTRYINDEX, kPlacesKey);
     lua_pushnil(lua);
     lua_setglobal(lua, "loadfile");
     lua_pushlightuserdata(lua, job);
@@ -220,12 +323,13 @@ sLuaSource Run(std::string_view text, const std::string& path, cBuildJob* job,
         AddDeclarationKind(lua, std::string(kind), declarations, calls);
     HideLibrariesBehindGlobals(lua);
 
-    if (!LoadChunk(lua, text, path) || lua_pcall(lua, 0, 0, 0) != 0)
+    lua_pushcfunction(lua, NameTheCallersLine);
+    if (!LoadChunk(lua, text, path) || lua_pcall(lua, 0, 0, 1) != 0)
         throw cContentError(ToText(lua, -1));
 
     const std::string where = path + ": ";
     lua_pushvalue(lua, LUA_GLOBALSINDEX);
-    return {cSourceValue(where, "", CopyTop(lua, where, 0)), std::move(declarations)};
+    return {cSourceValue(where, "", CopyTop(lua, where, path, 0)), std::move(declarations)};
 }
 
 } // namespace

@@ -138,7 +138,7 @@ void cSourceValue::AllowOnly(std::initializer_list<std::string_view> names) cons
             field.Fail("unknown key; expected one of " + ListOf(names));
 }
 
-std::string cSourceValue::ToLua() const
+std::string cSourceValue::ToLua(std::string_view placeKey, std::string_view enclosingPlace) const
 {
     if (IsNil())
         return "nil";
@@ -149,18 +149,29 @@ std::string cSourceValue::ToLua() const
     if (IsText())
         return QuoteLua(Text());
 
+    const bool stamped = !placeKey.empty() && !place.empty() && place != enclosingPlace &&
+                         (Has("Type") || Has("type")) && !Has(placeKey);
+    const std::string_view inner = stamped ? std::string_view(place) : enclosingPlace;
     std::string text = "{";
     for (const cSourceValue& item : Items())
-        text.append(item.ToLua()).append(",");
-    return text + FieldsToLua() + "}";
+        text.append(item.ToLua(placeKey, inner)).append(",");
+    text += FieldsToLua({}, placeKey, inner);
+    if (stamped)
+        text.append("[").append(QuoteLua(placeKey)).append("]=").append(QuoteLua(place)).append(",");
+    return text + "}";
 }
 
-std::string cSourceValue::FieldsToLua(std::initializer_list<std::string_view> except) const
+std::string cSourceValue::FieldsToLua(std::initializer_list<std::string_view> except, std::string_view placeKey,
+                                      std::string_view enclosingPlace) const
 {
     std::string text;
     for (const cSourceValue& field : Fields())
         if (std::ranges::find(except, field.key) == except.end())
-            text.append("[").append(QuoteLua(field.key)).append("]=").append(field.ToLua()).append(",");
+            text.append("[")
+                .append(QuoteLua(field.key))
+                .append("]=")
+                .append(field.ToLua(placeKey, enclosingPlace))
+                .append(",");
     return text;
 }
 

@@ -28,7 +28,7 @@ public:
     };
     using Content = std::variant<std::monostate, bool, double, std::string, sTable>;
 
-    /// `place` is that of a declaration: "levels/alley.level.lua:18".
+    /// `place` is where the declaration or table was made: "levels/alley.level.lua:18".
     cSourceValue(std::string where, std::string key, Content content, std::string place = {});
 
     bool IsNil() const { return std::holds_alternative<std::monostate>(content); }
@@ -72,12 +72,15 @@ public:
 
     /// The name of a field or of a declaration's function; empty for an item.
     const std::string& Key() const { return key; }
-    /// The file and line that made a declaration; empty for the values inside one.
+    /// The file and line that made a declaration or a table; empty for other values, and where it is not known.
     const std::string& Place() const { return place; }
-    /// Lua text that evaluates to this value.
-    std::string ToLua() const;
+    /// Lua text that evaluates to this value. With a `placeKey`, each table inside that gives its kind under `Type` or
+    /// `type` (an action, a condition, a region) and was made at another line than `enclosingPlace`, or than the
+    /// nearest such table around it, also holds its place under that key.
+    std::string ToLua(std::string_view placeKey = {}, std::string_view enclosingPlace = {}) const;
     /// The fields as they stand between the braces of that text, but for those named.
-    std::string FieldsToLua(std::initializer_list<std::string_view> except = {}) const;
+    std::string FieldsToLua(std::initializer_list<std::string_view> except = {}, std::string_view placeKey = {},
+                            std::string_view enclosingPlace = {}) const;
     [[noreturn]] void Fail(std::string_view message) const;
 
 private:

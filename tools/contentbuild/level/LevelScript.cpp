@@ -23,10 +23,14 @@ std::string Sourced(std::string table, const std::string& place)
     return table + separator + "[" + QuoteLua(Sim::kSourceKey) + "]=" + QuoteLua(place) + "}";
 }
 
-/// An action of a list, which a helper of lib/ may have given a place of its own.
+/// An action of a list, named at the line that made it, as is each action and condition inside it that another line
+/// made. A `Source` of its own comes first.
 std::string SourcedAction(const cSourceValue& action, const std::string& listPlace)
 {
-    return action.Has(Sim::kSourceKey) ? action.ToLua() : Sourced(action.ToLua(), listPlace);
+    if (const cSourceValue& given = action[Sim::kSourceKey]; given.IsText())
+        return action.ToLua(Sim::kSourceKey, given.Text());
+    const std::string& place = action.Place().empty() ? listPlace : action.Place();
+    return Sourced(action.ToLua(Sim::kSourceKey, place), place);
 }
 
 std::string SourcedActions(const cSourceValue& list, const std::string& listPlace)
@@ -65,7 +69,8 @@ std::string SpawnActionFor(const cSourceValue& item)
     action += ",offset=" + item["at"].ToLua() + ",Tags=" + QuoteLua(tags);
     action +=
         ",facing=" + (facing.IsText() ? std::to_string(facing.OneOf({"right", "left", "player"})) : facing.ToLua());
-    return action + "," + item.FieldsToLua({"type", "at", "name", "tags", "Tags", "facing"}) + "}";
+    return action + "," +
+           item.FieldsToLua({"type", "at", "name", "tags", "Tags", "facing"}, Sim::kSourceKey, item.Place()) + "}";
 }
 
 void cLevelScript::AddItem(const cSourceValue& item)
@@ -91,7 +96,8 @@ void cLevelScript::AddNamedActions(const cSourceValue& entry)
 void cLevelScript::AddCheckpoint(const cSourceValue& checkpoint)
 {
     CheckActionList(checkpoint["Actions"]);
-    const std::string table = Sourced("{" + checkpoint.FieldsToLua({"initial"}) + "}", checkpoint.Place());
+    const std::string table = Sourced(
+        "{" + checkpoint.FieldsToLua({"initial"}, Sim::kSourceKey, checkpoint.Place()) + "}", checkpoint.Place());
     if (!checkpoint["initial"].Bool(false))
         checkpoints += Line(table);
     else if (initialCheckpoint.empty())

@@ -116,7 +116,10 @@ template <class T>
 class Constant_ParseNode final : public ParseNode<T>
 {
 public:
-    bool LoadFromLua(const LuaObject& table) override { return table.Get("val", value); }
+    bool LoadFromLua(const LuaObject& table) override
+    {
+        return RequireField(table.Get("val", value), "val not specified in constant node");
+    }
 
     bool ReadBinary(BinaryReader& reader) override
     {
@@ -167,7 +170,8 @@ class Random_ParseNode final : public ParseNode<T>
 public:
     bool LoadFromLua(const LuaObject& table) override
     {
-        return table.Get("minval", least) && table.Get("maxval", most);
+        return RequireField(table.Get("minval", least), "minval not specified in random node") &&
+               RequireField(table.Get("maxval", most), "maxval not specified in random node");
     }
 
     T Evaluate(const Context& context) const override

@@ -32,7 +32,10 @@ template <class T>
 class ValStore_ParseNode : public ParseNode<T>
 {
 public:
-    bool LoadFromLua(const LuaObject& table) override { return ReadName(table, "ValueName", name); }
+    bool LoadFromLua(const LuaObject& table) override
+    {
+        return RequireField(ReadName(table, "ValueName", name), "ValueName not specified in getvalue node");
+    }
 
     bool ReadBinary(BinaryReader& reader) override
     {

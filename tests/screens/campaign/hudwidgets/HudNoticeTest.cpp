@@ -1,8 +1,10 @@
 #include "screens/campaign/hudwidgets/HudStage.h"
 
 #include "platform/audio/Types.h"
+#include "screens/campaign/CampaignGameScreen.h"
 #include "sound/FenkSound.h"
 #include "support/Printers.h"
+#include "support/gpu/ReferenceImage.h"
 
 #include <gtest/gtest.h>
 
@@ -193,4 +195,27 @@ TEST_F(HudNotice, ImageKeepsThePreviousPictureAndSubItemNeedsBothParts)
     EXPECT_FALSE(stage.Shown("unlock"));
 }
 
+/// A scroll's notice has room for every word of every scroll's description, and for the line under it.
+TEST_F(HudNotice, AScrollsNoticeShowsEachScrollsWordsWhole)
+{
+    const auto pages = [this](const char* path) {
+        return static_cast<const UI::DuloLabel&>(stage.Find(path)).GetPageCount();
+    };
+    for (const char* id : {"scroll_founder", "scroll_furnace", "scroll_ledger", "scroll_tally"})
+    {
+        const UnlocksManager::sUnlock* scroll = stage.unlocks.FindUnlock(cHashedString(id));
+        ASSERT_TRUE(scroll) << id;
+        panel.Clear();
+        panel.Enqueue(cCampaignGameScreen::ScrollNotice(*scroll));
+        Step();
+        Step(1.0f);
+        EXPECT_EQ(stage.Text("unlock.text"), scroll->displayDesc.ToUtf8());
+        EXPECT_EQ(pages("unlock.text"), 1) << id;
+        EXPECT_EQ(pages("unlock.moreInfo"), 1) << id;
+        if (std::string(id) == "scroll_ledger")
+            EXPECT_EQ(MismatchFromReference(stage.Draw(), "screens/campaign/hudwidgets", "scroll_notice"), "");
+    }
+}
+
 } // namespace
+

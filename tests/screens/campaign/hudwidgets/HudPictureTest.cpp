@@ -1,6 +1,7 @@
 #include "screens/campaign/hudwidgets/HudStage.h"
 
 #include "input/PadInputController.h"
+#include "presentation/scene/VendrillsRenderer.h"
 #include "resources/BitmapFontManager.h"
 #include "sim/game/PlayerInventoryComponent.h"
 #include "support/Printers.h"
@@ -58,6 +59,23 @@ TEST(HudPicture, WithAPadInTheItemHelpShowsTheDpad)
     stage.manager.SetGlyphSources(&pad, &pad);
     stage.form.inventory.Update(0.0f, stage.Player());
     EXPECT_EQ(MismatchFromReference(stage.Draw(), "screens/campaign/hudwidgets", "hud_item_help_pad"), "");
+}
+
+/// The icon of a save, at a checkpoint, shows beside the item in hand and its key, not over them.
+TEST(HudPicture, TheSavingIconStandsClearOfTheItemInHand)
+{
+    HudStage stage;
+    stage.form.inventory.Update(0.0f, stage.Player());
+    for (const char* path : {"activeItemGrp.activeItem", "activeItemGrp.activeItemTxt", "activeItemGrp.activeItemKey"})
+    {
+        const UI::WidgetInstance& widget = stage.Find(path);
+        const Vect2 at = widget.GetAbsolutePosition();
+        const Vect2 size = widget.GetSize();
+        const Vect2 centre{at.x * 1280.0f, at.y * 720.0f};
+        const Vect2 half{size.x * 640.0f, size.y * 360.0f};
+        const AABB box{centre - half, centre + half};
+        EXPECT_FALSE(box.Intersects(Rendering::kBusyIconBox)) << path;
+    }
 }
 
 } // namespace

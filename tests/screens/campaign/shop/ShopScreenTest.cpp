@@ -135,6 +135,24 @@ TEST_F(ShopScreenTest, TheCancelKeysAndBChangeNothingInTheShopOrItsBoxes)
     EXPECT_EQ(ReadSaveData().honour, 300u) << "nothing bought";
 }
 
+TEST(ShopMoves, RightWalksFromGridToGridEvenFromAShortRow)
+{
+    for (const bool pad : {false, true})
+    {
+        ShopStage stage;
+        stage.Open();
+        ASSERT_EQ(stage.shop->GetItems(1).size(), 1u) << "the upgrades' only row is short";
+        for (const char* next : {"grid0", "grid0", "grid1", "grid2"})
+        {
+            if (pad)
+                stage.menu.stage.TapPad(Platform::PadKey::DpadRight), stage.menu.Pump();
+            else
+                stage.Tap(Input::KeyId::Right);
+            EXPECT_TRUE(FrontEndStage::IsFocused(*stage.shop, next)) << next << (pad ? " by the pad" : "");
+        }
+    }
+}
+
 TEST_F(ShopScreenTest, ANegativeCostPaysHonourIn)
 {
     stage.Open();

@@ -2,6 +2,7 @@
 #include "platform/movie/Movie.h"
 #include "screens/frontend/extras/ExtrasStage.h"
 #include "screens/frontend/flow/FlowStage.h"
+#include "support/Folders.h"
 #include "ui/movie/MoviePlayback.h"
 #include "util/FileSystem.h"
 
@@ -184,6 +185,7 @@ TEST_F(CreditsTest, EachBrokenFileLogsWhyAndTheSecondMovieFollowsTheFirst)
         const char* logged;
     } cases[] = {
         {"<credits scrollspeed=\"60\">", "CreditsScreen -- could not load credits file 'credits.xml'"},
+        {ReadTestsFile("util/unfinished_characters.xml"), "CreditsScreen -- could not load credits file 'credits.xml'"},
         {"<roll scrollspeed=\"60\"/>", "CreditsScreen -- missing root node 'credits'"},
         {"<credits speed=\"60\"/>", "CreditsScreen -- no scroll speed specified."},
         {CreditsFile(60, R"(<line type="single" height="4" str="a"/><line type="triple" height="4"/>)"),

@@ -94,6 +94,7 @@ TEST_F(HowToPlayTest, MovingDownTheListShowsEachPageWithItsOwnHeader)
     EXPECT_EQ(Shown("headerTxt"), Text(0xB7A540AF));
     EXPECT_NE(Shown("headerTxt"), RowText(4).GetText());
     EXPECT_EQ(Shown("bodyTxt"), Text(0xAECFB13F));
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), kReferences, "howtoplay_aiming"), "");
     Down(1);
     EXPECT_EQ(Shown("headerTxt"), Text(0x70D3DD8D));
     EXPECT_EQ(Picture(), "howtoplay/lobbing.tex"_hash);

@@ -10,6 +10,7 @@
 #include "ui/widgets/Label.h"
 #include "ui/widgets/ScrollList.h"
 #include "util/StringUtil.h"
+#include "util/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,33 @@ TEST_F(LeaderboardsTest, ABoardOfTenNeverPages)
     EXPECT_EQ(RankAt(0), 1u);
     menu.stage.Pad(EventKind::PadPress, Platform::PadKey::DpadDown);
     EXPECT_FALSE(Screen().IsRequestPending());
+}
+
+TEST_F(LeaderboardsTest, OpenedByAPadTheRowsHoldTheFocusAndDownFromTheLastReachesBack)
+{
+    Seed("overall_normal", 250, 120);
+    Screen().Prepare(0, 0, cHashedString());
+    menu.Open(Screen(), 0);
+    Answer();
+    EXPECT_TRUE(FrontEndStage::IsFocused(Screen(), "scrollListLeaderboard"));
+    const auto marked = [&](int row) { return Row(row).GetChildren()->at(1)->IsVisible(); };
+    menu.stage.TapPad(Platform::PadKey::DpadDown);
+    EXPECT_FALSE(marked(0));
+    EXPECT_TRUE(marked(1));
+    EXPECT_EQ(menu.Reference("leaderboards_pad"), "");
+    menu.stage.TapPad(Platform::PadKey::DpadDown);
+    menu.stage.TapPad(Platform::PadKey::DpadDown);
+    EXPECT_TRUE(FrontEndStage::IsFocused(Screen(), "backBtn"));
+    menu.stage.TapPad(Platform::PadKey::DpadUp);
+    EXPECT_TRUE(FrontEndStage::IsFocused(Screen(), "scrollListLeaderboard"));
+}
+
+TEST_F(LeaderboardsTest, TheCountOfABoardOfOneReadsRight)
+{
+    Seed("overall_normal", 1, 1);
+    Open();
+    EXPECT_EQ(Util::Narrow(static_cast<UI::DuloLabel&>(FrontEndStage::Find(Screen(), "totalTxt")).GetText().c_str()),
+              "Entries: 1");
 }
 
 TEST_F(LeaderboardsTest, PlusOnALevelWithoutAPlusBoardFallsBackToTheOverallBoard)

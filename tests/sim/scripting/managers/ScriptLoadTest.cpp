@@ -37,6 +37,15 @@ TEST(ScriptLoad, AnEntryThatFailsIsNamedByItsSourceInTheLoadersOwnWords)
          "levels/a.level.lua:5: condition type 'constnat' is unknown here; Unknown error loading action: UNK"},
         {"Actions = { { Type = 'ifthenelse', ifactions = { { Type = 'x' } } } }",
          "levels/test/script.lua: Unknown action type: x; Unknown error loading action: UNK"},
+        // The innermost table that has a place of its own and does not load is named, not the entry around it.
+        {"Actions = { { Type = 'ifthenelse', Source = 'levels/a.level.lua:5', ifactions = {"
+         "              { Type = 'setint', Source = 'levels/a.level.lua:6' }, { Type = 'ifthenelse', elseactions = {"
+         "                  { Type = 'x', Source = 'levels/a.level.lua:8' } } } } } }",
+         "levels/a.level.lua:8: Unknown action type: x; Unknown error loading action: UNK; "
+         "Unknown error loading action: UNK"},
+        {"Actions = { { Type = 'spawntrigger', Source = 'levels/a.level.lua:5', Condition = { type = 'not',"
+         "              node = { type = 18, Source = 'levels/a.level.lua:6' } } } }",
+         "levels/a.level.lua:6: val not specified in constant node; Unknown error loading action: UNK"},
         {"Checkpoints = { Checkpoints = { { Name = 'b', Source = 'levels/a.level.lua:9', Actions = { {} } } } }",
          "levels/a.level.lua:9: Unknown action type: ; CheckpointContainer::LoadLua -- failed loading checkpoint 'b'; "
          "LevelData::LoadActions -- failed loading checkpoints table."},
@@ -65,9 +74,11 @@ TEST(ScriptLoad, ALevelTellsWhyAPlayerCouldNotAppearInIt)
         {"Checkpoints = { Initial = { Name = 'a', SpawnLocation = { 0, 9 } } }", ""},
         {"Checkpoints = { Initial = { Name = 'a', SpawnLocation0 = { 0, 9 } } }", ""},
         {"Checkpoints = { Initial = { Name = 'a', Source = 'levels/a.level.lua:2', SpawnLocation1 = { 0, 9 } } }",
-         "levels/a.level.lua:2: cCampaignGameMode::Init() -- no spawn location found for main player"},
+         "levels/a.level.lua:2: no initial checkpoint gives a SpawnLocation; "
+         "cCampaignGameMode::Init() -- no spawn location found for main player"},
         {"Source = 'levels/a.level.lua'  Checkpoints = { Checkpoints = { { Name = 'b', SpawnLocation = { 0, 9 } } } }",
-         "levels/a.level.lua: cCampaignGameMode::Init() -- no spawn location found for main player"},
+         "levels/a.level.lua: no initial checkpoint gives a SpawnLocation; "
+         "cCampaignGameMode::Init() -- no spawn location found for main player"},
     };
     for (const auto& [script, fault] : cases)
     {
