@@ -337,8 +337,22 @@ TEST_F(PadPlay, FromTheTitleToPlayAndBackThePadAloneDoesWhatTheReadmeSays)
     ASSERT_TRUE(Choose("spBtn", PadKey::DpadUp, "levelselectscreen.dulo"));
     ASSERT_TRUE(TapUntil(PadKey::A, "LoadingScreen.dulo"));
 
-    // The shop's A is done, the loadout's A its button; each question is answered by the pad's A.
+    // The shop's X offers what is chosen: no, or the notice closed. Its A is done, and the loadout's B goes back.
     ASSERT_TRUE(AppWalk::WaitFor(app, "shop.dulo"));
+    ASSERT_TRUE(TapUntil(PadKey::X, "ModalDialog.dulo"));
+    EXPECT_FALSE(app.IsFocused("noBtn") || app.IsFocused("yesBtn") || app.IsFocused("okBtn")) << app.DescribeScreens();
+    Tap(PadKey::B);
+    if (app.IsActive("ModalDialog.dulo"))
+        Tap(PadKey::A);
+    ASSERT_TRUE(app.RunUntil([&] { return !app.IsActive("ModalDialog.dulo"); }, 60)) << app.DescribeScreens();
+    ASSERT_TRUE(TapUntil(PadKey::A, "ModalDialog.dulo"));
+    AnswerYes();
+    ASSERT_TRUE(AppWalk::WaitFor(app, "loadout.dulo", 120));
+    Tap(PadKey::B);
+    ASSERT_TRUE(app.RunUntil([&] { return !app.IsActive("loadout.dulo"); }, 60)) << app.DescribeScreens();
+    EXPECT_TRUE(app.IsActive("shop.dulo")) << app.DescribeScreens();
+
+    // The shop's A is done, the loadout's A its button; each question is answered by the pad's A.
     for (int step = 0; step < 16 && !IsPlaying(); ++step)
     {
         if (app.IsActive("ModalDialog.dulo"))
