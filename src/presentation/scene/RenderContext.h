@@ -17,7 +17,7 @@ namespace FX
 {
 class FXSpriteBatch;
 struct sPlacedText;
-}
+} // namespace FX
 
 namespace Rendering
 {
