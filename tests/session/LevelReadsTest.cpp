@@ -136,4 +136,16 @@ TEST(LevelReads, TheBuildRefusesWhatTheGameRefusesOrLeavesOut)
     }
 }
 
+TEST(LevelReads, EveryLevelThatNamesABrokenItemTypeSaysWhy)
+{
+    const std::string level = kLevel + std::string(R"(item{ type = "rattle", at = { 800, 500 } })") + "\n";
+    const LevelBuild build(level);
+    build.Write("levels/yard.level.lua", level);
+    build.Write("attributes/rattle.lua", "stategraph = { statefile = \"nosuch\" }\n");
+    const Strings built = build.Errors();
+    ASSERT_EQ(built.size(), 2u) << Lines(built);
+    for (const std::string& error : built)
+        EXPECT_NE(error.find("cannot open 'stategraphs/nosuch.lua'"), std::string::npos) << error;
+}
+
 } // namespace
