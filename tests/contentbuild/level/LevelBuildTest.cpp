@@ -148,6 +148,13 @@ const sMistake kMistakes[] = {
      true, "hand_line: 'to' must be a position { x, y }"},
     {"a helper's argument left out", kExit, "dusk.house(1200, nil, FLOOR, 400)", true,
      "house: 'width' (argument 2) is required"},
+    {"a helper given a number in place of its keys", kExit, "place.guard(1900)", true,
+     "guard: takes a table of its keys { ... }"},
+    {"a single action where a helper wants its list, which would never run", kExit,
+     "script.at_every_start{ Type = \"togglefow\", val = false }", true,
+     "at_every_start: 'list' (argument 1) must be a list of actions { { Type = ... }, ... }"},
+    {"a helper's second argument of the wrong kind", kExit, "script.camera_zone(\"roofs\", { 1000, FLOOR, 400 })", true,
+     "camera_zone: 'area' (argument 2) must be an area { x, y, width, height }"},
 };
 
 std::string WithMistake(std::string source, const sMistake& mistake)
