@@ -26,11 +26,8 @@ using StatePtr = std::unique_ptr<lua_State, decltype(&lua_close)>;
 /// to run for ever, and is refused, so that the build does not hang or exhaust the machine on it.
 struct sRunBudget
 {
-    static constexpr int kInstructionsPerCount = 10'000;
-    static constexpr int kCounts = 5'000;
-
     std::size_t bytesInUse = 0;
-    int countsLeft = kCounts;
+    int slicesLeft = cLuaState::kSlicesPerRun;
     bool isRunning = false;
 };
 
@@ -56,7 +53,7 @@ void* Allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize
 
 void CountInstructions(lua_State* lua, lua_Debug*)
 {
-    if (--BudgetOf(lua).countsLeft > 0)
+    if (--BudgetOf(lua).slicesLeft > 0)
         return;
     // From now on every instruction fails, so that the source cannot catch the error and carry on.
     lua_sethook(lua, CountInstructions, LUA_MASKCOUNT, 1);
@@ -86,7 +83,7 @@ bool RunWithinBudget(lua_State* lua)
 {
     sRunBudget& budget = BudgetOf(lua);
     budget.isRunning = true;
-    lua_sethook(lua, CountInstructions, LUA_MASKCOUNT, sRunBudget::kInstructionsPerCount);
+    lua_sethook(lua, CountInstructions, LUA_MASKCOUNT, cLuaState::kInstructionsPerSlice);
     const bool succeeded = lua_pcall(lua, 0, 0, 1) == 0;
     lua_sethook(lua, nullptr, 0, 0);
     budget.isRunning = false;
