@@ -59,7 +59,8 @@ void ModalDialog::SetTimeout(float seconds)
 void ModalDialog::OnActivated()
 {
     result = 0;
-    UI::Button* focus = IsPrimaryUser() ? DefaultButton() : nullptr;
+    // A pad's next A must not answer a question that it has not yet looked at.
+    UI::Button* focus = IsKeyboardDriven() ? DefaultButton() : nullptr;
     if (focus)
         focus->SetFocus();
     else if (UI::Screen* screen = GetScreen())

@@ -59,12 +59,14 @@ void PlayStage::Frame(float dt)
     host->Update(dt);
 }
 
-Picture PlayStage::DrawScreens()
+Picture PlayStage::DrawScreens(const std::function<void()>& over)
 {
     FGraphics::BeginFrame();
     FGraphics::Clear(kBlack);
     FGraphics::SetBlendMode(FGraphics::BlendMode::Alpha);
     host->GetManager().Draw(0.0f, nullptr);
+    if (over)
+        over();
     Picture screen = Picture::OfBackBuffer();
     FGraphics::EndFrame();
     return screen;

@@ -10,6 +10,7 @@
 #include "ui/SoundInterface.h"
 #include "util/AppMessageBus.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,8 +38,8 @@ public:
     void ReleaseControl(Input::GameControl control);
     void Key(Input::EventKind kind, Input::KeyId key);
     void Raise(const Sim::cSimExternalEvent& event) const;
-    /// The screens alone over black, read back.
-    Picture DrawScreens();
+    /// The screens alone over black, and what `over` draws over them, read back.
+    Picture DrawScreens(const std::function<void()>& over = {});
 
     cCampaignGameScreen& Screen() const { return static_cast<cCampaignGameScreen&>(*host->GetGameScreen()); }
     LocalGame& Game() const { return game.Game(); }

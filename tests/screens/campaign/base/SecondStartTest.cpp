@@ -34,12 +34,7 @@ std::string Hints(const PlayStage& play)
 /// The screens alone over black, cut to the hints' corner.
 Picture DrawHints(PlayStage& play)
 {
-    const Picture screen = play.DrawScreens();
-    Picture corner{.width = kHintsWidth, .height = kHintsHeight};
-    for (int y = 0; y < kHintsHeight; ++y)
-        for (int x = 0; x < kHintsWidth; ++x)
-            corner.pixels.push_back(screen.At(kHintsLeft + x, kHintsTop + y));
-    return corner;
+    return play.DrawScreens().Cut(kHintsLeft, kHintsTop, kHintsWidth, kHintsHeight);
 }
 
 struct sLevelHints
