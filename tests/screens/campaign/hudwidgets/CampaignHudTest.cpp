@@ -3,14 +3,14 @@
 #include "profile/ProfileSettings.h"
 #include "screens/campaign/GameScreenOverlay.h"
 #include "screens/campaign/base/PlayStage.h"
-#include "sim/core/GameItem.h"
 #include "sim/core/Context.h"
-#include "sim/scripting/ActionList.h"
-#include "sim/scripting/LevelResourceContext.h"
+#include "sim/core/GameItem.h"
 #include "sim/core/Simulation.h"
 #include "sim/game/PlayerInventoryComponent.h"
 #include "sim/output/SoundEvents.h"
 #include "sim/output/UIEvents.h"
+#include "sim/scripting/ActionList.h"
+#include "sim/scripting/LevelResourceContext.h"
 #include "support/Printers.h"
 #include "ui/DuloScreen.h"
 #include "ui/WidgetInstance.h"
@@ -120,7 +120,8 @@ TEST_F(CampaignHud, AnItemGainedInPlayTakesItsOwnPlaceAndThatPlacesKey)
     EXPECT_EQ(inventory.GetRadialItem("down"_hash), cHashedString()) << "a key gives nothing";
 
     Sim::ActionList gift;
-    ASSERT_TRUE(Sim::LoadActionList(gift, LuaObject::Evaluate("{ { Type = 'equipitem', unlock = 'noisemaker' } }"), {}));
+    ASSERT_TRUE(
+        Sim::LoadActionList(gift, LuaObject::Evaluate("{ { Type = 'equipitem', unlock = 'noisemaker' } }"), {}));
     Sim::ExecuteActionList(gift, Sim::Context::Of(player));
     play.Frame();
     EXPECT_EQ(inventory.GetRadialItem("up"_hash), "dart"_hash);
