@@ -13,9 +13,6 @@
 namespace
 {
 
-constexpr int kInstructionsPerSlice = 10'000;
-constexpr int kSlicesPerRun = 5'000;
-
 const char* ErrorText(lua_State* lua)
 {
     return lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "unknown error";

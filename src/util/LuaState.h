@@ -20,6 +20,9 @@ class cLuaState : public std::enable_shared_from_this<cLuaState>
 public:
     /// What the scripts of one interpreter may hold at once.
     static constexpr std::size_t kMemoryCap = std::size_t{128} << 20;
+    /// A run of a script is stopped as one that never ends after this many slices of instructions.
+    static constexpr int kInstructionsPerSlice = 10'000;
+    static constexpr int kSlicesPerRun = 5'000;
 
     explicit cLuaState(LuaLibs libs);
     ~cLuaState();
