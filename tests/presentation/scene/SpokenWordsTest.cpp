@@ -10,11 +10,12 @@
 namespace
 {
 
-/// The street of the foundry round the two guards, on the screen.
-constexpr int kStreetLeft = 380;
-constexpr int kStreetTop = 300;
-constexpr int kStreetWidth = 400;
-constexpr int kStreetHeight = 230;
+/// The foundry's street round the two guards, as the screen shows it.
+Picture Street(const Picture& screen)
+{
+    constexpr int kLeft = 380, kTop = 300, kWidth = 400, kHeight = 230;
+    return screen.Cut(kLeft, kTop, kWidth, kHeight);
+}
 
 /// Two guards side by side hear something at once, and both say so over their heads.
 TEST(SpokenWords, TwoGuardsWhoHearSomethingSideBySideCanBothBeRead)
@@ -34,9 +35,7 @@ TEST(SpokenWords, TwoGuardsWhoHearSomethingSideBySideCanBothBeRead)
     for (int tick = 0; tick < 20; ++tick)
         game.Step();
     game.Render();
-    EXPECT_EQ(MismatchFromReference(Picture::OfBackBuffer().Cut(kStreetLeft, kStreetTop, kStreetWidth, kStreetHeight),
-                                    "presentation/scene", "guard_words"),
-              "");
+    EXPECT_EQ(MismatchFromReference(Street(Picture::OfBackBuffer()), "presentation/scene", "guard_words"), "");
 }
 
 } // namespace
