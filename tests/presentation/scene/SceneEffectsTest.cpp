@@ -125,13 +125,14 @@ TEST(SceneEffects, TheyLieBehindOrBeforeTheirOwnerOrTheirLayersTiles)
     EXPECT_PIXEL(picture, 1020, 380, kGreenPixel);
 }
 
-/// The pixels of that colour; empty when there are none.
+/// The pixels of exactly that colour; empty when there are none.
 AABB PixelsOf(const Picture& picture, Colour32 colour)
 {
     AABB box;
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
-            if (picture.Mismatch(x, y, colour, 2).empty())
+            if (const Colour32 pixel = picture.At(x, y);
+                pixel.r == colour.r && pixel.g == colour.g && pixel.b == colour.b)
                 box.Extend(Vect2{float(x), float(y)});
     return box;
 }
