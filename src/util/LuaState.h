@@ -43,6 +43,11 @@ public:
     /// script as its own instructions would once the run has used up its share.
     static void Spend(lua_State* thread, std::uint64_t instructions);
 
+    /// One step of an interpreter's allocator that keeps `bytesInUse` and, while `capped`, refuses to grow past
+    /// `kMemoryCap`: the game's interpreters and the content build's run their scripts under the same cap.
+    static void* Reallocate(std::size_t& bytesInUse, bool capped, void* block, std::size_t oldSize,
+                            std::size_t newSize);
+
 private:
     static cLuaState& Of(lua_State* thread);
     static void* Allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);

@@ -41,14 +41,7 @@ sRunBudget& BudgetOf(lua_State* lua)
 void* Allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize)
 {
     sRunBudget& budget = *static_cast<sRunBudget*>(self);
-    const std::size_t bytesAfter = budget.bytesInUse - oldSize + newSize;
-    if (newSize > oldSize && budget.isRunning && bytesAfter > cLuaState::kMemoryCap)
-        return nullptr;
-    budget.bytesInUse = bytesAfter;
-    if (newSize != 0)
-        return std::realloc(block, newSize);
-    std::free(block);
-    return nullptr;
+    return cLuaState::Reallocate(budget.bytesInUse, budget.isRunning, block, oldSize, newSize);
 }
 
 void CountInstructions(lua_State* lua, lua_Debug*)
