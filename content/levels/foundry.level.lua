@@ -66,6 +66,9 @@ place.guard{ name = "yardman", at = { 3600, STREET }, patrol = { 3600, 4050 } }
 building(4240, 5000, ROOFS)
 dusk.wall(5000, 5760, STREET, 150)
 place.swing{ at = { 5380, ROOFS + 400 } }
+-- Whoever lets go too late drops into the alley: a lamp shows him the wall that climbs back to the swing.
+place.street_lamp{ at = { 5130, STREET }, facing = "left" }
+script.hint("climb_back", { 5260, STREET + 330 })
 dusk.girder({ 5900, ROOFS }, { 5900, ROOFS + 500 })
 dusk.girder({ 6060, ROOFS + 420 }, { 5320, ROOFS + 420 })
 script.hint("swing", { 4780, ROOFS + 290 })
@@ -81,7 +84,9 @@ dusk.hall(6600, 9040, ROOFS, CEILING - ROOFS)
 place.vent{ from = { 6200, ROOFS }, to = { 6600, ROOFS } }
 place.checkpoint{ name = "workshop", at = { 6720, ROOFS } }
 place.steam_jet{ name = "steam", at = { 6960, ROOFS } }
-place.scroll{ unlock = "scroll_furnace", at = { 6880, ROOFS } }
+script.hint("steam", { 6900, ROOFS + 250 })
+-- Well short of the steam, so that taking it does not walk him into the jet.
+place.scroll{ unlock = "scroll_furnace", at = { 6790, ROOFS } }
 place.commentary_point{ commentary = "foundry_workshop", at = { 6650, ROOFS }, title = "#commentary_design",
                         text = "#commentary_foundry_workshop" }
 

@@ -23,6 +23,7 @@ end
 
 --- Stops the build at the level's line unless the helper's table has each of the keys.
 function caller.need(t, helper, ...)
+    if t ~= nil and type(t) ~= "table" then fail(helper, "takes a table of its keys { ... }") end
     for _, key in ipairs({ ... }) do
         if (t or {})[key] == nil then fail(helper, "'" .. key .. "' is required") end
     end
@@ -44,7 +45,14 @@ end
 local KINDS = {
     position = { "a position { x, y }", numbers(2) },
     area = { "an area { x, y, width, height }", numbers(4) },
-    list = { "a list { ... }", function(value) return type(value) == "table" end },
+    -- A single action given where its list belongs would be read as an empty list, and never run.
+    actions = { "a list of actions { { Type = ... }, ... }", function(value)
+        if type(value) ~= "table" then return false end
+        for _, entry in pairs(value) do
+            if type(entry) ~= "table" then return false end
+        end
+        return true
+    end },
     numbers = { "a list of numbers { 1900, 700, ... }", function(value)
         if type(value) ~= "table" then return false end
         for _, entry in pairs(value) do
@@ -58,7 +66,7 @@ local KINDS = {
 }
 
 --- Stops the build at the level's line unless each key that `kinds` names is absent from the helper's table or of
---- its kind:  caller.check(t, "guard", { at = "position", patrol = "list", pause = "number" })
+--- its kind:  caller.check(t, "guard", { at = "position", patrol = "numbers", pause = "number" })
 function caller.check(t, helper, kinds)
     for key, kind in pairs(kinds) do
         local value = (t or {})[key]
@@ -68,14 +76,16 @@ function caller.check(t, helper, kinds)
     end
 end
 
---- The same for a helper's arguments, given in order with their names and kinds, each required:
---- caller.arguments("house", { "left", "number", left }, { "width", "number", width })
+--- The same for a helper's arguments, given in order with their names and kinds, each required; `false` stands for
+--- one that is not checked:  caller.arguments("house", { "left", "number", left }, { "width", "number", width })
 function caller.arguments(helper, ...)
     for i, argument in ipairs({ ... }) do
-        local name, kind, value = argument[1], argument[2], argument[3]
-        local which = "'" .. name .. "' (argument " .. i .. ")"
-        if value == nil then fail(helper, which .. " is required") end
-        if not KINDS[kind][2](value) then fail(helper, which .. " must be " .. KINDS[kind][1]) end
+        if argument then
+            local name, kind, value = argument[1], argument[2], argument[3]
+            local which = "'" .. name .. "' (argument " .. i .. ")"
+            if value == nil then fail(helper, which .. " is required") end
+            if not KINDS[kind][2](value) then fail(helper, which .. " must be " .. KINDS[kind][1]) end
+        end
     end
 end
 

@@ -188,10 +188,10 @@ local function score()
 end
 
 local function notices()
-    notice("unlock", { 0.5, 0.28 }, 0.5, 2)
-    notice("objective", { 0.2, 0.72 }, 0.3, 1)
-    notice("seal", { 0.2, 0.58 }, 0.3, 1)
-    notice("style_unlock", { 0.8, 0.58 }, 0.3, 1)
+    notice("unlock", { 0.5, 0.345 }, 0.5, 2) -- over the caption line, which rises while a scroll is read
+    notice("objective", { 0.2, 0.72 }, 0.36, 1)
+    notice("seal", { 0.2, 0.58 }, 0.36, 1)
+    notice("style_unlock", { 0.8, 0.58 }, 0.36, 1)
 end
 
 local function buttonMap()

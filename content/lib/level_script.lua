@@ -22,13 +22,13 @@ end
 
 --- Runs the actions when the level starts and again after each restore, which forgets effects, fog and static lights.
 function script.at_every_start(list)
-    arguments("at_every_start", { "list", "list", list })
+    arguments("at_every_start", { "list", "actions", list })
     for _, action in ipairs(list) do table.insert(every_start, action) end
 end
 
 --- Runs the actions whenever a cinematic or "sendsimevent" sends this event.
 function script.on_event(name, list)
-    arguments("on_event", { "name", "text", name }, { "list", "list", list })
+    arguments("on_event", { "name", "text", name }, { "list", "actions", list })
     actions{ { Type = "spawntrigger", TriggerEvent = name_hash(name), TriggerCount = FOR_EVER, Actions = list,
                Condition = { type = 18, val = true } } }
 end
@@ -62,7 +62,7 @@ end
 
 --- Uses a camera of levels/NAME/cameras.lua while the player is in the area. Keep checkpoints out of it.
 function script.camera_zone(id, area)
-    arguments("camera_zone", { "area", "area", area })
+    arguments("camera_zone", false, { "area", "area", area })
     actions{ { Type = "spawnregiontrigger", Region = region(area), TriggerCount = FOR_EVER,
                EnterActions = { { Type = "PushCamera", id = id } }, ExitActions = { { Type = "PopCamera", id = id } } } }
 end

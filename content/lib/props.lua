@@ -137,7 +137,7 @@ end
 --- { name, at, description = "#text", actions = what else happens when it is taken }
 function place.objective(t)
     need(t, "objective", "at")
-    check(t, "objective", { at = "position", actions = "list" })
+    check(t, "objective", { at = "position", actions = "actions" })
     actions{ { Type = "spawnobjective", name = t.name, description = t.description, active = true, visible = true } }
     local taken = { { Type = "updateobjective", name = t.name, action = "complete" }, unpack(t.actions or {}) }
     put("pedestal", t.at)

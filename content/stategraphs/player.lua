@@ -8,8 +8,15 @@ local to, on, whenever = graph.to, graph.on, graph.whenever
 
 local function selected(item) return is.tagged("selectedprojectile", item) end
 
+-- He carries the item: his dart and noise maker never run out, so one is left while he has it at all.
+local function carried(item)
+    return { type = "gt", lnode = { type = "consumesleft", consumable = item }, rnode = { type = "constant", val = 0 } }
+end
+
+-- An item key takes up what he carries; one that he has not brought picks nothing.
 local function choose(control, item)
-    return whenever(is.all(pad.held(control), is.no(selected(item))), { Type = "equipitem", unlock = item })
+    return whenever(is.all(pad.held(control), carried(item), is.no(selected(item))),
+                    { Type = "equipitem", unlock = item })
 end
 
 -- With nothing in range to aim at, a throw just goes the way that he looks.

@@ -1,5 +1,7 @@
 -- The commentary browser: every commentary in a list, and the selected one's level, category, picture and
 -- description, a page at a time.
+local panel = dofile("lib/panel.lua")
+
 local kCream = { 236, 226, 204 }
 local kGold = { 240, 196, 96 }
 local kButtonText = { font = "uifont", size = 24, colour = { 40, 30, 20 }, align = "centre", valign = "centre" }
@@ -33,16 +35,17 @@ image{ name = "arrowDownImg", at = { 0.12, 0.14 }, size = { 0.03, 0.053 }, textu
        rotation = math.pi, visible = false }
 button{ name = "mouseScrollUpBtn", at = { 0.12, 0.86 }, size = { 0.12, 0.06 } }
 button{ name = "mouseScrollDownBtn", at = { 0.12, 0.14 }, size = { 0.12, 0.06 } }
-image{ name = "panel", at = { 0.6, 0.5 }, size = { 0.7, 0.72 }, texture = "dialog_panel.tex" }
-label{ name = "levelTitle", at = { 0.6, 0.8 }, size = { 0.6, 0.07 },
+local inside = panel.Board("panel", { 0.6, 0.5 }, { 0.7, 0.72 })
+local kLevelTitleY = panel.Below(inside, 0.07)
+label{ name = "levelTitle", at = { 0.6, kLevelTitleY }, size = { 0.6, 0.07 },
        style = { font = "uifont", size = 30, colour = kGold, align = "centre", valign = "centre" } }
-label{ name = "title", at = { 0.6, 0.735 }, size = { 0.6, 0.05 },
+label{ name = "title", at = { 0.6, kLevelTitleY - 0.06 }, size = { 0.6, 0.05 },
        style = { font = "uifont", size = 22, colour = kCream, align = "centre", valign = "centre" } }
 group{ name = "singleImage", at = { 0.6, 0.56 }, visible = false, children = {
-    image{ name = "image", size = { 0.26, 0.26 } } } }
-label{ name = "text", at = { 0.6, 0.32 }, size = { 0.6, 0.16 },
+    image{ name = "image", size = { 0.12, 0.24 } } } }
+label{ name = "text", at = { 0.6, 0.33 }, size = { 0.6, 0.16 },
        style = { font = "uifont", size = 22, colour = kCream, align = "left", valign = "top", wrap = true } }
-label{ name = "pageInfo", at = { 0.6, 0.215 }, size = { 0.2, 0.05 }, visible = false,
+label{ name = "pageInfo", at = { 0.6, panel.Above(inside, 0.05) }, size = { 0.2, 0.05 }, visible = false,
        style = { font = "uifont", size = 18, colour = kCream, align = "centre", valign = "centre" } }
 button{ name = "moreBtn", at = { 0.5, 0.07 }, size = { 0.16, 0.07 }, text = "#commentary_more", style = kButtonText,
         textures = kButtonTextures, neighbours = { left = "list", right = "backBtn" }, visible = false }

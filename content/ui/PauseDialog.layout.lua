@@ -33,11 +33,12 @@ local function star(i, x)
         label{ name = "score", at = { 0, -0.09 }, size = { 0.12, 0.04 }, style = kSmall } } }
 end
 local kSealText = { font = "uifont", size = 16, colour = { 236, 226, 204 }, align = "centre", valign = "top", wrap = true }
+-- The outer seals' texts keep clear of the board's line.
 local function seal(i)
-    return group{ name = "seal" .. i, at = { -0.16 + 0.16 * i, -0.05 }, children = {
+    return group{ name = "seal" .. i, at = { -0.15 + 0.15 * i, -0.05 }, children = {
         image{ name = "image", size = { 0.06, 0.107 } },
         image{ name = "strikeImg", size = { 0.07, 0.012 }, texture = "dialog_shade.tex", colour = { 200, 40, 30 } },
-        label{ name = "text", at = { 0, -0.09 }, size = { 0.155, 0.07 }, style = kSealText } } }
+        label{ name = "text", at = { 0, -0.09 }, size = { 0.145, 0.07 }, style = kSealText } } }
 end
 local function scroll(i)
     return group{ name = "scroll" .. i, at = { -0.1 + 0.1 * i, 0 }, children = {

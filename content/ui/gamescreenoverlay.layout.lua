@@ -18,7 +18,7 @@ group{ name = "titleGrp", at = { 0.5, 0.62 }, size = { 0.8, 0.2 }, visible = fal
     label{ name = "txt3", at = { 0, -0.11 }, size = { 0.8, 0.05 }, style = kSubtitle },
 } }
 
-group{ name = "tip", at = { 0.8, 0.3 }, size = { 0.36, 0.16 }, visible = false, children = {
+group{ name = "tip", at = { 0.8, 0.38 }, size = { 0.36, 0.16 }, visible = false, children = {
     image{ name = "backImg", size = { 0.36, 0.16 }, texture = "hud/tip_back.tex",
            textures = { image = "hud/tip_back.tex", noimage = "hud/tip_back_noimage.tex" } },
     image{ name = "tipImg", at = { -0.128, 0 }, size = { 0.09, 0.13 } },

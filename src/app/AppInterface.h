@@ -21,8 +21,8 @@ struct AppInterface
     Rendering::TextureBankManager textureBanks;
     Animation::cAnimationManager animations;
     Net::Network network;
-    /// Loads the settings at once. The defaults take the bindings of the device in use.
-    ProfileManager profiles{messageBus, [this] { return input.GetCurrentController().GetBindings(); }};
+    /// Loads the settings at once. The defaults take the keyboard's bindings, which are the ones a record keeps.
+    ProfileManager profiles{messageBus, [this] { return input.GetKeyboardController().GetBindings(); }};
     cOnlineServices online;
     Input::cInputThreadPC input{messageBus};
 };

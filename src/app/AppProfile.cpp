@@ -103,7 +103,7 @@ void cApp::ApplySettings(const ProfileSettings& settings)
     UI::sScreenManagerSettings& movies = ui.GetManager().GetSettings();
     movies.subtitles = settings.Has(ProfileSettings::kSubtitles);
     movies.movieVolume = Fraction(settings.effectsVolume, 1.0f);
-    services.input.ApplyBindings(settings.bindings);
+    services.input.SetKeyboardBindings(settings.bindings);
     LogInfo(LogChannel::Game,
             "cApp::ApplySettings -- language %u, effects %.2f, music %.2f, gamma %.2f, rumble %s, subtitles %s, "
             "movie volume %.2f",

@@ -98,6 +98,15 @@ std::uint32_t cInputThreadPC::GetCurrentSlot() const
     return currentSlot;
 }
 
+const ControllerInterface& cInputThreadPC::GetUserController() const
+{
+    const std::scoped_lock lock(mutex);
+    const auto pad = std::ranges::find_if(pads, &sPadSlot::connected);
+    if (pad == pads.end())
+        return keyboard;
+    return pad->controller;
+}
+
 bool cInputThreadPC::IsKeyboardOnly() const
 {
     const std::scoped_lock lock(mutex);
@@ -109,15 +118,6 @@ void cInputThreadPC::SetRumbleEnabled(bool enabled)
     rumbleAllowed = enabled && gamepads && !StartupOptions().noRumble;
     if (!rumbleAllowed)
         StopAllRumble();
-}
-
-void cInputThreadPC::ApplyBindings(const ControlBindings& bindings)
-{
-    const std::scoped_lock lock(mutex);
-    if (currentSlot == kKeyboardSlot)
-        keyboard.SetBindings(bindings);
-    else
-        pads[currentSlot].controller.SetBindings(bindings);
 }
 
 void cInputThreadPC::SetKeyboardBindings(const ControlBindings& bindings)

@@ -47,14 +47,15 @@ public:
     /// The device of a slot: a pad's, or the keyboard's for `kKeyboardSlot` and any slot past the pads.
     const ControllerInterface& GetController(std::uint32_t slot) const;
 
+    /// The player's: the first pad plugged in, or the keyboard while there is none.
+    const ControllerInterface& GetUserController() const;
+
     /// True while no pad is plugged in.
     bool IsKeyboardOnly() const;
     /// The player's choice; a pad rumbles only when the command line allows it too.
     void SetRumbleEnabled(bool enabled);
     bool IsRumbleEnabled() const { return rumbleAllowed; }
-    /// Gives the current device the player's bindings.
-    void ApplyBindings(const ControlBindings& bindings);
-    /// The keyboard's, whichever device is current; in force for the next read.
+    /// The player's bindings, which are the keyboard's: a pad keeps its own. In force for the next read.
     void SetKeyboardBindings(const ControlBindings& bindings);
     void ResetKeyboardBindings();
 

@@ -2,6 +2,8 @@
 
 #include "input/KeyIds.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace Input
@@ -17,7 +19,9 @@ constexpr sBinding Key(auto code)
     return {BindingSource::Keyboard, std::int32_t(code)};
 }
 
-ControlBindings DefaultBindings()
+} // namespace
+
+ControlBindings KeyboardDefaultBindings()
 {
     using enum GameControl;
     constexpr std::pair<GameControl, sBinding> kKeys[] = {
@@ -46,6 +50,9 @@ ControlBindings DefaultBindings()
     return bindings;
 }
 
+namespace
+{
+
 sBinding ArrowFor(GameControl control)
 {
     constexpr KeyCode kArrows[] = {KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right};
@@ -60,7 +67,15 @@ bool IsKey(const sBinding& binding)
 
 } // namespace
 
-KeyboardInputController::KeyboardInputController() : ControllerInterface(DefaultBindings()) {}
+bool CanMoveAndPause(const ControlBindings& bindings)
+{
+    using enum GameControl;
+    const bool moves = std::ranges::any_of(std::array{Up, Down, Left, Right},
+                                           [&](GameControl control) { return IsKey(bindings[control]); });
+    return moves && IsKey(bindings[Pause]);
+}
+
+KeyboardInputController::KeyboardInputController() : ControllerInterface(KeyboardDefaultBindings()) {}
 
 void KeyboardInputController::AppendAxisGlyphs(Axis axis, std::wstring& glyphs) const
 {

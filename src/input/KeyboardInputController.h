@@ -9,6 +9,11 @@
 namespace Input
 {
 
+/// The keys that a new player finds.
+ControlBindings KeyboardDefaultBindings();
+/// Some key is bound to a movement control, and some key to pause.
+bool CanMoveAndPause(const ControlBindings& bindings);
+
 /// The keyboard and the mouse's buttons. The arrow keys always move, whatever is bound.
 class KeyboardInputController final : public ControllerInterface
 {

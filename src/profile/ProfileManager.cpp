@@ -8,6 +8,7 @@ using SaveFiles::LoadResult;
 ProfileManagerInterface::ProfileManagerInterface(AppMessageBus& bus)
     : bus(bus), profile(std::make_unique<UserProfilePC>())
 {
+    SaveFiles::CheckPlayerFolder();
     LoadSettings();
 }
 

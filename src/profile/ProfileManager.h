@@ -101,6 +101,7 @@ public:
 
 private:
     static bool ReadSaveData(std::span<const std::uint8_t> payload, SaveData& out);
+    void KeepKeyboardPlayable();
 
     BindingsSource currentBindings;
 };

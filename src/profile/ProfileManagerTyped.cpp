@@ -1,13 +1,38 @@
 #include "profile/ProfileManager.h"
 
+#include "input/KeyboardInputController.h"
 #include "util/BinaryReader.h"
 #include "util/BinaryWriter.h"
+#include "util/Log.h"
 
 template <class Settings, class SaveData>
 ProfileManagerInterfaceT<Settings, SaveData>::ProfileManagerInterfaceT(AppMessageBus& bus,
                                                                        BindingsSource currentBindings)
     : ProfileManagerInterface(bus), currentBindings(std::move(currentBindings))
 {
+    KeepKeyboardPlayable();
+}
+
+// Bindings that bind no key to moving or to pausing leave a keyboard player no way on and no way out of a level;
+// a pad's bindings stored as the keyboard's did. The keyboard's own defaults take their place in the loaded record,
+// which the next accept of the settings stores.
+template <class Settings, class SaveData>
+void ProfileManagerInterfaceT<Settings, SaveData>::KeepKeyboardPlayable()
+{
+    UserProfile* profile = GetProfile();
+    if (!profile || profile->settings.empty())
+        return;
+    Settings stored(Input::KeyboardDefaultBindings());
+    BinaryReader reader(profile->settings);
+    stored.Deserialize(reader);
+    if (!reader.Ok() || Input::CanMoveAndPause(stored.bindings))
+        return;
+    stored.bindings = Input::KeyboardDefaultBindings();
+    BinaryWriter writer;
+    stored.Serialize(writer);
+    profile->settings = writer.TakeBytes();
+    LogInfo(LogChannel::Game, "'%s' binds no key to moving or to pausing: the keyboard takes its default keys.",
+            SaveFiles::kSettingsName);
 }
 
 template <class Settings, class SaveData>

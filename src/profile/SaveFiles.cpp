@@ -63,6 +63,13 @@ bool Unpack(std::span<const std::uint8_t> block, std::vector<std::uint8_t>& payl
     return true;
 }
 
+void CheckPlayerFolder()
+{
+    if (const Services::cRemoteStorage* storage = Services::GetRemoteStorage();
+        storage && StartupOptions().platformServices)
+        storage->CheckFolder(kPlayerFolder);
+}
+
 std::int32_t WriteSaveFile(std::string_view name, std::span<const std::uint8_t> block)
 {
     if (!StartupOptions().platformServices)

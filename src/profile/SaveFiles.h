@@ -10,6 +10,7 @@
 namespace SaveFiles
 {
 
+inline constexpr std::string_view kPlayerFolder = "users";
 inline constexpr const char* kSettingsName = "users/settings.sav";
 inline constexpr const char* kSaveDataName = "users/savegame.sav";
 inline constexpr std::size_t kSettingsBlockSize = 16384;
@@ -30,6 +31,9 @@ std::vector<std::uint8_t> Pack(std::span<const std::uint8_t> payload, std::size_
 /// False when the stored length passes the block; nothing is reserved for it then.
 bool Unpack(std::span<const std::uint8_t> block, std::vector<std::uint8_t>& payload);
 
+/// Says at the start, in one line, when the player's folder in the platform's remote storage cannot be made, which
+/// every save would find.
+void CheckPlayerFolder();
 /// Through the platform's remote storage when platform services are on, else below the write folder. Both replace
 /// a file whole. 0 on success, 1 on failure.
 std::int32_t WriteSaveFile(std::string_view name, std::span<const std::uint8_t> block);

@@ -1,5 +1,6 @@
 #include "ui/Form.h"
 
+#include "input/InputEvent.h"
 #include "ui/ScreenManager.h"
 #include "ui/Widget.h"
 #include "util/StringUtil.h"
@@ -77,6 +78,7 @@ void Form::SetController(std::int32_t slot)
 {
     controller = slot;
     primaryUser = slot == -1 || slot == static_cast<std::int32_t>(manager->GetCurrentSlot());
+    keyboardDriven = slot == -1 || slot == static_cast<std::int32_t>(Input::kKeyboardSlot);
     if (Screen* screen = GetScreen())
         screen->SetIgnoredControllers(0);
 }

@@ -46,6 +46,8 @@ public:
     std::int32_t GetController() const { return controller; }
     /// Driven by any device, or by the input system's current one.
     bool IsPrimaryUser() const { return primaryUser; }
+    /// Driven by any device, or by the keyboard and mouse; not by a pad.
+    bool IsKeyboardDriven() const { return keyboardDriven; }
 
     bool BindWidget(Widget& handle, const char* path) const;
     bool BindWidgetIndexed(Widget& handle, const char* name, std::uint32_t index) const;
@@ -57,6 +59,7 @@ private:
     std::uint32_t screenId = kNoScreen;
     std::int32_t controller = -1;
     bool primaryUser = false;
+    bool keyboardDriven = false;
 };
 
 } // namespace UI

@@ -206,8 +206,11 @@ void cScreenManager::RefreshGlyphSources()
 {
     if (!input)
         return;
-    const GlyphSource& current = input->GetCurrentController();
-    SetGlyphSources(current.IsKeyboardAndMouse() ? nullptr : &current, &current);
+    // With a pad in, every text shows the player's pad, whichever device was pressed last.
+    if (input->IsKeyboardOnly())
+        return SetGlyphSources(nullptr, &input->GetCurrentController());
+    const GlyphSource& pad = input->GetUserController();
+    SetGlyphSources(&pad, &pad);
 }
 
 bool cScreenManager::IsListed(const Screen* screen) const

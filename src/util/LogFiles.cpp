@@ -15,7 +15,7 @@ void WriteAndFlush(std::FILE* file, std::string_view text)
     std::fflush(file);
 }
 
-constexpr std::string_view kDroppedLine = "The log file is full: the rest of this run is dropped.\n";
+constexpr std::string_view kDroppedLine = " is full: the rest of this run is dropped.\n";
 
 /// "SND_" becomes "snd.log".
 std::string FileNameOf(LogChannel channel)
@@ -37,7 +37,7 @@ void CappedStream::Write(std::string_view stamped)
     }
     dropping = true;
     const std::string_view stamp = stamped.substr(0, stamped.find(") ") + 2);
-    WriteAndFlush(stream, std::string(stamp).append(kDroppedLine));
+    WriteAndFlush(stream, std::string(stamp).append(name).append(kDroppedLine));
 }
 
 void ConsoleLogger::Write(const sLogLine& line)
@@ -46,7 +46,7 @@ void ConsoleLogger::Write(const sLogLine& line)
 }
 
 FileLogger::FileLogger(const std::string& hostPath, std::uint64_t cap)
-    : file(std::fopen(hostPath.c_str(), "wb"), std::fclose), capped(file.get(), cap)
+    : file(std::fopen(hostPath.c_str(), "wb"), std::fclose), capped(file.get(), cap, "The log file")
 {
     if (!file)
         LogError(LogChannel::Game, "Cannot write the log file '%s'", hostPath.c_str());

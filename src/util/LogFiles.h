@@ -17,16 +17,17 @@ namespace db
 inline constexpr std::uint64_t kLogFileCap = std::uint64_t{64} << 20;
 
 /// A stream that takes lines up to its cap, then one line saying that the rest is dropped, and nothing more. It does
-/// not own the stream.
+/// not own the stream. Its name, such as "The log file", begins that line.
 class CappedStream
 {
 public:
-    CappedStream(std::FILE* stream, std::uint64_t cap) : stream(stream), room(cap) {}
+    CappedStream(std::FILE* stream, std::uint64_t cap, std::string_view name) : stream(stream), room(cap), name(name) {}
     void Write(std::string_view stamped);
 
 private:
     std::FILE* stream;
     std::uint64_t room;
+    std::string_view name;
     bool dropping = false;
 };
 
@@ -37,7 +38,7 @@ public:
     /// Errors go to standard error unless `errorsToStderr` is false, for a channel whose every line has the error
     /// level by rule, though few of them report a failure.
     explicit ConsoleLogger(bool errorsToStderr = true, std::uint64_t cap = kLogFileCap)
-        : errorsToStderr(errorsToStderr), out(stdout, cap), errors(stderr, cap)
+        : errorsToStderr(errorsToStderr), out(stdout, cap, "Standard output"), errors(stderr, cap, "Standard error")
     {
     }
     void Write(const sLogLine& line) override;

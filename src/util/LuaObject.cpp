@@ -70,6 +70,11 @@ bool LuaObject::DoString(std::string_view text, LuaLibs libs)
     return state->Run(text, "=text");
 }
 
+std::string LuaObject::RunFailure() const
+{
+    return state ? state->RunFailure() : std::string();
+}
+
 LuaObject LuaObject::Evaluate(std::string_view expression)
 {
     LuaObject globals;

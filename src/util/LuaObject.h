@@ -75,6 +75,9 @@ public:
     /// A failure is logged with its reason.
     bool LoadFile(std::string_view path, LuaLibs libs = LuaLibs::Registered);
     bool DoString(std::string_view text, LuaLibs libs = LuaLibs::Registered);
+    /// Why the last script that these calls ran failed, in the interpreter's words, which begin with the file and the
+    /// line: "levels/alley/cameras.lua:12: boom". Empty when it ran.
+    std::string RunFailure() const;
 
     /// The value of one expression, such as "{ Type = 'wait', time = 2 }"; nil when it fails.
     static LuaObject Evaluate(std::string_view expression);

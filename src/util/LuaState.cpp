@@ -13,9 +13,6 @@
 namespace
 {
 
-constexpr int kInstructionsPerSlice = 10'000;
-constexpr int kSlicesPerRun = 5'000;
-
 const char* ErrorText(lua_State* lua)
 {
     return lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "unknown error";
@@ -41,6 +38,19 @@ void Pin(lua_State* lua, int index, const void* address)
     lua_rawset(lua, LUA_REGISTRYINDEX);
 }
 
+/// "file:line: " of the innermost script function that runs, which is where a hook or a library function stops it.
+void PushWhereScriptRuns(lua_State* thread)
+{
+    lua_Debug frame;
+    for (int level = 0; lua_getstack(thread, level, &frame); ++level)
+        if (lua_getinfo(thread, "Sl", &frame) && frame.currentline > 0)
+        {
+            lua_pushfstring(thread, "%s:%d: ", frame.short_src, frame.currentline);
+            return;
+        }
+    lua_pushliteral(thread, "");
+}
+
 } // namespace
 
 cLuaState::cLuaState(LuaLibs libs) : lua(lua_newstate(Allocate, this))
@@ -62,8 +72,12 @@ bool cLuaState::Run(std::string_view source, const std::string& chunkName)
     const bool compiled = LuaSandbox::LoadSource(lua, source, chunkName.c_str());
     scriptRunning = false;
     if (compiled && CallGuarded(0, 0))
+    {
+        failure.clear();
         return true;
-    LogError(LogChannel::Lua, "LuaObject -- cannot run '%s': %s", chunkName.c_str() + 1, ErrorText(lua));
+    }
+    failure = ErrorText(lua);
+    LogError(LogChannel::Lua, "LuaObject -- cannot run '%s': %s", chunkName.c_str() + 1, failure.c_str());
     lua_pop(lua, 1);
     return false;
 }
@@ -132,10 +146,15 @@ cLuaState& cLuaState::Of(lua_State* thread)
 void* cLuaState::Allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize)
 {
     cLuaState& state = *static_cast<cLuaState*>(self);
-    const std::size_t bytesAfter = state.bytesInUse - oldSize + newSize;
-    if (newSize > oldSize && state.scriptRunning && bytesAfter > kMemoryCap)
+    return Reallocate(state.bytesInUse, state.scriptRunning, block, oldSize, newSize);
+}
+
+void* cLuaState::Reallocate(std::size_t& bytesInUse, bool capped, void* block, std::size_t oldSize, std::size_t newSize)
+{
+    const std::size_t bytesAfter = bytesInUse - oldSize + newSize;
+    if (newSize > oldSize && capped && bytesAfter > kMemoryCap)
         return nullptr;
-    state.bytesInUse = bytesAfter;
+    bytesInUse = bytesAfter;
     if (newSize != 0)
         return std::realloc(block, newSize);
     std::free(block);
@@ -154,8 +173,11 @@ void cLuaState::StopForGood(lua_State* thread)
     // From now on every instruction fails, so a script cannot catch the error and carry on.
     Of(thread).slicesLeft = 0;
     lua_sethook(thread, CountInstructions, LUA_MASKCOUNT, 1);
-    luaL_error(thread, "the script runs for too long");
-    std::abort(); // luaL_error does not return.
+    PushWhereScriptRuns(thread);
+    lua_pushliteral(thread, "the script runs for too long");
+    lua_concat(thread, 2);
+    lua_error(thread);
+    std::abort(); // lua_error does not return.
 }
 
 void cLuaState::Spend(lua_State* thread, std::uint64_t instructions)

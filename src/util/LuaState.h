@@ -20,6 +20,9 @@ class cLuaState : public std::enable_shared_from_this<cLuaState>
 public:
     /// What the scripts of one interpreter may hold at once.
     static constexpr std::size_t kMemoryCap = std::size_t{128} << 20;
+    /// A run of a script is stopped as one that never ends after this many slices of instructions.
+    static constexpr int kInstructionsPerSlice = 10'000;
+    static constexpr int kSlicesPerRun = 5'000;
 
     explicit cLuaState(LuaLibs libs);
     ~cLuaState();
@@ -27,6 +30,8 @@ public:
     cLuaState& operator=(const cLuaState&) = delete;
 
     bool Run(std::string_view source, const std::string& chunkName);
+    /// Why the last `Run` failed; empty when it succeeded.
+    const std::string& RunFailure() const { return failure; }
 
     LuaObject Globals();
     LuaObject Field(const void* table, const sLuaKey& key);
@@ -37,6 +42,11 @@ public:
     /// Charges work done for the running script outside the interpreter, counted in instructions, and fails the
     /// script as its own instructions would once the run has used up its share.
     static void Spend(lua_State* thread, std::uint64_t instructions);
+
+    /// One step of an interpreter's allocator that keeps `bytesInUse` and, while `capped`, refuses to grow past
+    /// `kMemoryCap`: the game's interpreters and the content build's run their scripts under the same cap.
+    static void* Reallocate(std::size_t& bytesInUse, bool capped, void* block, std::size_t oldSize,
+                            std::size_t newSize);
 
 private:
     static cLuaState& Of(lua_State* thread);
@@ -53,6 +63,7 @@ private:
     LuaObject Handle(lua_State* thread, int index);
 
     LuaLibrary registered;
+    std::string failure;
     std::size_t bytesInUse = 0;
     int slicesLeft = 0;
     std::uint64_t spentOutside = 0; ///< Instructions charged by `Spend` that make less than a slice.

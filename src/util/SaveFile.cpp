@@ -108,13 +108,46 @@ std::error_code ReplaceHostFile(const std::string& hostPath, std::span<const std
     return error;
 }
 
+/// Why a folder below the write folder could not be made: a part of it that stands there as a file, else what the
+/// file system answered. A link on the way is refused, as is a path that climbs out through "..".
+std::error_code FolderFailure(const char* writeFolder, std::string_view folder, PHYSFS_ErrorCode answer)
+{
+    namespace fs = std::filesystem;
+    fs::path host = writeFolder;
+    for (const fs::path& part : fs::path(folder))
+    {
+        if (part == "..")
+            return std::make_error_code(std::errc::permission_denied); // Never looked for outside the write folder.
+        host /= part;
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(host, error);
+        if (!fs::exists(status))
+            break;
+        if (!fs::is_directory(status) && !fs::is_symlink(status))
+            return std::make_error_code(std::errc::not_a_directory);
+    }
+    switch (answer)
+    {
+    case PHYSFS_ERR_READ_ONLY:
+        return std::make_error_code(std::errc::read_only_file_system);
+    case PHYSFS_ERR_NO_SPACE:
+        return std::make_error_code(std::errc::no_space_on_device);
+    case PHYSFS_ERR_IO:
+        return std::make_error_code(std::errc::io_error);
+    default:
+        return std::make_error_code(std::errc::permission_denied);
+    }
+}
+
 std::error_code SaveBelowWriteFolder(const std::string& path, std::span<const std::uint8_t> bytes)
 {
     const char* writeFolder = PHYSFS_isInit() ? PHYSFS_getWriteDir() : nullptr;
     const std::string_view folder = GetDirectory(path);
-    // `MakeFolder` refuses a folder that leaves the write folder through ".." or a link.
-    if (!writeFolder || path.find('\0') != std::string::npos || (!folder.empty() && !MakeFolder(folder)))
+    if (!writeFolder || path.find('\0') != std::string::npos)
         return std::make_error_code(std::errc::permission_denied);
+    // `MakeFolder` refuses a folder that leaves the write folder through ".." or a link.
+    if (!folder.empty() && !MakeFolder(folder))
+        return FolderFailure(writeFolder, folder, PHYSFS_getLastErrorCode());
     return ReplaceHostFile(std::string(writeFolder) + "/" + path, bytes);
 }
 

@@ -1,4 +1,5 @@
 #include "game/GameScene.h"
+#include "sim/game/PlayerInventoryComponent.h"
 
 #include <algorithm>
 #include <array>
@@ -187,6 +188,22 @@ TEST(PlayerMoves, ClimbsIntoAVentInAWall)
                        place.vent{ from = { 200, 200 }, to = { 600, 200 } })");
     EXPECT_NEAR(scene.pilot.Hold(Right).UntilX(400).Position().y, 200.0f + kStanding, 1.0f);
     scene.pilot.UntilX(650).UntilOnGround();
+}
+
+// The item keys take up what he carries: the key of an item that the loadout left behind gives him nothing.
+TEST(PlayerMoves, ItemKeysTakeUpOnlyWhatHeCarries)
+{
+    GameScene scene;
+    Sim::cPlayerInventoryComponent& inventory = *scene.pilot.Player().GetInventory();
+    scene.pilot.Tap(Item2).Wait(2);
+    ASSERT_EQ(inventory.GetSelectedItem(), "noisemaker"_hash);
+    scene.pilot.Tap(Item1).Wait(2);
+    ASSERT_EQ(inventory.GetSelectedItem(), "dart"_hash);
+
+    inventory.ClearRadialItem("down"_hash); // As a loadout of the dart alone leaves him.
+    scene.pilot.Tap(Item2).Wait(2);
+    EXPECT_EQ(inventory.GetRadialItem("down"_hash), cHashedString());
+    EXPECT_EQ(inventory.GetSelectedItem(), "dart"_hash);
 }
 
 TEST(PlayerMoves, RandomKeysNeverTrapHim)

@@ -1,5 +1,7 @@
 #include "game/GameScene.h"
+#include "sim/core/GameItemAttributes.h"
 #include "sim/core/Simulation.h"
+#include "sim/movement/UsableComponent.h"
 #include "sim/output/UIEvents.h"
 
 namespace
@@ -71,6 +73,21 @@ TEST(Props, SteamSparesTheQuickAndKillsTheSlow)
     EXPECT_LT(scene.Health("player"), 1.0f);
     scene.pilot.UntilState("dead"_hash).Hold(Right).Wait(60);
     EXPECT_NEAR(scene.pilot.Position().x, 150.0f, 10.0f);
+}
+
+TEST(Props, HidingPlaceIsOfferedOnlyWhileUseWouldHideHim)
+{
+    GameScene scene("place.steam_jet{ at = { 150, 0 } }  place.hiding_place{ at = { 200, 0 } }");
+    const auto offered = [&] {
+        const Sim::cGameItem* usable = scene.Item("player").GetUsable()->GetUsableItem();
+        return usable ? usable->GetAttributes().name : "nothing";
+    };
+    scene.pilot.WalkTo(150).UntilState("hurt"_hash).Wait(1);
+    EXPECT_EQ(offered(), "nothing") << "a flinch takes no press of use";
+    scene.pilot.Tap(Use).UntilState("idle"_hash, 60);
+    EXPECT_EQ(offered(), "hiding_place");
+    scene.pilot.Tap(Use).Wait(1);
+    EXPECT_EQ(scene.State("player"), "hide");
 }
 
 TEST(Props, ExitOpensOnceTheObjectiveIsTaken)

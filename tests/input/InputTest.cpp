@@ -116,6 +116,13 @@ TEST_F(Devices, PadsArePluggedInMergedRumbledAndPulledOut)
     EXPECT_TRUE(Read().IsDown(GameControl::Run));
     EXPECT_FLOAT_EQ(Read().leftAngle, Math::kPi / 2);
     EXPECT_FALSE(input->GetCurrentController().IsKeyboardAndMouse());
+    EXPECT_EQ(&input->GetUserController(), &input->GetController(0));
+
+    // The player's bindings are the keyboard's, whichever device was used last: the pad keeps its own.
+    input->SetKeyboardBindings({});
+    EXPECT_TRUE(Read().IsDown(GameControl::Jump));
+    EXPECT_EQ(input->GetKeyboardController().GetBindings(), ControlBindings{});
+    input->ResetKeyboardBindings();
 
     // Both pads are the one player's, whichever slot each has.
     sRumble rumble{.duration = 0.1f, .looping = true};
@@ -130,6 +137,7 @@ TEST_F(Devices, PadsArePluggedInMergedRumbledAndPulledOut)
         SDL_JoystickDetachVirtual(*device); // The later devices move down as an earlier one goes.
     ASSERT_TRUE(Eventually([&] { return input->IsKeyboardOnly(); }));
     EXPECT_FALSE(Read().IsDown(GameControl::Jump));
+    EXPECT_TRUE(input->GetUserController().IsKeyboardAndMouse());
     input.reset();
 }
 
@@ -200,10 +208,10 @@ TEST_F(Devices, AnEventNamesTheControlThatItsDeviceBindsItsKeyTo)
     EXPECT_EQ(input->GetControlForInputEvent(event(EventKind::PointerPress, kKeyboardSlot, 1)), GameControl::None);
 
     ControlBindings bindings;
-    input->ApplyBindings(bindings);
+    input->SetKeyboardBindings(bindings);
     EXPECT_EQ(input->GetControlForInputEvent(event(EventKind::KeyRelease, kKeyboardSlot, letterQ)), GameControl::None);
     bindings[GameControl::Jump] = {BindingSource::Keyboard, 'Q'};
-    input->ApplyBindings(bindings);
+    input->SetKeyboardBindings(bindings);
     EXPECT_EQ(input->GetControlForInputEvent(event(EventKind::KeyPress, kKeyboardSlot, letterQ)), GameControl::Jump);
 }
 

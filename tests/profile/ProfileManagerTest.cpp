@@ -309,6 +309,29 @@ TEST_P(StoreTest, ASlowStoreHoldsTheSaveBetweenBusyAndIdle)
     EXPECT_EQ(TakeTypes(), (Types{SaveDataWriteStarted, StorageBusy, StorageIdle, SaveDataWritten}));
 }
 
+// Said once when the game starts, and each save then says why it fails; a store that is a file is said by the store.
+TEST_P(StoreTest, APlainFileWhereThePlayersFolderGoesIsSaidAtTheStart)
+{
+    const std::filesystem::path root = std::filesystem::canonical(files.Root());
+    for (const char* blocked : {"store/remote", "store/remote/users", "store"})
+    {
+        std::filesystem::remove_all(root / "store");
+        std::filesystem::create_directories((root / blocked).parent_path());
+        std::ofstream(root / blocked) << "not a folder";
+        LogCapture log;
+        ProfileManager& profiles = MakeManager();
+        const int expected = std::string_view(blocked) == "store" ? 0 : 1;
+        EXPECT_EQ(log.Count("'" + (root / blocked).string() + "' is not a folder"), expected) << log.Text();
+        profiles.DiscardSaveData(0);
+        EXPECT_FALSE(profiles.SaveSaveData(0));
+        EXPECT_EQ(log.Count("Util::SaveFile( 'store/remote/users/savegame.sav' ) -- Not a directory"), 1) << log.Text();
+    }
+    std::filesystem::remove_all(root / "store");
+    LogCapture log;
+    MakeManager();
+    EXPECT_EQ(log.Count("is not a folder"), 0) << "a store without the folder yet makes it at the first save";
+}
+
 // The users folder's own refusal: its folder is a link, which the file system does not follow.
 class UsersTest : public RefusedWriteTest
 {

@@ -1,5 +1,7 @@
 #include "ProfileFixture.h"
 
+#include "input/KeyboardInputController.h"
+#include "support/LogCapture.h"
 #include "util/BinaryReader.h"
 #include "util/BinaryWriter.h"
 
@@ -77,11 +79,11 @@ TEST_P(ProfileTest, SettingsFileIsOneBlockAndKeepsBitsWithoutMeaning)
     ProfileManager& profiles = MakeManager();
     ProfileSettings settings = Example();
     settings.flags = 0x80;
+    settings.bindings = Input::KeyboardDefaultBindings();
     ASSERT_TRUE(profiles.SetSettings(0, settings));
 
-    Bytes expected{0xE3, 0, 0, 0};
-    Bytes payload = ExampleBytes();
-    payload[4] = 0x80;
+    const Bytes payload = Serialized(settings);
+    Bytes expected{std::uint8_t(payload.size()), 0, 0, 0};
     expected.insert(expected.end(), payload.begin(), payload.end());
     expected.resize(SaveFiles::kSettingsBlockSize);
     EXPECT_EQ(Stored(SaveFiles::kSettingsName), expected);
@@ -107,6 +109,39 @@ TEST_P(ProfileTest, WithoutASettingsFileTheDefaultsStand)
     EXPECT_EQ(read.gamma, 0.5f);
     EXPECT_EQ(read.contentCountSeen, 0u);
     EXPECT_EQ(read.bindings, current);
+}
+
+TEST_P(ProfileTest, StoredBindingsThatCannotMoveOrPauseGiveWayToTheKeyboardsDefaults)
+{
+    using Input::BindingSource;
+    using Input::GameControl;
+    Input::ControlBindings padLike;
+    padLike[GameControl::Jump] = {BindingSource::PadKey, 1};
+    padLike[GameControl::Pause] = {BindingSource::PadKey, 12};
+    padLike.axes[0] = {BindingSource::PadAxis, 0};
+    Input::ControlBindings noPause = Input::KeyboardDefaultBindings();
+    noPause[GameControl::Pause] = {};
+    Input::ControlBindings walksAndPauses;
+    walksAndPauses[GameControl::Left] = {BindingSource::Keyboard, 'J'};
+    walksAndPauses[GameControl::Pause] = {BindingSource::Keyboard, 'P'};
+
+    const std::pair<Input::ControlBindings, bool> cases[] = {
+        {Unbound(), true}, {padLike, true}, {noPause, true}, {walksAndPauses, false}};
+    for (const auto& [bindings, mended] : cases)
+    {
+        ProfileSettings settings = Example();
+        settings.bindings = bindings;
+        ASSERT_TRUE(MakeManager().SetSettings(0, settings));
+
+        const LogCapture log;
+        ProfileSettings read;
+        ASSERT_TRUE(MakeManager().GetSettings(read));
+        EXPECT_EQ(read.bindings, mended ? Input::KeyboardDefaultBindings() : bindings);
+        EXPECT_EQ(log.Count("'users/settings.sav' binds no key to moving or to pausing"), mended ? 1 : 0)
+            << log.Text();
+        settings.bindings = read.bindings;
+        EXPECT_EQ(Serialized(read), Serialized(settings)) << "the rest of the record stands";
+    }
 }
 
 TEST_P(ProfileTest, AShortSettingsRecordKeepsWhatItHeldAndFails)

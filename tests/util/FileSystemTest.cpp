@@ -156,6 +156,26 @@ TEST(FileSystem, SavingReplacesTheFileAndLeavesNothingElse)
     EXPECT_EQ(Util::ListFiles("users/slot"), Names{"save.sav"});
 }
 
+TEST(FileSystem, ASaveWhoseFolderCannotBeMadeSaysWhy)
+{
+    TestFiles files;
+    fs::create_directories(files.Root() / "users");
+    std::ofstream(files.Root() / "users/notes") << "a file where a folder goes";
+    fs::create_directory_symlink(files.DataFolder(), files.Root() / "users/link");
+    const std::pair<const char*, const char*> saves[] = {
+        {"users/notes/save.sav", "Not a directory"},
+        {"users/notes/slot/save.sav", "Not a directory"},
+        {"users/link/slot/save.sav", "Permission denied"},
+        {"users/../users/notes/slot/save.sav", "Permission denied"},
+    };
+    for (const auto& [path, cause] : saves)
+    {
+        LogCapture log;
+        EXPECT_FALSE(Util::SaveFile(path, "x"));
+        EXPECT_EQ(log.Count(std::string("Util::SaveFile( '") + path + "' ) -- " + cause), 1) << log.Text();
+    }
+}
+
 /// The names of the temporary files that a run of saves made, as the folder's watch saw them created.
 Names NamesOfTemporaries(const fs::path& folder, int saves)
 {

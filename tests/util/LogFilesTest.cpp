@@ -106,13 +106,20 @@ TEST(LogFiles, StandardOutputAndStandardErrorTakeTheCapOfAFileEachAndSaySoOnce)
     }
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string errors = testing::internal::GetCapturedStderr();
-    for (const auto& [text, first] : {std::pair{out, "printed 0"}, std::pair{errors, "failed 0"}})
+    struct sStream
+    {
+        std::string text;
+        const char* first;
+        const char* name;
+    };
+    for (const auto& [text, first, name] :
+         {sStream{out, "printed 0", "Standard output"}, sStream{errors, "failed 0", "Standard error"}})
     {
         const std::vector<std::string> lines = LinesIn(text);
         ASSERT_GT(lines.size(), 2u) << first;
         EXPECT_LE(text.size(), kCap + 100) << first;
         EXPECT_EQ(text.find('\r'), std::string::npos);
-        EXPECT_EQ(ThreadOf(lines.back(), R"(The log file is full: the rest of this run is dropped\.)"),
+        EXPECT_EQ(ThreadOf(lines.back(), std::string(name) + R"( is full: the rest of this run is dropped\.)"),
                   ThreadOf(lines.front(), first));
     }
 }

@@ -62,7 +62,8 @@ return {
     holds_body({ name = "shove", anim = "shove" }, DRAG_SPEED, to("hold", is.no(pad.forward))),
 
     {
-        name = "hurt", anim = "hurt", tags = "hit",
+        -- A flinch takes no presses of use, so it offers nothing: the prompt would promise what the key does not do.
+        name = "hurt", anim = "hurt", tags = "hit, cantuse",
         on_enter = {
             act.skid, act.sound("player/hurt"), act.effect("hit_sparks", { 0, 40 }),
             { Type = "setrumble", duration = 0.2, magnitude = 0.6 },

@@ -7,8 +7,10 @@
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -31,13 +33,34 @@ int WaitForExit(pid_t opener)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+/// The opener and the programs that it starts talk on their streams; the game's terminal is not theirs.
+class QuietStreams
+{
+public:
+    QuietStreams()
+    {
+        posix_spawn_file_actions_init(&actions);
+        for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
+            posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", O_WRONLY, 0);
+    }
+    ~QuietStreams() { posix_spawn_file_actions_destroy(&actions); }
+    QuietStreams(const QuietStreams&) = delete;
+    QuietStreams& operator=(const QuietStreams&) = delete;
+
+    const posix_spawn_file_actions_t* Get() const { return &actions; }
+
+private:
+    posix_spawn_file_actions_t actions{};
+};
+
 } // namespace
 
 bool OpenWebAddress(const char* address)
 {
     char* const arguments[] = {const_cast<char*>(kOpener), const_cast<char*>(address), nullptr};
     pid_t opener = 0;
-    if (const int error = posix_spawnp(&opener, kOpener, nullptr, nullptr, arguments, environ); error != 0)
+    const QuietStreams streams;
+    if (const int error = posix_spawnp(&opener, kOpener, streams.Get(), nullptr, arguments, environ); error != 0)
     {
         LogError(LogChannel::Game, "Could not open '%s': no browser can be opened (%s: %s)", address, kOpener,
                  std::strerror(error));

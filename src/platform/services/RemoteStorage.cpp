@@ -64,6 +64,11 @@ bool cRemoteStorage::FileWrite(std::string_view name, std::span<const std::uint8
     return !faults.refuseWrites && !faults.failing && WriteStoreFile(kService, name, bytes);
 }
 
+void cRemoteStorage::CheckFolder(std::string_view folder) const
+{
+    CheckStoreFolder(kService, folder);
+}
+
 cRemoteStorage* GetRemoteStorage()
 {
     return IsStoreOpen() && !faults.absent ? &storage : nullptr;

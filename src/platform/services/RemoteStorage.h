@@ -21,6 +21,8 @@ public:
     /// Reads up to `into.size()` bytes from the start; answers how many it read, 0 on failure.
     std::int32_t FileRead(std::string_view name, std::span<std::uint8_t> into) const;
     bool FileWrite(std::string_view name, std::span<const std::uint8_t> bytes);
+    /// `CheckStoreFolder` for a folder of these files.
+    void CheckFolder(std::string_view folder) const;
 };
 
 /// Null while the store is closed or a test has taken the service away.

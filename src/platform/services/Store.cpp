@@ -4,6 +4,7 @@
 #include "util/Log.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <thread>
 
 namespace Services
@@ -48,6 +49,31 @@ bool OpenStore()
     // The store's files are saved as the player's are, and a kill can leave the same leftovers.
     Util::RemoveStaleTemporaries(kStoreFolder);
     return true;
+}
+
+void CheckStoreFolder(std::string_view service, std::string_view folder)
+{
+    namespace fs = std::filesystem;
+    const std::string path = VirtualStorePath(service, folder);
+    const std::string writeFolder = Util::GetWriteFolder();
+    std::error_code error;
+    if (path.empty() || writeFolder.empty() || !fs::is_directory(fs::path(writeFolder) / kStoreFolder, error))
+        return;
+    fs::path host = fs::path(writeFolder) / kStoreFolder;
+    for (const fs::path& part : fs::path(path).lexically_relative(kStoreFolder))
+    {
+        host /= part;
+        const fs::file_status status = fs::status(host, error);
+        if (!fs::exists(status))
+            return;
+        if (!fs::is_directory(status))
+        {
+            LogError(LogChannel::Game,
+                     "Services::CheckStoreFolder -- '%s' is not a folder: nothing of the player's is kept",
+                     host.c_str());
+            return;
+        }
+    }
 }
 
 void CloseStore()

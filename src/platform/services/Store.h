@@ -22,6 +22,9 @@ bool IsStoreOpen();
 /// The host path of a file of one service, such as ("remote", "users/settings.sav"); empty while the store is
 /// closed, or when the name is not a plain relative path of lower-case letters, digits and "_-./" without "..".
 std::string StorePath(std::string_view service, std::string_view name);
+/// Says in one line when something other than a folder stands where a service's folder, such as ("remote",
+/// "users"), goes, so that nothing of it could be kept. Quiet about the store itself, which `OpenStore` names.
+void CheckStoreFolder(std::string_view service, std::string_view folder);
 /// Replaces a file of a service whole: a temporary file, synced and renamed. False, leaving the old file, on failure.
 bool WriteStoreFile(std::string_view service, std::string_view name, std::span<const std::uint8_t> bytes);
 

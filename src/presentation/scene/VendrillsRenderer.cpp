@@ -28,6 +28,8 @@ void PlaceSounds(const Replay::sSoundFrameData& sounds)
     sound.UpdateQueuePosition(FenkSound::Queue::Event, sounds.narration, sounds.narrationIsPositional);
 }
 
+} // namespace
+
 void DrawBusyIcon(float alpha)
 {
     const cScopedMatrix projection(MatrixStack::Projection);
@@ -37,8 +39,6 @@ void DrawBusyIcon(float alpha)
     SetSamplerState(0, kLinearClamp);
     DrawBankImage(kBusyIconBox.min, kBusyIconBox.max, {1.0f, 1.0f, 1.0f, alpha}, kGlobalBank, "saving_icon"_hash);
 }
-
-} // namespace
 
 cVendrillsRenderer::cVendrillsRenderer(AppMessageBus& messages)
     : bus(messages), listenerId(bus.AddListener([this](const sMessage& message) { OnAppMessage(message); }))

@@ -14,6 +14,9 @@ namespace Rendering
 /// Where the busy icon shows, in pixels of the 1280 x 720 screen from its lower left: the screens keep clear of it.
 inline constexpr AABB kBusyIconBox{{1152.0f, 36.0f}, {1216.0f, 100.0f}};
 
+/// The icon in its box over whatever is drawn, with its own matrices.
+void DrawBusyIcon(float alpha);
+
 /// The game's renderer. Over the scene it draws the busy icon and the debug text, and it tells the sound system where
 /// the frame's sounds are.
 class cVendrillsRenderer final : public cRenderer

@@ -2,6 +2,9 @@
 
 #include "sim/scripting/ObjectiveManager.h"
 #include "ui/Form.h"
+#include "ui/WidgetInstance.h"
+
+#include <algorithm>
 
 using Sim::ObjectiveState;
 
@@ -59,6 +62,7 @@ bool HudObjectiveRow::Show(WidgetTween& tween, const Sim::sObjective* objective,
     }
     row.SetVisible(true);
     ShowText(o);
+    FitStrike();
     ShowIcon(o);
     if (shown && shownName != o.name)
         tween.time = 0.0f;
@@ -67,6 +71,18 @@ bool HudObjectiveRow::Show(WidgetTween& tween, const Sim::sObjective* objective,
     tween.time += dt;
     tween.Apply(row, 0.0f);
     return true;
+}
+
+/// The strike runs through the words alone, from where the left-aligned text starts.
+void HudObjectiveRow::FitStrike() const
+{
+    UI::WidgetInstance* line = strike.GetInstance();
+    const UI::WidgetInstance* text = label.GetInstance();
+    if (!line || !text)
+        return;
+    const float width = std::min(label.GetTextExtent().x, text->GetSize().x);
+    line->SetSize({width, line->GetSize().y});
+    line->SetPosition({text->GetPosition().x + (width - text->GetSize().x) * 0.5f, line->GetPosition().y});
 }
 
 void HudObjectiveRow::ShowText(const Sim::sObjective& objective) const

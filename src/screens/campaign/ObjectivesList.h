@@ -48,6 +48,7 @@ public:
 private:
     void BindChildren();
     void ShowText(const Sim::sObjective& objective) const;
+    void FitStrike() const;
     void ShowIcon(const Sim::sObjective& objective) const;
 
     bool shown = false;

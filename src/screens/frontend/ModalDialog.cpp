@@ -25,6 +25,8 @@ ModalDialog::ModalDialog(cUIHost& host, const LocString& header, const LocString
     BindWidget(yesBtn, "yesBtn");
     BindWidget(noBtn, "noBtn");
     BindWidget(abortBtn, "abortBtn");
+    okPlace = okBtn.GetPosition();
+    alonePlace = {(okPlace.x + cancelBtn.GetPosition().x) * 0.5f, okPlace.y};
     SetTexts(header, body);
     SetKind(kind);
 }
@@ -38,6 +40,8 @@ void ModalDialog::SetKind(std::int32_t newKind)
     noBtn.SetVisible(kind == kYesNo || kind == kYesNoNo);
     abortBtn.SetVisible(kind == kBusyAbort);
     busyAnim.SetVisible(kind == kBusy || kind == kBusyAbort);
+    if (UI::WidgetInstance* ok = okBtn.GetInstance(); ok && cancelBtn.IsBound())
+        ok->SetPosition(kind == kOk ? alonePlace : okPlace);
 }
 
 void ModalDialog::SetTexts(const LocString& header, const LocString& body) const
@@ -55,7 +59,8 @@ void ModalDialog::SetTimeout(float seconds)
 void ModalDialog::OnActivated()
 {
     result = 0;
-    UI::Button* focus = IsPrimaryUser() ? DefaultButton() : nullptr;
+    // A pad's next A must not answer a question that it has not yet looked at.
+    UI::Button* focus = IsKeyboardDriven() ? DefaultButton() : nullptr;
     if (focus)
         focus->SetFocus();
     else if (UI::Screen* screen = GetScreen())

@@ -5,6 +5,7 @@
 #include "ui/widgets/Label.h"
 #include "util/HashedString.h"
 #include "util/LocString.h"
+#include "util/Vect2.h"
 
 #include <cstdint>
 #include <functional>
@@ -68,6 +69,8 @@ private:
     UI::Button yesBtn;
     UI::Button noBtn;
     UI::Button abortBtn;
+    Vect2 okPlace;    ///< Beside Cancel, where the layout puts it.
+    Vect2 alonePlace; ///< Midway between OK's place and Cancel's, for OK alone.
     float timeout = 0.0f;
     float timeOpen = 0.0f; ///< Seconds of updates since the clock restarted.
     std::int32_t timeoutResult = 0;

@@ -7,12 +7,19 @@
 PromotedGamesScreen::PromotedGamesScreen(cUIHost& host) : UI::Form(host.GetManager())
 {
     LoadScreen("PromotedGamesScreen.dulo");
+    BindWidget(backBtn, "backBtn");
+    backBtn.onClick = [this](UI::Button&, const Input::sInputEvent&) { Close(); };
 }
 
 bool PromotedGamesScreen::OnRawInput(const Input::sInputEvent& event)
 {
     if (!Input::IsCancelReleased(event))
         return false;
-    GetManager().DeactivateForm(GetScreenId());
+    Close();
     return true;
+}
+
+void PromotedGamesScreen::Close()
+{
+    GetManager().DeactivateForm(GetScreenId());
 }

@@ -7,6 +7,7 @@
 #include "screens/frontend/UIHost.h"
 #include "session/AppFlow.h"
 #include "ui/ScreenManager.h"
+#include "util/LocalizationManager.h"
 #include "util/StartupOptions.h"
 
 using Platform::PadKey;
@@ -18,6 +19,7 @@ SettingsDialog::SettingsDialog(cUIHost& host) : UI::Form(host.GetManager()), hos
     BindButtons();
     BindOptions();
     BindDisplay();
+    BindCaptions();
 }
 
 void SettingsDialog::BindButtons()
@@ -38,6 +40,9 @@ void SettingsDialog::OnActivated()
 {
     listenerId = cAppFlow::Instance().GetMessageBus().AddListener([this](const sMessage& m) { OnAppMessage(m); });
     rememberedButton = &acceptBtn;
+    languageOnOpening = Localizer::LocalizationManager::Exists()
+                            ? std::int32_t(Localizer::LocalizationManager::Instance().GetLocale())
+                            : -1;
     musicSpinner.SetFocus();
     // A damaged record shows the defaults, which accept then stores over it.
     if (ProfileSettings stored; ReadSettingsToStore(stored))

@@ -8,6 +8,7 @@
 #include "ui/widgets/Spinner.h"
 #include "util/AppMessageBus.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +48,8 @@ private:
     void BindOptions();
     void BindDisplay();
     void BindButtons();
+    void BindCaptions();
+    void ShowCaptionFocus(std::size_t row, bool focused);
     void FillLanguages() const;
     void UpdateCommentaryOption() const;
 
@@ -120,6 +123,10 @@ private:
     UI::Button cancelBtn;
     UI::Button revertBtn;
     UI::Button resetBtn;
+    /// Each row's caption, top to bottom and left column first, with its colour while the row has no focus.
+    static constexpr std::size_t kRows = 16;
+    std::array<UI::Label, kRows> captions;
+    std::array<Colour32, kRows> captionColours{};
 
     const UI::Button* rememberedButton = &acceptBtn;
     bool dirty = false;
@@ -127,6 +134,7 @@ private:
     bool busy = false;
     bool quiet = false;
     AppMessageBus::ListenerId listenerId = 0;
+    std::int32_t languageOnOpening = -1;
 
     sDisplayState applied;
     sDisplayState initial;

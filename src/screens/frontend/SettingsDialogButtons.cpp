@@ -66,7 +66,11 @@ void SettingsDialog::OnCancelAnswered(std::int32_t answer)
         return;
     }
     if (ProfileSettings stored; ReadSettingsToStore(stored))
+    {
+        // A first start stores nothing, and its defaults take the language of the moment, which the preview set.
+        stored.language = languageOnOpening;
         cAppFlow::Instance().ApplySettings(stored);
+    }
     RestoreInitialDisplay();
     Close();
 }

@@ -9,11 +9,13 @@
 #include "screens/frontend/UIHost.h"
 #include "session/AppFlow.h"
 #include "ui/ScreenManager.h"
+#include "ui/widgets/SpinnerArrows.h"
 #include "util/Locale.h"
 #include "util/Log.h"
 #include "util/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -92,6 +94,48 @@ void SettingsDialog::BindOptions()
         SetMax(*spinner, steps);
         spinner->onValueChanged = [this](float, float) { OnSettingChanged(); };
     }
+}
+
+// The caption shows the focus with the value, so that a pad player sees which row the d-pad has reached.
+void SettingsDialog::BindCaptions()
+{
+    const std::array<std::pair<UI::Widget*, const char*>, kRows> rows{{
+        {&musicSpinner, "musicTxt"},
+        {&soundSpinner, "soundTxt"},
+        {&gammaSpinner, "gammaTxt"},
+        {&rumbleSpinner, "rumbleTxt"},
+        {&subtitleSpinner, "subtitleTxt"},
+        {&tipsSpinner, "tipsTxt"},
+        {&commentarySpinner, "commentaryTxt"},
+        {&buttonHelpSpinner, "buttonHelpTxt"},
+        {&scoresSpinner, "scoresTxt"},
+        {&languageSpinner, "languageTxt"},
+        {&resolutionSpinner, "resolutionTxt"},
+        {&aspectSpinner, "aspectTxt"},
+        {&fullscreenSpinner, "fullscreenTxt"},
+        {&displacementSpinner, "displacementTxt"},
+        {&bloomSpinner, "bloomTxt"},
+        {&blurSpinner, "blurTxt"},
+    }};
+    captionColours.fill(UI::DuloLabel::kNoOverride);
+    for (std::size_t row = 0; row < kRows; ++row)
+    {
+        BindWidget(captions[row], rows[row].second);
+        rows[row].first->onFocusGained = [this, row](std::uint32_t) { ShowCaptionFocus(row, true); };
+        rows[row].first->onFocusLost = [this, row](std::uint32_t) { ShowCaptionFocus(row, false); };
+    }
+}
+
+void SettingsDialog::ShowCaptionFocus(std::size_t row, bool focused)
+{
+    UI::DuloLabel* caption = captions[row].Get();
+    if (!caption)
+        return;
+    if (!focused)
+        return caption->SetTextColour(captionColours[row]);
+    if (caption->GetTextColour() != UI::kSpinnerFocusedText)
+        captionColours[row] = caption->GetTextColour();
+    caption->SetTextColour(UI::kSpinnerFocusedText);
 }
 
 void SettingsDialog::FillLanguages() const

@@ -100,7 +100,7 @@ void SkipMovieDialog::OpenQuestion(const Input::sInputEvent& event)
     GetManager().GetSounds().Play("dialog_open"_hash);
     Answer(kQuestionOpened);
     SetController(static_cast<std::int32_t>(event.slot));
-    if (IsPrimaryUser())
+    if (IsKeyboardDriven())
         yesBtn.SetFocus();
     else if (UI::Screen* screen = GetScreen())
         screen->SetFocus(nullptr);

@@ -213,7 +213,8 @@ bool LevelData::Load(std::string& failure)
     AdoptLevelFile(*this, std::move(file));
     scenery->LoadResources(folder);
 
-    cameraSettings->Load(name);
+    if (!cameraSettings->Load(name, failure))
+        return false;
     globalConditions->Load();
     if (!LoadScript(*this, pathOf(kScriptFileName), failure))
         return false;

@@ -6,14 +6,24 @@
 #include <algorithm>
 #include <string>
 
-void CameraSettings::Load(std::string_view levelName)
+bool CameraSettings::Load(std::string_view levelName, std::string& failure)
 {
     cameras.clear();
     LuaObject globals; // One interpreter for both, so that the level's file can build on the default one.
     for (const std::string& path :
          {std::string("defaultcamera.lua"), "levels/" + std::string(levelName) + "/cameras.lua"})
-        if (Util::LoadScriptFile(path) && globals.LoadFile(path))
-            Read(globals);
+    {
+        if (!Util::LoadScriptFile(path))
+            continue;
+        if (!globals.LoadFile(path))
+        {
+            const std::string reason = globals.RunFailure();
+            failure = reason.starts_with(path) ? reason : path + ": " + (reason.empty() ? "cannot be read" : reason);
+            return false;
+        }
+        Read(globals);
+    }
+    return true;
 }
 
 void CameraSettings::Read(const LuaObject& globals)

@@ -41,8 +41,9 @@ struct sCameraEntry
 class CameraSettings
 {
 public:
-    /// Reads "defaultcamera.lua" and then the level's "cameras.lua"; either may be missing.
-    void Load(std::string_view levelName);
+    /// Reads "defaultcamera.lua" and then the level's "cameras.lua"; either may be missing. False when one that is
+    /// there does not run, with the interpreter's reason, at the file and line, in `failure`.
+    bool Load(std::string_view levelName, std::string& failure);
     /// Adds the cameras of a file's globals, and takes the values that it gives.
     void Read(const LuaObject& globals);
 

@@ -98,7 +98,9 @@ void DuloSpinner::ColourSelectedLabel(WidgetInstance& item) const
 
 bool Spinner::HandleEvent(const UIEvent& event)
 {
-    if (event.kind == UIEventKind::ValueChanged && onValueChanged)
+    if (event.kind != UIEventKind::ValueChanged)
+        return Widget::HandleEvent(event);
+    if (onValueChanged)
     {
         const auto& change = static_cast<const UIEvent_ValueChanged&>(event);
         onValueChanged(static_cast<std::int32_t>(change.oldValue), static_cast<std::int32_t>(change.newValue));

@@ -69,6 +69,7 @@ TEST_F(ContentBuilder, RedoesOnlyWhatChanged)
     std::filesystem::remove(content.DataFolder() / "sub/b c.boxes.lua");
     EXPECT_EQ(Build().upToDate, 2u);
     EXPECT_EQ(Output("sub/b c.sum"), "(absent)");
+    EXPECT_FALSE(std::filesystem::exists(out / "sub")) << "a folder that only it wrote to goes with it";
     EXPECT_EQ(Build("2").built.size(), 2u);
 }
 
@@ -87,6 +88,9 @@ TEST_F(ContentBuilder, AMistakeNamesTheFileAndTheEntryUntilItIsMended)
         {"dofile '../secret'", "leaves its folder"},
         {"box{\n size = 1,\n at = {\n 1, 'x' } }", "a.boxes.lua:3: box.at[2]: expected a number"},
         {"\ndofile 'lib/bad.inc'", "a.boxes.lua:2: lib/bad.inc:1: attempt to index local 't' (a nil value)"},
+        {"box{ size = 1 }\nwhile true do end", "a.boxes.lua:2: the script runs for too long"},
+        {"while true do pcall(function() while true do end end) end", "the script runs for too long"},
+        {"local s = 'x'\nwhile true do s = s .. s end", "a.boxes.lua: not enough memory"},
     };
     content.Write("lib/bad.inc", "local t return t.x");
     content.Write("a.boxes.lua", "box{ size = 7 }");
@@ -144,7 +148,8 @@ TEST_F(ContentBuilder, ACheckReadsWhatWasBuiltAndRunsOverEverySourceOnceAnything
     content.Write("limit.boxes.lua", "box{ size = 10 }");
     EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"});
     EXPECT_EQ(checked, (Strings{"a.boxes.lua", "b.boxes.lua", "limit.boxes.lua"}));
-    EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"}) << "what failed is built again";
+    EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"});
+    EXPECT_EQ(checked, Strings{}) << "a refusal stands, unchecked, while nothing changes";
     content.Write("a.boxes.lua", "box{ size = 2 }");
     EXPECT_EQ(build(), Strings{});
     EXPECT_EQ(build(), Strings{});

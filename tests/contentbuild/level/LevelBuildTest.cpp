@@ -1,12 +1,9 @@
-#include "contentbuild/core/ContentBuilder.h"
-#include "contentbuild/level/LevelCheck.h"
-#include "contentbuild/level/LevelCompiler.h"
+#include "support/sim/LevelBuild.h"
 #include "sim/core/SimState.h"
 #include "support/Folders.h"
 #include "support/TestLevel.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -16,7 +13,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-using namespace ContentBuild;
 
 constexpr const char* kLevelSource = "levels/alley.level.lua";
 
@@ -41,44 +37,6 @@ int LineOf(const std::string& source, std::string_view text)
         throw std::runtime_error("the doc's level has no line with " + std::string(text));
     return 1 + static_cast<int>(std::count(source.begin(), source.begin() + std::ptrdiff_t(at), '\n'));
 }
-
-/// A content folder that holds the level and the game's lib/, built into a data folder of its own by the compiler
-/// and the check that the game's build uses. The game's built data lies behind it, with the item types.
-class LevelBuild
-{
-public:
-    explicit LevelBuild(const std::string& source)
-    {
-        std::string folder = fs::temp_directory_path() / "vantorel-levelbuild-XXXXXX";
-        if (!mkdtemp(folder.data()))
-            throw std::runtime_error("cannot create " + folder);
-        root = folder;
-        fs::create_directories(root / "content" / "levels");
-        fs::create_directory_symlink(fs::path(ContentFolder()) / "lib", root / "content" / "lib");
-        std::ofstream(root / "content" / kLevelSource) << source;
-    }
-
-    ~LevelBuild()
-    {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-
-    LevelBuild(const LevelBuild&) = delete;
-    LevelBuild& operator=(const LevelBuild&) = delete;
-
-    std::vector<std::string> Errors() const
-    {
-        const sCompiler compilers[] = {
-            {".level.lua", CompileLevel, [](const fs::path& data, const std::vector<std::string>& levels) {
-                 return CheckLevels({data, BuiltDataFolder()}, levels);
-             }}};
-        return BuildContent({root / "content", root / "data"}, compilers).errors;
-    }
-
-private:
-    fs::path root;
-};
 
 /// A designer's mistake in the doc's level: `line` of the doc's source replaced by `edit` (empty: removed), or
 /// with `edit` added after it when `added` is set.
@@ -190,6 +148,13 @@ const sMistake kMistakes[] = {
      true, "hand_line: 'to' must be a position { x, y }"},
     {"a helper's argument left out", kExit, "dusk.house(1200, nil, FLOOR, 400)", true,
      "house: 'width' (argument 2) is required"},
+    {"a helper given a number in place of its keys", kExit, "place.guard(1900)", true,
+     "guard: takes a table of its keys { ... }"},
+    {"a single action where a helper wants its list, which would never run", kExit,
+     "script.at_every_start{ Type = \"togglefow\", val = false }", true,
+     "at_every_start: 'list' (argument 1) must be a list of actions { { Type = ... }, ... }"},
+    {"a helper's second argument of the wrong kind", kExit, "script.camera_zone(\"roofs\", { 1000, FLOOR, 400 })", true,
+     "camera_zone: 'area' (argument 2) must be an area { x, y, width, height }"},
 };
 
 std::string WithMistake(std::string source, const sMistake& mistake)

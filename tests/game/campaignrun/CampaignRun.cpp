@@ -38,7 +38,7 @@ void CampaignRun::OpenProfile()
 {
     ProfileSettings settings;
     if (parts->profiles.LoadSettings() == SaveFiles::LoadResult::Success && parts->profiles.GetSettings(settings))
-        parts->input.ApplyBindings(settings.bindings);
+        parts->input.SetKeyboardBindings(settings.bindings);
     parts->flow.activeUser = kUser;
     parts->profiles.EnableStorage(kUser);
     if (parts->profiles.LoadSaveData(kUser) == SaveFiles::LoadResult::Missing)

@@ -40,6 +40,7 @@ void FoundryRoute::ReachTheTower()
 void FoundryRoute::ReachTheWorkshop()
 {
     course.pilot.WalkTo(3220).Tap(Jump, kFullJump).UntilState("zip"_hash).UntilOnGround();
+    // He lets go on the first swing while still rising, as the hint says: from its top he drops into the alley.
     course.pilot.Hold(Right, Run).UntilX(4980).Tap(Jump, kFullJump).UntilState("swing"_hash).UntilX(5520);
     course.pilot.Tap(Jump).UntilOnGround().WalkTo(6740);
 }

@@ -16,7 +16,8 @@ protected:
     void LoadLevelFile(const std::string& text)
     {
         files.Write("levels/dock/cameras.lua", text);
-        settings.Load("dock");
+        std::string failure;
+        EXPECT_TRUE(settings.Load("dock", failure)) << failure;
     }
 
     TestFiles files;
@@ -101,7 +102,8 @@ TEST_F(CameraFiles, ARailWithABadIndexIsDroppedWithOneLine)
 TEST_F(CameraFiles, TheGamesDefaultFileHasTheStartCamera)
 {
     Util::MountFS("/", ContentFolder());
-    settings.Load("none");
+    std::string failure;
+    EXPECT_TRUE(settings.Load("none", failure)) << failure;
     EXPECT_TRUE(settings.FindCamera(1));
     EXPECT_EQ(log.Text(), "");
 }

@@ -37,7 +37,7 @@ struct UIHostTest : testing::Test
     {
         Input::ControlBindings bindings = stage.input->GetKeyboardController().GetBindings();
         bindings[Input::GameControl::Up] = {Input::BindingSource::Keyboard, 'W'};
-        stage.input->ApplyBindings(bindings);
+        stage.input->SetKeyboardBindings(bindings);
         stage.Update();
     }
 

@@ -5,7 +5,6 @@
 #include "app/CampaignLevelInfo.h"
 #include "app/CinematicStage.h"
 #include "app/GameConfig.h"
-#include "app/GameEffectServices.h"
 #include "app/LevelLoadJob.h"
 #include "input/ControllerSource.h"
 #include "input/InputEvent.h"
@@ -13,6 +12,7 @@
 #include "platform/audio/EventSystem.h"
 #include "presentation/cinematics/Choreographer.h"
 #include "presentation/cinematics/PlayMovieAction.h"
+#include "presentation/scene/GameEffectServices.h"
 #include "presentation/scene/VendrillsRenderer.h"
 #include "resources/BitmapFontManager.h"
 #include "resources/TextureBankManager.h"
@@ -26,6 +26,7 @@
 #include "support/Folders.h"
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
+#include "support/game/GameLoaders.h"
 #include "support/gpu/Picture.h"
 #include "support/gpu/TestGraphics.h"
 #include "ui/ScreenManager.h"
@@ -134,13 +135,7 @@ struct TestGame::sParts
     Localizer::LocalizationManager localization;
     AppMessageBus bus;
     ThreadManager threads;
-    Rendering::TextureManager textures;
-    Rendering::TextureBankManager banks;
-    Animation::cAnimationManager animations;
-    BitmapFontManager fonts;
-    cGameEffectServices effects;
-    cSoundAssetManager soundAssets;
-    Sim::cSimManagers simManagers;
+    sGameLoaders loaders;
     cAppCampaignLevelInfo levelInfo; ///< The campaign's bonuses and grades; a profile's bests are not there.
     std::optional<Rendering::cVendrillsRenderer> renderer;
     UI::cScreenManager screens{UI::sScreenManagerSettings{}};
@@ -226,7 +221,7 @@ void TestGame::Unload()
     parts->game.reset();
     if (parts->renderer)
         parts->renderer->ForgetLevel();
-    parts->effects.particles.ReleaseAllEmitters();
+    parts->loaders.effects.particles.ReleaseAllEmitters();
     parts->level.reset();
     parts->choreographer.reset();
 }

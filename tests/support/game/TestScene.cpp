@@ -1,10 +1,10 @@
 #include "support/game/TestScene.h"
 
 #include "animation/AnimationManager.h"
-#include "app/GameEffectServices.h"
 #include "contentbuild/core/BuildJob.h"
 #include "contentbuild/textures/TextureCompilers.h"
 #include "input/ControllerSource.h"
+#include "presentation/scene/GameEffectServices.h"
 #include "resources/BitmapFontManager.h"
 #include "resources/TextureBankManager.h"
 #include "resources/TextureManager.h"

@@ -37,6 +37,15 @@ Picture Picture::OfTarget(HWTexture& target)
     return Read(*FGraphics::GetGpuTexture(&target));
 }
 
+Picture Picture::Cut(int left, int top, int cutWidth, int cutHeight) const
+{
+    Picture cut{.width = cutWidth, .height = cutHeight};
+    for (int y = 0; y < cutHeight; ++y)
+        for (int x = 0; x < cutWidth; ++x)
+            cut.pixels.push_back(At(left + x, top + y));
+    return cut;
+}
+
 std::string Picture::Mismatch(int x, int y, Colour32 expected, int tolerance) const
 {
     const Colour32 found = At(x, y);

@@ -18,6 +18,8 @@ struct Picture
 
     bool operator==(const Picture&) const = default;
     Colour32 At(int x, int y) const { return pixels.at(y * width + x); }
+    /// The rectangle of that size whose top left pixel is (left, top).
+    Picture Cut(int left, int top, int cutWidth, int cutHeight) const;
 
     /// Empty when the pixel's red, green and blue are all within the tolerance; otherwise says what it holds.
     /// For `EXPECT_EQ(picture.Mismatch(640, 360, {255, 0, 0}), "")`.

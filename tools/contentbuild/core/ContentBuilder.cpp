@@ -80,11 +80,25 @@ void Compile(sTask& task, const sBuildSettings& settings)
     task.entry.inputs = job.Inputs();
 }
 
+std::string ErrorOf(const sTask& task, const std::string& message)
+{
+    return message.starts_with(task.source) ? message : task.source + ": " + message;
+}
+
 /// Leaves the task without inputs, so that the next build tries it again.
 void Fail(sTask& task, const std::string& message)
 {
-    task.error = message.starts_with(task.source) ? message : task.source + ": " + message;
+    task.error = ErrorOf(task, message);
     task.entry.inputs.clear();
+    task.entry.refusal.clear();
+}
+
+/// A source that its check refuses keeps its inputs: it is not built again until it changes, and its refusal stands
+/// until the check runs again, so that a level whose script runs to its limit does not slow every build.
+void Refuse(sTask& task, const std::string& message)
+{
+    task.error = ErrorOf(task, message);
+    task.entry.refusal = task.error;
 }
 
 /// A failed task keeps its old outputs.
@@ -124,7 +138,10 @@ void RunChecks(std::vector<sTask>& tasks, const sBuildSettings& settings, std::s
         std::map<std::string, sTask*> checked;
         for (sTask& task : tasks)
             if (task.compiler == &compiler && task.error.empty())
+            {
+                task.entry.refusal.clear();
                 checked.emplace(task.source, &task);
+            }
         if (!compiler.check || checked.empty())
             continue;
         std::vector<std::string> sources;
@@ -132,7 +149,7 @@ void RunChecks(std::vector<sTask>& tasks, const sBuildSettings& settings, std::s
             sources.push_back(entry.first);
         for (const sCheckFailure& failure : compiler.check(settings.dataDir, sources))
             if (const auto found = checked.find(failure.source); found != checked.end())
-                Fail(*found->second, failure.error);
+                Refuse(*found->second, failure.error);
     }
 }
 
@@ -164,6 +181,17 @@ std::map<std::string, sTask*> ClaimOutputs(std::vector<sTask>& tasks)
     return owners;
 }
 
+/// Removes the file, and the folders that held only it, up to the data folder.
+bool DeleteOutput(const fs::path& dataDir, const std::string& output)
+{
+    if (!fs::remove(dataDir / output))
+        return false;
+    std::error_code notEmpty;
+    for (fs::path folder = fs::path(output).parent_path(); !folder.empty() && fs::remove(dataDir / folder, notEmpty);)
+        folder = folder.parent_path();
+    return true;
+}
+
 /// True if it removed any.
 bool DeleteStaleOutputs(const sManifest& last, const std::map<std::string, sTask*>& owners, const fs::path& dataDir)
 {
@@ -171,8 +199,16 @@ bool DeleteStaleOutputs(const sManifest& last, const std::map<std::string, sTask
     for (const auto& [source, entry] : last.sources)
         for (const std::string& output : entry.outputs)
             if (!owners.contains(output))
-                removed |= fs::remove(dataDir / output);
+                removed |= DeleteOutput(dataDir, output);
     return removed;
+}
+
+/// What the check refused in the last build still holds when nothing has been built or removed since.
+void RecallRefusals(std::vector<sTask>& tasks)
+{
+    for (sTask& task : tasks)
+        if (task.error.empty() && !task.entry.refusal.empty())
+            task.error = task.entry.refusal;
 }
 
 void Build(const sBuildSettings& settings, std::span<const sCompiler> compilers, sBuildReport& report)
@@ -185,6 +221,8 @@ void Build(const sBuildSettings& settings, std::span<const sCompiler> compilers,
     const bool removedAny = DeleteStaleOutputs(last, ClaimOutputs(tasks), settings.dataDir);
     if (removedAny || !std::ranges::all_of(tasks, &sTask::isUpToDate))
         RunChecks(tasks, settings, compilers);
+    else
+        RecallRefusals(tasks);
 
     sManifest manifest{settings.toolVersion, {}};
     for (sTask& task : tasks)

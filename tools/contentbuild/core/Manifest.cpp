@@ -26,6 +26,8 @@ sManifest sManifest::Load(const std::filesystem::path& dataDir)
             source = path.string();
         else if (kind == "input")
             stream >> manifest.sources[source].inputs[path.string()];
+        else if (kind == "refusal")
+            manifest.sources[source].refusal = path.string();
         else if (path.is_relative() && path.string().find("../") == std::string::npos)
             manifest.sources[source].outputs.push_back(path.string());
     }
@@ -44,6 +46,8 @@ bool sManifest::Save(const std::filesystem::path& dataDir) const
             stream << "  input " << Quoted(path) << ' ' << fingerprint << '\n';
         for (const std::string& path : entry.outputs)
             stream << "  output " << Quoted(path) << '\n';
+        if (!entry.refusal.empty())
+            stream << "  refusal " << Quoted(entry.refusal) << '\n';
     }
     return stream.flush().good();
 }

@@ -17,6 +17,7 @@ struct sManifest
     {
         std::map<std::string, Fingerprint> inputs;
         std::vector<std::string> outputs;
+        std::string refusal; ///< Why the source's check refused what was built from it; empty when it passed.
     };
 
     /// Empty when the folder has none.

@@ -2,12 +2,17 @@
 
 #include "animation/AnimationManager.h"
 #include "animation/AnimationMetaManager.h"
+#include "presentation/scene/GameEffectServices.h"
+#include "resources/BitmapFontManager.h"
 #include "resources/TextureBankManager.h"
 #include "resources/TextureManager.h"
+#include "sim/core/AttributesManager.h"
 #include "sim/core/LevelData.h"
 #include "sim/core/LevelFile.h"
 #include "sim/game/SimManagers.h"
 #include "util/FileSystem.h"
+#include "util/LuaObject.h"
+#include "util/Path.h"
 
 #include <optional>
 #include <ranges>
@@ -19,7 +24,8 @@ namespace
 
 constexpr std::string_view kLevelSuffix = ".level.lua";
 
-/// The game's file system over the folders, and the managers that its levels and item types load through.
+/// The game's file system over the folders, and the managers that its levels and item types load through, with the
+/// effects that they name. Sounds are not loaded: the game plays a level whose sounds are missing, in silence.
 class cGameLoaders
 {
 public:
@@ -48,7 +54,9 @@ private:
     {
         Rendering::TextureManager textures;
         Rendering::TextureBankManager textureBanks;
+        BitmapFontManager fonts;
         Animation::cAnimationManager animations;
+        cGameEffectServices effects;
         Sim::cSimManagers simulation;
         sManagers() { Animation::cAnimationMetaManager::Instance().RefreshFileList(); }
     };
@@ -66,14 +74,29 @@ std::optional<std::string> LevelNameOf(const std::string& source)
     return source.substr(folder.size(), source.size() - folder.size() - kLevelSuffix.size());
 }
 
+/// The level's seals are read with the campaign's catalogue, which leaves them out if their script does not run.
+std::string ObjectivesFault(const std::string& name)
+{
+    const std::string path = Util::MakePath(Util::MakePath(Sim::kLevelsFolder, name), "objectives.lua");
+    LuaObject objectives;
+    if (!Util::LoadScriptFile(path) || objectives.LoadFile(path))
+        return "";
+    const std::string reason = objectives.RunFailure();
+    return reason.starts_with(path) ? reason : path + ": " + reason;
+}
+
 /// Empty when the game would play the level.
 std::string RefusalOf(const std::string& name)
 {
+    // As the game's load of each level does, so that every level that names a broken item type says why.
+    Sim::cAttributesManager::Instance().ForgetFailures();
     Sim::LevelData level(name);
     std::string failure;
     if (!level.Load(failure))
         return failure;
-    return level.playerSpawnFault;
+    if (!level.playerSpawnFault.empty())
+        return level.playerSpawnFault;
+    return ObjectivesFault(name);
 }
 
 } // namespace

@@ -118,7 +118,9 @@ class Constant_ParseNode final : public ParseNode<T>
 public:
     bool LoadFromLua(const LuaObject& table) override
     {
-        return RequireField(table.Get("val", value), "val not specified in constant node");
+        if (table.Get("val", value))
+            return true;
+        return RequireField(false, table.Has("val") ? WrongKind() : "val not specified in constant node");
     }
 
     bool ReadBinary(BinaryReader& reader) override
@@ -133,6 +135,16 @@ public:
     T Evaluate(const Context&) const override { return value; }
 
 private:
+    static const char* WrongKind()
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            return "val of constant node must be true or false";
+        else if constexpr (std::is_same_v<T, Vect2>)
+            return "val of constant node must be a point { x, y }";
+        else
+            return "val of constant node must be a number";
+    }
+
     T value{};
 };
 

@@ -1,6 +1,7 @@
 #include "presentation/cinematics/Choreographer.h"
 #include "screens/campaign/GameScreenOverlay.h"
 #include "screens/campaign/base/PlayStage.h"
+#include "screens/frontend/FrontEndStage.h"
 #include "sim/combat/CombatComponent.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/Simulation.h"
@@ -29,6 +30,13 @@ struct CountingHouseCardsTest : testing::Test
     }
 
     GameScreenOverlay& Overlay() const { return play.Screen().GetOverlay(); }
+    /// Where the widget stands on the screen, in its units.
+    static AABB Box(const UI::Widget& widget) { return Box(*widget.GetInstance()); }
+    static AABB Box(const UI::WidgetInstance& widget)
+    {
+        const Vect2 half = widget.GetSize() * 0.5f;
+        return {widget.GetAbsolutePosition() - half, widget.GetAbsolutePosition() + half};
+    }
     void PutPlayerAt(Vect2 feet)
     {
         play.Game().GetSimulation().GetPlayerItem()->GetPhysics()->SetPosition({feet.x, feet.y + kBody}, false);
@@ -61,6 +69,8 @@ TEST_F(CountingHouseCardsTest, TheTitleShowsAtTheFirstStartOnlyAndTheLampTipNear
     ASSERT_TRUE(tip.panel.IsVisible());
     EXPECT_EQ(tip.tipTxt.GetText().ToUtf8(), "The doorman sees the scaffold only while the lamp burns.");
     play.Frames(60);
+    EXPECT_FALSE(Box(tip.panel).Intersects(Box(FrontEndStage::Find(play.Screen(), "activeItemGrp.activeItemTxt"))))
+        << "the tip stands clear of the name of the item in hand";
     Snapshot("countinghouse_cards");
 
     play.Frames(6 * 60);

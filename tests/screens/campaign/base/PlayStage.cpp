@@ -1,6 +1,8 @@
 #include "screens/campaign/base/PlayStage.h"
 
 #include "input/KeyIds.h"
+#include "rendering/device/Graphics.h"
+#include "rendering/device/RenderState.h"
 #include "session/GameSimInterface.h"
 #include "sim/core/Simulation.h"
 #include "support/screens/HostInput.h"
@@ -55,6 +57,19 @@ void PlayStage::Frame(float dt)
     bus.Dispatch();
     Game().FrameStep(dt);
     host->Update(dt);
+}
+
+Picture PlayStage::DrawScreens(const std::function<void()>& over)
+{
+    FGraphics::BeginFrame();
+    FGraphics::Clear(kBlack);
+    FGraphics::SetBlendMode(FGraphics::BlendMode::Alpha);
+    host->GetManager().Draw(0.0f, nullptr);
+    if (over)
+        over();
+    Picture screen = Picture::OfBackBuffer();
+    FGraphics::EndFrame();
+    return screen;
 }
 
 void PlayStage::Frames(int count)

@@ -5,10 +5,12 @@
 #include "screens/campaign/CampaignGameScreen.h"
 #include "screens/frontend/UIHost.h"
 #include "support/game/TestGame.h"
+#include "support/gpu/Picture.h"
 #include "support/screens/TestAppFlow.h"
 #include "ui/SoundInterface.h"
 #include "util/AppMessageBus.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +38,8 @@ public:
     void ReleaseControl(Input::GameControl control);
     void Key(Input::EventKind kind, Input::KeyId key);
     void Raise(const Sim::cSimExternalEvent& event) const;
+    /// The screens alone over black, and what `over` draws over them, read back.
+    Picture DrawScreens(const std::function<void()>& over = {});
 
     cCampaignGameScreen& Screen() const { return static_cast<cCampaignGameScreen&>(*host->GetGameScreen()); }
     LocalGame& Game() const { return game.Game(); }

@@ -1,5 +1,3 @@
-#include "rendering/device/Graphics.h"
-#include "rendering/device/RenderState.h"
 #include "screens/campaign/base/PlayStage.h"
 #include "screens/frontend/FrontEndStage.h"
 #include "support/gpu/ReferenceImage.h"
@@ -36,17 +34,7 @@ std::string Hints(const PlayStage& play)
 /// The screens alone over black, cut to the hints' corner.
 Picture DrawHints(PlayStage& play)
 {
-    FGraphics::BeginFrame();
-    FGraphics::Clear(kBlack);
-    FGraphics::SetBlendMode(FGraphics::BlendMode::Alpha);
-    play.host->GetManager().Draw(0.0f, nullptr);
-    const Picture screen = Picture::OfBackBuffer();
-    FGraphics::EndFrame();
-    Picture corner{.width = kHintsWidth, .height = kHintsHeight};
-    for (int y = 0; y < kHintsHeight; ++y)
-        for (int x = 0; x < kHintsWidth; ++x)
-            corner.pixels.push_back(screen.At(kHintsLeft + x, kHintsTop + y));
-    return corner;
+    return play.DrawScreens().Cut(kHintsLeft, kHintsTop, kHintsWidth, kHintsHeight);
 }
 
 struct sLevelHints

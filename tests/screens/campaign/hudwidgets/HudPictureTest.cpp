@@ -1,6 +1,8 @@
 #include "screens/campaign/hudwidgets/HudStage.h"
 
+#include "input/PadInputController.h"
 #include "presentation/scene/VendrillsRenderer.h"
+#include "resources/BitmapFontManager.h"
 #include "sim/game/PlayerInventoryComponent.h"
 #include "support/Printers.h"
 #include "support/gpu/ReferenceImage.h"
@@ -46,6 +48,17 @@ TEST(HudPicture, DrawsTheGroupsWhereTheLayoutPutsThem)
     const auto [fifthX, fifthY] = Pixel({0.12f + 4 * 0.024f, 0.92f});
     EXPECT_EQ(picture.Mismatch(fifthX, fifthY, {0, 0, 0}, 2), "") << "no fifth pip at base health";
     EXPECT_EQ(MismatchFromReference(picture, "screens/campaign/hudwidgets", "hud"), "");
+}
+
+/// With a pad in, the screen manager hands every screen the pad as its glyph source; the item help shows the d-pad.
+TEST(HudPicture, WithAPadInTheItemHelpShowsTheDpad)
+{
+    HudStage stage;
+    BitmapFontManager::Instance().LoadFont("xinput");
+    const Input::PadInputController pad;
+    stage.manager.SetGlyphSources(&pad, &pad);
+    stage.form.inventory.Update(0.0f, stage.Player());
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), "screens/campaign/hudwidgets", "hud_item_help_pad"), "");
 }
 
 /// The icon of a save, at a checkpoint, shows beside the item in hand and its key, not over them.

@@ -135,4 +135,17 @@ TEST_F(ObjectivesList, EachNewObjectiveIsPresentedForItsFiveSecondsWhileTheNextW
     EXPECT_EQ(Row(0).text, L"First") << "each was presented once";
 }
 
+TEST_F(ObjectivesList, TheStrikeOfAFinishedObjectiveRunsThroughItsWordsAlone)
+{
+    Sim::sObjective done = MakeObjective("Leave the watch unharmed", Sim::ObjectiveState::Complete);
+    list.Update(1.0f, std::vector<const Sim::sObjective*>{&done});
+    ASSERT_TRUE(Row(0).struck);
+    const auto& label = dynamic_cast<const UI::DuloLabel&>(FrontEndStage::Find(form, "obj0.labelTxt"));
+    const UI::WidgetInstance& strike = FrontEndStage::Find(form, "obj0.strikeImg");
+    const float textLeft = label.GetAbsolutePosition().x - label.GetSize().x / 2;
+    EXPECT_NEAR(strike.GetAbsolutePosition().x - strike.GetSize().x / 2, textLeft, 1e-5f);
+    EXPECT_NEAR(strike.GetSize().x, label.GetTextExtent().x, 1e-5f);
+    EXPECT_LT(strike.GetSize().x, label.GetSize().x * 0.9f) << "shorter than the row";
+}
+
 } // namespace

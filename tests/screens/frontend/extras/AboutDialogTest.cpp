@@ -144,6 +144,18 @@ TEST(PromotedGames, ThePadsBOrEscapeClosesItWithoutASound)
     }
 }
 
+TEST(PromotedGames, AClickOnBackClosesIt)
+{
+    ExtrasStage stage;
+    PromotedGamesScreen screen{*stage.host};
+    stage.Activate(screen);
+    const Vect2 at = FrontEndStage::Find(screen, "backBtn").GetAbsolutePosition();
+    for (const EventKind kind : {EventKind::PointerMove, EventKind::PointerPress, EventKind::PointerRelease})
+        stage.Pointer(kind, at);
+    stage.Update();
+    EXPECT_FALSE(screen.IsScreenActive());
+}
+
 TEST(SandboxPostGame, ASandboxLevelsEndShowsItsResultsWhoseButtonLeadsToTheTitle)
 {
     FlowStage flow;

@@ -1,10 +1,12 @@
 #include "screens/frontend/map/MapStage.h"
 
+#include "screens/frontend/FrontEndStage.h"
 #include "input/KeyIds.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/LevelData.h"
 #include "sim/core/LevelMap.h"
 #include "sim/core/Simulation.h"
+#include "sim/scripting/ObjectiveManager.h"
 #include "support/LogCapture.h"
 #include "ui/DuloScreen.h"
 #include "ui/widgets/Label.h"
@@ -305,4 +307,19 @@ TEST_F(MapDialogTest, AnEmptyLevelMapShowsItsFrameOnly)
     EXPECT_EQ(MismatchFromReference(picture, "screens/frontend/map", "map_empty_level"), "");
 }
 
+/// At the counting house's start, after a won run that earned its seal: the seal is listed struck through, as far
+/// as its words go.
+TEST(CountingHouseMap, ASealEarnedBeforeIsStruckThroughItsWords)
+{
+    MapStage stage("countinghouse");
+    ASSERT_TRUE(stage.game.Simulation().GetObjectiveManager()->FinishObjective("mercy"_hash, true));
+    stage.OpenMap();
+    for (int frame = 0; frame < 60 * 20 && FrontEndStage::Find(*stage.map, "objNew").IsVisible(); ++frame)
+        stage.Update();
+    for (int frame = 0; frame < 30; ++frame)
+        stage.Update();
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), "screens/frontend/map", "map_countinghouse"), "");
+}
+
 } // namespace
+

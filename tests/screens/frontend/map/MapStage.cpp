@@ -23,7 +23,7 @@
 #include <fstream>
 #include <sstream>
 
-MapStage::MapStage()
+MapStage::MapStage(std::string level) : game(TestGame::Graphics::On, std::move(level))
 {
     StartupOptions().noController = true;
     input.emplace(bus);

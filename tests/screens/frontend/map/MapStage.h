@@ -18,14 +18,14 @@
 #include <string>
 #include <vector>
 
-/// The foundry running under the UI host, drawn with OpenGL at 1280 x 720, with the game's UI configuration and a
+/// A level, the foundry unless named, running under the UI host, drawn with OpenGL at 1280 x 720, with the game's UI configuration and a
 /// game screen over it that the map dialog pauses and hides. Input reaches the host as app messages.
 class MapStage : private UI::SoundInterface
 {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
-    MapStage();
+    explicit MapStage(std::string level = "foundry");
     ~MapStage() override;
 
     void OpenMap();
@@ -46,7 +46,7 @@ public:
     static const UI::sMapUIConfig& ShippedLook() { return UI::TovakUIConfig::Instance().map; }
     static const UI::TextureMap& ShippedTextures() { return UI::TovakUIConfig::Instance().textures; }
 
-    TestGame game{TestGame::Graphics::On};
+    TestGame game;
     AppMessageBus bus;
     std::optional<Input::cInputThreadPC> input;
     std::optional<cUIHost> host;

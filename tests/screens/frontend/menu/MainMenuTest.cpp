@@ -241,6 +241,11 @@ TEST_F(MainMenu, WithoutAnOverlayTheStoreAndAchievementsAreNoticedUnderThePlayer
         ASSERT_TRUE(stage.stage.host->IsModalDialogOpen()) << button;
         EXPECT_EQ(NoticeBody().Id(), LocString::LocStringByHash(cHashedString{0x6BABFEB2}).Id()) << button;
         EXPECT_EQ(stage.Menu().GetPendingAction(), MainMenuScreen::kNoAction);
+        if (std::string(button) == "achievementsBtn")
+        {
+            // Its OK in the middle, over the menu and the news under one shade.
+            EXPECT_EQ(MismatchFromReference(stage.stage.Draw(), "screens/frontend/menu", "main_menu_notice"), "");
+        }
         stage.stage.host->CloseModalDialog();
         stage.Pump();
     }

@@ -1,7 +1,9 @@
 #include "presentation/cinematics/Choreographer.h"
 #include "profile/ProfileManager.h"
+#include "screens/campaign/GameScreenOverlay.h"
 #include "screens/campaign/base/PlayStage.h"
 #include "screens/frontend/CommentaryScreen.h"
+#include "screens/frontend/FrontEndStage.h"
 #include "screens/frontend/UnlockAcquiredScreen.h"
 #include "sim/core/GameItemRegistry.h"
 #include "sim/core/Simulation.h"
@@ -78,6 +80,13 @@ TEST_F(FoundryPickupsTest, EachScrollIsTakenByHandAndTheFirstQueuesItsNarration)
     }
     ASSERT_TRUE(FenkSound::Exists());
     EXPECT_TRUE(FenkSound::Instance().HasQueuedEvent("tovak/HUD/Scroll_Founder"));
+
+    const auto edge = [](const UI::Form& form, const char* path, float side) {
+        const UI::WidgetInstance& widget = FrontEndStage::Find(form, path);
+        return widget.GetAbsolutePosition().y + side * widget.GetSize().y / 2;
+    };
+    EXPECT_GE(edge(play.Screen(), "unlock", -1), edge(play.Screen().GetOverlay(), "captionTxt", 1))
+        << "the caption line stands under the scroll's notice";
 }
 
 TEST_F(FoundryPickupsTest, AFewStepsInTheMapHintHoldsTheGameUntilTheMapOpens)

@@ -1,5 +1,7 @@
 #include "presentation/cinematics/Choreographer.h"
 #include "profile/ProfileManager.h"
+#include "rendering/device/Graphics.h"
+#include "rendering/device/RenderState.h"
 #include "screens/campaign/base/PlayStage.h"
 #include "screens/frontend/CommentaryGridScreen.h"
 #include "screens/frontend/CommentaryScreen.h"
@@ -10,6 +12,7 @@
 #include "screens/frontend/map/MapDialog.h"
 #include "sim/core/Simulation.h"
 #include "sim/output/UIEvents.h"
+#include "support/gpu/ReferenceImage.h"
 #include "ui/WidgetInstance.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +62,16 @@ struct PauseInPlayTest : testing::Test
                 return KeyId(key);
         throw std::runtime_error("no key is bound to the control");
     }
+    /// The screens of one frame over black.
+    Picture Draw()
+    {
+        FGraphics::BeginFrame();
+        FGraphics::Clear(Colour32{0, 0, 0, 255});
+        play.host->Render(0.0f, nullptr);
+        Picture picture = Picture::OfBackBuffer();
+        FGraphics::EndFrame();
+        return picture;
+    }
     static UI::WidgetInstance& FindIn(const UI::Form& form, const char* path)
     {
         UI::Widget handle;
@@ -80,6 +93,7 @@ TEST_F(PauseInPlayTest, ThePauseControlOpensTheMenuOverAHeldGameAndEscapeClosesI
     ASSERT_TRUE(Pause().IsScreenActive());
     EXPECT_FALSE(play.Screen().IsVisible());
     EXPECT_TRUE(FindIn(Pause(), "levelInfo").IsVisible());
+    EXPECT_EQ(MismatchFromReference(Draw(), "screens/frontend/pause", "pause_in_play"), "");
     const std::uint32_t ticks = Ticks();
     play.Frames(10);
     EXPECT_EQ(Ticks(), ticks);
@@ -134,6 +148,7 @@ TEST_F(PauseInPlayTest, QuitAndYesEndTheLevel)
     const std::string question = LocString::LocStringByHash(cHashedString{0xD949A768}).ToUtf8();
     EXPECT_NE(question.find("last checkpoint"), std::string::npos) << question;
     EXPECT_NE(question.find("scrolls you found are kept"), std::string::npos) << question;
+    EXPECT_NE(question.find("finish"), std::string::npos) << "the results screen asks it of a finished level";
     Tap(KeyId::Left);
     Tap(KeyId::Enter);
     EXPECT_FALSE(Pause().IsScreenActive());

@@ -5,11 +5,13 @@
 #include "screens/frontend/UnlockAcquiredScreen.h"
 #include "screens/frontend/pause/MenuStage.h"
 #include "sound/FenkSound.h"
+#include "support/Process.h"
 #include "support/gpu/ShownText.h"
 #include "ui/widgets/Image.h"
 #include "ui/widgets/Label.h"
 #include "util/StartupOptions.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -90,6 +92,37 @@ TEST_F(UnlockNoticeTest, TheMapHintNamesTheKeyOrButtonInForce)
     EXPECT_EQ(WithControllerGlyphs(hint, keyboard), L"Press " + glyphOf(Platform::KeyCode('M')) + L" to open the map");
     const std::wstring back{wchar_t(Input::kFirstGlyph + int(PadKey::Back))};
     EXPECT_EQ(WithControllerGlyphs(hint, Input::PadInputController()), L"Press " + back + L" to open the map");
+}
+
+/// Plugged in, the pad's buttons stand in every text, though the keyboard was used last.
+TEST_F(UnlockNoticeTest, WithAPadInTheMapHintShowsThePadsBackButton)
+{
+    StartupOptions().noController = false;
+    menu.stage.input.reset();
+    menu.stage.input.emplace(menu.stage.bus);
+    // As the application hands every message to the UI host.
+    menu.stage.bus.AddListener([&](const sMessage& message) { menu.stage.host->OnMessage(message); });
+    SDL_VirtualJoystickDesc description{SDL_VIRTUAL_JOYSTICK_DESC_VERSION, SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                        SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX};
+    const int pad = SDL_JoystickAttachVirtualEx(&description);
+    ASSERT_GE(pad, 0) << SDL_GetError();
+    ASSERT_TRUE(Eventually([&] { return !menu.stage.input->IsKeyboardOnly(); }));
+    menu.stage.bus.Dispatch();
+    const UI::cScreenManager& manager = menu.stage.host->GetManager();
+    EXPECT_EQ(manager.GetLabelGlyphSource(), &menu.stage.input->GetController(0));
+
+    const UnlocksManager catalogue;
+    const UnlocksManager::sUnlock* map = catalogue.FindUnlock("map_hint"_hash);
+    ASSERT_TRUE(map);
+    notice.Setup(map->displayName, map->displayDesc, map->image.c_str(), {}, true);
+    menu.Open(notice);
+    EXPECT_EQ(menu.Reference("unlock_notice_map_pad"), "");
+
+    SDL_JoystickDetachVirtual(pad);
+    ASSERT_TRUE(Eventually([&] { return menu.stage.input->IsKeyboardOnly(); }));
+    menu.stage.bus.Dispatch();
+    EXPECT_EQ(manager.GetLabelGlyphSource(), &menu.stage.input->GetKeyboardController());
+    EXPECT_EQ(manager.GetButtonGlyphSource(), nullptr);
 }
 
 TEST_F(UnlockNoticeTest, PadBackOpensTheMapOnlyWithTheHint)

@@ -4,6 +4,7 @@
 #include "rendering/device/Device.h"
 #include "rendering/device/Display.h"
 #include "screens/frontend/SettingsDialog.h"
+#include "ui/widgets/SpinnerArrows.h"
 #include "util/FileSystem.h"
 #include "util/Utf8.h"
 
@@ -76,6 +77,37 @@ TEST_F(SettingsDialogTest, AVolumeIsHeardAtOnceAndCancelPutsTheStoredOneBack)
     EXPECT_FLOAT_EQ(flow.applied.back().musicVolume, 1.0f);
     EXPECT_FALSE(Dialog().IsScreenActive());
     EXPECT_FALSE(Exists(SaveFiles::kSettingsName));
+}
+
+TEST_F(SettingsDialogTest, DiscardingOnAFirstStartBringsBackTheLanguageOfTheOpening)
+{
+    Start();
+    Open(Dialog());
+    Tap("languageSpinner", KeyId::Right);
+    ASSERT_EQ(flow.applied.back().language, std::int32_t(Localizer::Locale::French));
+    // As the game's preview does.
+    stage.localization->SetLocale(Localizer::Locale::French);
+
+    stage.TapKey(KeyId::Escape);
+    Answer(true);
+    EXPECT_EQ(flow.applied.back().language, std::int32_t(Localizer::Locale::English));
+    EXPECT_FALSE(Exists(SaveFiles::kSettingsName));
+}
+
+TEST_F(SettingsDialogTest, TheFocusedRowShowsInItsCaptionAsWellAsItsValue)
+{
+    Start();
+    Open(Dialog());
+    EXPECT_EQ(LabelOf(Dialog(), "musicTxt").GetTextColour(), UI::kSpinnerFocusedText);
+    stage.TapKey(KeyId::Down);
+    EXPECT_EQ(LabelOf(Dialog(), "musicTxt").GetTextColour(), UI::DuloLabel::kNoOverride);
+    EXPECT_EQ(LabelOf(Dialog(), "soundTxt").GetTextColour(), UI::kSpinnerFocusedText);
+    // A caption that the dialog colours itself gets its colour back.
+    const Colour32 grey = LabelOf(Dialog(), "gammaTxt").GetTextColour();
+    Focus("gammaSpinner");
+    Focus("rumbleSpinner");
+    EXPECT_EQ(LabelOf(Dialog(), "gammaTxt").GetTextColour(), grey);
+    EXPECT_EQ(LabelOf(Dialog(), "rumbleTxt").GetTextColour(), UI::kSpinnerFocusedText);
 }
 
 TEST_F(SettingsDialogTest, CancelWithoutAChangeClosesAtOnce)

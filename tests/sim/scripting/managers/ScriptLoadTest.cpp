@@ -39,8 +39,8 @@ TEST(ScriptLoad, AnEntryThatFailsIsNamedByItsSourceInTheLoadersOwnWords)
          "levels/test/script.lua: Unknown action type: x; Unknown error loading action: UNK"},
         // The innermost table that has a place of its own and does not load is named, not the entry around it.
         {"Actions = { { Type = 'ifthenelse', Source = 'levels/a.level.lua:5', ifactions = {"
-         "              { Type = 'setint', Source = 'levels/a.level.lua:6' },"
-         "              { Type = 'ifthenelse', elseactions = { { Type = 'x', Source = 'levels/a.level.lua:8' } } } } } }",
+         "              { Type = 'setint', Source = 'levels/a.level.lua:6' }, { Type = 'ifthenelse', elseactions = {"
+         "                  { Type = 'x', Source = 'levels/a.level.lua:8' } } } } } }",
          "levels/a.level.lua:8: Unknown action type: x; Unknown error loading action: UNK; "
          "Unknown error loading action: UNK"},
         {"Actions = { { Type = 'spawntrigger', Source = 'levels/a.level.lua:5', Condition = { type = 'not',"

@@ -1,0 +1,151 @@
+#include "app/LevelLoadJob.h"
+#include "platform/audio/EventSystem.h"
+#include "presentation/cinematics/Choreographer.h"
+#include "sim/core/LevelStartParams.h"
+#include "sound/FenkSound.h"
+#include "sound/SoundAssetManager.h"
+#include "support/Folders.h"
+#include "support/game/GameLoaders.h"
+#include "support/sim/LevelBuild.h"
+#include "util/FileSystem.h"
+#include "util/ResourceReference.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+constexpr const char* kLevel = R"(local place = dofile("lib/props.lua")
+level{ max = { 3000, 1500 } }
+solid{ rect = { 0, 0, 3000, 500 } }
+checkpoint{ initial = true, Name = "start", SpawnLocation = { 400, 530 } }
+place.exit{ at = { 2700, 500 } }
+)";
+
+/// The game as it is when it loads a level: its file system over the same folders, its managers, and the loaders of
+/// effects, sounds and cinematics that it plugs in.
+struct sGameAtLoad
+{
+    explicit sGameAtLoad(const fs::path& data)
+    {
+        if (!Util::InitializeFileSystem(data.string()) || !Util::MountFS("/", BuiltDataFolder()) ||
+            !Util::MountFS("/", data.string()))
+            throw std::runtime_error("cannot mount " + data.string());
+        Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
+    }
+
+    ~sGameAtLoad() { Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr); }
+
+    /// The errors that the load logged; none when the level loaded.
+    Strings Load() const
+    {
+        sLevelStartParams params;
+        params.levelName = "alley";
+        params.player.Set("Tester", "player", 0);
+        LevelLoadJob job(params);
+        return job.Run() == JobResult::Ok ? Strings{}
+               : job.GetErrors().empty()  ? Strings{"(no reason)"}
+                                          : job.GetErrors();
+    }
+
+    struct sFileSystem
+    {
+        ~sFileSystem() { Util::ShutdownFileSystem(); }
+    } fileSystem;
+    FenkSound sound{Audio::Output::Null};
+    sGameLoaders loaders;
+    Presentation::Choreographer choreographer;
+};
+
+std::string Lines(const Strings& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+/// A kind of file that a level's load reads, named by the level or lying beside it.
+struct sLevelRead
+{
+    const char* what;
+    const char* action; ///< Added to the level; empty for none.
+    const char* file;   ///< A file that the test writes below the content folder; null for none.
+    const char* text;
+    const char* refusal;     ///< What the build says, and the game's load too; null where both play the level.
+    int refusedAt = 0;       ///< The line of the script that the refusal names, if it names one.
+    bool gameRefuses = true; ///< False where the game plays the level all the same, but without the file.
+};
+
+const sLevelRead kReads[] = {
+    {"a PEG effect that is missing", R"(actions{ { Type = "pegeffectaction", filename = "nosuch" } })", nullptr,
+     nullptr, "couldn't open file 'peg/nosuch'"},
+    {"an item type that is missing", R"(item{ type = "crat", at = { 800, 500 } })", nullptr, nullptr,
+     "Failed to load attributes 'crat'"},
+    // An item type of the level's own, and what it loads.
+    {"an item type whose state graph is missing", R"(item{ type = "rattle", at = { 800, 500 } })",
+     "attributes/rattle.lua", "stategraph = { statefile = \"nosuch\" }\n", "cannot open 'stategraphs/nosuch.lua'"},
+    {"an item type whose behaviour graph is missing", R"(item{ type = "rattle", at = { 800, 500 } })",
+     "attributes/rattle.lua", "ai = { bgraph = \"nosuch\" }\n", "cannot open 'behaviourgraphs/nosuch.lua'"},
+    {"an item type whose animation is missing", R"(item{ type = "rattle", at = { 800, 500 } })",
+     "attributes/rattle.lua", "viz = { sources = { \"nosuch\" } }\n", nullptr},
+    {"an effect that is missing", R"(actions{ { Type = "spawnFX", fx = "nosuch" } })", nullptr, nullptr, nullptr},
+    {"a sound that is missing", R"(actions{ { Type = "playmusic", action = "playambient", music = "nosuch" } })",
+     nullptr, nullptr, nullptr},
+    {"a cinematic that is missing", R"(actions{ { Type = "playcinematic", Name = "nosuch" } })", nullptr, nullptr,
+     nullptr},
+    {"cameras that are missing", "", nullptr, nullptr, nullptr},
+    {"cameras that load", "", "levels/alley/cameras.lua", "PanRadius = 250\nCameras = {}\n", nullptr},
+    {"cameras that raise an error", "", "levels/alley/cameras.lua", "PanRadius = 250\n\nerror('boom')\n", "boom", 3},
+    {"cameras that never end", "", "levels/alley/cameras.lua", "PanRadius = 250\nwhile true do\nend\n",
+     "the script runs for too long", 2},
+    {"seals that load", "", "levels/alley/objectives.lua", "Seals = {}\n", nullptr},
+    // The game's catalogue reads them, and leaves a level's seals out if they do not run.
+    {"seals that raise an error", "", "levels/alley/objectives.lua", "Seals = {}\nerror('boom')\n", "boom", 2, false},
+};
+
+TEST(LevelReads, TheBuildRefusesWhatTheGameRefusesOrLeavesOut)
+{
+    for (const sLevelRead& read : kReads)
+    {
+        SCOPED_TRACE(read.what);
+        const LevelBuild build(kLevel + std::string(read.action) + "\n");
+        if (read.file)
+            build.Write(read.file, read.text);
+        const Strings built = build.Errors();
+        const Strings played = sGameAtLoad(build.DataFolder()).Load();
+        if (!read.refusal)
+        {
+            EXPECT_EQ(built, Strings{});
+            EXPECT_EQ(played, Strings{});
+            continue;
+        }
+        const std::string place =
+            read.refusedAt ? std::string(read.file) + ":" + std::to_string(read.refusedAt) + ": " : "";
+        ASSERT_EQ(built.size(), 1u) << Lines(built);
+        EXPECT_NE(built[0].find(place + read.refusal), std::string::npos) << built[0];
+        if (read.gameRefuses)
+            EXPECT_NE(Lines(played).find(place + read.refusal), std::string::npos) << Lines(played);
+        else
+            EXPECT_EQ(played, Strings{});
+    }
+}
+
+TEST(LevelReads, EveryLevelThatNamesABrokenItemTypeSaysWhy)
+{
+    const std::string level = kLevel + std::string(R"(item{ type = "rattle", at = { 800, 500 } })") + "\n";
+    const LevelBuild build(level);
+    build.Write("levels/yard.level.lua", level);
+    build.Write("attributes/rattle.lua", "stategraph = { statefile = \"nosuch\" }\n");
+    const Strings built = build.Errors();
+    ASSERT_EQ(built.size(), 2u) << Lines(built);
+    for (const std::string& error : built)
+        EXPECT_NE(error.find("cannot open 'stategraphs/nosuch.lua'"), std::string::npos) << error;
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#include "support/sim/LevelBuild.h"
+
+#include "contentbuild/core/ContentBuilder.h"
+#include "contentbuild/level/LevelCheck.h"
+#include "contentbuild/level/LevelCompiler.h"
+#include "support/Folders.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+LevelBuild::LevelBuild(const std::string& source)
+{
+    std::string folder = fs::temp_directory_path() / "vantorel-levelbuild-XXXXXX";
+    if (!mkdtemp(folder.data()))
+        throw std::runtime_error("cannot create " + folder);
+    root = folder;
+    fs::create_directories(root / "content" / "levels");
+    fs::create_directory_symlink(fs::path(ContentFolder()) / "lib", root / "content" / "lib");
+    Write("levels/alley.level.lua", source);
+}
+
+LevelBuild::~LevelBuild()
+{
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+void LevelBuild::Write(const std::string& path, const std::string& text) const
+{
+    fs::create_directories((root / "content" / path).parent_path());
+    std::ofstream(root / "content" / path) << text;
+}
+
+std::vector<std::string> LevelBuild::Errors() const
+{
+    using namespace ContentBuild;
+    const sCompiler compilers[] = {
+        {".lua", CopyLua},
+        {".level.lua", CompileLevel, [](const fs::path& data, const std::vector<std::string>& levels) {
+             return CheckLevels({data, BuiltDataFolder()}, levels);
+         }}};
+    return BuildContent({root / "content", DataFolder()}, compilers).errors;
+}
