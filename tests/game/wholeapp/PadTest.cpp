@@ -12,9 +12,9 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
-#include <gtest/gtest.h>
 #include <thread>
 
 namespace
@@ -136,11 +136,11 @@ protected:
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         return app.RunUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                return done() || std::chrono::steady_clock::now() > deadline;
-            },
-            WholeApp::kPatience) &&
+                   [&] {
+                       std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                       return done() || std::chrono::steady_clock::now() > deadline;
+                   },
+                   WholeApp::kPatience) &&
                done();
     }
 
@@ -245,7 +245,8 @@ protected:
     /// A question that the pad opened shows with nothing focused, and the pad's A answers yes.
     void AnswerYes()
     {
-        EXPECT_FALSE(app.IsFocused("yesBtn") || app.IsFocused("noBtn")) << "opened by the pad; " << app.DescribeScreens();
+        EXPECT_FALSE(app.IsFocused("yesBtn") || app.IsFocused("noBtn"))
+            << "opened by the pad; " << app.DescribeScreens();
         Tap(PadKey::A);
     }
 
@@ -264,12 +265,17 @@ protected:
     {
         EXPECT_TRUE(WalksRight());
         const std::pair<PadKey, GameControl> kPlay[] = {
-            {PadKey::A, GameControl::Jump},           {PadKey::B, GameControl::Use},
-            {PadKey::X, GameControl::Attack},         {PadKey::Y, GameControl::Throw},
+            {PadKey::A, GameControl::Jump},
+            {PadKey::B, GameControl::Use},
+            {PadKey::X, GameControl::Attack},
+            {PadKey::Y, GameControl::Throw},
             {PadKey::RightShoulder, GameControl::Hook},
-            {PadKey::DpadUp, GameControl::Item1},     {PadKey::DpadDown, GameControl::Item2},
-            {PadKey::DpadLeft, GameControl::Item3},   {PadKey::DpadRight, GameControl::Item4},
-            {PadKey::RightTrigger, GameControl::Run}, {PadKey::LeftTrigger, GameControl::Sneak},
+            {PadKey::DpadUp, GameControl::Item1},
+            {PadKey::DpadDown, GameControl::Item2},
+            {PadKey::DpadLeft, GameControl::Item3},
+            {PadKey::DpadRight, GameControl::Item4},
+            {PadKey::RightTrigger, GameControl::Run},
+            {PadKey::LeftTrigger, GameControl::Sneak},
         };
         for (const auto& [key, control] : kPlay)
             EXPECT_TRUE(Gives(key, control)) << "pad key " << int(key) << " gives control " << int(control);
