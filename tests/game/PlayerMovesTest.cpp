@@ -190,20 +190,26 @@ TEST(PlayerMoves, ClimbsIntoAVentInAWall)
     scene.pilot.UntilX(650).UntilOnGround();
 }
 
-// The item keys take up what he carries: the key of an item that the loadout left behind gives him nothing.
-TEST(PlayerMoves, ItemKeysTakeUpOnlyWhatHeCarries)
+// Each item key takes up what stands in its place, wherever a loadout put it; the key of an empty place gives nothing.
+TEST(PlayerMoves, ItemKeysTakeUpWhatStandsInTheirPlaces)
 {
     GameScene scene;
     Sim::cPlayerInventoryComponent& inventory = *scene.pilot.Player().GetInventory();
-    scene.pilot.Tap(Item2).Wait(2);
-    ASSERT_EQ(inventory.GetSelectedItem(), "noisemaker"_hash);
-    scene.pilot.Tap(Item1).Wait(2);
-    ASSERT_EQ(inventory.GetSelectedItem(), "dart"_hash);
+    const auto pick = [&](Input::GameControl key) {
+        scene.pilot.Tap(key).Wait(2);
+        return inventory.GetSelectedItem();
+    };
+    EXPECT_EQ(pick(Item2), "noisemaker"_hash);
+    EXPECT_EQ(pick(Item1), "dart"_hash);
 
-    inventory.ClearRadialItem("down"_hash); // As a loadout of the dart alone leaves him.
-    scene.pilot.Tap(Item2).Wait(2);
+    inventory.AddToInventory("noisemaker"_hash, "up"_hash); // As a loadout of the noise maker first places them.
+    inventory.AddToInventory("dart"_hash, "down"_hash);
+    EXPECT_EQ(pick(Item2), "dart"_hash);
+    EXPECT_EQ(pick(Item1), "noisemaker"_hash);
+
+    inventory.ClearRadialItem("down"_hash); // As a loadout of one item leaves him.
+    EXPECT_EQ(pick(Item2), "noisemaker"_hash);
     EXPECT_EQ(inventory.GetRadialItem("down"_hash), cHashedString());
-    EXPECT_EQ(inventory.GetSelectedItem(), "dart"_hash);
 }
 
 TEST(PlayerMoves, RandomKeysNeverTrapHim)

@@ -133,6 +133,28 @@ TEST_F(CampaignHud, AnItemGainedInPlayTakesItsOwnPlaceAndThatPlacesKey)
     EXPECT_EQ(Text("activeItemGrp.activeItemKey"), "4");
 }
 
+// With the noise maker equipped first, it is in hand and labelled "1"; key 4 takes up the dart, labelled "4", in play
+// as on the HUD.
+TEST_F(CampaignHud, TheItemKeysFollowTheLoadoutsOrder)
+{
+    play.Game().ApplyLoadout({{"slot_gadget_a"_hash, "gadget"_hash, LocString(), "noisemaker"_hash},
+                              {"slot_gadget_b"_hash, "gadget"_hash, LocString(), "dart"_hash}});
+    const Sim::cPlayerInventoryComponent& inventory = *play.Game().GetSimulation().GetPlayerItem(0)->GetInventory();
+    play.Frame();
+    ASSERT_EQ(inventory.GetSelectedItem(), "noisemaker"_hash);
+    EXPECT_EQ(Text("activeItemGrp.activeItemKey"), "1");
+
+    const auto key = std::uint32_t(Input::KeyIdFromVirtualKey(Platform::KeyCode('4')));
+    play.Send({.kind = Input::EventKind::KeyPress, .slot = Input::kKeyboardSlot, .key = key});
+    Input::sControllerState held;
+    held.Press(Input::GameControl::Item2);
+    play.game.Step(held);
+    play.game.Step();
+    play.Frames(120);
+    EXPECT_EQ(inventory.GetSelectedItem(), "dart"_hash);
+    EXPECT_EQ(Text("activeItemGrp.activeItemKey"), "4");
+}
+
 TEST_F(CampaignHud, SimulationEventsChangeTheHudAsTheirRowsSay)
 {
     play.Screen().SetHudFlags(ProfileSettings{}); // As the player's stored settings do on activation.
