@@ -218,4 +218,3 @@ TEST_F(HudNotice, AScrollsNoticeShowsEachScrollsWordsWhole)
 }
 
 } // namespace
-
