@@ -213,7 +213,9 @@ TEST_F(HudNotice, AScrollsNoticeShowsEachScrollsWordsWhole)
         EXPECT_EQ(pages("unlock.text"), 1) << id;
         EXPECT_EQ(pages("unlock.moreInfo"), 1) << id;
         if (std::string(id) == "scroll_ledger")
+        {
             EXPECT_EQ(MismatchFromReference(stage.Draw(), "screens/campaign/hudwidgets", "scroll_notice"), "");
+        }
     }
 }
 
