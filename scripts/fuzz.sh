@@ -7,6 +7,8 @@
 # left in build/fuzz/reports with the log.
 #
 # FUZZ_JOBS=4 runs that many at once. FUZZ_BUILD=folder uses a fuzz build made elsewhere, without building it.
+# FUZZ_KEEP=1 replaces, for each target that passed, tests/fuzz/corpus/NAME with the fewest of its inputs under 8 KB that
+# reach code that its seeds do not; CI's short runs start from those, where a long run got to.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [NAME...]}
@@ -40,11 +42,28 @@ fuzz_one() {
         -artifact_prefix="$reports/" -print_final_stats=1 "${inputs[@]}" >"$reports/fuzz.log" 2>&1; then
         printf '%-22s %s\n' "$name" "$(grep -m1 -oE 'stat::number_of_executed_units: *[0-9]+' "$reports/fuzz.log" |
             grep -oE '[0-9]+$') runs, no report"
+        [[ -z ${FUZZ_KEEP:-} ]] || keep_inputs "$program"
         return 0
     fi
     printf '%-22s FAILED; the input and the log are in %s\n' "$name" "$reports"
     grep -E '^(==[0-9]+==ERROR|SUMMARY|.*runtime error)' "$reports/fuzz.log" | head -5
     return 1
+}
+
+# keep_inputs PROGRAM: what FUZZ_KEEP does.
+keep_inputs() {
+    local program=$1 name=${1##*/fuzz-}
+    local kept=tests/fuzz/corpus/$name work=$fuzz_build/keep/$name
+    rm -rf "$work"
+    mkdir -p "$work/small" "$work/merged" "$kept"
+    for inputs in "$fuzz_build/corpus/$name" "$kept"; do
+        find "$inputs" -type f -size -8192c -exec cp -n -t "$work/small" {} +
+    done
+    cp -r "$fuzz_build/seeds/$name/." "$work/merged"
+    "$program" -merge=1 -use_counters=0 "$work/merged" "$work/small" >"$work/merge.log" 2>&1
+    rm -f "$work/merged"/fixture-* "$work/merged"/content-* "$kept"/*
+    find "$work/merged" -type f -exec cp -t "$kept" {} +
+    printf '%-22s %d inputs kept in %s\n' "$name" "$(find "$kept" -type f | wc -l)" "$kept"
 }
 
 programs=("$fuzz_build"/bin/fuzz-*)

@@ -68,7 +68,7 @@ dusk.wall(5000, 5760, STREET, 150)
 place.swing{ at = { 5380, ROOFS + 400 } }
 -- Whoever lets go too late drops into the alley: a lamp shows him the wall that climbs back to the swing.
 place.street_lamp{ at = { 5130, STREET }, facing = "left" }
-script.hint("climb_back", { 5260, STREET + 200 })
+script.hint("climb_back", { 5260, STREET + 330 })
 dusk.girder({ 5900, ROOFS }, { 5900, ROOFS + 500 })
 dusk.girder({ 6060, ROOFS + 420 }, { 5320, ROOFS + 420 })
 script.hint("swing", { 4780, ROOFS + 290 })

@@ -8,8 +8,13 @@ local to, on, whenever = graph.to, graph.on, graph.whenever
 
 local function selected(item) return is.tagged("selectedprojectile", item) end
 
-local function choose(control, item)
-    return whenever(is.all(pad.held(control), is.no(selected(item))), { Type = "equipitem", unlock = item })
+-- The item is held in that place of the item selector: "up", "down", "left" or "right".
+local function placed(place, item) return is.tagged("item" .. place, item) end
+
+-- An item key takes up whatever stands in its place, where the loadout put it; an empty place picks nothing.
+local function choose(control, place, item)
+    return whenever(is.all(pad.held(control), placed(place, item), is.no(selected(item))),
+                    { Type = "equipitem", unlock = item })
 end
 
 -- With nothing in range to aim at, a throw just goes the way that he looks.
@@ -31,7 +36,10 @@ StateGraph = {
     States = graph.upright(states),
 
     CommonTransitions = {
-        { name = "choose_item", transitions = { choose("item1", "dart"), choose("item2", "noisemaker") } },
+        { name = "choose_item", transitions = {
+            choose("item1", "up", "dart"), choose("item1", "up", "noisemaker"),
+            choose("item2", "down", "dart"), choose("item2", "down", "noisemaker"),
+        } },
     },
 
     DefaultEvents = {

@@ -15,6 +15,7 @@
 #include "screens/campaign/GameScreen.h"
 #include "screens/frontend/LoadingScreen.h"
 #include "session/GameSimInterface.h"
+#include "sim/core/LevelFile.h"
 #include "sim/core/ResourceHandle.h"
 #include "sim/core/Simulation.h"
 #include "sim/game/RadialPositions.h"
@@ -24,6 +25,7 @@
 #include "ui/movie/CinematicMovies.h"
 #include "util/FileSystem.h"
 #include "util/Log.h"
+#include "util/Path.h"
 #include "util/ResourceReference.h"
 #include "util/StartupOptions.h"
 #include "util/StringUtil.h"
@@ -39,9 +41,19 @@ constexpr float kNetworkStepSeconds = 1.0f / 60.0f;
 /// A sound this far from the centre of the view is heard from one side only.
 constexpr Vect2 kViewHalfExtent{640.0f, 360.0f};
 
+/// The folders under "levels" that hold a compiled level, and not those that hold only what lies beside one.
+std::vector<std::string> PlayableLevels()
+{
+    std::vector<std::string> levels = Util::ListFiles(Sim::kLevelsFolder);
+    std::erase_if(levels, [](const std::string& level) {
+        return !Util::FileExists(Util::MakePath(Util::MakePath(Sim::kLevelsFolder, level), Sim::kScriptFileName));
+    });
+    return levels;
+}
+
 void RequireLevel(const std::string& name)
 {
-    const std::vector<std::string> levels = Util::ListFiles("levels");
+    const std::vector<std::string> levels = PlayableLevels();
     if (std::ranges::find(levels, Util::ToLowerCopy(name)) != levels.end())
         return;
 

@@ -6,6 +6,7 @@
 #include <boost/container/small_vector.hpp>
 
 #include <cstdint>
+#include <vector>
 
 namespace Input
 {
@@ -27,6 +28,13 @@ enum class TreeLayer : std::int32_t
     Both = 3,
 };
 
+/// A text that one instance has drawn in this frame, in the world.
+struct sPlacedText
+{
+    std::uint32_t instanceId = 0;
+    AABB box;
+};
+
 /// Passed down the trees of one instance while it is drawn.
 struct FXRenderContext
 {
@@ -45,6 +53,8 @@ struct FXRenderContext
     bool collectBounds = false; ///< Whether animations and particles, whose bounds are costly, take part in that.
     const Input::ControllerInterface* glyphSource = nullptr; ///< Gives texts the pictures of buttons.
     bool logMissingAnimations = false;
+    /// When given, a text rises a line at a time until it is clear of those of other instances, and joins them.
+    std::vector<sPlacedText>* placedTexts = nullptr;
     boost::container::small_vector<const FXTransformerNode*, 8> transformers; ///< Outermost first.
 
 private:

@@ -13,9 +13,6 @@
 namespace
 {
 
-constexpr int kInstructionsPerSlice = 10'000;
-constexpr int kSlicesPerRun = 5'000;
-
 const char* ErrorText(lua_State* lua)
 {
     return lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "unknown error";
@@ -149,10 +146,15 @@ cLuaState& cLuaState::Of(lua_State* thread)
 void* cLuaState::Allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize)
 {
     cLuaState& state = *static_cast<cLuaState*>(self);
-    const std::size_t bytesAfter = state.bytesInUse - oldSize + newSize;
-    if (newSize > oldSize && state.scriptRunning && bytesAfter > kMemoryCap)
+    return Reallocate(state.bytesInUse, state.scriptRunning, block, oldSize, newSize);
+}
+
+void* cLuaState::Reallocate(std::size_t& bytesInUse, bool capped, void* block, std::size_t oldSize, std::size_t newSize)
+{
+    const std::size_t bytesAfter = bytesInUse - oldSize + newSize;
+    if (newSize > oldSize && capped && bytesAfter > kMemoryCap)
         return nullptr;
-    state.bytesInUse = bytesAfter;
+    bytesInUse = bytesAfter;
     if (newSize != 0)
         return std::realloc(block, newSize);
     std::free(block);

@@ -20,6 +20,9 @@ class cLuaState : public std::enable_shared_from_this<cLuaState>
 public:
     /// What the scripts of one interpreter may hold at once.
     static constexpr std::size_t kMemoryCap = std::size_t{128} << 20;
+    /// A run of a script is stopped as one that never ends after this many slices of instructions.
+    static constexpr int kInstructionsPerSlice = 10'000;
+    static constexpr int kSlicesPerRun = 5'000;
 
     explicit cLuaState(LuaLibs libs);
     ~cLuaState();
@@ -39,6 +42,11 @@ public:
     /// Charges work done for the running script outside the interpreter, counted in instructions, and fails the
     /// script as its own instructions would once the run has used up its share.
     static void Spend(lua_State* thread, std::uint64_t instructions);
+
+    /// One step of an interpreter's allocator that keeps `bytesInUse` and, while `capped`, refuses to grow past
+    /// `kMemoryCap`: the game's interpreters and the content build's run their scripts under the same cap.
+    static void* Reallocate(std::size_t& bytesInUse, bool capped, void* block, std::size_t oldSize,
+                            std::size_t newSize);
 
 private:
     static cLuaState& Of(lua_State* thread);

@@ -116,6 +116,8 @@ std::error_code FolderFailure(const char* writeFolder, std::string_view folder, 
     fs::path host = writeFolder;
     for (const fs::path& part : fs::path(folder))
     {
+        if (part == "..")
+            return std::make_error_code(std::errc::permission_denied); // Never looked for outside the write folder.
         host /= part;
         std::error_code error;
         const fs::file_status status = fs::symlink_status(host, error);

@@ -1,4 +1,5 @@
 #include "game/GameScene.h"
+#include "sim/game/PlayerInventoryComponent.h"
 
 #include <algorithm>
 #include <array>
@@ -187,6 +188,28 @@ TEST(PlayerMoves, ClimbsIntoAVentInAWall)
                        place.vent{ from = { 200, 200 }, to = { 600, 200 } })");
     EXPECT_NEAR(scene.pilot.Hold(Right).UntilX(400).Position().y, 200.0f + kStanding, 1.0f);
     scene.pilot.UntilX(650).UntilOnGround();
+}
+
+// Each item key takes up what stands in its place, wherever a loadout put it; the key of an empty place gives nothing.
+TEST(PlayerMoves, ItemKeysTakeUpWhatStandsInTheirPlaces)
+{
+    GameScene scene;
+    Sim::cPlayerInventoryComponent& inventory = *scene.pilot.Player().GetInventory();
+    const auto pick = [&](Input::GameControl key) {
+        scene.pilot.Tap(key).Wait(2);
+        return inventory.GetSelectedItem();
+    };
+    EXPECT_EQ(pick(Item2), "noisemaker"_hash);
+    EXPECT_EQ(pick(Item1), "dart"_hash);
+
+    inventory.AddToInventory("noisemaker"_hash, "up"_hash); // As a loadout of the noise maker first places them.
+    inventory.AddToInventory("dart"_hash, "down"_hash);
+    EXPECT_EQ(pick(Item2), "dart"_hash);
+    EXPECT_EQ(pick(Item1), "noisemaker"_hash);
+
+    inventory.ClearRadialItem("down"_hash); // As a loadout of one item leaves him.
+    EXPECT_EQ(pick(Item2), "noisemaker"_hash);
+    EXPECT_EQ(inventory.GetRadialItem("down"_hash), cHashedString());
 }
 
 TEST(PlayerMoves, RandomKeysNeverTrapHim)

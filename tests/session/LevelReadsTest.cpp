@@ -75,7 +75,7 @@ struct sLevelRead
 {
     const char* what;
     const char* action; ///< Added to the level; empty for none.
-    const char* file;   ///< A script beside the level's main file, "cameras.lua"; null for none.
+    const char* file;   ///< A file that the test writes below the content folder; null for none.
     const char* text;
     const char* refusal;     ///< What the build says, and the game's load too; null where both play the level.
     int refusedAt = 0;       ///< The line of the script that the refusal names, if it names one.
@@ -87,19 +87,26 @@ const sLevelRead kReads[] = {
      nullptr, "couldn't open file 'peg/nosuch'"},
     {"an item type that is missing", R"(item{ type = "crat", at = { 800, 500 } })", nullptr, nullptr,
      "Failed to load attributes 'crat'"},
+    // An item type of the level's own, and what it loads.
+    {"an item type whose state graph is missing", R"(item{ type = "rattle", at = { 800, 500 } })",
+     "attributes/rattle.lua", "stategraph = { statefile = \"nosuch\" }\n", "cannot open 'stategraphs/nosuch.lua'"},
+    {"an item type whose behaviour graph is missing", R"(item{ type = "rattle", at = { 800, 500 } })",
+     "attributes/rattle.lua", "ai = { bgraph = \"nosuch\" }\n", "cannot open 'behaviourgraphs/nosuch.lua'"},
+    {"an item type whose animation is missing", R"(item{ type = "rattle", at = { 800, 500 } })",
+     "attributes/rattle.lua", "viz = { sources = { \"nosuch\" } }\n", nullptr},
     {"an effect that is missing", R"(actions{ { Type = "spawnFX", fx = "nosuch" } })", nullptr, nullptr, nullptr},
     {"a sound that is missing", R"(actions{ { Type = "playmusic", action = "playambient", music = "nosuch" } })",
      nullptr, nullptr, nullptr},
     {"a cinematic that is missing", R"(actions{ { Type = "playcinematic", Name = "nosuch" } })", nullptr, nullptr,
      nullptr},
     {"cameras that are missing", "", nullptr, nullptr, nullptr},
-    {"cameras that load", "", "cameras.lua", "PanRadius = 250\nCameras = {}\n", nullptr},
-    {"cameras that raise an error", "", "cameras.lua", "PanRadius = 250\n\nerror('boom')\n", "boom", 3},
-    {"cameras that never end", "", "cameras.lua", "PanRadius = 250\nwhile true do\nend\n",
+    {"cameras that load", "", "levels/alley/cameras.lua", "PanRadius = 250\nCameras = {}\n", nullptr},
+    {"cameras that raise an error", "", "levels/alley/cameras.lua", "PanRadius = 250\n\nerror('boom')\n", "boom", 3},
+    {"cameras that never end", "", "levels/alley/cameras.lua", "PanRadius = 250\nwhile true do\nend\n",
      "the script runs for too long", 2},
-    {"seals that load", "", "objectives.lua", "Seals = {}\n", nullptr},
+    {"seals that load", "", "levels/alley/objectives.lua", "Seals = {}\n", nullptr},
     // The game's catalogue reads them, and leaves a level's seals out if they do not run.
-    {"seals that raise an error", "", "objectives.lua", "Seals = {}\nerror('boom')\n", "boom", 2, false},
+    {"seals that raise an error", "", "levels/alley/objectives.lua", "Seals = {}\nerror('boom')\n", "boom", 2, false},
 };
 
 TEST(LevelReads, TheBuildRefusesWhatTheGameRefusesOrLeavesOut)
@@ -109,7 +116,7 @@ TEST(LevelReads, TheBuildRefusesWhatTheGameRefusesOrLeavesOut)
         SCOPED_TRACE(read.what);
         const LevelBuild build(kLevel + std::string(read.action) + "\n");
         if (read.file)
-            build.Write("levels/alley/" + std::string(read.file), read.text);
+            build.Write(read.file, read.text);
         const Strings built = build.Errors();
         const Strings played = sGameAtLoad(build.DataFolder()).Load();
         if (!read.refusal)
@@ -119,8 +126,7 @@ TEST(LevelReads, TheBuildRefusesWhatTheGameRefusesOrLeavesOut)
             continue;
         }
         const std::string place =
-            read.refusedAt ? "levels/alley/" + std::string(read.file) + ":" + std::to_string(read.refusedAt) + ": "
-                           : "";
+            read.refusedAt ? std::string(read.file) + ":" + std::to_string(read.refusedAt) + ": " : "";
         ASSERT_EQ(built.size(), 1u) << Lines(built);
         EXPECT_NE(built[0].find(place + read.refusal), std::string::npos) << built[0];
         if (read.gameRefuses)
@@ -128,6 +134,18 @@ TEST(LevelReads, TheBuildRefusesWhatTheGameRefusesOrLeavesOut)
         else
             EXPECT_EQ(played, Strings{});
     }
+}
+
+TEST(LevelReads, EveryLevelThatNamesABrokenItemTypeSaysWhy)
+{
+    const std::string level = kLevel + std::string(R"(item{ type = "rattle", at = { 800, 500 } })") + "\n";
+    const LevelBuild build(level);
+    build.Write("levels/yard.level.lua", level);
+    build.Write("attributes/rattle.lua", "stategraph = { statefile = \"nosuch\" }\n");
+    const Strings built = build.Errors();
+    ASSERT_EQ(built.size(), 2u) << Lines(built);
+    for (const std::string& error : built)
+        EXPECT_NE(error.find("cannot open 'stategraphs/nosuch.lua'"), std::string::npos) << error;
 }
 
 } // namespace

@@ -166,6 +166,7 @@ TEST(FileSystem, ASaveWhoseFolderCannotBeMadeSaysWhy)
         {"users/notes/save.sav", "Not a directory"},
         {"users/notes/slot/save.sav", "Not a directory"},
         {"users/link/slot/save.sav", "Permission denied"},
+        {"users/../users/notes/slot/save.sav", "Permission denied"},
     };
     for (const auto& [path, cause] : saves)
     {

@@ -1,5 +1,7 @@
 #include "fx/nodes/FXTextNode.h"
 
+#include "fx/FXInstance.h"
+#include "fx/FXMath.h"
 #include "fx/FXRenderContext.h"
 #include "rendering/device/Matrices.h"
 #include "rendering/device/RenderState.h"
@@ -7,8 +9,36 @@
 #include "util/ResourceReference.h"
 #include "util/Units.h"
 
+#include <algorithm>
+
 namespace FX
 {
+namespace
+{
+
+/// Where the layout puts lines of that size under the top of its box.
+AABB LinesInBox(const TextLayoutParams& layout, Vect2 size)
+{
+    const float spare = layout.box.x - size.x;
+    const float left = layout.horizontal == HorizontalAlignment::Left    ? 0.0f
+                       : layout.horizontal == HorizontalAlignment::Right ? spare
+                                                                         : spare / 2.0f;
+    return {{left, -size.y}, {left + size.x, 0.0f}};
+}
+
+/// Texts that only touch, one line over the other, do not cover each other.
+bool Covers(const AABB& a, const AABB& b)
+{
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool IsClear(const std::vector<sPlacedText>& placed, std::uint32_t instanceId, const AABB& box)
+{
+    return std::ranges::none_of(
+        placed, [&](const sPlacedText& other) { return other.instanceId != instanceId && Covers(other.box, box); });
+}
+
+} // namespace
 
 bool FXTextNode::Load(FXLoadContext& context)
 {
@@ -48,9 +78,35 @@ int FXTextNode::Render(FXRenderContext& context, float time) const
     SetDepthTest(false);
     SetDepthFunction(DepthFunction::Always);
     SetDepthWrite(false);
-    GetTextRenderer().DrawText(params, {}, text.c_str());
+    GetTextRenderer().DrawText(params, {0.0f, RiseClearOfPlacedTexts(context, params, placement)}, text.c_str());
     GetTextRenderer().End(false);
     return 0;
+}
+
+float FXTextNode::RiseClearOfPlacedTexts(FXRenderContext& context, const TextLayoutParams& params,
+                                         const Matrix4& placement) const
+{
+    if (!context.placedTexts)
+        return 0.0f;
+    const AABB lines = LinesInBox(params, GetTextRenderer().MeasureText(params, text.c_str()));
+    if (!HasArea(lines))
+        return 0.0f;
+
+    std::vector<sPlacedText>& placed = *context.placedTexts;
+    const std::uint32_t instanceId = context.instance.GetUniqueId();
+    const float line = params.size * params.lineSpacing;
+    float rise = 0.0f;
+    AABB box;
+    // A rise for each text drawn before is as high as a crowd can need.
+    for (std::size_t tries = 0;; ++tries, rise += line)
+    {
+        box = {};
+        ExtendByCorners(box, lines.Translated({0.0f, rise}), placement.To2D());
+        if (tries == placed.size() || IsClear(placed, instanceId, box))
+            break;
+    }
+    placed.push_back({instanceId, box});
+    return rise;
 }
 
 } // namespace FX

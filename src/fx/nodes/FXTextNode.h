@@ -17,6 +17,10 @@ public:
     int Render(FXRenderContext& context, float time) const override;
 
 private:
+    /// How far above the node the text must stand to cover no text of another instance placed before it.
+    float RiseClearOfPlacedTexts(FXRenderContext& context, const TextLayoutParams& params,
+                                 const Matrix4& placement) const;
+
     TextLayoutParams layout;
     std::shared_ptr<const void> fontReference;
     LocString text;

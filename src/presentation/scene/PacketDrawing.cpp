@@ -176,6 +176,7 @@ void DrawEffect(const sRenderContext& context, const Replay::sFXReplayPacket& ef
     FGraphics::SetStencilValue(effect.stencil);
     FX::FXRenderContext walk(context.effectBatch, *effect.instance);
     walk.glyphSource = context.glyphSource;
+    walk.placedTexts = effect.followsOwner ? context.placedTexts : nullptr;
     effect.instance->Render(walk);
     context.effectBatch.Flush();
 }

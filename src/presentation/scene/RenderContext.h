@@ -6,6 +6,7 @@
 #include "sim/output/ReplayPacket.h"
 
 #include <set>
+#include <vector>
 
 namespace Input
 {
@@ -15,7 +16,8 @@ class ControllerInterface;
 namespace FX
 {
 class FXSpriteBatch;
-}
+struct sPlacedText;
+} // namespace FX
 
 namespace Rendering
 {
@@ -46,6 +48,7 @@ struct sRenderContext
     cMissingArtLog& missing;
     const Input::ControllerInterface* glyphSource = nullptr;
     sSceneSettings settings = {};
+    std::vector<FX::sPlacedText>* placedTexts = nullptr; ///< Over the items that they follow, empty at the start.
 };
 
 } // namespace Rendering

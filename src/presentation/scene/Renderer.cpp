@@ -1,6 +1,7 @@
 #include "presentation/scene/Renderer.h"
 
 #include "fx/FXInstanceStateRegistry.h"
+#include "fx/FXRenderContext.h"
 #include "fx/FXSpriteBatch.h"
 #include "fx/particles/ParticleSystem.h"
 #include "presentation/scene/RenderContext.h"
@@ -52,6 +53,7 @@ struct cRenderer::sState
     cFogOfWar fog;
     FX::FXSpriteBatch effectBatch;
     cMissingArtLog missing;
+    std::vector<FX::sPlacedText> placedTexts;
     std::optional<cScenePass> scene;
 };
 
@@ -97,6 +99,8 @@ void cRenderer::ForgetLevel()
 sRenderContext cRenderer::MakeContext(const Replay::sReplayPacket& packet)
 {
     sRenderContext context{packet, packet.cameraRect, state->effectBatch, state->missing, glyphSource};
+    state->placedTexts.clear();
+    context.placedTexts = &state->placedTexts;
     if (ShowsLevel(packet))
         context.camera = {packet.cameraRect.origin + cameraAdjustment.offset,
                           packet.cameraRect.size * cameraAdjustment.zoom};

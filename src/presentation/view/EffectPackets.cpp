@@ -14,6 +14,7 @@ void AddFXPacket(sReplayPacket& frame, const FX::FXInstance& instance, const Sim
     packet.depth = request.depth;
     packet.behind = request.behind;
     packet.stencil = request.stencil;
+    packet.followsOwner = request.follow && request.ownerId != Sim::kNoItem;
     if (request.layer == Sim::DrawLayer::Level)
         return frame.layerEffects.push_back(&packet);
 

@@ -21,6 +21,7 @@ struct sFXReplayPacket final : cRenderableObjectPacket
     std::optional<FX::FXInstance> instance;
     bool behind = false; ///< Of its owner or, on a level layer, of the tiles; its depth is then the layer's id.
     bool stencil = false;
+    bool followsOwner = false; ///< Its texts then keep clear of those over other owners.
 };
 
 /// The PEG effects of one frame.

@@ -242,6 +242,19 @@ bool cPlayerInventoryComponent::GetValue(cHashedString key, sValue& out) const
     return true;
 }
 
+bool cPlayerInventoryComponent::QueryBool(cHashedString key, cHashedString item, bool& out) const
+{
+    constexpr std::pair<cHashedString, cHashedString> kPlaceQueries[] = {{"itemup"_hash, "up"_hash},
+                                                                         {"itemdown"_hash, "down"_hash},
+                                                                         {"itemleft"_hash, "left"_hash},
+                                                                         {"itemright"_hash, "right"_hash}};
+    const auto query = std::ranges::find(kPlaceQueries, key, &std::pair<cHashedString, cHashedString>::first);
+    if (query == std::end(kPlaceQueries))
+        return false;
+    out = item && GetRadialItem(query->second) == item;
+    return true;
+}
+
 void cPlayerInventoryComponent::SaveState(QuickSave::sItemSnapshot& record) const
 {
     record.inventory = QuickSave::WriteBlock("inventory", static_cast<const sInventoryState&>(*this));

@@ -98,6 +98,9 @@ public:
     void PostUpdate() override;
     void OnItemDestroyed() override;
     bool GetValue(cHashedString key, sValue& out) const override;
+    /// "itemup", "itemdown", "itemleft" and "itemright" ask whether the named item is held in that radial position,
+    /// so that a character's item keys pick what stands in their places.
+    bool QueryBool(cHashedString key, cHashedString item, bool& out) const override;
     void SaveState(QuickSave::sItemSnapshot& record) const override;
     void RestoreState(const QuickSave::sItemSnapshot& record) override;
     const char* GetTypeName() const override { return "inventory"; }

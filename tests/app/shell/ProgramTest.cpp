@@ -137,9 +137,12 @@ TEST_F(Program, ThePlayerIsChosenByTheCommandLinesLevelOrElseAtTheTitle)
 
 TEST_F(Program, AnUnknownLevelIsAnErrorThatListsTheLevels)
 {
+    // What stays of a level whose main file has gone: the seals beside it, which are no level.
+    Util::SaveFile("data-pc/levels/gone/objectives.lua", "Seals = {}");
     Process game = Start({"-level", "nowhere"});
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_TRUE(Says(game, "  brief\n") && Says(game, "  endless\n")) << game.Output();
+    EXPECT_FALSE(Says(game, "gone")) << game.Output();
 }
 
 TEST_F(Program, AFailedLoadGoesBackToTheTitleAndAFailedBootIsAnError)

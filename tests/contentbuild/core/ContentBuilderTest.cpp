@@ -88,6 +88,9 @@ TEST_F(ContentBuilder, AMistakeNamesTheFileAndTheEntryUntilItIsMended)
         {"dofile '../secret'", "leaves its folder"},
         {"box{\n size = 1,\n at = {\n 1, 'x' } }", "a.boxes.lua:3: box.at[2]: expected a number"},
         {"\ndofile 'lib/bad.inc'", "a.boxes.lua:2: lib/bad.inc:1: attempt to index local 't' (a nil value)"},
+        {"box{ size = 1 }\nwhile true do end", "a.boxes.lua:2: the script runs for too long"},
+        {"while true do pcall(function() while true do end end) end", "the script runs for too long"},
+        {"local s = 'x'\nwhile true do s = s .. s end", "a.boxes.lua: not enough memory"},
     };
     content.Write("lib/bad.inc", "local t return t.x");
     content.Write("a.boxes.lua", "box{ size = 7 }");

@@ -2,6 +2,7 @@
 #include "presentation/view/EffectPackets.h"
 #include "session/GameSimInterface.h"
 #include "sim/core/GameItem.h"
+#include "support/gpu/BlockFont.h"
 
 namespace
 {
@@ -122,6 +123,55 @@ TEST(SceneEffects, TheyLieBehindOrBeforeTheirOwnerOrTheirLayersTiles)
     }
     EXPECT_PIXEL(picture, 640, 380, kGreenPixel);
     EXPECT_PIXEL(picture, 1020, 380, kGreenPixel);
+}
+
+/// The pixels of exactly that colour; empty when there are none.
+AABB PixelsOf(const Picture& picture, Colour32 colour)
+{
+    AABB box;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (const Colour32 pixel = picture.At(x, y);
+                pixel.r == colour.r && pixel.g == colour.g && pixel.b == colour.b)
+                box.Extend(Vect2{float(x), float(y)});
+    return box;
+}
+
+TEST(SceneEffects, WordsOverTwoSpeakersSideBySideStandOneOverTheOther)
+{
+    TestScene scene(kOneScreen + R"(
+        block{ name = "speaker", colour = "#fff", half = 10 }
+        item{ type = "speaker", name = "first", at = { 620, 300 } }
+        item{ type = "speaker", name = "second", at = { 650, 300 } }
+        item{ type = "speaker", name = "alone", at = { 1000, 300 } })");
+    sBlockFont{}.Write(scene.Files().Files());
+    const cHashedString words = scene.DefineEffect("said", R"(
+        node{ "group",
+              { "text", tags = "red", font = "blocks", size = 32, text = "aaaa", colour = "#ff0000", lifetime = "loop" },
+              { "text", tags = "green", font = "blocks", size = 32, text = "aaaa", colour = "#00ff00", lifetime = "loop" },
+              { "text", tags = "blue", font = "blocks", size = 32, text = "aaaa", colour = "#0000ff", lifetime = "loop" } })");
+    const auto say = [&](std::string_view speaker, cHashedString colour) {
+        scene.Game().GetSimInterface().SpawnEffect({.effect = words,
+                                                    .local = Matrix23::Translation({0.0f, 150.0f}),
+                                                    .tags = {colour},
+                                                    .ownerId = scene.Item(speaker).GetId(),
+                                                    .flags = Sim::kEffectIgnoreTransform,
+                                                    .follow = true});
+    };
+    say("first", "red"_hash);
+    say("second", "green"_hash);
+    say("alone", "blue"_hash);
+    scene.Step();
+
+    const Picture picture = scene.Draw();
+    const AABB first = PixelsOf(picture, kRedPixel), second = PixelsOf(picture, kGreenPixel);
+    ASSERT_FALSE(first.IsEmpty() || second.IsEmpty());
+    constexpr Vect2 kWhole{63.0f, 31.0f}; // Four blocks, from the first pixel to the last.
+    EXPECT_EQ(first.GetSize(), kWhole) << "neither covers the other";
+    EXPECT_EQ(second.GetSize(), kWhole);
+    EXPECT_EQ(first.min.y, 270.0f) << "the first to be drawn keeps his place";
+    EXPECT_EQ(second.max.y + 1.0f, first.min.y) << "the second rises by one line";
+    EXPECT_EQ(PixelsOf(picture, kBluePixel).min.y, 270.0f) << "one who speaks apart keeps his place";
 }
 
 } // namespace

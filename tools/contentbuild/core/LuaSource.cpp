@@ -3,11 +3,14 @@
 #include "contentbuild/core/BuildJob.h"
 #include "contentbuild/core/ContentError.h"
 #include "contentbuild/core/TableConstructors.h"
+#include "util/LuaState.h"
 
 #include <lua.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace ContentBuild
@@ -19,9 +22,65 @@ constexpr int kMaxDepth = 100;
 
 using StatePtr = std::unique_ptr<lua_State, decltype(&lua_close)>;
 
-StatePtr NewState()
+/// What a source may take while it runs: what the game gives a script of its own. A source that takes more is taken
+/// to run for ever, and is refused, so that the build does not hang or exhaust the machine on it.
+struct sRunBudget
 {
-    return {luaL_newstate(), &lua_close};
+    std::size_t bytesInUse = 0;
+    int slicesLeft = cLuaState::kSlicesPerRun;
+    bool isRunning = false;
+};
+
+sRunBudget& BudgetOf(lua_State* lua)
+{
+    void* budget = nullptr;
+    lua_getallocf(lua, &budget);
+    return *static_cast<sRunBudget*>(budget);
+}
+
+void* Allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize)
+{
+    sRunBudget& budget = *static_cast<sRunBudget*>(self);
+    return cLuaState::Reallocate(budget.bytesInUse, budget.isRunning, block, oldSize, newSize);
+}
+
+void CountInstructions(lua_State* lua, lua_Debug*)
+{
+    if (--BudgetOf(lua).slicesLeft > 0)
+        return;
+    // From now on every instruction fails, so that the source cannot catch the error and carry on.
+    lua_sethook(lua, CountInstructions, LUA_MASKCOUNT, 1);
+    luaL_where(lua, 0);
+    lua_pushliteral(lua, "the script runs for too long");
+    lua_concat(lua, 2);
+    lua_error(lua);
+}
+
+int Panic(lua_State* lua)
+{
+    std::fprintf(stderr, "contentbuild: an unprotected error in Lua: %s\n", lua_tostring(lua, -1));
+    return 0;
+}
+
+StatePtr NewState(sRunBudget& budget)
+{
+    StatePtr state{lua_newstate(Allocate, &budget), &lua_close};
+    if (!state)
+        throw cContentError("there is no memory for a Lua interpreter");
+    lua_atpanic(state.get(), Panic);
+    return state;
+}
+
+/// Runs the chunk on top of the stack, with the message handler below it.
+bool RunWithinBudget(lua_State* lua)
+{
+    sRunBudget& budget = BudgetOf(lua);
+    budget.isRunning = true;
+    lua_sethook(lua, CountInstructions, LUA_MASKCOUNT, cLuaState::kInstructionsPerSlice);
+    const bool succeeded = lua_pcall(lua, 0, 0, 1) == 0;
+    lua_sethook(lua, nullptr, 0, 0);
+    budget.isRunning = false;
+    return succeeded;
 }
 
 std::string ToText(lua_State* lua, int index)
@@ -316,7 +375,8 @@ sLuaSource Run(std::string_view text, const std::string& path, cBuildJob* job,
                const std::vector<std::string_view>& declarationKinds, DeclarationCalls calls)
 {
     std::vector<cSourceValue> declarations;
-    const StatePtr state = NewState();
+    sRunBudget budget;
+    const StatePtr state = NewState(budget);
     lua_State* lua = state.get();
     OpenLibraries(lua, job);
     for (const std::string_view kind : declarationKinds)
@@ -324,7 +384,7 @@ sLuaSource Run(std::string_view text, const std::string& path, cBuildJob* job,
     HideLibrariesBehindGlobals(lua);
 
     lua_pushcfunction(lua, NameTheCallersLine);
-    if (!LoadChunk(lua, text, path) || lua_pcall(lua, 0, 0, 1) != 0)
+    if (!LoadChunk(lua, text, path) || !RunWithinBudget(lua))
         throw cContentError(ToText(lua, -1));
 
     const std::string where = path + ": ";
@@ -354,7 +414,8 @@ std::optional<std::size_t> DeclarationReference(const cSourceValue& value)
 
 void CheckLuaSyntax(std::string_view text, const std::string& path)
 {
-    const StatePtr state = NewState();
+    sRunBudget budget;
+    const StatePtr state = NewState(budget);
     if (!LoadChunk(state.get(), text, path))
         throw cContentError(ToText(state.get(), -1));
 }

@@ -6,6 +6,7 @@
 #include "resources/BitmapFontManager.h"
 #include "resources/TextureBankManager.h"
 #include "resources/TextureManager.h"
+#include "sim/core/AttributesManager.h"
 #include "sim/core/LevelData.h"
 #include "sim/core/LevelFile.h"
 #include "sim/game/SimManagers.h"
@@ -87,6 +88,8 @@ std::string ObjectivesFault(const std::string& name)
 /// Empty when the game would play the level.
 std::string RefusalOf(const std::string& name)
 {
+    // As the game's load of each level does, so that every level that names a broken item type says why.
+    Sim::cAttributesManager::Instance().ForgetFailures();
     Sim::LevelData level(name);
     std::string failure;
     if (!level.Load(failure))

@@ -3,15 +3,19 @@
 #include "profile/ProfileSettings.h"
 #include "screens/campaign/GameScreenOverlay.h"
 #include "screens/campaign/base/PlayStage.h"
+#include "sim/core/Context.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/Simulation.h"
 #include "sim/game/PlayerInventoryComponent.h"
 #include "sim/output/SoundEvents.h"
 #include "sim/output/UIEvents.h"
+#include "sim/scripting/ActionList.h"
+#include "sim/scripting/LevelResourceContext.h"
 #include "support/Printers.h"
 #include "ui/DuloScreen.h"
 #include "ui/WidgetInstance.h"
 #include "ui/widgets/Label.h"
+#include "util/LuaObject.h"
 
 #include <gtest/gtest.h>
 
@@ -96,15 +100,15 @@ TEST_F(CampaignHud, ItemKeysPickFromTheSelectorOfTheRunningGame)
     EXPECT_TRUE(Shown("activeItemGrp"));
 }
 
-// A first start's loadout gives him the dart alone. Key 4 picks the empty place below, where the player's own controls
-// then give him the noise maker: it stays there, beside the dart, and its label is that place's key.
+// A first start's loadout gives him the dart alone; key 4 then picks nothing. A noise maker that the level gives him
+// goes to its own place below, beside the dart, and its label is that place's key.
 TEST_F(CampaignHud, AnItemGainedInPlayTakesItsOwnPlaceAndThatPlacesKey)
 {
     play.Game().ApplyLoadout({{"slot_gadget_a"_hash, "gadget"_hash, LocString(), "dart"_hash},
                               {"slot_gadget_b"_hash, "gadget"_hash, LocString(), {}}});
-    const Sim::cPlayerInventoryComponent& inventory = *play.Game().GetSimulation().GetPlayerItem(0)->GetInventory();
+    Sim::cGameItem& player = *play.Game().GetSimulation().GetPlayerItem(0);
+    const Sim::cPlayerInventoryComponent& inventory = *player.GetInventory();
     play.Frame();
-    ASSERT_EQ(inventory.GetRadialItem("down"_hash), cHashedString());
     ASSERT_EQ(Text("activeItemGrp.activeItemKey"), "1");
 
     const auto key = std::uint32_t(Input::KeyIdFromVirtualKey(Platform::KeyCode('4')));
@@ -113,6 +117,12 @@ TEST_F(CampaignHud, AnItemGainedInPlayTakesItsOwnPlaceAndThatPlacesKey)
     held.Press(Input::GameControl::Item2);
     play.game.Step(held);
     play.game.Step();
+    EXPECT_EQ(inventory.GetRadialItem("down"_hash), cHashedString()) << "a key gives nothing";
+
+    Sim::ActionList gift;
+    ASSERT_TRUE(
+        Sim::LoadActionList(gift, LuaObject::Evaluate("{ { Type = 'equipitem', unlock = 'noisemaker' } }"), {}));
+    Sim::ExecuteActionList(gift, Sim::Context::Of(player));
     play.Frame();
     EXPECT_EQ(inventory.GetRadialItem("up"_hash), "dart"_hash);
     EXPECT_EQ(inventory.GetRadialItem("down"_hash), "noisemaker"_hash);
@@ -120,6 +130,28 @@ TEST_F(CampaignHud, AnItemGainedInPlayTakesItsOwnPlaceAndThatPlacesKey)
     EXPECT_TRUE(Shown("radialMenu.item0.icon.image"));
     play.Frames(120);
     EXPECT_EQ(inventory.GetSelectedItem(), "noisemaker"_hash);
+    EXPECT_EQ(Text("activeItemGrp.activeItemKey"), "4");
+}
+
+// With the noise maker equipped first, it is in hand and labelled "1"; key 4 takes up the dart, labelled "4", in play
+// as on the HUD.
+TEST_F(CampaignHud, TheItemKeysFollowTheLoadoutsOrder)
+{
+    play.Game().ApplyLoadout({{"slot_gadget_a"_hash, "gadget"_hash, LocString(), "noisemaker"_hash},
+                              {"slot_gadget_b"_hash, "gadget"_hash, LocString(), "dart"_hash}});
+    const Sim::cPlayerInventoryComponent& inventory = *play.Game().GetSimulation().GetPlayerItem(0)->GetInventory();
+    play.Frame();
+    ASSERT_EQ(inventory.GetSelectedItem(), "noisemaker"_hash);
+    EXPECT_EQ(Text("activeItemGrp.activeItemKey"), "1");
+
+    const auto key = std::uint32_t(Input::KeyIdFromVirtualKey(Platform::KeyCode('4')));
+    play.Send({.kind = Input::EventKind::KeyPress, .slot = Input::kKeyboardSlot, .key = key});
+    Input::sControllerState held;
+    held.Press(Input::GameControl::Item2);
+    play.game.Step(held);
+    play.game.Step();
+    play.Frames(120);
+    EXPECT_EQ(inventory.GetSelectedItem(), "dart"_hash);
     EXPECT_EQ(Text("activeItemGrp.activeItemKey"), "4");
 }
 

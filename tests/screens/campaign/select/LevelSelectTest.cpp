@@ -2,9 +2,11 @@
 
 #include "screens/frontend/ModalDialog.h"
 #include "support/gpu/ReferenceImage.h"
+#include "support/screens/VirtualPad.h"
 #include "ui/ScreenManager.h"
 #include "ui/widgets/Label.h"
 #include "util/LuaObject.h"
+#include "util/Message.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +241,17 @@ TEST_F(LevelSelect, MatchesItsReference)
 {
     stage.Open("default"_hash);
     EXPECT_EQ(MismatchFromReference(stage.menu.stage.Draw(), "screens/campaign/select", "level_select"), "");
+}
+
+/// With a pad in, the hint of the next campaign shows the trigger that changes to it.
+TEST_F(LevelSelect, MatchesItsReferenceWithAPadIn)
+{
+    FrontEndStage::LoadGlyphFonts();
+    VirtualPad pad(stage.menu.stage.input, stage.menu.app.bus);
+    ASSERT_TRUE(pad.IsConnected()) << SDL_GetError();
+    stage.menu.stage.host->OnMessage(sMessage(MessageType::ControllersChanged));
+    stage.Open("default"_hash);
+    EXPECT_EQ(MismatchFromReference(stage.menu.stage.Draw(), "screens/campaign/select", "level_select_pad"), "");
 }
 
 /// The second level chosen: the box has crossed to the right, and neither the moon nor the roofs in front come over

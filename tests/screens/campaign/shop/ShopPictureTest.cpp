@@ -1,5 +1,7 @@
 #include "screens/campaign/shop/ShopStage.h"
 #include "support/gpu/ReferenceImage.h"
+#include "support/screens/VirtualPad.h"
+#include "util/Message.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,20 @@ TEST(ShopPicture, TheShopWithAnOwnedItemAndADearOne)
     stage.Open();
     stage.Select("t_500");
     EXPECT_EQ(MismatchFromReference(stage.menu.stage.Draw(), "screens/campaign/shop", "shop"), "");
+}
+
+TEST(ShopPicture, WithAPadInTheButtonsAndThePromptShowItsButtons)
+{
+    ShopStage stage;
+    FrontEndStage::LoadGlyphFonts();
+    VirtualPad pad(stage.menu.stage.input, stage.menu.app.bus);
+    ASSERT_TRUE(pad.IsConnected()) << SDL_GetError();
+    stage.menu.stage.host->OnMessage(sMessage(MessageType::ControllersChanged));
+    stage.menu.app.bus.Dispatch();
+    stage.Unlock({"dart", "noisemaker"});
+    stage.Open();
+    stage.Select("noisemaker");
+    EXPECT_EQ(MismatchFromReference(stage.menu.stage.Draw(), "screens/campaign/shop", "shop_pad"), "");
 }
 
 TEST(ShopPicture, TheLoadoutOnItsSecondStep)

@@ -1,7 +1,6 @@
 #include "screens/frontend/HowToPlayScreen.h"
 #include "screens/frontend/extras/ExtrasStage.h"
-#include "support/Process.h"
-#include "util/StartupOptions.h"
+#include "support/screens/VirtualPad.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -149,16 +148,11 @@ TEST_F(HowToPlayTest, OnBackThePadsAIsSwallowedAndItsBCloses)
 TEST(HowToPlay, UnpluggingTheLastPadSwitchesThePageToTheKeyboardVariant)
 {
     ExtrasStage stage;
-    // With the pads looked at, as the game does.
-    StartupOptions().noController = false;
-    stage.input.reset();
-    stage.input.emplace(stage.app.bus);
-    SDL_VirtualJoystickDesc description{SDL_VIRTUAL_JOYSTICK_DESC_VERSION, SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                        SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX};
-    const int pad = SDL_JoystickAttachVirtualEx(&description);
-    ASSERT_GE(pad, 0) << SDL_GetError();
-    ASSERT_TRUE(Eventually([&] { return !stage.input->IsKeyboardOnly(); }));
+    VirtualPad pad(stage.input, stage.app.bus);
+    ASSERT_TRUE(pad.IsConnected()) << SDL_GetError();
+    // The application hands the connection to the screens that listen and to the host.
     stage.app.bus.Dispatch();
+    stage.host->OnMessage(sMessage(MessageType::ControllersChanged));
 
     HowToPlayScreen screen{*stage.host};
     stage.host->GetManager().ActivateForm(screen.GetScreenId());
@@ -169,11 +163,12 @@ TEST(HowToPlay, UnpluggingTheLastPadSwitchesThePageToTheKeyboardVariant)
     const auto& body = dynamic_cast<const UI::DuloLabel&>(FrontEndStage::Find(screen, "bodyTxt"));
     EXPECT_EQ(image.GetImage(), "howtoplay/kills.tex"_hash);
     EXPECT_EQ(body.GetText(), Text(0x63E56F9B));
+    EXPECT_EQ(MismatchFromReference(stage.Draw(), kReferences, "howtoplay_kills"), "") << "the pad's buttons";
 
-    SDL_JoystickDetachVirtual(pad);
-    ASSERT_TRUE(Eventually([&] { return stage.input->IsKeyboardOnly(); }));
+    ASSERT_TRUE(pad.Unplug());
     EXPECT_EQ(image.GetImage(), "howtoplay/kills.tex"_hash);
     stage.app.bus.Dispatch();
+    stage.host->OnMessage(sMessage(MessageType::ControllersChanged));
     EXPECT_EQ(image.GetImage(), "howtoplay/kills_pc.tex"_hash);
     EXPECT_EQ(body.GetText(), Text(0x67361177));
     EXPECT_EQ(dynamic_cast<UI::DuloScrollList&>(FrontEndStage::Find(screen, "scrollList")).GetSelection(-1),

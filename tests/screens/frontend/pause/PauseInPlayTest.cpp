@@ -148,6 +148,7 @@ TEST_F(PauseInPlayTest, QuitAndYesEndTheLevel)
     const std::string question = LocString::LocStringByHash(cHashedString{0xD949A768}).ToUtf8();
     EXPECT_NE(question.find("last checkpoint"), std::string::npos) << question;
     EXPECT_NE(question.find("scrolls you found are kept"), std::string::npos) << question;
+    EXPECT_NE(question.find("finish"), std::string::npos) << "the results screen asks it of a finished level";
     Tap(KeyId::Left);
     Tap(KeyId::Enter);
     EXPECT_FALSE(Pause().IsScreenActive());
