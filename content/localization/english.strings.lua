@@ -290,7 +290,7 @@ Strings = {
     about_close = "Close",
 
     promoted_title = "More from the workshop",
-    promoted_body = "New levels and tools are on the way. Look in on the website for news.",
+    promoted_body = "New levels and gadgets are on the way. Look in on the website for news.",
 
     postgame_title = "Level complete",
     postgame_body = "A sandbox level keeps no score.",

@@ -39,7 +39,8 @@ label{ name = "title0", at = { 0.15, 0.83 }, size = { 0.24, 0.05 }, style = kTit
 grid{ name = "grid0", at = { 0.15, 0.52 }, size = { 0.24, 0.54 }, columns = 3, column_gap = 0.005, row_gap = 0.005,
       item_template = "shopCell", neighbours = { right = "grid1", down = "purchaseBtn" } }
 label{ name = "title1", at = { 0.365, 0.83 }, size = { 0.16, 0.05 }, style = kTitle }
-grid{ name = "grid1", at = { 0.365, 0.52 }, size = { 0.16, 0.54 }, columns = 2, column_gap = 0.005, row_gap = 0.005,
+-- The upgrades hold one item: a single column ends its row there, so Right goes on to the costumes.
+grid{ name = "grid1", at = { 0.365, 0.52 }, size = { 0.16, 0.54 }, columns = 1, column_gap = 0.005, row_gap = 0.005,
       item_template = "shopCell", neighbours = { left = "grid0", right = "grid2", down = "purchaseBtn" } }
 label{ name = "title2", at = { 0.54, 0.83 }, size = { 0.16, 0.05 }, style = kTitle }
 grid{ name = "grid2", at = { 0.54, 0.52 }, size = { 0.16, 0.54 }, columns = 2, column_gap = 0.005, row_gap = 0.005,

@@ -114,6 +114,7 @@ LoadResult ProfileManagerInterface::LoadSettings()
     Post(MessageType::LoadStarted, 0);
     const LoadResult result = LoadBlock(SaveFiles::kSettingsName, SaveFiles::kSettingsBlockSize, profile->settings,
                                         "\tSave settings are damaged", false);
+    OnSettingsLoaded();
     Post(MessageType::LoadFinished, 0, static_cast<std::int32_t>(result));
     Post(MessageType::SettingsChanged, 0);
     return result;

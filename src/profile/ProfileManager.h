@@ -60,6 +60,8 @@ protected:
     /// data stays in memory, so that it cannot be written over the player's stored progress.
     bool IsSaveDataKnown() const { return saveDataKnown; }
     void AddPending(std::uint32_t user) { pendingSaves.insert(user); }
+    /// Each time the settings file has been read into the profile, before anyone is told.
+    virtual void OnSettingsLoaded() {}
 
 private:
     void Post(MessageType type, std::int32_t first = 0, std::int32_t second = 0) const;
@@ -101,9 +103,11 @@ public:
 
 private:
     static bool ReadSaveData(std::span<const std::uint8_t> payload, SaveData& out);
+    void OnSettingsLoaded() override { KeepKeyboardPlayable(); }
     void KeepKeyboardPlayable();
 
     BindingsSource currentBindings;
+    bool toldOfUnplayableKeys = false; ///< The file is read again later in a start; the log says it once.
 };
 
 using ProfileManager = ProfileManagerInterfaceT<ProfileSettings, ProfileSaveData>;

@@ -5,11 +5,14 @@
 #include "util/BinaryWriter.h"
 #include "util/Log.h"
 
+#include <utility>
+
 template <class Settings, class SaveData>
 ProfileManagerInterfaceT<Settings, SaveData>::ProfileManagerInterfaceT(AppMessageBus& bus,
                                                                        BindingsSource currentBindings)
     : ProfileManagerInterface(bus), currentBindings(std::move(currentBindings))
 {
+    // The base's first load could not reach this class yet.
     KeepKeyboardPlayable();
 }
 
@@ -31,6 +34,8 @@ void ProfileManagerInterfaceT<Settings, SaveData>::KeepKeyboardPlayable()
     BinaryWriter writer;
     stored.Serialize(writer);
     profile->settings = writer.TakeBytes();
+    if (std::exchange(toldOfUnplayableKeys, true))
+        return;
     LogInfo(LogChannel::Game, "'%s' binds no key to moving or to pausing: the keyboard takes its default keys.",
             SaveFiles::kSettingsName);
 }

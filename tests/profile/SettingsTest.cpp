@@ -137,8 +137,7 @@ TEST_P(ProfileTest, StoredBindingsThatCannotMoveOrPauseGiveWayToTheKeyboardsDefa
         ProfileSettings read;
         ASSERT_TRUE(MakeManager().GetSettings(read));
         EXPECT_EQ(read.bindings, mended ? Input::KeyboardDefaultBindings() : bindings);
-        EXPECT_EQ(log.Count("'users/settings.sav' binds no key to moving or to pausing"), mended ? 1 : 0)
-            << log.Text();
+        EXPECT_EQ(log.Count("'users/settings.sav' binds no key to moving or to pausing"), mended ? 1 : 0) << log.Text();
         settings.bindings = read.bindings;
         EXPECT_EQ(Serialized(read), Serialized(settings)) << "the rest of the record stands";
     }

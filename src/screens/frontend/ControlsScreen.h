@@ -65,7 +65,6 @@ private:
     bool HandleKeyboardInput(const Input::sInputEvent& event);
     bool HandleKeyboardMove(const Input::sInputEvent& event);
     bool HandlePadInput(const Input::sInputEvent& event);
-    bool HandlePadWithoutFocus(const Input::sInputEvent& event);
     bool HandlePadFaceButton(const Input::sInputEvent& event);
     bool PressFooterButton(UI::Button& button);
     bool IsOnFooterOrPage() const;

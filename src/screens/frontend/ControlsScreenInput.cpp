@@ -121,7 +121,7 @@ bool ControlsScreen::IsOnFooterOrPage() const
 bool ControlsScreen::HandlePadInput(const Input::sInputEvent& event)
 {
     if (!GetScreen()->GetFocus())
-        return HandlePadWithoutFocus(event);
+        return false;
     if (PadKey(event.key) == PadKey::Start && !IsOnFooterOrPage())
     {
         if (Input::IsReleaseEvent(event))
@@ -132,21 +132,6 @@ bool ControlsScreen::HandlePadInput(const Input::sInputEvent& event)
         return (prevBtn.HasFocus() || nextBtn.HasFocus()) && HandleKeyboardMove(event);
     if (IsPressOrRepeat(event) && Input::IsNavigateUp(event))
         return rememberedFooter->HasFocus() && HandleKeyboardMove(event);
-    return event.kind == EventKind::PadPress && HandlePadFaceButton(event);
-}
-
-// A pad opens the screen with nothing focused. Its first move or face button shows the focus, so that no button acts
-// before the player has seen it.
-bool ControlsScreen::HandlePadWithoutFocus(const Input::sInputEvent& event)
-{
-    const bool move = Input::IsNavigateUp(event) || Input::IsNavigateDown(event) || Input::IsNavigateLeft(event) ||
-                      Input::IsNavigateRight(event);
-    if (move && IsPressOrRepeat(event))
-    {
-        FocusKeyboardOrFooter();
-        PlaySound("navigate"_hash);
-        return true;
-    }
     return event.kind == EventKind::PadPress && HandlePadFaceButton(event);
 }
 

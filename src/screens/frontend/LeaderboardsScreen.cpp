@@ -253,7 +253,7 @@ bool LeaderboardsScreen::OnRawInput(const Input::sInputEvent& event)
     if (Input::IsCancelReleased(event))
         return CloseWithBackClick();
     if (event.kind != EventKind::PadPress && event.kind != EventKind::PadRepeat)
-        return Input::IsKeyboardEvent(event) && LeaveRowsDownwards(event);
+        return false;
     const bool hasList = scrollListLeaderboard.IsBound();
     switch (PadKey(event.key))
     {
@@ -262,9 +262,7 @@ bool LeaderboardsScreen::OnRawInput(const Input::sInputEvent& event)
         return (!hasList || SelectedRow() == 0) && PagedBy(-1, kRows - 1);
     case PadKey::DpadDown:
     case PadKey::StickDown:
-        if (hasList && SelectedRow() + 1 >= kRows && PagedBy(1, 0))
-            return true;
-        return LeaveRowsDownwards(event);
+        return hasList && SelectedRow() + 1 >= kRows && PagedBy(1, 0);
     case PadKey::DpadRight:
     case PadKey::StickRight:
         NextBoard();
@@ -283,19 +281,6 @@ bool LeaderboardsScreen::PagedBy(std::int32_t direction, std::uint32_t row)
     const auto before = std::pair{pageOffset, requestPending};
     PageBy(direction, row);
     return std::pair{pageOffset, requestPending} != before;
-}
-
-// The list stops at its last filled row; Down there goes on to the buttons, as it does on every list screen.
-bool LeaderboardsScreen::LeaveRowsDownwards(const Input::sInputEvent& event) const
-{
-    if (!Input::IsNavigateDown(event) || Input::IsReleaseEvent(event) || !scrollListLeaderboard.HasFocus())
-        return false;
-    const auto filled = std::int32_t(std::min<std::size_t>(kRows, block.size() - std::min<std::size_t>(pageOffset, block.size())));
-    if (SelectedRow() + 1 < filled)
-        return false;
-    GetManager().GetSounds().Play("navigate"_hash);
-    backBtn.SetFocus();
-    return true;
 }
 
 void LeaderboardsScreen::OnBusyDialogClosed()

@@ -92,7 +92,6 @@ private:
     void PageBy(std::int32_t direction, std::uint32_t row);
     /// Pages, and says whether that showed other rows or asked for them.
     bool PagedBy(std::int32_t direction, std::uint32_t row);
-    bool LeaveRowsDownwards(const Input::sInputEvent& event) const;
     void PageGlobal(std::int32_t newOffset, std::int32_t target, std::uint32_t row);
     void PageAroundUser(std::int32_t newOffset, std::int32_t target, std::uint32_t row);
     void SelectBoard(std::uint32_t index);

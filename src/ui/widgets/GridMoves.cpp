@@ -43,9 +43,6 @@ sGridMove GridMoveRight(int index, int count, int columns, bool wrap)
         return Select(index - index % columns);
     if (rowEnd)
         return wrap ? Select(index - columns + 1) : sGridMove{GridStep::LeaveRight, 0};
-    // The last item of a short row has nothing beside it either.
-    if (!wrap && index + 1 == count)
-        return {GridStep::LeaveRight, 0};
     return {GridStep::Next, 0};
 }
 

@@ -10,10 +10,11 @@
 #include "ui/ScreenManager.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
-#include <gtest/gtest.h>
 #include <thread>
 
 namespace
@@ -79,6 +80,7 @@ private:
             {PadKey::B, SDL_CONTROLLER_BUTTON_B},
             {PadKey::X, SDL_CONTROLLER_BUTTON_X},
             {PadKey::Y, SDL_CONTROLLER_BUTTON_Y},
+            {PadKey::RightShoulder, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
             {PadKey::Back, SDL_CONTROLLER_BUTTON_BACK},
             {PadKey::Start, SDL_CONTROLLER_BUTTON_START},
             {PadKey::DpadUp, SDL_CONTROLLER_BUTTON_DPAD_UP},
@@ -134,11 +136,11 @@ protected:
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         return app.RunUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                return done() || std::chrono::steady_clock::now() > deadline;
-            },
-            WholeApp::kPatience) &&
+                   [&] {
+                       std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                       return done() || std::chrono::steady_clock::now() > deadline;
+                   },
+                   WholeApp::kPatience) &&
                done();
     }
 
@@ -243,7 +245,8 @@ protected:
     /// A question that the pad opened shows with nothing focused, and the pad's A answers yes.
     void AnswerYes()
     {
-        EXPECT_FALSE(app.IsFocused("yesBtn") || app.IsFocused("noBtn")) << "opened by the pad; " << app.DescribeScreens();
+        EXPECT_FALSE(app.IsFocused("yesBtn") || app.IsFocused("noBtn"))
+            << "opened by the pad; " << app.DescribeScreens();
         Tap(PadKey::A);
     }
 
@@ -262,15 +265,20 @@ protected:
     {
         EXPECT_TRUE(WalksRight());
         const std::pair<PadKey, GameControl> kPlay[] = {
-            {PadKey::A, GameControl::Jump},           {PadKey::B, GameControl::Use},
-            {PadKey::X, GameControl::Attack},         {PadKey::Y, GameControl::Throw},
-            {PadKey::DpadUp, GameControl::Item1},     {PadKey::DpadLeft, GameControl::Item3},
-            {PadKey::RightTrigger, GameControl::Run}, {PadKey::LeftTrigger, GameControl::Sneak},
+            {PadKey::A, GameControl::Jump},
+            {PadKey::B, GameControl::Use},
+            {PadKey::X, GameControl::Attack},
+            {PadKey::Y, GameControl::Throw},
+            {PadKey::RightShoulder, GameControl::Hook},
+            {PadKey::DpadUp, GameControl::Item1},
+            {PadKey::DpadDown, GameControl::Item2},
+            {PadKey::DpadLeft, GameControl::Item3},
+            {PadKey::DpadRight, GameControl::Item4},
+            {PadKey::RightTrigger, GameControl::Run},
+            {PadKey::LeftTrigger, GameControl::Sneak},
         };
         for (const auto& [key, control] : kPlay)
             EXPECT_TRUE(Gives(key, control)) << "pad key " << int(key) << " gives control " << int(control);
-        EXPECT_TRUE(WalksRightOnTheKeyboard());
-        EXPECT_TRUE(GivesFromTheKeyboard(KeyCode('4'), GameControl::Item2));
         for (const bool fromThePad : {true, false})
         {
             if (fromThePad)
@@ -281,6 +289,18 @@ protected:
             Tap(PadKey::B);
             EXPECT_TRUE(app.RunUntil([&] { return IsPlaying(); }, 120)) << "B resumes; " << app.DescribeScreens();
         }
+        ExpectTheKeyboardPlays();
+    }
+
+    /// D walks, 4 picks an item and Escape pauses and resumes, with a pad in or not.
+    void ExpectTheKeyboardPlays()
+    {
+        EXPECT_TRUE(WalksRightOnTheKeyboard());
+        EXPECT_TRUE(GivesFromTheKeyboard(KeyCode('4'), GameControl::Item2));
+        app.TapKey(KeyCode::Escape);
+        EXPECT_TRUE(AppWalk::WaitFor(app, "PauseDialog.dulo", 60)) << "Escape pauses";
+        app.TapKey(KeyCode::Escape);
+        EXPECT_TRUE(app.RunUntil([&] { return IsPlaying(); }, 120)) << "Escape resumes; " << app.DescribeScreens();
     }
 
     std::map<std::uint32_t, int> presses;
@@ -321,6 +341,13 @@ TEST_F(PadPlay, FromTheTitleToPlayAndBackThePadAloneDoesWhatTheReadmeSays)
     EXPECT_FALSE(app.IsFocused("spBtn")) << app.DescribeScreens();
     Push(0.0f, 1.0f, PadKey::StickUp);
     ASSERT_TRUE(app.IsFocused("spBtn")) << app.DescribeScreens();
+    // Leaving the game asks first, with nothing focused; B says no.
+    ASSERT_TRUE(Choose("exitGameBtn", PadKey::DpadDown, "ModalDialog.dulo"));
+    EXPECT_FALSE(app.IsFocused("yesBtn") || app.IsFocused("noBtn")) << app.DescribeScreens();
+    Tap(PadKey::B);
+    ASSERT_TRUE(app.RunUntil([&] { return !app.IsActive("ModalDialog.dulo"); }, 60)) << app.DescribeScreens();
+    ASSERT_FALSE(app.HasQuit());
+    ASSERT_TRUE(MoveFocusTo("spBtn", PadKey::DpadUp));
 
     // The campaign, which asks of the gamma first only in the full screen.
     ASSERT_TRUE(TapUntil(PadKey::A, "levelselectscreen.dulo"));
@@ -364,6 +391,7 @@ TEST_F(PadPlay, FromTheTitleToPlayAndBackThePadAloneDoesWhatTheReadmeSays)
     ASSERT_TRUE(app.RunUntil([&] { return app.App().GetState() == AppState::Playing; })) << app.DescribeScreens();
 
     // The level's opening: Start asks whether to skip it, and yes does; then Start pauses.
+    app.ForgetShown();
     for (int tap = 0; tap < 16 && !app.IsActive("PauseDialog.dulo"); ++tap)
     {
         if (app.IsActive("SkipMovieDialog.dulo"))
@@ -373,6 +401,7 @@ TEST_F(PadPlay, FromTheTitleToPlayAndBackThePadAloneDoesWhatTheReadmeSays)
         app.RunUntil([&] { return app.IsActive("PauseDialog.dulo") || app.IsActive("SkipMovieDialog.dulo"); }, 30);
     }
     ASSERT_TRUE(app.IsActive("PauseDialog.dulo")) << "Start pauses; " << app.DescribeScreens();
+    EXPECT_EQ(std::ranges::count(app.Shown(), "SkipMovieDialog.dulo"), 1) << "Start asks once, and yes skips";
 
     // Settings from the pause menu: the music lowered, then cancelled and the change discarded.
     ASSERT_TRUE(Choose("helpOptionsBtn", PadKey::DpadDown, "HelpOptionsDialog.dulo"));
@@ -404,6 +433,10 @@ TEST_F(PadPlay, FromTheTitleToPlayAndBackThePadAloneDoesWhatTheReadmeSays)
     pad->Hold(PadKey::RightTrigger, true);
     EXPECT_TRUE(Await([&] { return map.GetZoom() != zoom; })) << "the trigger zooms";
     pad->Hold(PadKey::RightTrigger, false);
+    const float zoomedIn = map.GetZoom();
+    pad->Hold(PadKey::LeftTrigger, true);
+    EXPECT_TRUE(Await([&] { return map.GetZoom() != zoomedIn; })) << "the other trigger zooms back";
+    pad->Hold(PadKey::LeftTrigger, false);
     const Vect2 centre = map.GetViewCentre();
     pad->Stick(1.0f, 0.0f);
     EXPECT_TRUE(Await([&] { return map.GetViewCentre().x != centre.x; })) << "the stick moves the map";
@@ -426,6 +459,8 @@ TEST_F(PadPlay, FromTheTitleToPlayAndBackThePadAloneDoesWhatTheReadmeSays)
     ASSERT_TRUE(AppWalk::OpenTheLevelSelect(app));
     ASSERT_TRUE(AppWalk::ChooseTheLevel(app));
     ASSERT_TRUE(AppWalk::PassTheShopAndLoadout(app));
+    ASSERT_TRUE(app.RunUntil([&] { return IsPlaying(); })) << app.DescribeScreens();
+    ExpectTheKeyboardPlays();
     PlugIn();
     ExpectBothDevicesPlay();
 }

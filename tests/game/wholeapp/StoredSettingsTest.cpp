@@ -1,3 +1,4 @@
+#include "input/KeyboardInputController.h"
 #include "profile/ProfileManager.h"
 #include "rendering/device/Graphics.h"
 #include "session/AppFlow.h"
@@ -56,6 +57,29 @@ TEST(WholeAppSettings, WhatTheLastRunStoredIsInForceFromTheIntroAndOnTheTitleBef
     EXPECT_NEAR(MusicVolume(), freshMusic * 0.3f, 1e-4f);
     EXPECT_FLOAT_EQ(FGraphics::GetGamma(), 0.8f);
     EXPECT_EQ(KeyboardBindings(app), stored.bindings);
+}
+
+TEST(WholeAppSettings, AStoredRecordThatLeavesTheKeyboardNoWayToMoveOrPauseStartsWithTheKeyboardsKeys)
+{
+    AppFolder folder(kSmallWindow);
+    WholeApp app(folder);
+    ASSERT_TRUE(AppWalk::ReachTheTitle(app));
+    // A pad's bindings, as a settings screen accepted from the pad once stored them.
+    ProfileSettings stored = ProfileManager::Instance().MakeDefaultSettings();
+    stored.bindings = app.App().GetInput().GetController(0).GetDefaultBindings();
+    stored.musicVolume = 0.3f;
+    ASSERT_TRUE(ProfileManager::Instance().SetSettings(0, stored));
+
+    app.Log().Clear();
+    app.Restart();
+    ASSERT_TRUE(AppWalk::ReachTheTitle(app));
+    EXPECT_EQ(KeyboardBindings(app), Input::KeyboardDefaultBindings());
+    ASSERT_TRUE(AppWalk::OpenTheMainMenu(app));
+    EXPECT_EQ(KeyboardBindings(app), Input::KeyboardDefaultBindings()) << "once the player is chosen too";
+    EXPECT_EQ(app.Log().Count("'users/settings.sav' binds no key to moving or to pausing"), 1);
+    ProfileSettings read;
+    ASSERT_TRUE(ProfileManager::Instance().GetSettings(read));
+    EXPECT_EQ(read.musicVolume, 0.3f) << "the rest of the record stands";
 }
 
 } // namespace

@@ -38,7 +38,7 @@ TEST(GridMoves, ThreeColumnsOfSevenItems)
         {"up", 0, true, GridStep::Select, 6},         {"left", 3, true, GridStep::Select, 5},
         {"left", 6, true, GridStep::Select, 8},       {"left", 4, true, GridStep::Previous, 0},
         {"up", -11, true, GridStep::Stay, 0},         {"right", -11, true, GridStep::Next, 0},
-        {"down", -11, false, GridStep::Select, -8},       {"right", 6, false, GridStep::LeaveRight, 0},
+        {"down", -11, false, GridStep::Select, -8},   {"right", 6, false, GridStep::Next, 0},
     };
     for (const auto& c : cases)
     {

@@ -63,6 +63,17 @@ struct CampaignHud : testing::Test
         play.Raise(label);
     }
 
+    // Key 4 as the player presses it: the HUD sees the key, and the player's controls its item control for a tick.
+    void PressKeyFour()
+    {
+        const auto key = std::uint32_t(Input::KeyIdFromVirtualKey(Platform::KeyCode('4')));
+        play.Send({.kind = Input::EventKind::KeyPress, .slot = Input::kKeyboardSlot, .key = key});
+        Input::sControllerState held;
+        held.Press(Input::GameControl::Item2);
+        play.game.Step(held);
+        play.game.Step();
+    }
+
     PlayStage play{"foundry", TestGame::Start::ByCaller};
 };
 
@@ -111,12 +122,7 @@ TEST_F(CampaignHud, AnItemGainedInPlayTakesItsOwnPlaceAndThatPlacesKey)
     play.Frame();
     ASSERT_EQ(Text("activeItemGrp.activeItemKey"), "1");
 
-    const auto key = std::uint32_t(Input::KeyIdFromVirtualKey(Platform::KeyCode('4')));
-    play.Send({.kind = Input::EventKind::KeyPress, .slot = Input::kKeyboardSlot, .key = key});
-    Input::sControllerState held;
-    held.Press(Input::GameControl::Item2);
-    play.game.Step(held);
-    play.game.Step();
+    PressKeyFour();
     EXPECT_EQ(inventory.GetRadialItem("down"_hash), cHashedString()) << "a key gives nothing";
 
     Sim::ActionList gift;
@@ -144,12 +150,7 @@ TEST_F(CampaignHud, TheItemKeysFollowTheLoadoutsOrder)
     ASSERT_EQ(inventory.GetSelectedItem(), "noisemaker"_hash);
     EXPECT_EQ(Text("activeItemGrp.activeItemKey"), "1");
 
-    const auto key = std::uint32_t(Input::KeyIdFromVirtualKey(Platform::KeyCode('4')));
-    play.Send({.kind = Input::EventKind::KeyPress, .slot = Input::kKeyboardSlot, .key = key});
-    Input::sControllerState held;
-    held.Press(Input::GameControl::Item2);
-    play.game.Step(held);
-    play.game.Step();
+    PressKeyFour();
     play.Frames(120);
     EXPECT_EQ(inventory.GetSelectedItem(), "dart"_hash);
     EXPECT_EQ(Text("activeItemGrp.activeItemKey"), "4");

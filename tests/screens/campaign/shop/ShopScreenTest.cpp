@@ -135,13 +135,13 @@ TEST_F(ShopScreenTest, TheCancelKeysAndBChangeNothingInTheShopOrItsBoxes)
     EXPECT_EQ(ReadSaveData().honour, 300u) << "nothing bought";
 }
 
-TEST(ShopMoves, RightWalksFromGridToGridEvenFromAShortRow)
+TEST(ShopMoves, RightWalksFromGridToGridThroughTheOneUpgrade)
 {
     for (const bool pad : {false, true})
     {
         ShopStage stage;
         stage.Open();
-        ASSERT_EQ(stage.shop->GetItems(1).size(), 1u) << "the upgrades' only row is short";
+        ASSERT_EQ(stage.shop->GetItems(1).size(), 1u) << "the upgrades hold one item";
         for (const char* next : {"grid0", "grid0", "grid1", "grid2"})
         {
             if (pad)

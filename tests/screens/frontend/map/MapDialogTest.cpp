@@ -1,7 +1,7 @@
 #include "screens/frontend/map/MapStage.h"
 
-#include "screens/frontend/FrontEndStage.h"
 #include "input/KeyIds.h"
+#include "screens/frontend/FrontEndStage.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/LevelData.h"
 #include "sim/core/LevelMap.h"
@@ -322,4 +322,3 @@ TEST(CountingHouseMap, ASealEarnedBeforeIsStruckThroughItsWords)
 }
 
 } // namespace
-

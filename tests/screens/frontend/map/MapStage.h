@@ -18,8 +18,9 @@
 #include <string>
 #include <vector>
 
-/// A level, the foundry unless named, running under the UI host, drawn with OpenGL at 1280 x 720, with the game's UI configuration and a
-/// game screen over it that the map dialog pauses and hides. Input reaches the host as app messages.
+/// A level, the foundry unless named, running under the UI host, drawn with OpenGL at 1280 x 720, with the game's UI
+/// configuration and a game screen over it that the map dialog pauses and hides. Input reaches the host as app
+/// messages.
 class MapStage : private UI::SoundInterface
 {
 public:

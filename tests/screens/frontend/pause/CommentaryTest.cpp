@@ -160,8 +160,8 @@ TEST_F(CommentaryPopupTest, ASecondPictureAloneShowsTheThreeWithTheOthersHidden)
 /// As the street's commentary opens in play: its picture, and a description of several pages.
 TEST_F(CommentaryPopupTest, ALongDescriptionShowsItsPagesBesideOk)
 {
-    popup.SetContent(LocString::FromStringID("#commentary_design"), LocString::FromStringID("#commentary_foundry_street"),
-                     "level_select/foundry.tex", "", "");
+    popup.SetContent(LocString::FromStringID("#commentary_design"),
+                     LocString::FromStringID("#commentary_foundry_street"), "level_select/foundry.tex", "", "");
     menu.Open(popup);
     EXPECT_TRUE(Shown("moreBtn"));
     EXPECT_TRUE(Shown("pageInfo"));

@@ -185,7 +185,7 @@ TEST_F(LeaderboardsTest, ABoardOfTenNeverPages)
     EXPECT_FALSE(Screen().IsRequestPending());
 }
 
-TEST_F(LeaderboardsTest, OpenedByAPadTheRowsHoldTheFocusAndDownFromTheLastReachesBack)
+TEST_F(LeaderboardsTest, OpenedByAPadTheRowsHoldTheFocusAndTheDpadWalksThem)
 {
     Seed("overall_normal", 250, 120);
     Screen().Prepare(0, 0, cHashedString());
@@ -197,11 +197,9 @@ TEST_F(LeaderboardsTest, OpenedByAPadTheRowsHoldTheFocusAndDownFromTheLastReache
     EXPECT_FALSE(marked(0));
     EXPECT_TRUE(marked(1));
     EXPECT_EQ(menu.Reference("leaderboards_pad"), "");
-    menu.stage.TapPad(Platform::PadKey::DpadDown);
-    menu.stage.TapPad(Platform::PadKey::DpadDown);
-    EXPECT_TRUE(FrontEndStage::IsFocused(Screen(), "backBtn"));
     menu.stage.TapPad(Platform::PadKey::DpadUp);
-    EXPECT_TRUE(FrontEndStage::IsFocused(Screen(), "scrollListLeaderboard"));
+    EXPECT_TRUE(marked(0)) << "up from a row below the first moves the mark and pages nothing";
+    EXPECT_FALSE(Screen().IsRequestPending());
 }
 
 TEST_F(LeaderboardsTest, TheCountOfABoardOfOneReadsRight)

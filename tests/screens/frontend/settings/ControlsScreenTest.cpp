@@ -163,27 +163,23 @@ TEST_F(ControlsScreenTest, APadOpensThePadsPageWithNothingFocused)
     EXPECT_TRUE(FrontEndStage::IsFocused(Screen(), "keyboardGroup.moveUpBtn"));
 }
 
-TEST_F(ControlsScreenTest, OnThePadsPageTheFirstPressShowsTheFocusAndTheSecondActs)
+// Opened by a pad nothing is focused: the d-pad has nothing to move, and A and B are the footer buttons' own.
+TEST_F(ControlsScreenTest, OnThePadsPageWithNothingFocusedAAcceptsAndBCancels)
 {
     using Platform::PadKey;
     Start();
-    for (const auto& [key, focused] : {std::pair{PadKey::A, "acceptBtn"}, std::pair{PadKey::B, "cancelBtn"},
-                                       std::pair{PadKey::DpadRight, "acceptBtn"}, std::pair{PadKey::StickDown, "acceptBtn"}})
-    {
-        Open(Screen(), 0);
-        stage.TapPad(key);
-        stage.Update();
-        EXPECT_TRUE(Screen().IsScreenActive()) << focused;
-        EXPECT_TRUE(FrontEndStage::IsFocused(Screen(), focused)) << focused;
-        EXPECT_EQ(stage.TakeSounds(), Strings{"tovak/GUI/navigate"}) << focused;
-        stage.host->GetManager().DeactivateForm(Screen().GetScreenId());
-        stage.Update();
-    }
     Open(Screen(), 0);
-    stage.TapPad(PadKey::B);
-    stage.TapPad(PadKey::B);
+    stage.TapPad(PadKey::DpadDown);
     stage.Update();
-    EXPECT_FALSE(Screen().IsScreenActive());
+    EXPECT_TRUE(FrontEndStage::NothingFocused(Screen()));
+    for (const PadKey key : {PadKey::A, PadKey::B})
+    {
+        if (!Screen().IsScreenActive())
+            Open(Screen(), 0);
+        stage.TapPad(key);
+        Settle();
+        EXPECT_FALSE(Screen().IsScreenActive()) << (key == PadKey::A ? "A" : "B");
+    }
 }
 
 } // namespace

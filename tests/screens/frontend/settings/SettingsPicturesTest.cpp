@@ -49,12 +49,10 @@ TEST_F(SettingsPictures, TheKeyboardsKeysWithAKeyTakenFromRun)
     Matches("controls_waiting");
 }
 
-TEST_F(SettingsPictures, ThePadsPageAndTheFocusThatItsFirstPressShows)
+TEST_F(SettingsPictures, ThePadsPage)
 {
     Open(help->GetControls(), 0);
     Matches("controls_pad");
-    stage.TapPad(Platform::PadKey::DpadDown);
-    Matches("controls_pad_focus");
 }
 
 TEST_F(SettingsPictures, TheGammaQuestion)
