@@ -6,7 +6,8 @@
 # in build/fuzz/corpus for the next run (delete a target's folder there to start it afresh), and a failing input is
 # left in build/fuzz/reports with the log.
 #
-# FUZZ_JOBS=4 runs that many at once. FUZZ_BUILD=folder uses a fuzz build made elsewhere, without building it.
+# FUZZ_JOBS=4 runs that many at once. FUZZ_BUILD=folder uses a fuzz build made elsewhere, without building it; else only
+# the named targets are built.
 # FUZZ_KEEP=1 replaces, for each target that passed, tests/fuzz/corpus/NAME with the fewest of its inputs under 8 KB that
 # reach code that its seeds do not; CI's short runs start from those, where a long run got to.
 set -euo pipefail
@@ -19,7 +20,7 @@ fuzz_build=${FUZZ_BUILD:-build/fuzz}
 content=${FUZZ_CONTENT:-build/release/data}
 if [[ -z ${FUZZ_BUILD:-} ]]; then
     install_missing_packages
-    build fuzz
+    if (($# > 0)); then build fuzz --target "${@/#/fuzz-}"; else build fuzz; fi
 fi
 [[ -d $content ]] || build release --target content
 export ASAN_OPTIONS=intercept_tls_get_addr=0

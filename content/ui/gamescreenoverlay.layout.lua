@@ -12,7 +12,8 @@ image{ name = "LetterBoxTop", at = { 0.5, 0.95 }, size = { 1, 0.1 }, texture = "
 image{ name = "LetterBoxBottom", at = { 0.5, 0.05 }, size = { 1, 0.1 }, texture = "hud/letterbox.tex",
        colour = { 0, 0, 0 }, visible = false }
 
-group{ name = "titleGrp", at = { 0.5, 0.62 }, size = { 0.8, 0.2 }, visible = false, children = {
+-- The title card stands below the objective's notice, which a level's start shows at the same time.
+group{ name = "titleGrp", at = { 0.5, 0.56 }, size = { 0.8, 0.2 }, visible = false, children = {
     label{ name = "txt1", at = { 0, 0.04 }, size = { 0.8, 0.09 }, style = kTitle },
     label{ name = "txt2", at = { 0, -0.05 }, size = { 0.8, 0.06 }, style = kSubtitle },
     label{ name = "txt3", at = { 0, -0.11 }, size = { 0.8, 0.05 }, style = kSubtitle },

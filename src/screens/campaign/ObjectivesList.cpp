@@ -1,10 +1,8 @@
 #include "screens/campaign/ObjectivesList.h"
 
+#include "screens/campaign/hud/HudWidgets.h"
 #include "sim/scripting/ObjectiveManager.h"
 #include "ui/Form.h"
-#include "ui/WidgetInstance.h"
-
-#include <algorithm>
 
 using Sim::ObjectiveState;
 
@@ -62,7 +60,7 @@ bool HudObjectiveRow::Show(WidgetTween& tween, const Sim::sObjective* objective,
     }
     row.SetVisible(true);
     ShowText(o);
-    FitStrike();
+    Hud::FitStrike(strike, label);
     ShowIcon(o);
     if (shown && shownName != o.name)
         tween.time = 0.0f;
@@ -71,18 +69,6 @@ bool HudObjectiveRow::Show(WidgetTween& tween, const Sim::sObjective* objective,
     tween.time += dt;
     tween.Apply(row, 0.0f);
     return true;
-}
-
-/// The strike runs through the words alone, from where the left-aligned text starts.
-void HudObjectiveRow::FitStrike() const
-{
-    UI::WidgetInstance* line = strike.GetInstance();
-    const UI::WidgetInstance* text = label.GetInstance();
-    if (!line || !text)
-        return;
-    const float width = std::min(label.GetTextExtent().x, text->GetSize().x);
-    line->SetSize({width, line->GetSize().y});
-    line->SetPosition({text->GetPosition().x + (width - text->GetSize().x) * 0.5f, line->GetPosition().y});
 }
 
 void HudObjectiveRow::ShowText(const Sim::sObjective& objective) const

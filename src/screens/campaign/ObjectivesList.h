@@ -48,7 +48,6 @@ public:
 private:
     void BindChildren();
     void ShowText(const Sim::sObjective& objective) const;
-    void FitStrike() const;
     void ShowIcon(const Sim::sObjective& objective) const;
 
     bool shown = false;

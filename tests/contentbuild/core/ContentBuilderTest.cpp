@@ -1,5 +1,6 @@
 #include "contentbuild/core/ContentBuilder.h"
 #include "contentbuild/core/BuildJob.h"
+#include "contentbuild/core/Compiler.h"
 #include "contentbuild/core/LuaSource.h"
 #include "support/TestFiles.h"
 #include "util/LuaObject.h"
@@ -35,7 +36,7 @@ class ContentBuilder : public testing::Test
 protected:
     sBuildReport Build(const std::string& toolVersion = "1")
     {
-        const sCompiler compilers[] = {{".lua", CopyLua}, {".boxes.lua", CompileBoxes}};
+        const sCompiler compilers[] = {{".lua", CopyLua}, {".boxes.lua", CompileBoxes}, {".xml", CopyXml}};
         return BuildContent({content.DataFolder(), out, toolVersion}, compilers);
     }
 
@@ -106,15 +107,20 @@ TEST_F(ContentBuilder, AMistakeNamesTheFileAndTheEntryUntilItIsMended)
     }
 }
 
-TEST_F(ContentBuilder, RefusesBrokenLuaAndTwoSourcesOfOneFile)
+TEST_F(ContentBuilder, RefusesBrokenLuaOrXmlAndTwoSourcesOfOneFile)
 {
     content.Write("broken.lua", "x = = 1");
+    content.Write("broken.xml", "<credits>\n<line type='blank'>\n</credits>");
+    content.Write("good.xml", "<credits scrollspeed='1'/>");
     content.Write("twin.lua", "");
     std::ofstream(content.DataFolder() / "Twin.lua") << "";
     const Strings errors = Build().errors;
-    ASSERT_EQ(errors.size(), 2u);
+    ASSERT_EQ(errors.size(), 3u);
     EXPECT_TRUE(errors[0].starts_with("broken.lua:1:"));
-    EXPECT_EQ(errors[1], "twin.lua: 'twin.lua' is also written by Twin.lua");
+    EXPECT_TRUE(errors[1].starts_with("broken.xml:3: ")) << errors[1];
+    EXPECT_EQ(errors[2], "twin.lua: 'twin.lua' is also written by Twin.lua");
+    EXPECT_EQ(Output("broken.xml"), "(absent)");
+    EXPECT_EQ(Output("good.xml"), "<credits scrollspeed='1'/>");
 }
 
 TEST_F(ContentBuilder, ACheckReadsWhatWasBuiltAndRunsOverEverySourceOnceAnythingIsBuilt)

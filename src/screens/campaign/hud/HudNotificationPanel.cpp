@@ -1,5 +1,6 @@
 #include "screens/campaign/hud/HudNotificationPanel.h"
 
+#include "screens/campaign/hud/HudWidgets.h"
 #include "sound/FenkSound.h"
 #include "ui/Form.h"
 #include "ui/Widget.h"
@@ -82,6 +83,7 @@ void HudNotificationPanel::Start(HudNotification& notice)
     text.SetColour(notice.colour);
     moreInfo.SetText(notice.moreInfo);
     strike.SetVisible(notice.failed);
+    Hud::FitStrike(strike, text);
     if (!notice.image.empty())
     {
         icon.SetImage(notice.image);

@@ -7,7 +7,10 @@
 #include "sim/core/Simulation.h"
 #include "sim/physics/PhysicsComponent.h"
 #include "ui/WidgetInstance.h"
+#include "ui/widgets/Label.h"
 #include "ui/widgets/ProgressBar.h"
+
+#include <algorithm>
 
 namespace Hud
 {
@@ -22,6 +25,17 @@ void Place(const UI::Widget& widget, Vect2 position)
 {
     if (UI::WidgetInstance* instance = widget.GetInstance())
         instance->SetPosition(position);
+}
+
+void FitStrike(const UI::Widget& strike, const UI::Label& label)
+{
+    UI::WidgetInstance* line = strike.GetInstance();
+    const UI::WidgetInstance* text = label.GetInstance();
+    if (!line || !text)
+        return;
+    const float width = std::min(label.GetTextExtent().x, text->GetSize().x);
+    line->SetSize({width, line->GetSize().y});
+    line->SetPosition({text->GetPosition().x + (width - text->GetSize().x) * 0.5f, line->GetPosition().y});
 }
 
 void PlaceOverWorld(const UI::Widget& widget, Vect2 point, const Sim::sViewRect& view)

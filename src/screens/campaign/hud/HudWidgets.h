@@ -14,6 +14,7 @@ class cSimulation;
 
 namespace UI
 {
+class Label;
 class ProgressBar;
 class Widget;
 } // namespace UI
@@ -27,6 +28,9 @@ void SetProgress(const UI::ProgressBar& bar, float value);
 
 /// Moves the widget to a position in its parent's units.
 void Place(const UI::Widget& widget, Vect2 position);
+/// Narrows the strike, a sibling of the left-aligned label centred where it is, to run through the label's words
+/// alone, however wide its box.
+void FitStrike(const UI::Widget& strike, const UI::Label& label);
 /// Puts the widget over the world point, as a fraction of the view. A view without size moves nothing.
 void PlaceOverWorld(const UI::Widget& widget, Vect2 point, const Sim::sViewRect& view);
 

@@ -63,6 +63,9 @@ TEST_F(CountingHouseCardsTest, TheTitleShowsAtTheFirstStartOnlyAndTheLampTipNear
     HudTip& tip = Overlay().GetTip();
     ASSERT_TRUE(titles.titleGrp.IsVisible());
     EXPECT_EQ(titles.txt1.GetText().ToUtf8(), "The Counting House");
+    const UI::WidgetInstance& objective = FrontEndStage::Find(play.Screen(), "objective");
+    ASSERT_TRUE(objective.IsVisible());
+    EXPECT_FALSE(Box(titles.txt1).Intersects(Box(objective))) << "the title stands clear of the objective's notice";
     EXPECT_FALSE(tip.panel.IsVisible());
 
     PutPlayerAt(kShortOfTheLamp);

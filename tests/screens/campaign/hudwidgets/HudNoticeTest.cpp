@@ -109,6 +109,24 @@ TEST_F(HudNotice, FadesInOverHalfItsTimeAndOutAtTheEndOfTheOther)
     EXPECT_FALSE(stage.Shown("unlock.strikeImg"));
 }
 
+/// A failed seal's notice strikes its name through, from where the words start to where they end.
+TEST_F(HudNotice, AFailedNoticesStrikeRunsThroughItsNameAlone)
+{
+    HudNotificationPanel& seal = stage.form.panels[2];
+    HudNotification failed = Notice("Seal failed", 4.0f);
+    failed.name = LocString::FromText("Leave the watch unharmed");
+    failed.failed = true;
+    seal.Enqueue(failed);
+    seal.Update(kStep);
+    ASSERT_TRUE(stage.Shown("seal.strikeImg"));
+    const auto& name = dynamic_cast<const UI::DuloLabel&>(stage.Find("seal.text"));
+    const UI::WidgetInstance& strike = stage.Find("seal.strikeImg");
+    const float nameLeft = name.GetAbsolutePosition().x - name.GetSize().x / 2;
+    EXPECT_NEAR(strike.GetAbsolutePosition().x - strike.GetSize().x / 2, nameLeft, 1e-5f);
+    EXPECT_NEAR(strike.GetSize().x, name.GetTextExtent().x, 1e-5f);
+    EXPECT_LT(strike.GetSize().x, name.GetSize().x * 0.9f) << "shorter than the panel's line";
+}
+
 TEST_F(HudNotice, NarratedNoticeWaitsForItsNarrationToStartAndToEnd)
 {
     StartSound();
