@@ -69,5 +69,6 @@ void Fuzz::Run(std::span<const std::uint8_t> bytes)
     AI::sNavGenerationParams navigation;
     navigation.Load();
     CameraSettings cameras;
-    cameras.Load(kName);
+    std::string failure;
+    cameras.Load(kName, failure);
 }
