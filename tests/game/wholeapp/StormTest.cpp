@@ -62,7 +62,10 @@ testing::AssertionResult ReachPlay(WholeApp& app)
         const AppState state = app.App().GetState();
         if (state == AppState::Playing && app.ActiveScreens().size() == 2 && app.IsActive("gamescreenoverlay.dulo"))
             return testing::AssertionSuccess();
-        if (state == AppState::Playing)
+        // A commentary picked up in play closes only on accept or the jump key; anything else is paused under Escape.
+        if (state == AppState::Playing && app.IsActive("CommentaryPopup.dulo"))
+            app.TapKey(Platform::KeyCode::Space);
+        else if (state == AppState::Playing)
             app.TapKey(Platform::KeyCode::Escape);
         else if (state == AppState::LoadingLevel)
             AppWalk::PassTheShopAndLoadout(app);
