@@ -62,9 +62,13 @@ testing::AssertionResult ReachPlay(WholeApp& app)
         const AppState state = app.App().GetState();
         if (state == AppState::Playing && app.ActiveScreens().size() == 2 && app.IsActive("gamescreenoverlay.dulo"))
             return testing::AssertionSuccess();
-        // A commentary picked up in play closes only on accept or the jump key; anything else is paused under Escape.
+        // A commentary picked up in play closes only through its OK, which Left reaches from More; Escape does not
+        // close it, and the storm may have bound the jump key elsewhere.
         if (state == AppState::Playing && app.IsActive("CommentaryPopup.dulo"))
-            app.TapKey(Platform::KeyCode::Space);
+        {
+            app.TapKey(Platform::KeyCode::Left);
+            app.TapKey(Platform::KeyCode::Enter);
+        }
         else if (state == AppState::Playing)
             app.TapKey(Platform::KeyCode::Escape);
         else if (state == AppState::LoadingLevel)
