@@ -33,8 +33,12 @@ dusk.house(560, 600, STREET, 320)
 place.commentary_point{ commentary = "countinghouse_quay", at = { 250, STREET }, title = "#commentary_design",
                         text = "#commentary_countinghouse_quay" }
 place.street_lamp{ name = "quay_lamp", at = { 1336, STREET } }
--- What the lamp is for, read from the dark well short of its light, where a dart thrown at it reaches it.
-script.hint("lamp", { 820, STREET + 300 })
+-- What the lamp is for, read from the dark well short of its light, where a dart thrown at it reaches it; and once,
+-- on the way there, the same as a tip.
+script.hint("lamp", { 820, STREET + 215 })
+actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 600, STREET }, Size = { 100, 300 } },
+           TriggerCount = 1,
+           EnterActions = { { Type = "uitipaction", text = "#tip_countinghouse_lamp", duration = 6 } } } }
 place.guard{ name = "doorman", at = { 2000, STREET }, facing = "left" }
 
 place.ladder{ at = { 1500, STREET }, height = SCAFFOLD - STREET }
