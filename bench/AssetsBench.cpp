@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <numeric>
 #include <random>
 #include <string>
 
@@ -67,8 +68,8 @@ std::string KernedFont(int pairs)
         text += Util::Format("<char id='%d' x='%d' y='%d' width='12' height='20' xoffset='0' yoffset='6' "
                              "xadvance='13'/>\n",
                              code, code % 32 * 16, code / 32 * 24);
-    std::vector<int> keys(std::size_t(pairs));
-    std::ranges::generate(keys, [key = 0]() mutable { return key++; });
+    std::vector<int> keys(static_cast<std::size_t>(pairs));
+    std::iota(keys.begin(), keys.end(), 0);
     std::ranges::shuffle(keys, std::mt19937(7));
     text += "</chars><kernings>\n";
     for (const int key : keys)
