@@ -9,8 +9,8 @@ namespace
 {
 
 constexpr std::uint32_t kLastCodePoint = 0x10FFFF;
-constexpr std::uint32_t kFirstSurrogate = 0xD800;
-constexpr std::uint32_t kLastSurrogate = 0xDFFF;
+constexpr wchar_t kFirstSurrogate = 0xD800;
+constexpr wchar_t kLastSurrogate = 0xDFFF;
 constexpr std::uint32_t kContinuationMark = 0x80;
 constexpr std::uint32_t kPayloadMask = 0x3F;
 constexpr int kPayloadBits = 6;
@@ -67,8 +67,7 @@ std::size_t FindInvalidUtf8(std::string_view bytes)
         }
         wchar_t code = 0;
         const std::size_t length = DecodeOne(bytes.substr(at), code);
-        const auto value = static_cast<std::uint32_t>(code);
-        if (length == 1 || (value >= kFirstSurrogate && value <= kLastSurrogate))
+        if (length == 1 || (code >= kFirstSurrogate && code <= kLastSurrogate))
             return at;
         at += length;
     }
