@@ -10,8 +10,6 @@ namespace
 constexpr int kFullJump = 20;
 /// A jump key pressed as a person taps it, a tenth of a second.
 constexpr int kTappedJump = 6;
-/// How far behind the moment a first-time player starts each move.
-constexpr int kASecondLate = 60;
 constexpr float kCurtain = 3960.0f;
 constexpr float kShortOfTheMiddle = 40.0f;
 
@@ -64,22 +62,22 @@ void CountingHouseRoute::PlayCarefully()
     LeaveWithTheLedger();
 }
 
-void CountingHouseRoute::PlayAsANewcomer()
+void CountingHouseRoute::PlayAsANewcomer(int late)
 {
     Pilot& pilot = course.pilot;
     // Where the lamp's hint is read, from the dark.
-    pilot.Wait(kASecondLate).WalkTo(820).Wait(kASecondLate).Tap(Throw);
+    pilot.Wait(late).WalkTo(820).Wait(late).Tap(Throw);
     pilot.Until([&] { return StateNameOf(course.item("quay_lamp")) == "broken"; }, 120);
-    pilot.Wait(kASecondLate).WalkTo(1480).Hold(Up).UntilState("ladder_up"_hash).UntilOnGround().Release();
+    pilot.Wait(late).WalkTo(1480).Hold(Up).UntilState("ladder_up"_hash).UntilOnGround().Release();
     // Under the cable.
-    pilot.Wait(kASecondLate).WalkTo(1700).Wait(kASecondLate).Tap(Jump, kTappedJump).UntilState("zip"_hash);
+    pilot.Wait(late).WalkTo(1700).Wait(late).Tap(Jump, kTappedJump).UntilState("zip"_hash);
     pilot.UntilOnGround();
     // The hall, by its hint: out of the vent once the clerk walks away, behind the curtain until he has gone by, and on
     // at his back.
-    pilot.Wait(kASecondLate).WalkTo(3540).Until(ClerkHeads(true, 4300.0f), 1800).Wait(kASecondLate);
+    pilot.Wait(late).WalkTo(3540).Until(ClerkHeads(true, 4300.0f), 1800).Wait(late);
     pilot.WalkTo(kCurtain - kShortOfTheMiddle).Tap(Use);
-    pilot.Until(ClerkHeads(false, 3880.0f), 1800).Wait(kASecondLate);
-    pilot.WalkTo(4850).Tap(Use).Wait(kASecondLate);
+    pilot.Until(ClerkHeads(false, 3880.0f), 1800).Wait(late);
+    pilot.WalkTo(4850).Tap(Use).Wait(late);
     LeaveWithTheLedger();
 }
 

@@ -103,13 +103,17 @@ TEST(CountingHouse, OneShotInTheHallGoesBackToTheVentWithTheLampStillOutAndIsWon
     EXPECT_EQ(run.game.Game().GetEndCode(), kCampaignOver);
 }
 
-TEST(CountingHouse, IsWonUnseenByAFirstTimePlayerASecondLateAtEachMove)
+TEST(CountingHouse, IsWonUnseenByAFirstTimePlayerOneOrTwoSecondsLateAtEachMove)
 {
-    CountingHouseRun run(TestGame::Graphics::Off);
-    run.route.PlayAsANewcomer();
-    EXPECT_EQ(run.game.Game().GetEndCode(), kCampaignOver);
-    EXPECT_EQ(run.Count("onnewtarget"_hash), 0) << "nobody saw him";
-    EXPECT_EQ(run.game.Errors(), Texts());
+    for (const int late : {60, 120})
+    {
+        SCOPED_TRACE(testing::Message() << late << " ticks late");
+        CountingHouseRun run(TestGame::Graphics::Off);
+        run.route.PlayAsANewcomer(late);
+        EXPECT_EQ(run.game.Game().GetEndCode(), kCampaignOver);
+        EXPECT_EQ(run.Count("onnewtarget"_hash), 0) << "nobody saw him";
+        EXPECT_EQ(run.game.Errors(), Texts());
+    }
 }
 
 TEST(CountingHouse, StrikingTheClerkDownLosesTheSealButNotTheLevel)
