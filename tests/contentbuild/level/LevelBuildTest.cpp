@@ -1,42 +1,13 @@
 #include "support/sim/LevelBuild.h"
 #include "sim/core/SimState.h"
-#include "support/Folders.h"
 #include "support/TestLevel.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace
 {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kLevelSource = "levels/alley.level.lua";
-
-/// The first level of docs/making-a-level.md as the doc has it now, so that the doc cannot drift from what builds.
-std::string FirstLevelOfTheDoc()
-{
-    std::ifstream file(fs::path(ContentFolder()).parent_path() / "docs" / "making-a-level.md");
-    const std::string doc(std::istreambuf_iterator<char>(file), {});
-    constexpr std::string_view kFence = "```lua\n";
-    const std::size_t start = doc.find(kFence, doc.find("## A first level"));
-    const std::size_t end = start == std::string::npos ? start : doc.find("```", start + kFence.size());
-    if (end == std::string::npos)
-        throw std::runtime_error("docs/making-a-level.md has no first level");
-    return doc.substr(start + kFence.size(), end - start - kFence.size());
-}
-
-/// The number of the line that holds the text.
-int LineOf(const std::string& source, std::string_view text)
-{
-    const std::size_t at = source.find(text);
-    if (at == std::string::npos)
-        throw std::runtime_error("the doc's level has no line with " + std::string(text));
-    return 1 + static_cast<int>(std::count(source.begin(), source.begin() + std::ptrdiff_t(at), '\n'));
-}
 
 /// A designer's mistake in the doc's level: `line` of the doc's source replaced by `edit` (empty: removed), or
 /// with `edit` added after it when `added` is set.
@@ -99,7 +70,7 @@ const sMistake kMistakes[] = {
           { Type = "opendor" },
       } },
 })",
-     true, "Unknown action type: opendor; Unknown error loading action: UNK", 5},
+     true, "Unknown action type: opendor", 5},
     {"a misspelt action in a branch", kExit, R"(actions{ {
     Type = "ifthenelse",
     condition = { type = 18, val = true },
@@ -125,7 +96,7 @@ const sMistake kMistakes[] = {
           type = 18 },
       Actions = { { Type = "setint", var = "a", val = 1 } } },
 })",
-     true, "val not specified in constant node; Unknown error loading action: UNK", 2},
+     true, "val not specified in constant node", 2},
     {"a misspelt action that a helper is given", kExit, R"(place.objective{ at = { 2000, FLOOR }, name = "bell",
     actions = {
         { Type = "unlockitm", unlock = "bell" },

@@ -5,6 +5,7 @@
 #include "contentbuild/level/LevelCompiler.h"
 #include "support/Folders.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -20,6 +21,26 @@ LevelBuild::LevelBuild(const std::string& source)
     fs::create_directories(root / "content" / "levels");
     fs::create_directory_symlink(fs::path(ContentFolder()) / "lib", root / "content" / "lib");
     Write("levels/alley.level.lua", source);
+}
+
+std::string FirstLevelOfTheDoc()
+{
+    std::ifstream file(fs::path(ContentFolder()).parent_path() / "docs" / "making-a-level.md");
+    const std::string doc(std::istreambuf_iterator<char>(file), {});
+    constexpr std::string_view kFence = "```lua\n";
+    const std::size_t start = doc.find(kFence, doc.find("## A first level"));
+    const std::size_t end = start == std::string::npos ? start : doc.find("```", start + kFence.size());
+    if (end == std::string::npos)
+        throw std::runtime_error("docs/making-a-level.md has no first level");
+    return doc.substr(start + kFence.size(), end - start - kFence.size());
+}
+
+int LineOf(const std::string& source, std::string_view text)
+{
+    const std::size_t at = source.find(text);
+    if (at == std::string::npos)
+        throw std::runtime_error("the level has no line with " + std::string(text));
+    return 1 + static_cast<int>(std::count(source.begin(), source.begin() + std::ptrdiff_t(at), '\n'));
 }
 
 LevelBuild::~LevelBuild()

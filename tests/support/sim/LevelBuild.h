@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// A content folder that holds the game's lib/ and what a test writes, built into a data folder of its own as the
@@ -24,3 +25,9 @@ public:
 private:
     std::filesystem::path root;
 };
+
+/// The first level of docs/making-a-level.md as the doc has it now, so that the doc cannot drift from what builds.
+std::string FirstLevelOfTheDoc();
+
+/// The number of the line of `source` that holds the text.
+int LineOf(const std::string& source, std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "animation/AnimationManager.h"
 #include "animation/AnimationMetaManager.h"
+#include "presentation/cinematics/Choreographer.h"
 #include "presentation/scene/GameEffectServices.h"
 #include "resources/BitmapFontManager.h"
 #include "resources/TextureBankManager.h"
@@ -25,7 +26,8 @@ namespace
 constexpr std::string_view kLevelSuffix = ".level.lua";
 
 /// The game's file system over the folders, and the managers that its levels and item types load through, with the
-/// effects that they name. Sounds are not loaded: the game plays a level whose sounds are missing, in silence.
+/// effects and cinematics that they name. Sounds are not loaded: the game plays a level whose sounds are missing, in
+/// silence.
 class cGameLoaders
 {
 public:
@@ -57,6 +59,7 @@ private:
         BitmapFontManager fonts;
         Animation::cAnimationManager animations;
         cGameEffectServices effects;
+        Presentation::Choreographer cinematics;
         Sim::cSimManagers simulation;
         sManagers() { Animation::cAnimationMetaManager::Instance().RefreshFileList(); }
     };
@@ -85,7 +88,8 @@ std::string ObjectivesFault(const std::string& name)
     return reason.starts_with(path) ? reason : path + ": " + reason;
 }
 
-/// Empty when the game would play the level.
+/// Empty when the game would play the level as its designer meant it. A field that the game reads as its default,
+/// because it holds something else, is refused here: one line for each.
 std::string RefusalOf(const std::string& name)
 {
     // As the game's load of each level does, so that every level that names a broken item type says why.
@@ -93,6 +97,10 @@ std::string RefusalOf(const std::string& name)
     Sim::LevelData level(name);
     std::string failure;
     if (!level.Load(failure))
+        return failure;
+    for (const std::string& mistake : level.scriptMistakes)
+        failure.append(failure.empty() ? "" : "\n").append(mistake);
+    if (!failure.empty())
         return failure;
     if (!level.playerSpawnFault.empty())
         return level.playerSpawnFault;

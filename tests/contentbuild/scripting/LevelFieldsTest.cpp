@@ -1,0 +1,124 @@
+#include "support/sim/LevelBuild.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+/// A field of the guide's level that holds something of the wrong shape, or names a file that no file gives, and the
+/// one line that the build stops with, which names the line of the edit where the table at fault begins.
+struct sWrongField
+{
+    const char* kind;
+    const char* edit;
+    const char* error;
+    int lineOfEdit = 0;
+};
+
+constexpr const char* kExit = "place.exit{";
+constexpr const char* kRegion = "a region { Type = 2, Position = { x, y }, Size = { width, height } }";
+constexpr const char* kSetA = "{ { Type = \"setint\", var = \"a\", val = 1 } }";
+
+const sWrongField kWrongFields[] = {
+    {"region: a number",
+     "actions{ { Type = \"spawnregiontrigger\", TriggerCount = 1, Region = 5, EnterActions = SET_A } }",
+     "spawnregiontrigger: 'Region' must be REGION, found the number 5"},
+    {"region: a text",
+     "actions{ { Type = \"spawnregiontrigger\", TriggerCount = 1, Region = \"door\", EnterActions = SET_A } }",
+     "spawnregiontrigger: 'Region' must be REGION, found the text \"door\""},
+    {"region: a Type of no region",
+     "actions{ { Type = \"spawnregiontrigger\", TriggerCount = 1, EnterActions = SET_A,\n"
+     "           Region = { Type = 9, Position = { 900, FLOOR }, Size = { 100, 100 } } } }",
+     "spawnregiontrigger: 'Type' must be 1 (a point), 2 (a rectangle), 3 (a circle) or 4 (a polygon), "
+     "found the number 9",
+     1},
+    {"region: a rectangle without its size",
+     "actions{ { Type = \"spawnregiontrigger\", TriggerCount = 1, EnterActions = SET_A,\n"
+     "           Region = { Type = 2, Position = { 900, FLOOR } } } }",
+     "spawnregiontrigger: 'Size' must be a size { width, height }, found nothing", 1},
+    {"region: a checkpoint's, a number", "checkpoint{ Name = \"roof\", Region = 5, SpawnLocation = { 1500, FLOOR } }",
+     "checkpoint: 'Region' must be REGION, found the number 5"},
+    {"region: an objective's, a number",
+     "actions{ { Type = \"spawnobjectiveregion\", name = \"escape\", Region = 5 } }",
+     "spawnobjectiveregion: 'Region' must be REGION, found the number 5"},
+    {"position: a region's, a number",
+     "actions{ { Type = \"spawnregiontrigger\", TriggerCount = 1, EnterActions = SET_A,\n"
+     "           Region = { Type = 2, Position = 900, Size = { 100, 100 } } } }",
+     "spawnregiontrigger: 'Position' must be a position { x, y }, found the number 900", 1},
+    {"position: an action's, a text", "actions{ { Type = \"addspawnpoint\", position = \"left\" } }",
+     "addspawnpoint: 'position' must be a position { x, y }, found the text \"left\""},
+    {"position: a condition's, a number",
+     "actions{ { Type = \"spawntrigger\", TriggerCount = 1, Actions = SET_A,\n"
+     "           Condition = { type = \"probe\", offset = 5, size = { 10, 10 } } } }",
+     "condition probe: 'offset' must be a position { x, y }, found the number 5", 1},
+    {"number", "actions{ { Type = \"setfloat\", var = \"a\", val = \"high\" } }",
+     "setfloat: 'val' must be a number, found the text \"high\""},
+    {"flag", "actions{ { Type = \"setbool\", var = \"a\", val = 1 } }",
+     "setbool: 'val' must be true or false, found the number 1"},
+    {"cinematic", "actions{ { Type = \"playcinematic\", Name = \"no_such_cinematic\" } }",
+     "playcinematic: 'Name' must be the name of a cinematic, found \"no_such_cinematic\", which no file gives"},
+    {"cinematic: none named", "actions{ { Type = \"playcinematic\", CanSkip = true } }",
+     "playcinematic: 'Name' must be the name of a cinematic, found nothing"},
+    {"effect", "actions{ { Type = \"spawnFX\", fx = \"no_such_effect\" } }",
+     "spawnFX: 'fx' must be the name of an effect, found \"no_such_effect\", which no file gives"},
+    {"item", "item{ type = \"no_such_item\", at = { 800, FLOOR } }",
+     "LuaObject -- cannot open 'attributes/no_such_item.lua'; Failed to load resource 'no_such_item' "
+     "[attributes/no_such_item.lua]; SpawnGameObjectAction -- Failed to load attributes 'no_such_item'"},
+    {"level: a part of it", "dofile(\"levels/alley/no_such_part.lua\")", "cannot read 'levels/alley/no_such_part.lua'"},
+    {"list of actions: a number", "actions{ { Type = \"spawnregiontrigger\", Region = REGION_OK, EnterActions = 5 } }",
+     "spawnregiontrigger: 'EnterActions' must be a list of actions { { Type = ... }, ... }, found the number 5"},
+    {"list of actions: one action's keys",
+     "actions{ { Type = \"spawnregiontrigger\", Region = REGION_OK,\n"
+     "           EnterActions = { Type = \"setint\", var = \"a\", val = 1 } } }",
+     "spawnregiontrigger: a list of actions { { Type = ... }, ... } holds the keys of one action: give the action "
+     "braces of its own",
+     1},
+    {"condition: a number", "actions{ { Type = \"spawntrigger\", Condition = 5, Actions = SET_A } }",
+     "spawntrigger: 'Condition' must be a condition { type = ..., ... }, found the number 5"},
+    {"action type: misspelt", "actions{ { Type = \"logactoin\", text = \"hi\" } }", "Unknown action type: logactoin"},
+    {"action type: misspelt in a list of a trigger",
+     "actions{ { Type = \"spawnregiontrigger\", Region = REGION_OK,\n"
+     "           EnterActions = { { Type = \"logactoin\", text = \"hi\" } } } }",
+     "Unknown action type: logactoin", 1},
+};
+
+std::string Replaced(std::string text, const std::string& mark, const std::string& by)
+{
+    for (std::size_t at = 0; (at = text.find(mark, at)) != std::string::npos; at += by.size())
+        text.replace(at, mark.size(), by);
+    return text;
+}
+
+std::string Filled(const std::string& text)
+{
+    const std::string regionOk = "{ Type = 2, Position = { 900, FLOOR }, Size = { 100, 100 } }";
+    return Replaced(Replaced(Replaced(text, "REGION_OK", regionOk), "REGION", kRegion), "SET_A", kSetA);
+}
+
+// Each of these built without a word, and the game played on with a dead trigger, no cinematic or no effect.
+TEST(LevelFields, AFieldOfTheWrongShapeOrANameThatNoFileGivesStopsTheBuildAtItsLineInOneLine)
+{
+    const std::string level = FirstLevelOfTheDoc();
+    const std::size_t afterExit = level.find('\n', level.find(kExit)) + 1;
+    for (const sWrongField& field : kWrongFields)
+    {
+        SCOPED_TRACE(field.kind);
+        const std::string at = std::to_string(LineOf(level, kExit) + 1 + field.lineOfEdit);
+        const std::string source = std::string(level).insert(afterExit, Filled(field.edit) + "\n");
+        EXPECT_EQ(LevelBuild(source).Errors(),
+                  std::vector<std::string>{"levels/alley.level.lua:" + at + ": " + Filled(field.error)});
+    }
+}
+
+// A field that its action reads as either of two kinds, such as a camera's id, is no mistake.
+TEST(LevelFields, AFieldOfEitherOfItsKindsBuilds)
+{
+    std::string level = FirstLevelOfTheDoc();
+    level.insert(level.find('\n', level.find(kExit)) + 1,
+                 "actions{ { Type = \"PopCamera\", id = \"roofs\" }, { Type = \"PopCamera\", id = 3 } }\n");
+    EXPECT_EQ(LevelBuild(level).Errors(), std::vector<std::string>());
+}
+
+} // namespace
