@@ -6,6 +6,7 @@
 #include "app/CinematicStage.h"
 #include "app/GameConfig.h"
 #include "app/LevelLoadJob.h"
+#include "input/ControllerInterface.h"
 #include "input/ControllerSource.h"
 #include "input/InputEvent.h"
 #include "input/KeyIds.h"
@@ -17,6 +18,7 @@
 #include "resources/BitmapFontManager.h"
 #include "resources/TextureBankManager.h"
 #include "resources/TextureManager.h"
+#include "session/GameSimInterface.h"
 #include "sim/core/GameItemRegistry.h"
 #include "sim/core/Simulation.h"
 #include "sim/game/SimManagers.h"
@@ -243,6 +245,29 @@ void TestGame::Render()
 {
     parts->renderer.value().PreloadTiles(*Game().GetCurrentPacket());
     parts->renderer->Render(kTickSeconds, Game().GetCurrentPacket());
+}
+
+void TestGame::RenderWithout(const std::function<bool(const Replay::cRenderableObjectPacket&)>& leftOut)
+{
+    // The game keeps its packet for the presentation to read; the test takes some out only for this picture.
+    auto& frame = const_cast<Replay::sReplayPacket&>(*Game().GetCurrentPacket());
+    std::vector<std::pair<Replay::sReplayPacket::PacketList*, Replay::sReplayPacket::PacketList>> kept;
+    const auto takeOut = [&](Replay::sReplayPacket::PacketList& list) {
+        kept.emplace_back(&list, list);
+        std::erase_if(list, [&](const Replay::cRenderableObjectPacket* packet) { return leftOut(*packet); });
+    };
+    for (Replay::sReplayPacket::PacketList& layer : frame.layers)
+        takeOut(layer);
+    takeOut(frame.layerEffects);
+    Render();
+    for (auto& [list, whole] : kept)
+        *list = std::move(whole);
+}
+
+void TestGame::ShowGlyphsOf(const Input::ControllerInterface& controller)
+{
+    parts->renderer.value().glyphSource = &controller;
+    Game().GetSimInterface().SetUsingKeyboardAndMouse(controller.IsKeyboardAndMouse());
 }
 
 void TestGame::DrawNowAndThen(std::size_t ticks, std::string_view name)

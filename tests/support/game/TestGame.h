@@ -19,6 +19,11 @@ class cGameItem;
 namespace Replay
 {
 struct sReplayPacket;
+class cRenderableObjectPacket;
+} // namespace Replay
+namespace Input
+{
+class ControllerInterface;
 }
 
 /// The navigation graph and the loading screen report their progress at the error level, so that it always shows.
@@ -73,6 +78,10 @@ public:
     void PressEscape();
     /// Draws the current frame, with all of its tiles.
     void Render();
+    /// Draws the current frame as `Render` does, but for the packets that `leftOut` chooses.
+    void RenderWithout(const std::function<bool(const Replay::cRenderableObjectPacket&)>& leftOut);
+    /// Whose buttons the texts in the air show, as the program sets them for the device in use; none by default.
+    void ShowGlyphsOf(const Input::ControllerInterface& controller);
     /// With graphics, every half second of play: the frame drawn, and left in the folder VANTOREL_PICTURES, if that
     /// is set, as the name followed by the number of ticks played.
     void DrawNowAndThen(std::size_t ticks, std::string_view name);
