@@ -2,7 +2,7 @@
 
 #include "animation/AnimationManager.h"
 #include "animation/AnimationMetaManager.h"
-#include "presentation/cinematics/Choreographer.h"
+#include "presentation/cinematics/CinematicFormat.h"
 #include "presentation/scene/GameEffectServices.h"
 #include "resources/BitmapFontManager.h"
 #include "resources/TextureBankManager.h"
@@ -11,6 +11,7 @@
 #include "sim/core/LevelData.h"
 #include "sim/core/LevelFile.h"
 #include "sim/game/SimManagers.h"
+#include "sim/output/CinematicPreload.h"
 #include "util/FileSystem.h"
 #include "util/LuaObject.h"
 #include "util/Path.h"
@@ -26,8 +27,8 @@ namespace
 constexpr std::string_view kLevelSuffix = ".level.lua";
 
 /// The game's file system over the folders, and the managers that its levels and item types load through, with the
-/// effects and cinematics that they name. Sounds are not loaded: the game plays a level whose sounds are missing, in
-/// silence.
+/// effects that they name. Sounds are not loaded: the game plays a level whose sounds are missing, in silence. Of a
+/// cinematic, only its file is looked for: the build wrote it, and reading it needs the game's movies.
 class cGameLoaders
 {
 public:
@@ -59,9 +60,17 @@ private:
         BitmapFontManager fonts;
         Animation::cAnimationManager animations;
         cGameEffectServices effects;
-        Presentation::Choreographer cinematics;
         Sim::cSimManagers simulation;
-        sManagers() { Animation::cAnimationMetaManager::Instance().RefreshFileList(); }
+        sManagers()
+        {
+            Animation::cAnimationMetaManager::Instance().RefreshFileList();
+            Sim::SetCinematicLoader([](const std::string& name) {
+                return Util::FileExists(std::string(Presentation::kCinematicsFolder) + name);
+            });
+        }
+        ~sManagers() { Sim::SetCinematicLoader({}); }
+        sManagers(const sManagers&) = delete;
+        sManagers& operator=(const sManagers&) = delete;
     };
 
     bool isMounted;
