@@ -234,7 +234,6 @@ public:
     virtual void OnRead(const LuaObject& table, const std::string& key) = 0;
 
 private:
-    friend class LuaObject;
     const cLuaState* const file;
     cLuaFieldListener* const outer;
 };

@@ -66,7 +66,7 @@ bool LoadActionList(ActionList& actions, const LuaObject& list, const LevelResou
     if (mode == ListMode::Replace)
         actions.clear();
 
-    const cLoadComplaints::cEntry entry(list, "");
+    const cLoadComplaints::cEntry place(list, ""); // A list that holds one action's keys has a place of its own.
     const bool isNamed = NoteMisshapenList(list);
     bool loadedAll = true;
     for (const LuaObject& entry : list.Values())

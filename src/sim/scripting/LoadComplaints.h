@@ -45,8 +45,8 @@ public:
     const std::string& Place() const { return place; }
 
     /// Notes that the field of one of the script's tables holds what its loader cannot use, in a designer's words:
-    /// "'Region' must be a region { ... }, found the number 5". A later note on the same field replaces it. False when
-    /// no script's fields are being heard.
+    /// "'Region' must be a region { ... }, found the number 5". A later note on the same field replaces it. False, with
+    /// nothing noted, for a table of no script whose fields are being heard.
     static bool NoteMistake(const LuaObject& table, const std::string& key, std::string mistake);
     /// The same for a field that is not `expected`, which says what it must be ("a list of actions { ... }").
     static bool NoteMisread(const LuaObject& table, const std::string& key, std::string_view expected);
