@@ -7,27 +7,11 @@
 namespace
 {
 
-constexpr const char* kLevelSource = "levels/alley.level.lua";
-
-/// A designer's mistake in the doc's level: `line` of the doc's source replaced by `edit` (empty: removed), or
-/// with `edit` added after it when `added` is set.
-struct sMistake
-{
-    const char* what;
-    const char* line;
-    const char* edit;
-    bool added;
-    /// The reason, as the compiler or the game's loader gives it.
-    const char* reason;
-    /// The line that the error names: 0 for the edited one, 1 for the one after it, -1 for none.
-    int reportedAt = 0;
-};
-
 constexpr const char* kExit = "place.exit{";
 constexpr const char* kCheckpoint = "checkpoint{ initial = true";
 constexpr const char* kFloor = "solid{ rect = { 0, 0, WIDTH, FLOOR } }";
 
-const sMistake kMistakes[] = {
+const sLevelMistake kMistakes[] = {
     {"a } dropped", kFloor, "solid{ rect = { 0, 0, WIDTH, FLOOR }", false, "'}' expected (to close '{' at line", 1},
     {"a misspelt action", kExit, "actions{ { Type = \"spawnobjectve\", name = \"escape\" } }", true,
      "Unknown action type: spawnobjectve"},
@@ -128,27 +112,15 @@ const sMistake kMistakes[] = {
      "camera_zone: 'area' (argument 2) must be an area { x, y, width, height }"},
 };
 
-std::string WithMistake(std::string source, const sMistake& mistake)
-{
-    const std::size_t start = source.find(mistake.line);
-    const std::size_t end = source.find('\n', start);
-    if (mistake.added)
-        return source.insert(end + 1, std::string(mistake.edit) + "\n");
-    return source.replace(start, end - start, mistake.edit);
-}
-
 TEST(LevelBuild, EachMistakeStopsTheBuildAtTheDesignersLineAndTheDocsLevelBuilds)
 {
     const std::string level = FirstLevelOfTheDoc();
     EXPECT_EQ(LevelBuild(level).Errors(), std::vector<std::string>());
 
-    for (const sMistake& mistake : kMistakes)
+    for (const sLevelMistake& mistake : kMistakes)
     {
         SCOPED_TRACE(mistake.what);
-        const int edited = LineOf(level, mistake.line) + (mistake.added ? 1 : 0);
-        const std::string place = mistake.reportedAt < 0
-                                      ? std::string(kLevelSource)
-                                      : kLevelSource + (":" + std::to_string(edited + mistake.reportedAt));
+        const std::string place = PlaceOf(level, mistake);
         const std::vector<std::string> errors = LevelBuild(WithMistake(level, mistake)).Errors();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_TRUE(errors[0].starts_with(place + ": ")) << errors[0];

@@ -43,6 +43,23 @@ int LineOf(const std::string& source, std::string_view text)
     return 1 + static_cast<int>(std::count(source.begin(), source.begin() + std::ptrdiff_t(at), '\n'));
 }
 
+std::string WithMistake(std::string source, const sLevelMistake& mistake)
+{
+    const std::size_t start = source.find(mistake.line);
+    const std::size_t end = source.find('\n', start);
+    if (mistake.added)
+        return source.insert(end + 1, std::string(mistake.edit) + "\n");
+    return source.replace(start, end - start, mistake.edit);
+}
+
+std::string PlaceOf(const std::string& source, const sLevelMistake& mistake)
+{
+    constexpr const char* kLevelSource = "levels/alley.level.lua";
+    const int edited = LineOf(source, mistake.line) + (mistake.added ? 1 : 0);
+    return mistake.reportedAt < 0 ? std::string(kLevelSource)
+                                  : kLevelSource + (":" + std::to_string(edited + mistake.reportedAt));
+}
+
 LevelBuild::~LevelBuild()
 {
     std::error_code ignored;
