@@ -1,5 +1,6 @@
 #include "support/sim/LevelBuild.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -96,19 +97,28 @@ std::string Filled(const std::string& text)
     return Replaced(Replaced(Replaced(text, "REGION_OK", regionOk), "REGION", kRegion), "SET_A", kSetA);
 }
 
-// Each of these built without a word, and the game played on with a dead trigger, no cinematic or no effect.
+// Each of these built without a word, and the game played on with a dead trigger, no cinematic or no effect. Each
+// row is a level of its own, and one build makes them all.
 TEST(LevelFields, AFieldOfTheWrongShapeOrANameThatNoFileGivesStopsTheBuildAtItsLineInOneLine)
 {
     const std::string level = FirstLevelOfTheDoc();
-    for (const sLevelMistake& field : kWrongFields)
+    const LevelBuild build(level);
+    std::vector<std::string> expected;
+    for (std::size_t row = 0; row < std::size(kWrongFields); ++row)
     {
-        SCOPED_TRACE(field.what);
+        const sLevelMistake& field = kWrongFields[row];
         const std::string edit = Filled(field.edit);
         sLevelMistake filled = field;
         filled.edit = edit.c_str();
-        EXPECT_EQ(LevelBuild(WithMistake(level, filled)).Errors(),
-                  std::vector<std::string>{PlaceOf(level, field) + ": " + Filled(field.reason)});
+        const std::string source = "levels/row" + std::to_string(row) + ".level.lua";
+        build.Write(source, WithMistake(level, filled));
+        expected.push_back(Replaced(PlaceOf(level, field), "levels/alley.level.lua", source) + ": " +
+                           Filled(field.reason));
     }
+    std::vector<std::string> errors = build.Errors();
+    std::ranges::sort(errors);
+    std::ranges::sort(expected);
+    EXPECT_EQ(errors, expected);
 }
 
 // A field that its action reads as either of two kinds, such as a camera's id, is no mistake.
