@@ -87,7 +87,7 @@ TEST(CountingHouse, DoormanSeesTheScaffoldClimbedUnderTheLamp)
     EXPECT_GT(run.Count("onnewtarget"_hash), 0);
 }
 
-TEST(CountingHouse, OneShotInTheHallGoesBackToTheRoofWithTheLampStillOut)
+TEST(CountingHouse, OneShotInTheHallGoesBackToTheVentWithTheLampStillOutAndIsWonFromThere)
 {
     CountingHouseRun run(TestGame::Graphics::Off);
     run.route.ClimbTheScaffoldUnlit();
@@ -95,8 +95,25 @@ TEST(CountingHouse, OneShotInTheHallGoesBackToTheRoofWithTheLampStillOut)
     Pilot& pilot = run.pilot;
     pilot.WalkTo(4200).Until([&] { return pilot.Player().IsDead(); }, 1800);
     pilot.Until([&] { return !pilot.Player().IsDead(); }, LocalGame::kTicksBeforeRestore + 60).Wait(30);
-    EXPECT_NEAR(pilot.Position().x, 3060.0f, 100.0f) << "back at the roof's checkpoint";
+    EXPECT_NEAR(pilot.Position().x, 3440.0f, 100.0f) << "back at the vent's checkpoint, short of the hall";
     EXPECT_EQ(StateNameOf(run.game.Item("quay_lamp")), "broken");
+
+    run.route.SlipPastTheClerk();
+    run.route.LeaveWithTheLedger();
+    EXPECT_EQ(run.game.Game().GetEndCode(), kCampaignOver);
+}
+
+TEST(CountingHouse, IsWonUnseenByAFirstTimePlayerOneOrTwoSecondsLateAtEachMove)
+{
+    for (const int late : {60, 120})
+    {
+        SCOPED_TRACE(testing::Message() << late << " ticks late");
+        CountingHouseRun run(TestGame::Graphics::Off);
+        run.route.PlayAsANewcomer(late);
+        EXPECT_EQ(run.game.Game().GetEndCode(), kCampaignOver);
+        EXPECT_EQ(run.Count("onnewtarget"_hash), 0) << "nobody saw him";
+        EXPECT_EQ(run.game.Errors(), Texts());
+    }
 }
 
 TEST(CountingHouse, StrikingTheClerkDownLosesTheSealButNotTheLevel)
