@@ -21,6 +21,7 @@
 #include "sim/game/RadialPositions.h"
 #include "sim/output/GameEvents.h"
 #include "sim/scripting/Objective.h"
+#include "sim/scripting/SoundNames.h"
 #include "sound/FenkSound.h"
 #include "ui/movie/CinematicMovies.h"
 #include "util/FileSystem.h"
@@ -104,7 +105,11 @@ cApp::cApp(const cCommandLine& commandLine)
         commandLineLevel = Util::ToLowerCopy(*level);
     }
     if (!StartupOptions().noSound)
+    {
         Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
+        Sim::SetSoundNameLookup(
+            [](Sim::SoundKind kind, const std::string& name) { return FenkSound::Instance().Gives(kind, name); });
+    }
     Presentation::SetMovieWidgetReader(ReadCinematicMovieWidget);
     Sim::SetRadialPositionLookup([](cHashedString unlock) {
         return UnlocksManager::Exists() ? UnlocksManager::Instance().FindRadialPosition(unlock) : cHashedString();
@@ -123,6 +128,7 @@ cApp::~cApp()
     // While the level that the in-game screen listens to is still there: the members after the host go first.
     ui.DestroyScreens();
     Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr);
+    Sim::SetSoundNameLookup({});
     Presentation::SetMovieWidgetReader(nullptr);
     Sim::SetRadialPositionLookup({});
 }

@@ -135,6 +135,14 @@ bool FenkSound::LoadGroup(const std::string& name)
     return true;
 }
 
+bool FenkSound::Gives(Sim::SoundKind kind, const std::string& name) const
+{
+    const Lock lock(mutex);
+    if (projects.empty() || name.starts_with(kDownloadableProject))
+        return true;
+    return kind == Sim::SoundKind::Cue ? system->HasCue(name) : system->GetEventCategory(name) != nullptr;
+}
+
 void FenkSound::UnloadGroup(const std::string& name)
 {
     const Lock lock(mutex);

@@ -8,8 +8,10 @@
 #include "support/game/GameLoaders.h"
 #include "support/sim/LevelBuild.h"
 #include "util/FileSystem.h"
+#include "util/LogSystem.h"
 #include "util/ResourceReference.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -37,21 +39,38 @@ struct sGameAtLoad
             !Util::MountFS("/", data.string()))
             throw std::runtime_error("cannot mount " + data.string());
         Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
+        sound.LoadProject("tovak.fev", 0);
+        Sim::SetSoundNameLookup(
+            [this](Sim::SoundKind kind, const std::string& name) { return sound.Gives(kind, name); });
     }
 
-    ~sGameAtLoad() { Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr); }
+    ~sGameAtLoad()
+    {
+        Sim::SetSoundNameLookup({});
+        Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr);
+    }
 
     /// The errors that the load logged; none when the level loaded.
-    Strings Load() const
+    Strings Load()
     {
         sLevelStartParams params;
         params.levelName = "alley";
         params.player.Set("Tester", "player", 0);
         LevelLoadJob job(params);
+        const db::ThreadLines log(logged, db::LogLevel::Information);
         return job.Run() == JobResult::Ok ? Strings{}
                : job.GetErrors().empty()  ? Strings{"(no reason)"}
                                           : job.GetErrors();
     }
+
+    /// The lines that the log holds with the text.
+    std::ptrdiff_t Logged(std::string_view text) const
+    {
+        return std::ranges::count_if(logged,
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    Strings logged;
 
     struct sFileSystem
     {
@@ -86,7 +105,7 @@ const sLevelRead kReads[] = {
     {"a PEG effect that is missing", R"(actions{ { Type = "pegeffectaction", filename = "nosuch" } })", nullptr,
      nullptr, "couldn't open file 'peg/nosuch'"},
     {"an item type that is missing", R"(item{ type = "crat", at = { 800, 500 } })", nullptr, nullptr,
-     "Failed to load attributes 'crat'"},
+     "spawngameobject: 'name' must be the name of an item type, found \"crat\", which no file gives"},
     // An item type of the level's own, and what it loads.
     {"an item type whose state graph is missing", R"(item{ type = "rattle", at = { 800, 500 } })",
      "attributes/rattle.lua", "stategraph = { statefile = \"nosuch\" }\n", "cannot open 'stategraphs/nosuch.lua'"},
@@ -98,7 +117,8 @@ const sLevelRead kReads[] = {
     {"an effect that is missing", R"(actions{ { Type = "spawnFX", fx = "nosuch" } })", nullptr, nullptr,
      "spawnFX: 'fx' must be the name of an effect, found \"nosuch\", which no file gives", 0, false},
     {"a sound that is missing", R"(actions{ { Type = "playmusic", action = "playambient", music = "nosuch" } })",
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, "playmusic: 'music' must be the name of a sound, found \"nosuch\", which no file gives", 0,
+     false},
     {"a cinematic that is missing", R"(actions{ { Type = "playcinematic", Name = "nosuch" } })", nullptr, nullptr,
      "playcinematic: 'Name' must be the name of a cinematic, found \"nosuch\", which no file gives", 0, false},
     {"cameras that are missing", "", nullptr, nullptr, nullptr},
@@ -120,7 +140,8 @@ TEST(LevelReads, TheBuildRefusesWhatTheGameRefusesOrLeavesOut)
         if (read.file)
             build.Write(read.file, read.text);
         const Strings built = build.Errors();
-        const Strings played = sGameAtLoad(build.DataFolder()).Load();
+        sGameAtLoad game(build.DataFolder());
+        const Strings played = game.Load();
         if (!read.refusal)
         {
             EXPECT_EQ(built, Strings{});
@@ -134,7 +155,12 @@ TEST(LevelReads, TheBuildRefusesWhatTheGameRefusesOrLeavesOut)
         if (read.gameRefuses)
             EXPECT_NE(Lines(played).find(place + read.refusal), std::string::npos) << Lines(played);
         else
+        {
             EXPECT_EQ(played, Strings{});
+            // A field that the level's script holds is named once in the log as the game plays on.
+            if (*read.action)
+                EXPECT_EQ(game.Logged(place + read.refusal), 1) << Lines(game.logged);
+        }
     }
 }
 

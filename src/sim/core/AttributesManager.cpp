@@ -16,6 +16,11 @@ namespace
 
 constexpr const char* kCostumesFile = "costumes.lua";
 
+std::string PathOf(const std::string& name)
+{
+    return Util::MakePath("attributes", name, "lua");
+}
+
 ItemType ReadItemType(cHashedString name)
 {
     if (name == "player"_hash)
@@ -107,10 +112,15 @@ const sCostume* cAttributesManager::FindCostumeByUnlock(cHashedString unlock) co
     return unlock && costume != costumes.end() ? &*costume : nullptr;
 }
 
+bool cAttributesManager::IsGiven(const std::string& name)
+{
+    return !name.empty() && Util::FileExists(PathOf(name));
+}
+
 std::unique_ptr<sGameItemAttributes> cAttributesManager::LoadResource(const std::string& name, std::string& path,
                                                                       EmptyLoadContext&)
 {
-    path = Util::MakePath("attributes", name, "lua");
+    path = PathOf(name);
     LuaObject lua;
     if (!lua.LoadFile(path))
         return nullptr;

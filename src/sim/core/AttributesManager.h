@@ -20,6 +20,8 @@ public:
     ~cAttributesManager() override;
 
     const char* GetTypeName() const override { return "Attributes"; }
+    /// Whether some file gives the type, loadable or not.
+    static bool IsGiven(const std::string& name);
 
     /// Adds the entries of the table "costumes", each tagged with `tags`.
     void ReadCostumes(const LuaObject& lua, const cTagSet& tags);

@@ -43,9 +43,7 @@ bool ActionKeys::Read(const char* key, cResourceHandle& resource, ResourceKind k
 
 void ActionKeys::NoteNoFileGives(const char* key, std::string_view kind, const std::string& name) const
 {
-    const std::string found = name.empty() ? "nothing" : "\"" + name + "\", which no file gives";
-    cLoadComplaints::NoteMistake(
-        lua, key, "'" + std::string(key) + "' must be the name of " + std::string(kind) + ", found " + found);
+    cLoadComplaints::NoteNoFileGives(lua, key, kind, name);
 }
 
 bool ActionKeys::Fail()

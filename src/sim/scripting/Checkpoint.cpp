@@ -9,6 +9,7 @@
 #include "sim/output/GameEvents.h"
 #include "sim/scripting/ActionList.h"
 #include "sim/scripting/LoadComplaints.h"
+#include "sim/scripting/SoundNames.h"
 #include "sim/scripting/TriggerManager.h"
 #include "sim/scripting/triggers/PlaceTriggers.h"
 #include "util/Log.h"
@@ -66,6 +67,8 @@ bool Checkpoint::LoadLua(const LuaObject& table, const LevelResourceContext& con
         startState = state;
     table.Get("AmbientMusic", ambientMusic);
     table.Get("ActiveMusic", activeMusic);
+    NoteUnknownSound(table, "AmbientMusic", ambientMusic, SoundKind::Event);
+    NoteUnknownSound(table, "ActiveMusic", activeMusic, SoundKind::Cue);
     table.Get("MusicIntensity", musicIntensity);
     table.Get("FaceRight", faceRight);
     table.Get("RefillAmmo", refillAmmo);

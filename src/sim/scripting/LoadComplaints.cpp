@@ -42,6 +42,12 @@ std::string Misread(const std::string& key, const LuaObject& value, std::string_
     return "'" + key + "' must be " + std::string(expected) + ", found " + Describe(value);
 }
 
+std::string NoFileGives(const std::string& key, std::string_view kind, const std::string& name)
+{
+    const std::string found = name.empty() ? "nothing" : "\"" + name + "\", which no file gives";
+    return "'" + key + "' must be the name of " + std::string(kind) + ", found " + found;
+}
+
 } // namespace
 
 /// Hears the fields of the script's tables on the gathering's behalf.
@@ -125,6 +131,22 @@ bool cLoadComplaints::NoteMistake(const LuaObject& table, const std::string& key
 bool cLoadComplaints::NoteMisread(const LuaObject& table, const std::string& key, std::string_view expected)
 {
     return NoteMistake(table, key, Misread(key, table[key], expected));
+}
+
+bool cLoadComplaints::NoteNoFileGives(const LuaObject& table, const std::string& key, std::string_view kind,
+                                      const std::string& name)
+{
+    return NoteMistake(table, key, NoFileGives(key, kind, name));
+}
+
+void cLoadComplaints::Restate(const LuaObject& table, const std::string& key, std::string_view kind,
+                              const std::string& name)
+{
+    if (!gathering || !gathering->listener || !gathering->listener->Hears(table))
+        return;
+    const std::vector<sEntry>& around = gathering->entries;
+    const std::string label = around.empty() || around.back().label.empty() ? "" : around.back().label + ": ";
+    gathering->lines.assign(1, label + NoFileGives(key, kind, name));
 }
 
 void cLoadComplaints::Note(const LuaObject& table, const std::string& key, std::string text, bool isMisread)

@@ -50,6 +50,13 @@ public:
     static bool NoteMistake(const LuaObject& table, const std::string& key, std::string mistake);
     /// The same for a field that is not `expected`, which says what it must be ("a list of actions { ... }").
     static bool NoteMisread(const LuaObject& table, const std::string& key, std::string_view expected);
+    /// The same for a text that must name a file of `kind` ("a cinematic") but names none.
+    static bool NoteNoFileGives(const LuaObject& table, const std::string& key, std::string_view kind,
+                                const std::string& name);
+
+    /// Says why a table does not load in a designer's words, as NoteNoFileGives() does, in place of what the loaders
+    /// have logged for it, such as a file that cannot be opened. They are still logged.
+    static void Restate(const LuaObject& table, const std::string& key, std::string_view kind, const std::string& name);
 
     /// While it lives, mistakes in the fields of a table, such as an action, are named after its label
     /// ("spawnregiontrigger") at its source line, or at the place of the entry around it when it has none. A table

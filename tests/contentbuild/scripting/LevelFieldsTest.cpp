@@ -59,9 +59,24 @@ const sLevelMistake kWrongFields[] = {
      "playcinematic: 'Name' must be the name of a cinematic, found nothing"},
     {"effect", kExit, "actions{ { Type = \"spawnFX\", fx = \"no_such_effect\" } }", true,
      "spawnFX: 'fx' must be the name of an effect, found \"no_such_effect\", which no file gives"},
+    {"sound", kExit, "actions{ { Type = \"playsound\", action = \"playsound\", sound = \"props/no_such_sound\" } }",
+     true, "playsound: 'sound' must be the name of a sound, found \"props/no_such_sound\", which no file gives"},
+    {"sound: a line of a conversation", kExit,
+     "actions{ { Type = \"playconversation\",\n"
+     "           lines = { { tag = \"guard\", line = \"guard/calm\" }, { tag = \"guard\", line = \"guard/calmm\" } } } "
+     "}",
+     true, "playconversation: 'line' must be the name of a sound, found \"guard/calmm\", which no file gives"},
+    {"sound: a region's", kExit,
+     "actions{ { Type = \"spawnsoundregion\", region = REGION_OK, sound = \"ambience/wind\", endsound = \"wind_end\" } "
+     "}",
+     true, "spawnsoundregion: 'endsound' must be the name of a sound, found \"wind_end\", which no file gives"},
+    {"music cue", kExit, "actions{ { Type = \"playmusic\", action = \"playactive\", music = \"no_such_cue\" } }", true,
+     "playmusic: 'music' must be the name of a music cue, found \"no_such_cue\", which no file gives"},
+    {"music cue: a checkpoint's", kExit,
+     "checkpoint{ Name = \"roof\", Region = REGION_OK, SpawnLocation = { 1500, FLOOR }, ActiveMusic = \"alarmm\" }",
+     true, "checkpoint: 'ActiveMusic' must be the name of a music cue, found \"alarmm\", which no file gives"},
     {"item", kExit, "item{ type = \"no_such_item\", at = { 800, FLOOR } }", true,
-     "LuaObject -- cannot open 'attributes/no_such_item.lua'; Failed to load resource 'no_such_item' "
-     "[attributes/no_such_item.lua]; SpawnGameObjectAction -- Failed to load attributes 'no_such_item'"},
+     "spawngameobject: 'name' must be the name of an item type, found \"no_such_item\", which no file gives"},
     {"level: a part of it", kExit, "dofile(\"levels/alley/no_such_part.lua\")", true,
      "cannot read 'levels/alley/no_such_part.lua'"},
     {"list of actions: a number", kExit,
@@ -121,12 +136,20 @@ TEST(LevelFields, AFieldOfTheWrongShapeOrANameThatNoFileGivesStopsTheBuildAtItsL
     EXPECT_EQ(errors, expected);
 }
 
-// A field that its action reads as either of two kinds, such as a camera's id, is no mistake.
-TEST(LevelFields, AFieldOfEitherOfItsKindsBuilds)
+// A field that its action reads as either of two kinds, such as a camera's id, is no mistake; nor is a sound's name
+// that takes the speaker's voice or alert level as it plays, one of a package's project, or one that ignores case.
+TEST(LevelFields, AFieldOfEitherOfItsKindsOrASoundNamedAsItPlaysBuilds)
 {
-    const sLevelMistake none = {"no mistake", kExit,
-                                "actions{ { Type = \"PopCamera\", id = \"roofs\" }, { Type = \"PopCamera\", id = 3 } }",
-                                true, ""};
+    const sLevelMistake none = {
+        "no mistake", kExit,
+        "actions{ { Type = \"PopCamera\", id = \"roofs\" }, { Type = \"PopCamera\", id = 3 },\n"
+        "         { Type = \"playsound\", action = \"playspeech\", sound = \"vo/<voice>/Alert\" },\n"
+        "         { Type = \"playsound\", action = \"playsound\", sound = \"guard/Alert\", usealertlevel = true },\n"
+        "         { Type = \"playsound\", action = \"playsound\", sound = \"tovak_DLC/props/bell\" },\n"
+        "         { Type = \"playsound\", action = \"pushmix\", sound = \"pause\" },\n"
+        "         { Type = \"playsound\", action = \"playsound\", sound = \"Props/Pickup\" },\n"
+        "         { Type = \"playmusic\", action = \"playambient\", music = \"tovak/Ambience/Amb_shop\" } }",
+        true, ""};
     EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
 }
 

@@ -12,6 +12,9 @@
 #include "sim/core/LevelFile.h"
 #include "sim/game/SimManagers.h"
 #include "sim/output/CinematicPreload.h"
+#include "sim/scripting/SoundNames.h"
+#include "sound/FenkSound.h"
+#include "sound/SoundFolder.h"
 #include "util/FileSystem.h"
 #include "util/LuaObject.h"
 #include "util/Path.h"
@@ -25,10 +28,12 @@ namespace
 {
 
 constexpr std::string_view kLevelSuffix = ".level.lua";
+constexpr std::string_view kSoundProjectExtension = "fev";
 
 /// The game's file system over the folders, and the managers that its levels and item types load through, with the
-/// effects that they name. Sounds are not loaded: the game plays a level whose sounds are missing, in silence. Of a
-/// cinematic, only its file is looked for: the build wrote it, and reading it needs the game's movies.
+/// effects that they name. Of the sounds, only the projects are read, to know their names: the game plays a level
+/// whose sounds are missing, in silence. Of a cinematic, only its file is looked for: the build wrote it, and reading
+/// it needs the game's movies.
 class cGameLoaders
 {
 public:
@@ -61,14 +66,24 @@ private:
         Animation::cAnimationManager animations;
         cGameEffectServices effects;
         Sim::cSimManagers simulation;
+        FenkSound sound{Audio::Output::Null};
         sManagers()
         {
             Animation::cAnimationMetaManager::Instance().RefreshFileList();
             Sim::SetCinematicLoader([](const std::string& name) {
                 return Util::FileExists(std::string(Presentation::kCinematicsFolder) + name);
             });
+            // Every project that the game or a package may load.
+            for (const std::string& project : Util::ListFiles(kSoundFolder, kSoundProjectExtension))
+                sound.LoadProject(project, 0);
+            Sim::SetSoundNameLookup(
+                [this](Sim::SoundKind kind, const std::string& name) { return sound.Gives(kind, name); });
         }
-        ~sManagers() { Sim::SetCinematicLoader({}); }
+        ~sManagers()
+        {
+            Sim::SetSoundNameLookup({});
+            Sim::SetCinematicLoader({});
+        }
         sManagers(const sManagers&) = delete;
         sManagers& operator=(const sManagers&) = delete;
     };
@@ -104,11 +119,14 @@ std::string RefusalOf(const std::string& name)
     // As the game's load of each level does, so that every level that names a broken item type says why.
     Sim::cAttributesManager::Instance().ForgetFailures();
     Sim::LevelData level(name);
+    std::string refusal;
+    const bool isLoaded = level.Load(refusal);
+    // The mistakes met before an entry that does not load are named too, each on its line.
     std::string failure;
-    if (!level.Load(failure))
-        return failure;
-    for (const std::string& mistake : level.scriptMistakes)
-        failure.append(failure.empty() ? "" : "\n").append(mistake);
+    for (const std::string& line : level.scriptMistakes)
+        failure.append(failure.empty() ? "" : "\n").append(line);
+    if (!isLoaded)
+        failure.append(failure.empty() ? "" : "\n").append(refusal);
     if (!failure.empty())
         return failure;
     if (!level.playerSpawnFault.empty())

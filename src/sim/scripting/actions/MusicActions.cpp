@@ -2,6 +2,7 @@
 
 #include "sim/audio/SoundManager.h"
 #include "sim/core/ResourceHandle.h"
+#include "sim/scripting/SoundNames.h"
 #include "sim/scripting/actions/ActionKit.h"
 #include "util/Log.h"
 
@@ -46,6 +47,10 @@ struct PlayMusicAction final : SoundAction
         keys.Read("paramvalue", value);
         if (command == MusicCommand::PlayAmbient)
             data = Preload(name);
+        if (command == MusicCommand::Play)
+            NoteUnknownSound(keys.lua, "music", name, SoundKind::Cue);
+        else if (command == MusicCommand::SetAmbient || command == MusicCommand::PlayAmbient)
+            NoteUnknownSound(keys.lua, "music", name, SoundKind::Event);
     }
 
     void DoTo(SoundManager& sounds, const Context&) const override
@@ -100,6 +105,8 @@ struct SpawnAmbientRegionAction final : SoundAction
     {
         region.Load(keys.lua);
         data = Preload(region.sound);
+        if (region.setSound)
+            NoteUnknownSound(keys.lua, "sound", region.sound, SoundKind::Event);
     }
 
     void DoTo(SoundManager& sounds, const Context&) const override { sounds.AddAmbientRegion(region); }
@@ -116,6 +123,8 @@ struct SpawnSoundRegionAction final : SoundAction
         region.Load(keys.lua);
         loopData = Preload(region.sound);
         endData = Preload(region.endSound);
+        NoteUnknownSound(keys.lua, "sound", region.sound, SoundKind::Event);
+        NoteUnknownSound(keys.lua, "endsound", region.endSound, SoundKind::Event);
     }
 
     void DoTo(SoundManager& sounds, const Context&) const override { sounds.AddSoundRegion(region); }

@@ -2,6 +2,7 @@
 #include "sim/audio/SoundManager.h"
 #include "sim/core/GameItemRegistry.h"
 #include "sim/output/CaptionList.h"
+#include "sim/scripting/SoundNames.h"
 #include "sim/scripting/actions/ActionKit.h"
 
 #include <string>
@@ -13,10 +14,11 @@ namespace Sim
 namespace
 {
 
+constexpr std::string_view kVoiceMark = "<voice>";
+
 /// "vo/<voice>/Alert" becomes "vo/Guard1/Agitated/Alert_AGT".
 std::string ResolveName(const std::string& name, const cGameItem& speaker, bool useVoice, bool useAlertLevel)
 {
-    constexpr std::string_view kVoiceMark = "<voice>";
     constexpr std::pair<const char*, const char*> kMoods[] = {
         {"/Normal", "_NRM"}, {"/Suspicious", "_SUS"}, {"/Agitated", "_AGT"}, {"/Terrorized", "_TER"}};
 
@@ -72,6 +74,16 @@ struct cSpawnSoundAction final : SoundAction
         request.itemId = 0; // Without a subject. `kNoItem` would stand for every item.
         request.hasSymbol = bool(bone);
         request.captions = &captions;
+        if (IsPlayedAsWritten())
+            NoteUnknownSound(keys.lua, "sound", request.name, SoundKind::Event);
+    }
+
+    /// A name that takes the speaker's voice or alert level is known only as it plays.
+    bool IsPlayedAsWritten() const
+    {
+        using enum SoundCommand;
+        const bool isPlayed = Is(PlaySound) || Is(PlaySpeech) || Is(PlayMusic) || Is(StartLooping) || Is(StopLooping);
+        return isPlayed && !useAlertLevel && request.name.find(kVoiceMark) == std::string::npos;
     }
 
     void DoTo(SoundManager& sounds, const Context& context) const override
@@ -161,6 +173,7 @@ struct SpawnConversationAction final : SoundAction
             table.Get("tag", line.speakerTag);
             table.Get("delay", line.delay);
             table.Get("line", line.name);
+            NoteUnknownSound(table, "line", line.name, SoundKind::Event);
             ReadCaptionList(line.captions, "caption", table);
         }
     }
@@ -190,6 +203,7 @@ struct PlayNarrationAction final : SoundAction
     {
         keys.Read("usenarrator", useNarrator);
         keys.Read("eventname", name);
+        NoteUnknownSound(keys.lua, "eventname", name, SoundKind::Event);
         keys.Read("mixname", mix);
         ReadCaptionList(captions, "caption", keys.lua);
     }

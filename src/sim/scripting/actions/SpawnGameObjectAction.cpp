@@ -4,6 +4,7 @@
 #include "sim/ai/spawning/SpawnerAttributes.h"
 #include "sim/ai/spawning/SpawnerComponent.h"
 #include "sim/combat/CombatComponent.h"
+#include "sim/core/AttributesManager.h"
 #include "sim/core/Context.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemAttributes.h"
@@ -16,6 +17,7 @@
 #include "sim/physics/PhysicsComponent.h"
 #include "sim/scripting/ActionKeys.h"
 #include "sim/scripting/ActionList.h"
+#include "sim/scripting/LoadComplaints.h"
 #include "sim/scripting/SimActionFactory.h"
 #include "sim/scripting/TriggerManager.h"
 #include "sim/scripting/triggers/ItemTriggers.h"
@@ -91,8 +93,12 @@ void SpawnGameObjectAction::Load(ActionKeys& keys)
     keys.Read("SpawnActions", spawnActions);
     keys.Read("DeathActions", deathActions);
     keys.Read("UsedActions", usedActions);
-    if (!useSpawnerDude && (name.empty() || !type.Set(ResourceKind::Attributes, name)))
-        keys.Fail("SpawnGameObjectAction -- Failed to load attributes '%s'", name.c_str());
+    if (useSpawnerDude || (!name.empty() && type.Set(ResourceKind::Attributes, name)))
+        return;
+    keys.Fail("SpawnGameObjectAction -- Failed to load attributes '%s'", name.c_str());
+    // A type whose file is there but broken keeps the loaders' reasons, which say what breaks it.
+    if (!cAttributesManager::IsGiven(name))
+        cLoadComplaints::Restate(keys.lua, "name", "an item type", name);
 }
 
 void SpawnGameObjectAction::LoadPlacement(ActionKeys& keys)
