@@ -28,7 +28,7 @@ const sLevelMistake kMistakes[] = {
      "actions{ { Type = \"spawntrigger\", Condition = { type = \"constnat\", val = true } } }", true,
      "condition type 'constnat' is unknown here"},
     {"an unknown item type", kExit, "item{ type = \"crat\", at = { 800, FLOOR } }", true,
-     "SpawnGameObjectAction -- Failed to load attributes 'crat'"},
+     "spawngameobject: 'name' must be the name of an item type, found \"crat\", which no file gives"},
     {"a trigger that names no action", kExit,
      "actions{ { Type = \"spawnregiontrigger\", TriggerCount = 1, Region = { Type = 2, Position = { 900, FLOOR }, "
      "Size = { 100, 100 } }, EnterActions = { { Type = \"opendoor\" } } } }",

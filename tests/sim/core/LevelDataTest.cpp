@@ -97,8 +97,8 @@ TEST(LevelData, ABadFileIsNamedAndLeavesNothingLoaded)
 
         EXPECT_FALSE(files.Load());
         // For an item type, the resource manager repeats the name after the interpreter has given the reason, and the
-        // level's failure repeats both.
-        const int mentions = std::string_view(path).starts_with("attributes") ? 3 : 1;
+        // level's failure repeats both; of a missing one, it names the type instead, as a designer wrote it.
+        const int mentions = !std::string_view(path).starts_with("attributes") ? 1 : text ? 3 : 2;
         EXPECT_EQ(files.Log().Count(path), mentions) << files.Log().Text();
         EXPECT_EQ(Sim::cLevelDataManager::Instance().LoadedCount(), 0u);
         EXPECT_EQ(Sim::cAttributesManager::Instance().LoadedCount(), 0u);
