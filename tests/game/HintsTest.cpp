@@ -35,6 +35,13 @@ const std::vector<sLevelHints> kHints = {
          {"throw", {7300, 940}},
          {"grapple", {9900, 940}},
      }},
+    {"countinghouse",
+     {
+         {"lamp", {500, 500}},
+         {"ladder", {1440, 500}},
+         {"cable", {1520, 1012}},
+         {"clerk", {3620, 720}},
+     }},
 };
 
 bool Inside(const AABB& outer, const AABB& inner)
