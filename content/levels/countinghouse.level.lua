@@ -72,9 +72,9 @@ place.commentary_point{ commentary = "countinghouse_hall", at = { 3680, HOUSE },
 place.hiding_place{ at = { 3960, HOUSE } }
 script.hint("clerk", { 3960, HOUSE + 330 })
 place.lamp{ at = { 4260, CEILING - 24 } }
--- He stops a while at each end of his round, and longest at the far one, with his back to the curtain: the moment to
--- go on to the door.
-place.guard{ name = "clerk", at = { 4520, HOUSE }, facing = "left", patrol = { 4520, 3720 }, pauses = { 5, 7 } }
+-- He stops a while at each end of his round, and longest by the vent, with his back to the curtain: the moment to go
+-- on to the door.
+place.guard{ name = "clerk", at = { 4520, HOUSE }, facing = "left", patrol = { 4520, 3760 }, pauses = { 5, 7 } }
 
 block(4880, 4920, HOUSE + 160, CEILING)
 place.door{ at = { 4900, HOUSE } }

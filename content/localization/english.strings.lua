@@ -433,5 +433,5 @@ Strings = {
     hint_ladder = "|LU climbs the ladder.\nKeep it held to step off at the top.",
     hint_cable = "Jump up to the cable: it carries you over the doorman.\nHold |A to jump higher.",
     hint_clerk = "|B hides you behind the curtain. Once the clerk has gone by,\n"
-        .. "go on while his back is turned: he stops a while at the far end.",
+        .. "go on while his back is turned: he stops a while by the vent.",
 }

@@ -72,9 +72,10 @@ void CountingHouseRoute::PlayAsANewcomer(int late)
     // Under the cable.
     pilot.Wait(late).WalkTo(1700).Wait(late).Tap(Jump, kTappedJump).UntilState("zip"_hash);
     pilot.UntilOnGround();
-    // The hall, by its hint: out of the vent once the clerk walks away, behind the curtain until he has gone by, and on
-    // at his back.
-    pilot.Wait(late).WalkTo(3540).Until(ClerkHeads(true, 4300.0f), 1800).Wait(late);
+    // The hall, by its hint: from the vent he watches the clerk come to his stop by it and turn away, and follows him
+    // to the curtain; behind it until he has gone by, and on at his back.
+    pilot.Wait(late).WalkTo(3540).Until(ClerkHeads(false, 4000.0f), 1800).Until(ClerkHeads(true, 3900.0f), 1800);
+    pilot.Wait(late);
     pilot.WalkTo(kCurtain - kShortOfTheMiddle).Tap(Use);
     pilot.Until(ClerkHeads(false, 3880.0f), 1800).Wait(late);
     pilot.WalkTo(4850).Tap(Use).Wait(late);
