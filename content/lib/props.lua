@@ -26,13 +26,15 @@ for _, type in ipairs({ "lamp", "door", "hiding_place", "steam_jet", "exit" }) d
     end
 end
 
---- { at, facing = "left", patrol = { x, x, ... }, pause = seconds at each }. Without a patrol he keeps his post.
+--- { at, facing = "left", patrol = { x, x, ... }, pause = seconds at each, pauses = { seconds at each in turn } }.
+--- Without a patrol he keeps his post.
 function place.guard(t)
     need(t, "guard", "at")
-    check(t, "guard", { at = "position", patrol = "numbers", pause = "number" })
+    check(t, "guard", { at = "position", patrol = "numbers", pause = "number", pauses = "numbers" })
     local waypoints = {}
     for i, x in ipairs(t.patrol or {}) do
-        waypoints[i] = { position = { x, t.at[2] + 24 }, pausetime = t.pause or 2, placeonground = true }
+        local pause = t.pauses and t.pauses[i] or t.pause or 2
+        waypoints[i] = { position = { x, t.at[2] + 24 }, pausetime = pause, placeonground = true }
     end
     put("guard", raised(t.at, 24), { name = t.name, facing = t.facing, waypoints = waypoints, depth = -1 })
 end

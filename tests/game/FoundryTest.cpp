@@ -51,7 +51,7 @@ void PlayRashly(Playthrough& run)
     RunAtTheSentryAndDie(run);
 
     run.route.WaitToBeRestored();
-    EXPECT_NEAR(run.pilot.Position().x, 6720.0f, 100.0f) << "back at the workshop's checkpoint";
+    EXPECT_NEAR(run.pilot.Position().x, 7110.0f, 100.0f) << "back at the checkpoint by the inner door";
     EXPECT_FALSE(run.route.IsAlarmRaised());
     EXPECT_EQ(run.cues.back(), "calm");
 

@@ -7,11 +7,13 @@
 namespace
 {
 
-/// A hint, and where the player stands when he first needs it: on the floor, before the obstacle that it explains.
+/// A hint, and where the player is when he first needs it, before the obstacle that it explains: his position, which
+/// is 30 above his feet, and his state.
 struct sHintPlace
 {
     const char* hint;
-    Vect2 standAt;
+    Vect2 at;
+    cHashedString state{};
     bool facingRight = true;
 };
 
@@ -25,15 +27,17 @@ struct sLevelHints
 const std::vector<sLevelHints> kHints = {
     {"foundry",
      {
-         {"move", {420, 500}},
-         {"hide", {700, 500}},
-         {"climb", {2350, 500}},
-         {"swing", {4800, 940}},
-         {"climb_back", {5200, 500}},
-         {"steam", {6800, 940}},
-         {"takedown", {7130, 940}},
-         {"throw", {7300, 940}},
-         {"grapple", {9900, 940}},
+         {"move", {420, 530}},
+         {"hide", {700, 530}},
+         {"climb", {2350, 530}},
+         {"wire", {3120, 1270}},
+         {"hook", {4960, 970}},
+         {"climb_back", {5200, 530}},
+         {"steam", {6800, 970}},
+         {"ceiling", {7150, 970}},
+         {"takedown", {7150, 970}},
+         {"throw", {7600, 1310}, "ceiling"_hash},
+         {"grapple", {9480, 970}},
      }},
 };
 
@@ -51,9 +55,9 @@ TEST(Hints, EachIsOnScreenWholeWhereThePlayerFirstNeedsIt)
         HintView view(level.level);
         for (const sHintPlace& place : level.places)
         {
-            SCOPED_TRACE(testing::Message() << level.level << "'s hint \"" << place.hint << "\" from ("
-                                            << place.standAt.x << ", " << place.standAt.y << ")");
-            view.StandAt(place.standAt, place.facingRight);
+            SCOPED_TRACE(testing::Message() << level.level << "'s hint \"" << place.hint << "\" from (" << place.at.x
+                                            << ", " << place.at.y << ")");
+            view.PutPlayer(place.at, place.state, place.facingRight);
             const AABB cover = view.Cover(place.hint);
             view.Keep(std::string(level.level) + "-" + place.hint);
             ASSERT_FALSE(cover.IsEmpty()) << "not drawn";
