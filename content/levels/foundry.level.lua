@@ -64,8 +64,8 @@ place.scroll{ unlock = "scroll_ledger", at = { 2700, GATEHOUSE } }
 place.zip_line{ from = { 3180, TOWER + 260 }, to = { 4420, ROOFS + 180 } }
 script.hint("wire", { 3060, TOWER + 420 })
 -- A jump that falls short of the wire lands on a roof out of the yard's light, with a ladder back up to the tower.
-building(3300, 3560, TOWER - 260)
-place.ladder{ at = { 3330, TOWER - 260 }, height = 260 }
+building(3300, 3560, TOWER - 256)
+place.ladder{ at = { 3330, TOWER - 256 }, height = 256 }
 dusk.rod({ 3180, TOWER }, { 3180, TOWER + 275 })
 dusk.rod({ 4420, ROOFS }, { 4420, ROOFS + 195 })
 
@@ -122,7 +122,7 @@ place.guard{ name = "keeper", at = { 8560, ROOFS }, facing = "left", patrol = { 
 place.objective{ name = "seal", at = { 8850, ROOFS }, description = "#objective_seal" }
 script.hint("ceiling", { 7300, ROOFS + 270 })
 script.hint("takedown", { 7640, ROOFS + 385 })
-script.hint("throw", { 7960, ROOFS + 385 })
+script.hint("throw", { 7760, ROOFS + 200 })
 
 -- The cranes: a hoist, a cable and two perches up to the gate. Whoever falls climbs back by the ladder.
 place.ladder{ at = { 9340, STREET }, height = ROOFS - STREET }

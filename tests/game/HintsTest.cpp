@@ -36,7 +36,7 @@ const std::vector<sLevelHints> kHints = {
          {"steam", {6800, 970}},
          {"ceiling", {7150, 970}},
          {"takedown", {7150, 970}},
-         {"throw", {7600, 1310}, "ceiling"_hash},
+         {"throw", {7310, 1110}},
          {"grapple", {9480, 970}},
      }},
 };
