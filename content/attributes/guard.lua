@@ -2,6 +2,8 @@
 type = "ai"
 tags = { "character", "guard" }
 
+local DARK_SIGHT = 170 -- How far he sees in the dark: close by.
+
 soundgroups = { "guard" }
 
 stategraph = { statefile = "guard" }
@@ -26,16 +28,18 @@ fogofwar = { shadowduration = 2, shadowcolour = { 255, 255, 255, 110 } }
 ai = {
     bgraph = "guard",
 
-    -- The long cone finds only what is lit; the short one works in the dark.
-    proxrange = 56,
+    -- The long cone finds only what is lit; the short one works in the dark, and is the one drawn: what a player sees
+    -- of a guard's sight is how close he may come in the dark. Behind him, only one who walks into him is noticed, so
+    -- that a player may strike from right at his back.
+    proxrange = 30,
     visioncones = {
-        { offset = { 0, 96 }, range = 640, rotation = -0.15, angle = 0.7, oneways = "ignore", isrendered = true },
-        { offset = { 0, 96 }, range = 170, rotation = -0.3, angle = 1, oneways = "ignore", isrendered = true,
+        { offset = { 0, 96 }, range = 640, rotation = -0.15, angle = 0.7, oneways = "ignore" },
+        { offset = { 0, 96 }, range = DARK_SIGHT, rotation = -0.3, angle = 1, oneways = "ignore", isrendered = true,
           nightvision = true },
     },
-    -- Once he has seen someone, and for gathering his squad.
+    -- Once he has seen someone, and for gathering his squad: in the dark, no further than his short cone.
     lineofsightrange = 1000,
-    lineofsightrangeunlit = 360,
+    lineofsightrangeunlit = DARK_SIGHT,
 
     -- Added to the radius of each noise: he hears what its ring reaches, and little more.
     hearingrange = 20,

@@ -2,4 +2,5 @@
 dofile("lib/prop_types.lua").fixture("hiding_place")
 tags = "hidingspot"
 
-usable = { canbeused = true, usedistance = 80, usableeffectoffset = { 0, 150 } }
+-- Within the player's own reach: from where he stands against the curtain, or a step short of it.
+usable = { canbeused = true, usableeffectoffset = { 0, 150 } }

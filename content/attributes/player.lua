@@ -25,7 +25,7 @@ physics = { radius = 30, height = 70, heightsymbol = "head", groundfriction = 14
 playercontroller = { aircontrolspeed = 320 }
 
 combat = {
-    maxhealth = 100, healthregen = true, healthregenrate = 20, healthregendelay = 4, turnsonhit = false,
+    maxhealth = 100, healthregen = true, healthregenrate = 20, healthregendelay = 3, turnsonhit = false,
     consumeshot = true, aimtargetsymbol = "chest", aimbasepos = { 0, 24 },
 }
 
@@ -39,7 +39,7 @@ stealth = {
     shadowclr = { 255, 255, 255, 90 },
     groundkills = {
         {
-            name = "from_behind", tags = { "on_foot" }, maxdistance = 150, maxsegheight = 32,
+            name = "from_behind", tags = { "on_foot" }, maxdistance = 200, maxsegheight = 32,
             asattacker = is.no(is.set("stealthkillvictimfacingme")),
             asvictim = is.no(is.set("onwall")),
         },

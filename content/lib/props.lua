@@ -8,6 +8,7 @@ local need, check = caller.need, caller.check
 local BEHIND, IN_FRONT = -20, 20 -- Of the characters.
 local LADDER_SECTION, CABLE_LENGTH, VENT_HEIGHT = 64, 128, 64
 local HANDS, BODY = 62, 30 -- The height of the player's hands above his centre, and of that above his feet.
+local ZIP_OVERHANG = 48 -- More than his body's radius.
 
 local function put(type, at, keys)
     local declaration = { type = type, at = at, depth = BEHIND }
@@ -57,12 +58,14 @@ function place.ladder(t)
     for y = top, t.at[2] + 1, -LADDER_SECTION do put("ladder", { x, y - LADDER_SECTION / 2 }) end
 end
 
-local function cable(t, helper, tags)
+-- `overhang` runs the line that far on past its `from`, unseen, so that a jump straight up beside the pole takes it.
+local function cable(t, helper, tags, overhang)
     need(t, helper, "from", "to")
     check(t, helper, { from = "position", to = "position" })
     local dx, dy = t.to[1] - t.from[1], t.to[2] - t.from[2]
     local length = math.sqrt(dx * dx + dy * dy)
-    shimmy{ from = t.from, to = t.to, tags = tags }
+    local back = (overhang or 0) / length
+    shimmy{ from = { t.from[1] - dx * back, t.from[2] - dy * back }, to = t.to, tags = tags }
     for start = 0, length - 1, CABLE_LENGTH do
         local along = (math.min(start, length - CABLE_LENGTH) + CABLE_LENGTH / 2) / length
         put("cable", { t.from[1] + dx * along, t.from[2] + dy * along }, { rotation = math.atan2(dy, dx) })
@@ -76,9 +79,10 @@ function place.hand_line(t)
     cable(t, "hand_line")
 end
 
---- { from, to }: a line that carries him to its lower end.
+--- { from, to }: a line that carries him from its upper end, `from`, to its lower end. Any jump beside `from` takes it
+--- while `from` is at most 300 above the floor (the reach of a full jump).
 function place.zip_line(t)
-    cable(t, "zip_line", "zipline")
+    cable(t, "zip_line", "zipline", ZIP_OVERHANG)
 end
 
 --- { at }: he swings from it when he jumps towards it, and it is 45 degrees above him and within 440.

@@ -316,6 +316,11 @@ Strings = {
     button_use = "Use",
     button_strike = "Strike",
     button_throw = "Throw",
+    -- Why a strike does not land.
+    strike_faces_you = "He faces you: strike him from behind.",
+    strike_seen = "He has seen you: a strike takes only a guard who has not.",
+    strike_too_far = "Too far: a strike takes a guard from a step behind him.",
+    strike_turn = "He is behind you: turn to strike.",
     hint_pad = "Walk, jump and run",
     map_objectives = "Objectives",
     map_resume = "Resume",

@@ -6,7 +6,8 @@ local names = dofile("lib/names.lua")
 local to, on, at, whenever, always, pace = graph.to, graph.on, graph.at, graph.whenever, graph.always, act.pace
 
 local WALK_SPEED, RUN_SPEED, CLIMB_SPEED, SHUFFLE_SPEED = 150, 420, 160, 110
-local AIM_TIME, SHOT_DAMAGE, SHOUT_RANGE = 0.6, 35, 700
+-- Four shots kill, a second and a half apart: one who is seen has time to run back to the dark.
+local AIM_TIME, SHOT_DAMAGE, SHOUT_RANGE = 1.2, 25, 700
 
 -- A tag stays until the brain's next think, up to 8 ticks later. A state that answers it once must outlast that.
 local OUTLASTS_TAG = 0.2

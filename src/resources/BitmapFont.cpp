@@ -6,15 +6,38 @@
 #include "util/StringUtil.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
+#include <limits>
 #include <optional>
 #include <pugixml.hpp>
 #include <utility>
 
+/// Reads the numbers of a font's attributes, and keeps the first one that is out of its field's range, which refuses
+/// the file.
+class BitmapFont::cFieldReader
+{
+public:
+    /// `fallback` when the attribute is absent or does not begin with a number.
+    float Float(const pugi::xml_node& element, std::string_view name, float fallback = 0.0f);
+    /// None when the attribute is absent or does not begin with a number.
+    std::optional<long> Integer(const pugi::xml_node& element, std::string_view name, long lowest, long highest);
+    std::optional<std::uint16_t> Code(const pugi::xml_node& element, std::string_view name);
+
+    /// Empty while every value fitted.
+    std::string fault;
+
+private:
+    void Refuse(const pugi::xml_node& element, std::string_view name, const char* text, const std::string& range);
+};
+
 namespace
 {
+
+constexpr long kLargestCode = std::numeric_limits<std::uint16_t>::max();
+constexpr long kLeastAmount = std::numeric_limits<std::int32_t>::min();
+constexpr long kGreatestAmount = std::numeric_limits<std::int32_t>::max();
 
 // Names in the file match without regard to case; the ones given here are lower case.
 
@@ -42,45 +65,70 @@ const char* FindAttribute(const pugi::xml_node& element, std::string_view name)
     return nullptr;
 }
 
-float ReadFloat(const pugi::xml_node& element, std::string_view name, float fallback = 0.0f)
-{
-    const char* text = FindAttribute(element, name);
-    char* end = nullptr;
-    const float value = text ? std::strtof(text, &end) : 0.0f;
-    return end != text && std::isfinite(value) ? value : fallback;
-}
-
-std::optional<long> ReadInteger(const pugi::xml_node& element, std::string_view name)
-{
-    const char* text = FindAttribute(element, name);
-    char* end = nullptr;
-    const long value = text ? std::strtol(text, &end, 10) : 0;
-    return end != text ? std::optional(value) : std::nullopt;
-}
-
 std::pair<std::uint32_t, std::uint32_t> KeyOf(const BitmapFont::KerningPair& pair)
 {
     return {pair.first, pair.second};
 }
 
-/// A later entry replaces an earlier one of its key.
-template <class T>
-void InsertSorted(std::vector<T>& list, const T& entry, auto key)
+/// Sorts a list read in the file's order by its key, where a later entry replaces an earlier one of its key.
+template <class T, class Key>
+void SortKeepingTheLast(std::vector<T>& list, Key key)
 {
-    const auto place = std::ranges::lower_bound(list, std::invoke(key, entry), {}, key);
-    if (place != list.end() && std::invoke(key, *place) == std::invoke(key, entry))
-        *place = entry;
-    else
-        list.insert(place, entry);
+    std::ranges::reverse(list);
+    std::ranges::stable_sort(list, {}, key);
+    const auto repeated = std::ranges::unique(list, {}, key);
+    list.erase(repeated.begin(), repeated.end());
 }
 
-std::nullptr_t Reject(const std::string& path, const char* reason)
+std::nullptr_t Reject(const std::string& path, const std::string& reason)
 {
-    LogError(LogChannel::Load, "Font '%s' %s", path.c_str(), reason);
+    LogError(LogChannel::Load, "Font '%s' %s", path.c_str(), reason.c_str());
     return nullptr;
 }
 
 } // namespace
+
+float BitmapFont::cFieldReader::Float(const pugi::xml_node& element, std::string_view name, float fallback)
+{
+    const char* text = FindAttribute(element, name);
+    char* end = nullptr;
+    const float value = text ? std::strtof(text, &end) : 0.0f;
+    if (end == text)
+        return fallback;
+    if (std::isfinite(value))
+        return value;
+    Refuse(element, name, text, "a finite number of 32 bits");
+    return fallback;
+}
+
+std::optional<long> BitmapFont::cFieldReader::Integer(const pugi::xml_node& element, std::string_view name, long lowest,
+                                                      long highest)
+{
+    const char* text = FindAttribute(element, name);
+    char* end = nullptr;
+    errno = 0;
+    const long value = text ? std::strtol(text, &end, 10) : 0;
+    if (end == text)
+        return std::nullopt;
+    if (errno != ERANGE && value >= lowest && value <= highest)
+        return value;
+    Refuse(element, name, text, "from " + std::to_string(lowest) + " to " + std::to_string(highest));
+    return std::nullopt;
+}
+
+std::optional<std::uint16_t> BitmapFont::cFieldReader::Code(const pugi::xml_node& element, std::string_view name)
+{
+    const std::optional<long> value = Integer(element, name, 0, kLargestCode);
+    return value ? std::optional(std::uint16_t(*value)) : std::nullopt;
+}
+
+void BitmapFont::cFieldReader::Refuse(const pugi::xml_node& element, std::string_view name, const char* text,
+                                      const std::string& range)
+{
+    if (fault.empty())
+        fault = "has " + Util::ToLowerCopy(element.name()) + " " + std::string(name) + "=\"" + text +
+                "\", which is not " + range;
+}
 
 BitmapFont::~BitmapFont()
 {
@@ -91,7 +139,7 @@ std::unique_ptr<BitmapFont> BitmapFont::ReadFnt(const std::string& name, const s
 {
     pugi::xml_document document;
     // A damaged file has been logged with its reason.
-    if (!Util::LoadXMLFile(path, document))
+    if (!Util::LoadXMLFile(path, document, kLargestFileBytes))
         return nullptr;
 
     const pugi::xml_node root = FindChild(document, "font");
@@ -103,23 +151,30 @@ std::unique_ptr<BitmapFont> BitmapFont::ReadFnt(const std::string& name, const s
 
     auto font = std::make_unique<BitmapFont>();
     font->name = name;
-    if (!font->ReadMetrics(common, FindChild(root, "info")))
+    cFieldReader fields;
+    const bool measured = font->ReadMetrics(common, FindChild(root, "info"), fields);
+    if (fields.fault.empty() && !measured)
         return Reject(path, "has no line height or page size");
 
-    font->ReadPages(pages);
-    font->ReadGlyphs(chars);
+    font->ReadGlyphs(chars, fields);
     if (const pugi::xml_node list = FindChild(root, "kernings"))
-        font->ReadKernings(list);
+        font->ReadKernings(list, fields);
+    if (!fields.fault.empty())
+        return Reject(path, fields.fault);
+    // Last, so that a refused font has loaded no page.
+    font->ReadPages(pages);
     return font;
 }
 
-bool BitmapFont::ReadMetrics(const pugi::xml_node& common, const pugi::xml_node& info)
+bool BitmapFont::ReadMetrics(const pugi::xml_node& common, const pugi::xml_node& info, cFieldReader& fields)
 {
-    lineHeight = std::uint16_t(ReadInteger(common, "lineheight").value_or(0));
-    base = std::uint16_t(ReadInteger(common, "base").value_or(0));
-    pageSize = {ReadFloat(common, "scalew"), ReadFloat(common, "scaleh")};
-    outline = info ? ReadFloat(info, "outline") : 0.0f;
-    charWrap = info && ReadInteger(info, "charwrap");
+    lineHeight = fields.Code(common, "lineheight").value_or(0);
+    base = fields.Code(common, "base").value_or(0);
+    pageSize = {fields.Float(common, "scalew"), fields.Float(common, "scaleh")};
+    outline = fields.Float(info, "outline");
+    const std::optional<long> wrap =
+        fields.Integer(info, "charwrap", std::numeric_limits<long>::min(), std::numeric_limits<long>::max());
+    charWrap = wrap.value_or(0) != 0;
     return lineHeight != 0 && pageSize.x != 0.0f && pageSize.y != 0.0f;
 }
 
@@ -140,34 +195,37 @@ void BitmapFont::ReadPages(const pugi::xml_node& pages)
     }
 }
 
-void BitmapFont::ReadGlyphs(const pugi::xml_node& chars)
+void BitmapFont::ReadGlyphs(const pugi::xml_node& chars, cFieldReader& fields)
 {
+    const std::vector<pugi::xml_node> elements = FindChildren(chars, "char");
+    glyphs.reserve(elements.size());
     float advance = 0.0f; // Carries over to a glyph that has none.
-    for (const pugi::xml_node& element : FindChildren(chars, "char"))
+    for (const pugi::xml_node& element : elements)
     {
-        const auto pair = [&](const char* x, const char* y) {
-            return Vect2{ReadFloat(element, x), ReadFloat(element, y)};
+        const auto pair = [&](std::string_view x, std::string_view y) {
+            return Vect2{fields.Float(element, x), fields.Float(element, y)};
         };
-        advance = ReadFloat(element, "xadvance", advance);
-        if (const std::optional<long> code = ReadInteger(element, "id"))
-            InsertSorted(
-                glyphs,
-                {std::uint16_t(*code), pair("x", "y"), pair("width", "height"), pair("xoffset", "yoffset"), advance},
-                &Glyph::code);
+        advance = fields.Float(element, "xadvance", advance);
+        if (const std::optional<std::uint16_t> code = fields.Code(element, "id"))
+            glyphs.push_back({*code, pair("x", "y"), pair("width", "height"), pair("xoffset", "yoffset"), advance});
     }
+    SortKeepingTheLast(glyphs, &Glyph::code);
 }
 
-void BitmapFont::ReadKernings(const pugi::xml_node& list)
+void BitmapFont::ReadKernings(const pugi::xml_node& list, cFieldReader& fields)
 {
+    const std::vector<pugi::xml_node> elements = FindChildren(list, "kerning");
+    kernings.reserve(elements.size());
     KerningPair pair; // Each of its values carries over.
-    for (const pugi::xml_node& element : FindChildren(list, "kerning"))
+    for (const pugi::xml_node& element : elements)
     {
-        pair.first = std::uint16_t(ReadInteger(element, "first").value_or(pair.first));
-        pair.second = std::uint16_t(ReadInteger(element, "second").value_or(pair.second));
-        if (const std::optional<long> amount = ReadInteger(element, "amount"))
+        pair.first = fields.Code(element, "first").value_or(pair.first);
+        pair.second = fields.Code(element, "second").value_or(pair.second);
+        if (const std::optional<long> amount = fields.Integer(element, "amount", kLeastAmount, kGreatestAmount))
             pair.amount = float(*amount);
-        InsertSorted(kernings, pair, KeyOf);
+        kernings.push_back(pair);
     }
+    SortKeepingTheLast(kernings, KeyOf);
 }
 
 void BitmapFont::ReleasePage()

@@ -38,7 +38,12 @@ public:
         float amount = 0.0f;
     };
 
-    /// Null when the file is missing or unsound.
+    /// The largest file that a font may have: many times the largest that the game ships, with room for the kerning
+    /// pairs of a large alphabet.
+    static constexpr std::uint64_t kLargestFileBytes = std::uint64_t{8} << 20;
+
+    /// Null when the file is missing or unsound: larger than `kLargestFileBytes`, not UTF-8 XML, lacking an element
+    /// that it needs, or holding a number out of its field's range.
     static std::unique_ptr<BitmapFont> ReadFnt(const std::string& name, const std::string& path);
 
     BitmapFont() = default;
@@ -55,16 +60,18 @@ public:
     std::uint16_t base = 0;
     float outline = 0.0f;
     Vect2 pageSize;
-    bool charWrap = false; ///< For scripts that have no spaces between words.
+    bool charWrap = false; ///< For scripts that have no spaces between words: a nonzero "charwrap".
     Rendering::VirtualTexture* page = nullptr;
     std::unique_ptr<BitmapFont> next; ///< The next smaller variant.
 
 private:
+    class cFieldReader;
+
     /// `info` may be a null node.
-    bool ReadMetrics(const pugi::xml_node& common, const pugi::xml_node& info);
+    bool ReadMetrics(const pugi::xml_node& common, const pugi::xml_node& info, cFieldReader& fields);
     void ReadPages(const pugi::xml_node& pages);
-    void ReadGlyphs(const pugi::xml_node& chars);
-    void ReadKernings(const pugi::xml_node& list);
+    void ReadGlyphs(const pugi::xml_node& chars, cFieldReader& fields);
+    void ReadKernings(const pugi::xml_node& list, cFieldReader& fields);
     void ReleasePage();
 
     cHashedString pageId;

@@ -28,6 +28,15 @@ bool HasType(std::string_view path, PHYSFS_FileType type)
     return PHYSFS_isInit() && PHYSFS_stat(ToVirtualPath(path).c_str(), &status) && status.filetype == type;
 }
 
+bool IsWithin(const std::string& virtualPath, std::uint64_t size, std::uint64_t largestBytes)
+{
+    if (size <= largestBytes)
+        return true;
+    LogError(LogChannel::Load, "Util::LoadFile -- '%s' has %llu bytes, more than the %llu that it may have",
+             virtualPath.c_str(), static_cast<unsigned long long>(size), static_cast<unsigned long long>(largestBytes));
+    return false;
+}
+
 FileData ReadAll(PHYSFS_File* file)
 {
     const PHYSFS_sint64 size = PHYSFS_fileLength(file);
@@ -54,10 +63,12 @@ bool PlayerFileExists(const std::string& virtualPath)
     return !hostPath.empty() && std::filesystem::is_regular_file(hostPath, error);
 }
 
-FileData LoadPlayerFile(const std::string& virtualPath)
+FileData LoadPlayerFile(const std::string& virtualPath, std::uint64_t largestBytes)
 {
     std::ifstream file(PlayerHostPath(virtualPath), std::ios::binary | std::ios::ate);
     const std::streamoff size = PlayerFileExists(virtualPath) && file ? static_cast<std::streamoff>(file.tellg()) : -1;
+    if (size >= 0 && !IsWithin(virtualPath, static_cast<std::uint64_t>(size), largestBytes))
+        return {};
     FileData data = size < 0 ? FileData() : FileData::Allocate(static_cast<std::uint64_t>(size));
     if (!data || !file.seekg(0).read(reinterpret_cast<char*>(data.Data()), size))
         return {};
@@ -147,15 +158,21 @@ std::vector<std::string> ListFiles(std::string_view folder, std::string_view ext
     return names;
 }
 
-FileData LoadFile(std::string_view path)
+FileData LoadFile(std::string_view path, std::uint64_t largestBytes)
 {
     const std::string virtualPath = ToVirtualPath(path);
     if (IsPlayerPath(virtualPath))
-        return LoadPlayerFile(virtualPath);
+        return LoadPlayerFile(virtualPath, largestBytes);
     PHYSFS_File* file = FileExists(virtualPath) ? PHYSFS_openRead(virtualPath.c_str()) : nullptr;
     if (!file)
         return {};
 
+    const PHYSFS_sint64 size = PHYSFS_fileLength(file);
+    if (size >= 0 && !IsWithin(virtualPath, static_cast<std::uint64_t>(size), largestBytes))
+    {
+        PHYSFS_close(file);
+        return {};
+    }
     FileData data = ReadAll(file);
     PHYSFS_close(file);
     if (!data)
@@ -163,9 +180,9 @@ FileData LoadFile(std::string_view path)
     return data;
 }
 
-bool LoadXMLFile(std::string_view path, pugi::xml_document& document)
+bool LoadXMLFile(std::string_view path, pugi::xml_document& document, std::uint64_t largestBytes)
 {
-    const FileData file = LoadFile(path);
+    const FileData file = LoadFile(path, largestBytes);
     if (!file)
         return false;
     const std::optional<sXmlError> error = ParseXml(file.Text(), document);

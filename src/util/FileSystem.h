@@ -44,10 +44,15 @@ std::string GetRealDirectory(std::string_view path);
 /// The sorted names in `folder` that end in "." + `extension`; every entry for an empty extension.
 std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension = {});
 
-/// Reads a whole file; the result is false when it cannot be read.
-FileData LoadFile(std::string_view path);
-/// Reads and parses an XML file. A file that is there but is not XML is logged with its name and the reason.
-bool LoadXMLFile(std::string_view path, pugi::xml_document& document);
+/// For a file that may be as large as the disc allows.
+inline constexpr std::uint64_t kAnyFileSize = ~std::uint64_t{0};
+
+/// Reads a whole file; the result is false when it cannot be read. A file larger than `largestBytes` is logged and not
+/// read.
+FileData LoadFile(std::string_view path, std::uint64_t largestBytes = kAnyFileSize);
+/// Reads and parses an XML file of at most `largestBytes`. A file that is there but is larger, or is not XML, is one
+/// line of the log with its name and the reason.
+bool LoadXMLFile(std::string_view path, pugi::xml_document& document, std::uint64_t largestBytes);
 
 /// Opens a zip of scripts, which stays open until shut-down.
 bool OpenArchive(const std::string& hostPath);

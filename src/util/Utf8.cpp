@@ -9,6 +9,8 @@ namespace
 {
 
 constexpr std::uint32_t kLastCodePoint = 0x10FFFF;
+constexpr wchar_t kFirstSurrogate = 0xD800;
+constexpr wchar_t kLastSurrogate = 0xDFFF;
 constexpr std::uint32_t kContinuationMark = 0x80;
 constexpr std::uint32_t kPayloadMask = 0x3F;
 constexpr int kPayloadBits = 6;
@@ -52,6 +54,24 @@ std::wstring Widen(std::string_view utf8)
         utf8.remove_prefix(DecodeOne(utf8, text.back()));
     }
     return text;
+}
+
+std::size_t FindInvalidUtf8(std::string_view bytes)
+{
+    for (std::size_t at = 0; at < bytes.size();)
+    {
+        if (static_cast<std::uint8_t>(bytes[at]) < kContinuationMark)
+        {
+            ++at;
+            continue;
+        }
+        wchar_t code = 0;
+        const std::size_t length = DecodeOne(bytes.substr(at), code);
+        if (length == 1 || (code >= kFirstSurrogate && code <= kLastSurrogate))
+            return at;
+        at += length;
+    }
+    return std::string_view::npos;
 }
 
 std::string Narrow(std::wstring_view text)

@@ -1,5 +1,9 @@
 #include "game/GameScene.h"
 #include "sim/output/GameEvents.h"
+#include "sim/output/ReplayPacket.h"
+#include "sim/output/UIEvents.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -30,6 +34,29 @@ TEST(Guard, SeesThePlayerInTheLightButNotInTheDark)
     EXPECT_FALSE(HasSeenPlayer(scene));
     scene.pilot.WalkTo(260).Wait(10);
     EXPECT_TRUE(HasSeenPlayer(scene));
+}
+
+// What a player sees of a guard's sight is how near he may come in the dark: one cone is drawn, before the guard and
+// never behind him, and it reaches as far as he sees there.
+TEST(Guard, SeesInTheDarkAsFarAsHisDrawnConeReaches)
+{
+    GameScene scene("place.guard{ at = { 700, 0 }, facing = 'left' }");
+    const float guard = scene.Position("guard").x;
+    Replay::sReplayPacket frame;
+    scene.Simulation().FillFramePacket(frame, {{guard - 640.0f, -100.0f}, {1280.0f, 720.0f}});
+    ASSERT_FALSE(frame.visionCones.empty());
+    float nearest = guard, farthest = guard;
+    for (const Sim::sLightVertex& vertex : frame.visionCones)
+    {
+        nearest = std::max(nearest, vertex.position.x);
+        farthest = std::min(farthest, vertex.position.x);
+    }
+    EXPECT_LE(nearest, guard + 1.0f);
+    const float drawnReach = guard - farthest;
+    EXPECT_LT(drawnReach, 200.0f) << "close by";
+
+    scene.pilot.Hold(Right).Until([&] { return HasSeenPlayer(scene); });
+    EXPECT_NEAR(guard - scene.pilot.Position().x, drawnReach, 20.0f);
 }
 
 TEST(Guard, HearsRunningButNotWalkingThenSearchesAndGoesBack)
@@ -65,6 +92,37 @@ TEST(Guard, RaisesTheAlarmChasesAndShootsThePlayerDead)
     EXPECT_LT(scene.Position("guard").x, 560.0f);
     EXPECT_TRUE(HasSeenPlayer(scene, "mate"));
     scene.pilot.UntilState("dead"_hash, 300);
+}
+
+// Seen in a lamp's light, a player who stands still has seconds to get away before the first shot, and more before
+// the last.
+TEST(Guard, GivesASeenPlayerSecondsBeforeHeIsShotDead)
+{
+    GameScene scene("place.lamp{ at = { 0, 300 } } place.guard{ at = { 300, 0 }, facing = 'left' }");
+    AwaitAlarm(scene, true, 60);
+    int ticks = 0;
+    std::vector<int> hits;
+    for (float health = 1.0f; scene.State("player") != "dead"; health = scene.Health("player"), ++ticks)
+    {
+        scene.pilot.Wait(1);
+        if (scene.Health("player") < health)
+            hits.push_back(ticks);
+        ASSERT_LT(ticks, 600) << scene.pilot.Describe();
+    }
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_GT(hits.front(), 75) << "a second and a quarter before the first shot";
+    EXPECT_GT(ticks, 330) << "five and a half seconds in all";
+}
+
+// Once he has seen a player, the dark hides the player from him again as soon as he is not close by.
+TEST(Guard, LosesSightInTheDarkOfAPlayerWhoIsNotCloseBy)
+{
+    GameScene scene("place.lamp{ at = { 0, 300 } } place.guard{ at = { 320, 0 }, facing = 'left' }");
+    AwaitAlarm(scene, true, 60);
+    scene.pilot.Hold(Sneak, Up).Wait(10).Tap(Throw).Release();
+    scene.AwaitState("lamp", "broken", 60);
+    scene.pilot.Until([&] { return scene.CountEvents("guard", "onlosttarget"_hash) > 0; }, 40);
+    EXPECT_GT(scene.Position("guard").x - scene.pilot.Position().x, 200.0f);
 }
 
 TEST(Guard, ShootsUpAtAClimber)
@@ -111,6 +169,59 @@ TEST(Guard, IsKilledSilentlyFromBehindDraggedAndStaysDead)
     scene.pilot.WalkTo(300).Wait(60);
     EXPECT_EQ(scene.State("guard"), "dead");
     EXPECT_FALSE(scene.Is("player", "alarmraised"_hash));
+}
+
+// From right at his back to a long step behind him.
+TEST(Guard, IsStruckDownFromBehindFromAsFarAsAStep)
+{
+    for (const float behind : {55.0f, 120.0f, 185.0f})
+    {
+        GameScene scene("place.guard{ at = { 600, 0 }, facing = 'right' }");
+        scene.pilot.WalkTo(600.0f - behind - 4.0f).Wait(5);
+        scene.pilot.Tap(Attack);
+        scene.AwaitState("guard", "dead", 90);
+        EXPECT_FALSE(HasSeenPlayer(scene)) << behind;
+    }
+}
+
+// A press of strike near a guard who cannot be struck down says why, once; away from guards it says nothing.
+TEST(Guard, StrikeThatCannotLandSaysWhy)
+{
+    struct sCase
+    {
+        const char* guard;
+        float standAt;
+        const char* why;
+    };
+    const sCase cases[] = {
+        {"at = { 600, 0 }, facing = 'right'", 330.0f, "strike_too_far"},
+        {"at = { 600, 0 }, facing = 'left'", 330.0f, "strike_faces_you"},
+        {"at = { -150, 0 }, facing = 'left'", 0.0f, "strike_turn"},
+        {"at = { 1500, 0 }, facing = 'right'", 0.0f, nullptr},
+    };
+    for (const auto& [guard, standAt, why] : cases)
+    {
+        GameScene scene("place.guard{ " + std::string(guard) + " }");
+        if (standAt != 0.0f)
+            scene.pilot.WalkTo(standAt);
+        scene.pilot.Wait(5).Tap(Attack).Wait(30);
+        std::vector<LocString> told;
+        for (const Sim::cUILabelEvent* label : scene.External().Events<Sim::cUILabelEvent>())
+            told.push_back(label->text);
+        EXPECT_EQ(told, why ? std::vector{LocString::LocStringByHash(cHashedString(why))} : std::vector<LocString>())
+            << guard;
+        EXPECT_EQ(scene.State("guard"), "idle") << guard;
+    }
+}
+
+TEST(Guard, BodyIsDraggedNearlyAsFastAsHeWalks)
+{
+    GameScene scene("place.guard{ at = { 400, 0 } }");
+    TakeDown(scene, "guard");
+    scene.pilot.Wait(5).Tap(Use).Hold(Left).Wait(5);
+    const float from = scene.Position("guard").x;
+    scene.pilot.Wait(60);
+    EXPECT_GT(from - scene.Position("guard").x, 180.0f) << "in a second";
 }
 
 TEST(Guard, IsKilledOnTheMoveAndDraggedWithTheMouse)

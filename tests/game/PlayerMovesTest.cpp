@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 #include <tuple>
 
@@ -146,6 +147,29 @@ TEST(PlayerMoves, RidesAZipLineOverAPit)
                        place.zip_line{ from = { -40, 260 }, to = { 1200, -120 } })");
     scene.pilot.Tap(Jump, kFullJump).UntilState("zip"_hash, 40).UntilOnGround(200);
     EXPECT_GT(scene.pilot.Position().x, 1200.0f);
+}
+
+// Beside the pole of a line as high as the levels' lines, or walking up to it, whatever jump a player tries first takes
+// the line.
+TEST(PlayerMoves, TakesAZipLineWithTheFirstJumpTriedBesideItsPole)
+{
+    constexpr float kPole = 400.0f;
+    const std::function<void(Pilot&)> tries[] = {
+        [](Pilot& pilot) { pilot.Tap(Jump, 2); },
+        [](Pilot& pilot) { pilot.Tap(Jump, kFullJump); },
+        [](Pilot& pilot) { pilot.Hold(Up).Wait(5).Release(); },
+    };
+    const auto takes = [&](float besidePole, const std::function<void(Pilot&)>& jump) {
+        GameScene scene("place.zip_line{ from = { 400, 260 }, to = { 1600, 180 } }");
+        jump(scene.pilot.WalkTo(kPole + besidePole).Wait(10));
+        scene.pilot.UntilState("zip"_hash, 60);
+    };
+    for (const float besidePole : {-40.0f, 0.0f, 40.0f})
+        for (std::size_t jump = 0; jump < std::size(tries); ++jump)
+            EXPECT_NO_THROW(takes(besidePole, tries[jump])) << "jump " << jump << " at " << besidePole;
+    for (const float shortOfPole : {-120.0f, -60.0f})
+        EXPECT_NO_THROW(takes(shortOfPole, [](Pilot& pilot) { pilot.Hold(Right).Wait(10).Tap(Jump, 2); }))
+            << "a hop on the way, from " << shortOfPole;
 }
 
 TEST(PlayerMoves, SwingsOverAPitTooWideToJump)

@@ -90,6 +90,22 @@ TEST(Props, HidingPlaceIsOfferedOnlyWhileUseWouldHideHim)
     EXPECT_EQ(scene.State("player"), "hide");
 }
 
+// Standing against either curtain, or a little short of it, use hides him; further off it is not offered, and does
+// nothing.
+TEST(Props, HidingPlaceHidesHimWhereverUseIsOffered)
+{
+    constexpr float kDoorway = 400.0f, kAgainstACurtain = 80.0f, kALittleShort = 95.0f, kFarOff = 150.0f;
+    for (const float from : {-kALittleShort, -kAgainstACurtain, 0.0f, kAgainstACurtain, kALittleShort, kFarOff})
+    {
+        GameScene scene("place.hiding_place{ at = { 400, 0 } }");
+        scene.pilot.WalkTo(kDoorway + from).Wait(5);
+        const bool offered = scene.Item("player").GetUsable()->GetUsableItem() != nullptr;
+        EXPECT_EQ(offered, from != kFarOff) << from;
+        scene.pilot.Tap(Use).Wait(20);
+        EXPECT_EQ(scene.State("player"), offered ? "hide" : "idle") << from;
+    }
+}
+
 TEST(Props, ExitOpensOnceTheObjectiveIsTaken)
 {
     GameScene scene(R"(place.exit{ at = { 200, 0 } }  place.checkpoint{ name = "hall", at = { 400, 0 } }

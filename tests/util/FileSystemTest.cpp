@@ -236,18 +236,24 @@ TEST(FileSystem, ParsesXmlAndLogsADamagedFileOnce)
     files.Write("unfinished.xml", ReadTestsFile("util/unfinished_characters.xml"));
     LogCapture log;
     pugi::xml_document good, bad;
-    ASSERT_TRUE(Util::LoadXMLFile("good.xml", good));
+    ASSERT_TRUE(Util::LoadXMLFile("good.xml", good, 64));
     EXPECT_STREQ(good.child("font").attribute("size").value(), "3");
-    EXPECT_FALSE(Util::LoadXMLFile("missing.xml", bad));
+    EXPECT_FALSE(Util::LoadXMLFile("missing.xml", bad, 64));
     EXPECT_TRUE(log.lines.empty()) << log.Text();
 
     for (const char* damaged : {"bad.xml", "unfinished.xml"})
     {
         log.Clear();
-        EXPECT_FALSE(Util::LoadXMLFile(damaged, bad)) << damaged;
+        EXPECT_FALSE(Util::LoadXMLFile(damaged, bad, 2048)) << damaged;
         ASSERT_EQ(log.errors.size(), 1u) << log.Text();
         EXPECT_EQ(log.Count(std::string("Util::LoadXMLFile( '") + damaged + "' ) -- "), 1) << log.Text();
     }
+
+    log.Clear();
+    EXPECT_FALSE(Util::LoadXMLFile("good.xml", bad, 15));
+    EXPECT_EQ(log.Count("Util::LoadFile -- 'good.xml' has 16 bytes, more than the 15 that it may have"), 1)
+        << log.Text();
+    EXPECT_EQ(log.lines.size(), 1u) << log.Text();
 }
 
 } // namespace

@@ -41,6 +41,36 @@ TEST(Xml, ADamagedTextIsRefusedWithTheLineOfItsFault)
     }
 }
 
+TEST(Xml, ATextWhoseBytesAreNotUtf8IsRefusedAtTheLineOfTheFirstBadOne)
+{
+    const struct
+    {
+        std::string_view text;
+        int line;
+    } cases[] = {
+        {"<a b='\xC3\x28'/>", 1},         // A lead byte without its continuation.
+        {"<a>\n\n<b c='\xFF'/></a>", 3},  // A byte that never begins a character.
+        {"<a>\n\xED\xA0\x80</a>", 2},     // A surrogate.
+        {"<a>\n\xF4\x90\x80\x80</a>", 2}, // Past U+10FFFF.
+        {"<a>\n\xE0\x80\xAF</a>", 2},     // Overlong.
+        {"<a/>\n<!-- \xF0\x9F\x98", 2},   // Cut short by the end.
+        {"\xBF<a/>", 1},                  // A continuation byte alone.
+    };
+    for (const auto& c : cases)
+    {
+        pugi::xml_document document;
+        const std::optional<Util::sXmlError> error = Util::ParseXml(c.text, document);
+        ASSERT_TRUE(error) << c.text;
+        EXPECT_EQ(error->reason, "a byte that is not UTF-8") << c.text;
+        EXPECT_EQ(error->line, c.line) << c.text;
+    }
+
+    // The last characters before each range that is refused are taken.
+    pugi::xml_document document;
+    EXPECT_FALSE(
+        Util::ParseXml("<a b='\xC3\xA9 \xED\x9F\xBF \xEF\xBF\xBF \xF4\x8F\xBF\xBF \xF0\x9F\x98\x80'/>", document));
+}
+
 // The file ends, inside an unfinished declaration, in lead bytes of UTF-8 whose continuation bytes are missing. The
 // parser must stop at the end of the text whatever follows it in memory: nothing (a block of exactly the file's size,
 // which the address sanitizer guards) or bytes that are not zero.

@@ -8,6 +8,7 @@ local to, whenever, always = graph.to, graph.whenever, graph.always
 
 local JUMP_SPEED, SHORT_JUMP_SPEED, AIR_BRAKE = 1280, 520, 2200
 local LATE_JUMP_TIME = 0.15 -- He may still jump for this long after walking off a ledge.
+local under_a_line = dofile("stategraphs/player/reach.lua").line_overhead
 
 -- A launch takes a tick to leave the ground.
 local launched = is.after(0.03)
@@ -42,7 +43,7 @@ end
 
 return {
     steers({ name = "jump", anim = "jump", on_enter = { act.boost(0, JUMP_SPEED), act.sound("player/jump") } },
-        whenever(is.all(is.no(pad.held("jump")), is.above("yspeed", SHORT_JUMP_SPEED + 100)),
+        whenever(is.all(is.no(pad.held("jump")), is.no(under_a_line), is.above("yspeed", SHORT_JUMP_SPEED + 100)),
                  act.boost(0, SHORT_JUMP_SPEED)),
         to("fall", is.all(launched, is.no(is.above("yspeed", 0))))),
     steers({ name = "step_off", anim = "jump", duration = LATE_JUMP_TIME, end_transitions = { to("fall") } },

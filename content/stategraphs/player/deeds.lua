@@ -5,13 +5,26 @@ local is = dofile("lib/conditions.lua")
 local pad = dofile("lib/controls.lua")
 local to, always = graph.to, graph.always
 
-local DRAG_SPEED, ARMS_LENGTH = 140, 54
+local DRAG_SPEED, ARMS_LENGTH = 200, 54 -- He drags a body a little slower than he walks.
 local TO_THE_USABLE = 7
 
 local falls = to("fall", is.set("inair"))
 local stirs = is.any(pad.pressed("use"), pad.pressed("jump"), pad.pressed("left"), pad.pressed("right"))
 local let_go = { Type = "releasegrapplee", matchfacing = true }
 local function count(stat) return { Type = "incrementprofilecounteraction", counter = stat, target = 0 } end
+
+-- Why a strike at a guard nearby cannot land, the first reason that holds.
+local reach = dofile("stategraphs/player/reach.lua")
+local TIP_SECONDS = 3
+local function tells(condition, text)
+    return { condition = condition, actions = { { Type = "uitipaction", text = text, duration = TIP_SECONDS } } }
+end
+local why_no_strike = { Type = "conditionblock", elements = {
+    tells(reach.guard(reach.ahead, nil, true), "#strike_faces_you"),
+    tells(reach.guard(reach.ahead, is.set("targetnotlost")), "#strike_seen"),
+    tells(reach.guard(reach.ahead), "#strike_too_far"),
+    tells(reach.guard(reach.behind), "#strike_turn"),
+} }
 
 -- He keeps his face to the body, and drags or shoves it.
 local function holds_body(state, speed, ...)
@@ -56,6 +69,11 @@ return {
         },
         events = { graph.ignoring("onhit", "onshot") },
         end_transitions = { to("idle") },
+    },
+    -- A press of strike that finds a guard but no victim: a moment's pause, and the reason.
+    {
+        name = "no_strike", anim = "idle", duration = 0.1, tags = "on_foot, idle",
+        on_enter = { why_no_strike }, end_transitions = { falls, to("idle") },
     },
     holds_body({ name = "hold", anim = "hold" }, 0, to("drag", pad.back), to("shove", pad.forward)),
     holds_body({ name = "drag", anim = "drag" }, -DRAG_SPEED, to("hold", is.no(pad.back))),

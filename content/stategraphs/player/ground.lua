@@ -4,6 +4,7 @@ local graph = dofile("lib/states.lua")
 local is = dofile("lib/conditions.lua")
 local names = dofile("lib/names.lua")
 local pad = dofile("lib/controls.lua")
+local reach = dofile("stategraphs/player/reach.lua")
 local to, on, at, whenever, always = graph.to, graph.on, graph.at, graph.whenever, graph.always
 
 local WALK_SPEED, RUN_SPEED, CRAWL_SPEED = 240, 540, 150
@@ -26,6 +27,7 @@ local function footwork(...)
         to("step_off", is.no(is.set("onground"))),
         whenever(pad.back, act.turn),
         to("takedown", is.all(pad.pressed("attack"), is.set("hasstealthkillvictim"))),
+        to("no_strike", is.all(pad.pressed("attack"), reach.guard_near)),
         to("hide", offered("hideout")),
         to("hold", offered("dead"), { Type = "grappleusable", target = 1 }),
         to("use", offered("canbeused")),
@@ -34,6 +36,7 @@ local function footwork(...)
         to("seek_ladder", is.all(pad.up, is.no(aiming), ladder_at(40)), act.launch(0, 500)),
         to("seek_ladder", is.all(pad.down, is.no(aiming), on_platform, ladder_at(-64)), act.halt,
            { Type = "jumpdown" }),
+        to("jump", is.all(pad.up, is.no(aiming), reach.line_overhead, is.no(roof_at(0)))),
         ...
     }
 end

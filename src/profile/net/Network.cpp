@@ -22,18 +22,21 @@ std::string HostLogPath()
 
 } // namespace
 
-// The file is started anew at every start, whether or not anything will be logged into it.
-Network::sLoggers::sLoggers() : file(HostLogPath())
+// Without logging the file is not touched, so that the log of the last run that had it is kept.
+Network::sLoggers::sLoggers()
 {
     if (!StartupOptions().enableLog)
         return;
+    file.emplace(HostLogPath());
     db::LogSystem::AddLogger(LogChannel::Net, console);
-    db::LogSystem::AddLogger(LogChannel::Net, file);
+    db::LogSystem::AddLogger(LogChannel::Net, *file);
 }
 
 Network::sLoggers::~sLoggers()
 {
-    db::LogSystem::RemoveLogger(file);
+    if (!file)
+        return;
+    db::LogSystem::RemoveLogger(*file);
     db::LogSystem::RemoveLogger(console);
 }
 

@@ -5,6 +5,7 @@
 #include "util/Singleton.h"
 
 #include <memory>
+#include <optional>
 
 namespace Net
 {
@@ -34,7 +35,7 @@ private:
 
         // Every network line has level 0, banners and status included: none of them belongs on standard error.
         db::ConsoleLogger console{false};
-        db::FileLogger file;
+        std::optional<db::FileLogger> file; ///< Only while logging is on.
     };
 
     sLoggers loggers;

@@ -5,7 +5,7 @@
 #include "util/Log.h"
 #include "util/StringUtil.h"
 
-#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <pugixml.hpp>
@@ -22,13 +22,21 @@ const char* AttributeOf(const pugi::xml_node& element, const char* name)
     return attribute ? attribute.value() : nullptr;
 }
 
-std::optional<std::int32_t> ReadInt(const pugi::xml_node& element, const char* attribute)
+/// Read as "%d" reads, but without wrapping: a number too large for 64 bits gives the largest of them. None when the
+/// attribute is missing or does not begin with a number.
+std::optional<std::int64_t> ReadInt(const pugi::xml_node& element, const char* attribute)
 {
     const char* text = AttributeOf(element, attribute);
-    int value = 0;
-    if (!text || std::sscanf(text, "%d", &value) != 1)
+    char* end = nullptr;
+    const long long value = text ? std::strtoll(text, &end, 10) : 0;
+    if (end == text)
         return std::nullopt;
     return value;
+}
+
+bool FitsInt32(std::int64_t value)
+{
+    return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
 }
 
 /// "#name" names a text of the string tables; anything else is shown as it stands.
@@ -70,21 +78,20 @@ bool ReadLine(const pugi::xml_node& element, sCredits& credits, std::int32_t& of
         return false;
     }
     sCredits::sCreditLine line{.type = *type, .offset = offset};
-    const std::optional<std::int32_t> height = ReadInt(element, "height");
+    const std::optional<std::int64_t> height = ReadInt(element, "height");
     if (!height)
     {
         LogInfo(LogChannel::Game, "CreditsScreen -- missing height in <line> element #%u: '%s'", unsigned(index),
                 element.name());
         return false;
     }
-    const std::int64_t next = std::int64_t{offset} + *height;
-    if (next < std::numeric_limits<std::int32_t>::min() || next > std::numeric_limits<std::int32_t>::max())
+    if (!FitsInt32(*height) || !FitsInt32(offset + *height))
     {
         LogInfo(LogChannel::Game, "CreditsScreen -- height out of range in <line> element #%u: '%s'", unsigned(index),
                 element.name());
         return false;
     }
-    offset = std::int32_t(next);
+    offset += std::int32_t(*height);
     ReadTexts(element, line, index);
     credits.lines.push_back(std::move(line));
     return true;
@@ -118,7 +125,7 @@ std::optional<LineType> CreditsScreen::ParseLineType(const char* word)
 std::unique_ptr<sCredits> CreditsScreen::ReadCreditsFile(std::string_view path)
 {
     pugi::xml_document document;
-    if (!Util::LoadXMLFile(path, document))
+    if (!Util::LoadXMLFile(path, document, sCredits::kLargestFileBytes))
     {
         LogInfo(LogChannel::Game, "CreditsScreen -- could not load credits file '%s'", std::string(path).c_str());
         return nullptr;
@@ -130,13 +137,18 @@ std::unique_ptr<sCredits> CreditsScreen::ReadCreditsFile(std::string_view path)
         return nullptr;
     }
     auto credits = std::make_unique<sCredits>();
-    const std::optional<std::int32_t> speed = ReadInt(root, "scrollspeed");
+    const std::optional<std::int64_t> speed = ReadInt(root, "scrollspeed");
     if (!speed)
     {
         LogInfo(LogChannel::Game, "CreditsScreen -- no scroll speed specified.");
         return nullptr;
     }
-    credits->scrollSpeed = *speed;
+    if (!FitsInt32(*speed))
+    {
+        LogInfo(LogChannel::Game, "CreditsScreen -- scroll speed out of range.");
+        return nullptr;
+    }
+    credits->scrollSpeed = std::int32_t(*speed);
     if (!ReadLines(root, *credits))
         return nullptr;
     return credits;

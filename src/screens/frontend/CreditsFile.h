@@ -27,6 +27,8 @@ struct sCredits
     };
 
     static constexpr const char* kFileName = "credits.xml";
+    /// The largest file that the credits may have: room for some ten thousand lines.
+    static constexpr std::uint64_t kLargestFileBytes = std::uint64_t{1} << 20;
 
     std::int32_t scrollSpeed = 0; ///< Scroll units a second.
     std::vector<sCreditLine> lines;

@@ -74,10 +74,7 @@ TEST_F(Program, StaysSilentWithNothingLeakedAfterItsLevelEnds)
     game.Terminate();
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_EQ(game.Output(), "");
-    // The network starts its own log file on every run, and leaves it empty without -enablelog.
-    const fs::path log = files.Root() / "log";
-    EXPECT_EQ(std::distance(fs::directory_iterator(log), fs::directory_iterator()), 1);
-    EXPECT_EQ(fs::file_size(log / "net.log"), 0u);
+    EXPECT_FALSE(fs::exists(files.Root() / "log")) << "only -enablelog writes the log";
 }
 
 TEST_F(Program, WhatTheStartTidiesOrFindsAmissInTheStoredFilesReachesTheLog)

@@ -72,23 +72,28 @@ protected:
     EventRecorder recorder;
 };
 
-TEST(Network, WithLoggingOnStartAndStopAreLoggedToItsOwnFile)
+TEST(Network, WithLoggingOnStartAndStopAreLoggedToItsOwnFileWhichARunWithoutLeavesAlone)
 {
     const TestFiles files;
+    {
+        const Net::Network network;
+        EXPECT_FALSE(std::filesystem::exists(files.Root() / "log")) << "nothing is written without logging";
+    }
+
     const std::filesystem::path log = files.Root() / "log/net.log";
+    const Strings logged{"######## Network initialized! ###########", "", "",
+                         "######## Network destroyed! ###########"};
     StartupOptions().enableLog = true;
     {
         const Net::Network network;
     }
     StartupOptions().enableLog = false;
-    EXPECT_EQ(LoggedTexts(log), (Strings{"######## Network initialized! ###########", "", "",
-                                         "######## Network destroyed! ###########"}));
+    EXPECT_EQ(LoggedTexts(log), logged);
 
     {
         const Net::Network network;
-        EXPECT_TRUE(std::filesystem::exists(log));
-        EXPECT_EQ(std::filesystem::file_size(log), 0u) << "the file is emptied at every start, logging or not";
     }
+    EXPECT_EQ(LoggedTexts(log), logged) << "the last logged run's file is kept";
 }
 
 TEST_F(NetworkTest, EndingAGameWhileIdleIsAnsweredAtOnce)

@@ -167,7 +167,7 @@ TEST_F(GameText, TheScrollNoticesTextsKeepEveryLetterOfTheWordsTheyShow)
 
 TEST_F(Text, AFontCanAskForWrappingAtAnyCharacter)
 {
-    params.font = Load({.name = "dense", .moreXml = "<info charwrap='0'/>"});
+    params.font = Load({.name = "dense", .moreXml = "<info charwrap='1'/>"});
     EXPECT_EQ(Draw(L"aaaa bbbb"), "wwwwww/www");
     EXPECT_EQ(renderer.MeasureText(params, L"aaaa bbbb"), (Vect2{80, 64}));
 }
