@@ -14,6 +14,10 @@ local hints = {
 for _, name in ipairs(hints) do
     table.insert(group, words("hint_" .. name, { size = 22, colour = "#f0e0ffb0", lifetime = "loop" }))
 end
+-- The counting house's.
+for _, name in ipairs({ "lamp", "ladder", "cable", "clerk" }) do
+    table.insert(group, words("hint_" .. name, { size = 22, colour = "#f0e0ffb0", lifetime = "loop" }))
+end
 for _, name in ipairs({ "suspicious", "spotted", "body", "calm" }) do
     table.insert(group, words("guard_" .. name, { size = 24, duration = 2.5,
                                                   colour = { { 0.8, "#ffe2b0ff" }, { 1, "#ffe2b000" } } }))

@@ -7,6 +7,8 @@ local is = dofile("lib/conditions.lua")
 
 local WIDTH, HEIGHT = 5600, 1700
 local STREET, SCAFFOLD, HOUSE, CEILING = 500, 1012, 720, 1120
+-- The zip line hangs low over the scaffold, where any jump from under it catches it, and clears the lip at its end.
+local CABLE = { 1680, SCAFFOLD + 145 }
 
 local function block(left, right, bottom, top, keys)
     keys = keys or {}
@@ -31,18 +33,24 @@ dusk.house(560, 600, STREET, 320)
 place.commentary_point{ commentary = "countinghouse_quay", at = { 250, STREET }, title = "#commentary_design",
                         text = "#commentary_countinghouse_quay" }
 place.street_lamp{ name = "quay_lamp", at = { 1336, STREET } }
--- Short of the lamp's light, a word on what it does.
-actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 1000, STREET }, Size = { 100, 300 } },
+-- What the lamp is for, read from the dark well short of its light, where a dart thrown at it reaches it; and once,
+-- on the way there, the same as a tip.
+script.hint("lamp", { 820, STREET + 215 })
+actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 600, STREET }, Size = { 100, 300 } },
            TriggerCount = 1,
            EnterActions = { { Type = "uitipaction", text = "#tip_countinghouse_lamp", duration = 6 } } } }
 place.guard{ name = "doorman", at = { 2000, STREET }, facing = "left" }
 
 place.ladder{ at = { 1500, STREET }, height = SCAFFOLD - STREET }
+script.hint("ladder", { 1740, STREET + 300 })
+-- The lip at the scaffold's end keeps whoever walks or hops along it from dropping in front of the doorman.
 block(1540, 1760, SCAFFOLD - 32, SCAFFOLD, smooth())
+block(1744, 1760, SCAFFOLD, SCAFFOLD + 24, smooth())
 dusk.girder({ 1560, STREET }, { 1560, SCAFFOLD - 32 })
 dusk.girder({ 1740, STREET }, { 1740, SCAFFOLD - 32 })
-place.zip_line{ from = { 1680, SCAFFOLD + 260 }, to = { 2920, HOUSE + 180 } }
-dusk.rod({ 1680, SCAFFOLD }, { 1680, SCAFFOLD + 275 })
+place.zip_line{ from = CABLE, to = { 2920, HOUSE + 180 } }
+dusk.rod({ 1680, SCAFFOLD }, { 1680, CABLE[2] + 15 })
+script.hint("cable", { 1660, SCAFFOLD + 330 })
 dusk.rod({ 2920, HOUSE }, { 2920, HOUSE + 195 })
 
 -- The counting house: its roof, the vent, the hall where the clerk walks, and the strongroom.
@@ -50,6 +58,8 @@ block(2300, WIDTH - 120, STREET, HOUSE, smooth())
 dusk.windows(2300, WIDTH - 120, STREET, HOUSE)
 place.scroll{ unlock = "scroll_tally", at = { 2480, HOUSE } }
 place.checkpoint{ name = "roof", at = { 3060, HOUSE } }
+-- Near the vent's far mouth, so that a death in the hall costs little more than the wait for the clerk.
+place.checkpoint{ name = "vent", at = { 3440, HOUSE } }
 block(3200, 3600, HOUSE + 64, CEILING, smooth())
 block(3200, WIDTH - 120, CEILING, HEIGHT, { side_tags = "noclimb", bottom_tags = "climbable" })
 dusk.windows(3200, WIDTH - 120, CEILING + 60, HEIGHT)
@@ -60,9 +70,11 @@ place.vent{ from = { 3200, HOUSE }, to = { 3600, HOUSE } }
 place.commentary_point{ commentary = "countinghouse_hall", at = { 3680, HOUSE }, title = "#commentary_design",
                         text = "#commentary_countinghouse_hall" }
 place.hiding_place{ at = { 3960, HOUSE } }
-script.hint("hide", { 3960, HOUSE + 330 })
+script.hint("clerk", { 3960, HOUSE + 330 })
 place.lamp{ at = { 4260, CEILING - 24 } }
-place.guard{ name = "clerk", at = { 4520, HOUSE }, facing = "left", patrol = { 4520, 3720 }, pause = 3 }
+-- He stops a while at each end of his round, and longest by the vent, with his back to the curtain: the moment to go
+-- on to the door.
+place.guard{ name = "clerk", at = { 4520, HOUSE }, facing = "left", patrol = { 4520, 3760 }, pauses = { 5, 7 } }
 
 block(4880, 4920, HOUSE + 160, CEILING)
 place.door{ at = { 4900, HOUSE } }

@@ -431,4 +431,9 @@ Strings = {
         .. "the one who waits behind the curtain and walks out at the clerk's back.",
     tip_countinghouse_lamp = "The doorman sees the scaffold only while the lamp burns.",
     tip_countinghouse_clerk = "Wait behind the curtain until the clerk has gone by.",
+    hint_lamp = "The lamp shows the doorman the scaffold.\nFrom the dark, hold |LT and point at it: |Y throws a dart.",
+    hint_ladder = "|LU climbs the ladder.\nKeep it held to step off at the top.",
+    hint_cable = "Jump up to the cable: it carries you over the doorman.\nHold |A to jump higher.",
+    hint_clerk = "|B hides you behind the curtain. Once the clerk has gone by,\n"
+        .. "go on while his back is turned: he stops a while by the vent.",
 }

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -44,12 +45,37 @@ std::uint32_t TruncateToWord(double value)
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(std::clamp(value, kLowest, kHighest)));
 }
 
+/// A coordinate is part of the value that a getter reads, not a field of its own.
 bool ReadCoordinate(const LuaObject& table, int index, const char* name, float& out)
 {
-    return table.Get(index, out) || table.Get(name, out);
+    return table[index].As(out) || table[name].As(out);
 }
 
+thread_local cLuaFieldListener* listener = nullptr;
+
 } // namespace
+
+cLuaFieldListener::cLuaFieldListener(const LuaObject& file)
+    : file(file.state.get()), outer(std::exchange(listener, this))
+{
+}
+
+cLuaFieldListener::~cLuaFieldListener()
+{
+    listener = outer;
+}
+
+void LuaObject::Heard(sLuaKey key, const LuaObject& value, bool isRead, const char* expected) const
+{
+    if (!listener || !listener->Hears(*this) || (!isRead && !expected))
+        return;
+    key = IndexIfDigits(key);
+    const std::string name = key.isIndex ? std::to_string(key.index) : std::string(key.name);
+    if (isRead)
+        listener->OnRead(*this, name);
+    else
+        listener->OnMisread(*this, name, value, expected);
+}
 
 bool LuaObject::LoadFile(std::string_view path, LuaLibs libs)
 {
@@ -96,12 +122,25 @@ LuaObject LuaObject::operator[](sLuaKey key) const
 LuaObject LuaObject::Table(sLuaKey key) const
 {
     LuaObject field = (*this)[key];
+    if (field)
+        Heard(key, field, field.IsTable(), "a table { ... }");
     return field.IsTable() ? std::move(field) : LuaObject();
+}
+
+cHashedString LuaObject::GetHash(sLuaKey key) const
+{
+    const LuaObject field = (*this)[key];
+    if (field)
+        Heard(key, field, field.IsString() || field.IsNumber(), sLuaFieldKind<cHashedString>::kWords);
+    return field.AsHash();
 }
 
 std::string LuaObject::GetString(sLuaKey key, std::size_t maxLength) const
 {
-    std::string text = (*this)[key].AsString();
+    const LuaObject field = (*this)[key];
+    if (field)
+        Heard(key, field, field.IsString() || field.IsNumber(), sLuaFieldKind<std::string>::kWords);
+    std::string text = field.AsString();
     text.resize(std::min(text.size(), maxLength));
     return text;
 }
@@ -195,7 +234,7 @@ bool LuaObject::As(Colour32& out) const
     for (std::uint8_t* channel : {&out.r, &out.g, &out.b, &out.a})
     {
         double value = 0;
-        if (!Get(index++, value))
+        if (!(*this)[index++].As(value))
             return false;
         *channel = static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0));
     }

@@ -49,6 +49,43 @@ struct sLuaKey
     bool isIndex = false;
 };
 
+/// What a getter asks for, in a designer's words: none for a kind whose misreads are not told.
+template <class T, class = void>
+struct sLuaFieldKind
+{
+    static constexpr const char* kWords = nullptr;
+};
+template <>
+struct sLuaFieldKind<bool>
+{
+    static constexpr const char* kWords = "true or false";
+};
+template <class T>
+struct sLuaFieldKind<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>>
+{
+    static constexpr const char* kWords = "a number";
+};
+template <>
+struct sLuaFieldKind<std::string>
+{
+    static constexpr const char* kWords = "a text \"...\"";
+};
+template <>
+struct sLuaFieldKind<cHashedString>
+{
+    static constexpr const char* kWords = "a name \"...\"";
+};
+template <>
+struct sLuaFieldKind<Vect2>
+{
+    static constexpr const char* kWords = "a position { x, y }";
+};
+template <>
+struct sLuaFieldKind<cTagSet>
+{
+    static constexpr const char* kWords = "a list of tags { \"...\", ... }";
+};
+
 /// A read-only handle on one value of a Lua data file; after `LoadFile` or `DoString`, its globals.
 /// Handles are cheap to copy and keep their interpreter alive. Nothing fails on a missing or
 /// mistyped value: it acts as an empty table, and getters answer false and leave their target alone.
@@ -100,7 +137,11 @@ public:
     template <class T>
     bool Get(sLuaKey key, T& out) const
     {
-        return (*this)[key].As(out);
+        const LuaObject value = (*this)[key];
+        const bool isRead = value.As(out);
+        if (value)
+            Heard(key, value, isRead, sLuaFieldKind<T>::kWords);
+        return isRead;
     }
     template <class T>
     T GetOr(sLuaKey key, T fallback) const
@@ -109,7 +150,7 @@ public:
         return fallback;
     }
     /// 0 when absent.
-    cHashedString GetHash(sLuaKey key) const { return (*this)[key].AsHash(); }
+    cHashedString GetHash(sLuaKey key) const;
     /// Empty when absent. `maxLength` cuts the text.
     std::string GetString(sLuaKey key, std::size_t maxLength = std::string::npos) const;
 
@@ -157,6 +198,10 @@ public:
 
 private:
     friend class cLuaState;
+    friend class cLuaFieldListener;
+
+    /// Tells the listener of this thread what a getter made of a field that it found.
+    void Heard(sLuaKey key, const LuaObject& value, bool isRead, const char* expected) const;
 
     std::string_view Text() const { return {static_cast<const char*>(pointer), length}; }
     void AdoptGlobals(LuaLibs libs);
@@ -166,6 +211,31 @@ private:
     std::size_t length = 0;
     double number = 0; ///< Also 0 or 1 for a boolean.
     LuaType type = LuaType::Nil;
+};
+
+/// Hears, on the thread that makes it and while it lives, what the getters make of the fields that they find in one
+/// file's tables. A level's loader names with it the fields that hold something other than what their reader asks
+/// for; reading goes on as before. A later listener of the thread stands in front of an earlier one until it ends.
+class cLuaFieldListener
+{
+public:
+    explicit cLuaFieldListener(const LuaObject& file);
+    virtual ~cLuaFieldListener();
+    cLuaFieldListener(const cLuaFieldListener&) = delete;
+    cLuaFieldListener& operator=(const cLuaFieldListener&) = delete;
+
+    /// Whether the table is one of the file's.
+    bool Hears(const LuaObject& table) const { return table.state.get() == file; }
+
+    /// A getter found the field but could not read it as `expected`, which says what it asked for ("a number").
+    virtual void OnMisread(const LuaObject& table, const std::string& key, const LuaObject& value,
+                           const char* expected) = 0;
+    /// A getter read the field.
+    virtual void OnRead(const LuaObject& table, const std::string& key) = 0;
+
+private:
+    const cLuaState* const file;
+    cLuaFieldListener* const outer;
 };
 
 struct sLuaEntry

@@ -184,7 +184,8 @@ TEST(Guard, IsStruckDownFromBehindFromAsFarAsAStep)
     }
 }
 
-// A press of strike near a guard who cannot be struck down says why, once; away from guards it says nothing.
+// A press of strike near a guard who cannot be struck down says why, once; away from guards, or with a wall between,
+// it says nothing.
 TEST(Guard, StrikeThatCannotLandSaysWhy)
 {
     struct sCase
@@ -198,6 +199,7 @@ TEST(Guard, StrikeThatCannotLandSaysWhy)
         {"at = { 600, 0 }, facing = 'left'", 330.0f, "strike_faces_you"},
         {"at = { -150, 0 }, facing = 'left'", 0.0f, "strike_turn"},
         {"at = { 1500, 0 }, facing = 'right'", 0.0f, nullptr},
+        {"at = { 300, 0 }, facing = 'right' } solid{ rect = { 150, 0, 20, 300 }", 0.0f, nullptr},
     };
     for (const auto& [guard, standAt, why] : cases)
     {

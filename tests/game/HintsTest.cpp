@@ -39,6 +39,13 @@ const std::vector<sLevelHints> kHints = {
          {"throw", {7310, 1110}},
          {"grapple", {9480, 970}},
      }},
+    {"countinghouse",
+     {
+         {"lamp", {500, 500}},
+         {"ladder", {1440, 500}},
+         {"cable", {1520, 1012}},
+         {"clerk", {3620, 720}},
+     }},
 };
 
 bool Inside(const AABB& outer, const AABB& inner)

@@ -10,11 +10,11 @@ reach.line_overhead = is.near({ 0, 170 }, { 200, 200 }, is.tagged("attributes", 
 reach.ahead = { centre = { 200, 20 }, size = { 400, 240 } }
 reach.behind = { centre = { -100, 20 }, size = { 200, 240 } }
 
---- A guard on his feet in the box who passes `also`; with `facing_me`, only one who faces the player.
+--- A guard on his feet in the box, with no wall between them, who passes `also`; with `facing_me`, only one who faces
+--- the player.
 function reach.guard(box, also, facing_me)
     local alive = is.all(is.tagged("attributes", "guard"), is.no(is.tagged("state", "dead")), also)
-    return { type = "probe", offset = box.centre, size = box.size, ignorewalls = true, facingme = facing_me,
-             condition = alive }
+    return { type = "probe", offset = box.centre, size = box.size, facingme = facing_me, condition = alive }
 end
 
 reach.guard_near = is.any(reach.guard(reach.ahead), reach.guard(reach.behind))

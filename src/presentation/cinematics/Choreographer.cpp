@@ -15,7 +15,7 @@ namespace Presentation
 
 Choreographer::Choreographer() : factory(std::make_unique<GameCinematicFactory>())
 {
-    Sim::SetCinematicLoader([this](const std::string& name) { Load(name); });
+    Sim::SetCinematicLoader([this](const std::string& name) { return Load(name); });
 }
 
 Choreographer::~Choreographer()
@@ -31,18 +31,19 @@ void Choreographer::SetStage(CinematicInterface* newStage)
     stage = newStage;
 }
 
-void Choreographer::Load(const std::string& name)
+bool Choreographer::Load(const std::string& name)
 {
     const std::string path = std::string(kCinematicsFolder) + name;
     const Util::FileData file = Util::LoadFile(path);
     if (!file)
-        return;
+        return false;
     BinaryReader reader(file.Bytes());
     if (auto definition = std::make_shared<CinematicDefinition>(); definition->Read(reader, *factory))
         definitions[name] = std::move(definition);
     else
         LogInfo(LogChannel::Game, "[Choreographer] Error: \"%s\" cannot be read: %s", path.c_str(),
                 reader.FailureReason());
+    return true;
 }
 
 bool Choreographer::Play(const std::string& name, bool canSkip)

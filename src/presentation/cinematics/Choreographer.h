@@ -30,8 +30,8 @@ public:
     void SetStage(CinematicInterface* newStage);
     void SetHost(CinematicHost* newHost) { host = newHost; }
 
-    /// Reads "cinematics/NAME". A missing or bad file stores nothing.
-    void Load(const std::string& name);
+    /// Reads "cinematics/NAME". A missing or bad file stores nothing; false when the file is missing.
+    bool Load(const std::string& name);
     /// False, with a log line, when it is not loaded or already playing. A playing cinematic's events may call this.
     bool Play(const std::string& name, bool canSkip);
     void Update(float dt);

@@ -101,7 +101,7 @@ class cScriptLoader
 {
 public:
     cScriptLoader(LevelData& level, const LuaObject& script, const std::string& path)
-        : level(level), script(script), path(path), context{&level, level.registry.get()}
+        : level(level), script(script), path(path), context{&level, level.registry.get()}, complaints(script)
     {
     }
 
@@ -115,7 +115,9 @@ public:
                 return false;
         complaints.Take();
         LuaObject failed;
-        if (level.checkpoints->LoadLua(script.Table("Checkpoints"), context, &failed))
+        const bool isLoaded = level.checkpoints->LoadLua(script.Table("Checkpoints"), context, &failed);
+        KeepMistakes(script["Checkpoints"]);
+        if (isLoaded)
             return true;
         LogInfo(LogChannel::Game, "LevelData::LoadActions -- failed loading checkpoints table.");
         return Refuse(failed);
@@ -138,10 +140,18 @@ private:
         for (const LuaObject& entry : list.Values())
         {
             complaints.Take();
-            if (!LoadActionEntry(actions, entry, context))
+            const bool isLoaded = LoadActionEntry(actions, entry, context);
+            KeepMistakes(entry);
+            if (!isLoaded)
                 return Refuse(entry);
         }
         return true;
+    }
+
+    void KeepMistakes(const LuaObject& entry)
+    {
+        for (std::string& mistake : complaints.TakeMistakes(PlaceOf(entry)))
+            level.scriptMistakes.push_back(std::move(mistake));
     }
 
     std::string PlaceOf(const LuaObject& entry) const
@@ -165,7 +175,7 @@ private:
     const LuaObject& script;
     const std::string& path;
     const LevelResourceContext context;
-    cLoadComplaints complaints;
+    cLoadComplaints complaints; ///< Also names the fields of the script's entries that hold what they cannot use.
 };
 
 bool LoadScript(LevelData& level, const std::string& path, std::string& failure)

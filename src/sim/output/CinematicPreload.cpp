@@ -7,19 +7,18 @@ namespace Sim
 namespace
 {
 
-std::function<void(const std::string&)> cinematicLoader;
+std::function<bool(const std::string&)> cinematicLoader;
 
 } // namespace
 
-void SetCinematicLoader(std::function<void(const std::string& name)> loader)
+void SetCinematicLoader(std::function<bool(const std::string& name)> loader)
 {
     cinematicLoader = std::move(loader);
 }
 
-void PreloadCinematic(const std::string& name)
+bool PreloadCinematic(const std::string& name)
 {
-    if (cinematicLoader && !name.empty())
-        cinematicLoader(name);
+    return !cinematicLoader || name.empty() || cinematicLoader(name);
 }
 
 } // namespace Sim

@@ -1,16 +1,19 @@
 #include "sim/scripting/ActionKeys.h"
 
 #include "sim/scripting/ActionList.h"
+#include "sim/scripting/LoadComplaints.h"
 #include "util/LogSystem.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <utility>
 
 namespace Sim
 {
 
 bool ActionKeys::Read(sLuaKey key, ActionList& actions)
 {
-    const LuaObject list = lua.Table(key);
+    const LuaObject list = ActionListField(lua, std::string(key.name));
     // What follows a failure is not loaded, so that it uses up no resource ids.
     if (!list || HasFailed())
         return false;
@@ -20,7 +23,29 @@ bool ActionKeys::Read(sLuaKey key, ActionList& actions)
 bool ActionKeys::Read(sLuaKey key, ConditionHandle& condition)
 {
     const LuaObject table = lua.Table(key);
+    if (!table && lua.Has(key))
+        cLoadComplaints::NoteMisread(lua, std::string(key.name), "a condition { type = ..., ... }");
     return table && (LoadCondition(condition, table) || Fail());
+}
+
+bool ActionKeys::Read(const char* key, cResourceHandle& resource, ResourceKind kind)
+{
+    constexpr std::pair<ResourceKind, const char*> kKinds[] = {{ResourceKind::Attributes, "an item type"},
+                                                               {ResourceKind::Effect, "an effect"},
+                                                               {ResourceKind::PegEffect, "an effect"},
+                                                               {ResourceKind::Sound, "a sound"}};
+    if (resource.Load(kind, lua, key))
+        return true;
+    NoteNoFileGives(key, std::ranges::find(kKinds, kind, &std::pair<ResourceKind, const char*>::first)->second,
+                    resource.GetName());
+    return false;
+}
+
+void ActionKeys::NoteNoFileGives(const char* key, std::string_view kind, const std::string& name) const
+{
+    const std::string found = name.empty() ? "nothing" : "\"" + name + "\", which no file gives";
+    cLoadComplaints::NoteMistake(
+        lua, key, "'" + std::string(key) + "' must be the name of " + std::string(kind) + ", found " + found);
 }
 
 bool ActionKeys::Fail()

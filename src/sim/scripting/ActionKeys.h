@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/core/ResourceHandle.h"
 #include "sim/scripting/LevelResourceContext.h"
 #include "sim/scripting/SimAction.h"
 #include "sim/stategraph/Condition.h"
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Sim
@@ -81,6 +83,13 @@ public:
             }
         return false;
     }
+
+    /// Reads the name of a resource and has it loaded. One that no file gives is named as a designer's mistake, and the
+    /// action loads as it would without it.
+    bool Read(const char* key, cResourceHandle& resource, ResourceKind kind);
+
+    /// Names a text that must name a file of `kind` ("a cinematic") but names none, as a designer's mistake.
+    void NoteNoFileGives(const char* key, std::string_view kind, const std::string& name) const;
 
     /// Both fail the action and give false.
     bool Fail();

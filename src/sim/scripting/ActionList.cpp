@@ -10,6 +10,26 @@
 
 namespace Sim
 {
+namespace
+{
+
+constexpr std::string_view kActionListWords = "a list of actions { { Type = ... }, ... }";
+
+/// Names a list of a level's that holds an entry that is no action, as when one action's keys are given in place of
+/// a list that holds it. False when nothing is named, as for a list that no level wrote.
+bool NoteMisshapenList(const LuaObject& list)
+{
+    if (list.Has("Type"))
+        return cLoadComplaints::NoteMistake(list, "Type",
+                                            std::string(kActionListWords) +
+                                                " holds the keys of one action: give the action braces of its own");
+    for (const auto& [key, value] : list.Entries())
+        if (!value.IsTable())
+            return cLoadComplaints::NoteMisread(list, key.AsString(), "an action { Type = ... }");
+    return false;
+}
+
+} // namespace
 
 std::unique_ptr<SimAction> LevelResourceContext::LoadAction(const LuaObject& table) const
 {
@@ -18,6 +38,7 @@ std::unique_ptr<SimAction> LevelResourceContext::LoadAction(const LuaObject& tab
         return nullptr;
 
     const std::string type = table.GetString("Type");
+    const cLoadComplaints::cEntry entry(table, type);
     std::unique_ptr<SimAction> action = SimActionFactory::Instance().Create(cHashedString(type));
     if (!action)
     {
@@ -30,8 +51,8 @@ std::unique_ptr<SimAction> LevelResourceContext::LoadAction(const LuaObject& tab
     action->Load(keys);
     if (keys.HasFailed() || nesting.IsTooDeep())
     {
-        LogInfo(LogChannel::Game, "Unknown error loading action: %s", "UNK");
         cLoadComplaints::NotePlace(table.GetString(kSourceKey));
+        LogInfo(LogChannel::Game, "Unknown error loading action: %s", "UNK");
         return nullptr;
     }
 
@@ -45,10 +66,21 @@ bool LoadActionList(ActionList& actions, const LuaObject& list, const LevelResou
     if (mode == ListMode::Replace)
         actions.clear();
 
+    const cLoadComplaints::cEntry place(list, ""); // A list that holds one action's keys has a place of its own.
+    const bool isNamed = NoteMisshapenList(list);
     bool loadedAll = true;
     for (const LuaObject& entry : list.Values())
-        loadedAll &= LoadActionEntry(actions, entry, context);
+        if (entry.IsTable() || !isNamed)
+            loadedAll &= LoadActionEntry(actions, entry, context);
     return loadedAll;
+}
+
+LuaObject ActionListField(const LuaObject& holder, const std::string& key)
+{
+    LuaObject list = holder.Table(key);
+    if (!list && holder.Has(key))
+        cLoadComplaints::NoteMisread(holder, key, kActionListWords);
+    return list;
 }
 
 bool LoadActionEntry(ActionList& actions, const LuaObject& entry, const LevelResourceContext& context)

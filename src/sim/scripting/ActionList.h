@@ -15,6 +15,9 @@ enum class ListMode
 /// Loads every action of a Lua list; nil is an empty list. False when any fails, though the rest are still loaded.
 bool LoadActionList(ActionList& actions, const LuaObject& list, const LevelResourceContext& context,
                     ListMode mode = ListMode::Replace);
+/// The list of actions under the key, nil when there is none. One of a level's that is not a list is named as a
+/// designer's mistake.
+LuaObject ActionListField(const LuaObject& holder, const std::string& key);
 /// Appends the action of one entry of a list. False when it does not load; an entry that is no table is skipped.
 bool LoadActionEntry(ActionList& actions, const LuaObject& entry, const LevelResourceContext& context);
 

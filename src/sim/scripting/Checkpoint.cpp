@@ -8,6 +8,7 @@
 #include "sim/game/PlayerInventoryComponent.h"
 #include "sim/output/GameEvents.h"
 #include "sim/scripting/ActionList.h"
+#include "sim/scripting/LoadComplaints.h"
 #include "sim/scripting/TriggerManager.h"
 #include "sim/scripting/triggers/PlaceTriggers.h"
 #include "util/Log.h"
@@ -58,6 +59,7 @@ void StartMusic(const Checkpoint& checkpoint, SoundManager& sounds)
 
 bool Checkpoint::LoadLua(const LuaObject& table, const LevelResourceContext& context)
 {
+    const cLoadComplaints::cEntry entry(table, "checkpoint");
     table.Get("Name", name);
     table.Get("Next", next);
     if (const cHashedString state = table.GetHash("StartAnim"))
@@ -73,7 +75,7 @@ bool Checkpoint::LoadLua(const LuaObject& table, const LevelResourceContext& con
 
     if (!table.Get("Region", region) && !LoadOptionalCondition(condition, table, "Condition"))
         return false;
-    if (!LoadActionList(actions, table.Table("Actions"), context))
+    if (!LoadActionList(actions, ActionListField(table, "Actions"), context))
         return false;
     if (context.registry)
         context.registry->Register(*this);

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "util/LogSystem.h"
+#include "util/LuaObject.h"
 
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Sim
@@ -11,15 +17,21 @@ namespace Sim
 
 /// What the loaders log on this thread while it lives: the reasons why an entry of a level's script did not load, in
 /// the loaders' own words. Lines of other threads are not its business.
+///
+/// Given the script, it also hears the fields of the script's tables that hold something other than what their
+/// loader reads, such as a number where a region belongs: the loader goes on with its default, as it always has, and
+/// each such mistake becomes one logged line at the place of the innermost entry around it that has one.
 class cLoadComplaints final
 {
 public:
     cLoadComplaints();
+    explicit cLoadComplaints(const LuaObject& script);
     ~cLoadComplaints();
     cLoadComplaints(const cLoadComplaints&) = delete;
     cLoadComplaints& operator=(const cLoadComplaints&) = delete;
 
-    /// The lines logged since the last call, joined by "; ".
+    /// The lines logged since the last call that say why the innermost failing table failed, joined by "; ". Lines
+    /// logged after it, as the tables around it fail in turn, add nothing and are left out.
     std::string Take();
 
     /// Adds a reason where the loaders log none, such as the unknown type of a condition, to the complaints that
@@ -32,11 +44,63 @@ public:
     /// That place, or empty when none was noted; Take() forgets it.
     const std::string& Place() const { return place; }
 
+    /// Notes that the field of one of the script's tables holds what its loader cannot use, in a designer's words:
+    /// "'Region' must be a region { ... }, found the number 5". A later note on the same field replaces it. False, with
+    /// nothing noted, for a table of no script whose fields are being heard.
+    static bool NoteMistake(const LuaObject& table, const std::string& key, std::string mistake);
+    /// The same for a field that is not `expected`, which says what it must be ("a list of actions { ... }").
+    static bool NoteMisread(const LuaObject& table, const std::string& key, std::string_view expected);
+
+    /// While it lives, mistakes in the fields of a table, such as an action, are named after its label
+    /// ("spawnregiontrigger") at its source line, or at the place of the entry around it when it has none. A table
+    /// without a label of its own, such as a region, takes that of the entry around it.
+    class cEntry final
+    {
+    public:
+        cEntry(const LuaObject& table, std::string_view label);
+        ~cEntry();
+        cEntry(const cEntry&) = delete;
+        cEntry& operator=(const cEntry&) = delete;
+
+    private:
+        cLoadComplaints* const gathering;
+    };
+
+    /// The mistakes named since the last call, one line each, as they were logged; those still without a place of
+    /// their own are named at `place`, the entry of the script that they are in.
+    std::vector<std::string> TakeMistakes(std::string_view place);
+
 private:
+    struct sMistake
+    {
+        const void* table;
+        std::string key;
+        std::string label;
+        std::string text;
+        bool isMisread; ///< Only heard from a getter, which another getter of the same field may have read.
+    };
+    struct sEntry
+    {
+        std::string label;
+        std::string place;
+        std::vector<sMistake> mistakes;
+    };
+    class cFieldListener;
+
+    std::vector<sMistake>& Open() { return entries.empty() ? unplaced : entries.back().mistakes; }
+    void Note(const LuaObject& table, const std::string& key, std::string text, bool isMisread);
+    void Name(std::vector<sMistake>& mistakes, std::string_view where);
+
     std::vector<std::string> lines;
+    std::optional<std::size_t> reasonsEnd;
     std::string place;
+    std::vector<sEntry> entries;
+    std::vector<sMistake> unplaced;
+    std::vector<std::string> named;
+    std::set<std::pair<const void*, std::string>> reads; ///< The fields that some getter could read.
     const db::ThreadLines gathered{lines, db::LogLevel::Information};
     cLoadComplaints* const outer;
+    const std::unique_ptr<cFieldListener> listener;
 };
 
 } // namespace Sim

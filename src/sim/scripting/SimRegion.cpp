@@ -1,5 +1,6 @@
 #include "sim/scripting/SimRegion.h"
 
+#include "sim/scripting/LoadComplaints.h"
 #include "util/BinaryReader.h"
 #include "util/BinaryWriter.h"
 #include "util/Geometry.h"
@@ -18,6 +19,27 @@ bool AnyTriangleContains(const std::vector<Vect2>& vertices, Vect2 point)
         if (Geometry::PointInTriangle(point, vertices[first], vertices[first + 1], vertices[first + 2]))
             return true;
     return false;
+}
+
+/// What each kind of region needs, in a designer's words.
+void NoteMissingKeys(const LuaObject& table, SimRegion::Kind kind)
+{
+    using enum SimRegion::Kind;
+    const auto need = [&](const char* key, std::string_view words) {
+        if (!table.Has(key))
+            Sim::cLoadComplaints::NoteMisread(table, key, words);
+    };
+    if (kind == Point || kind == Rectangle || kind == Circle)
+        need("Position", sLuaFieldKind<Vect2>::kWords);
+    if (kind == Rectangle)
+        need("Size", "a size { width, height }");
+    if (kind == Circle)
+        need("Radius", "a number");
+    if (kind == Polygon && !table.Table("Vertices"))
+        Sim::cLoadComplaints::NoteMisread(table, "Vertices", "a list of positions { { x, y }, ... }");
+    for (const auto& [index, vertex] : table.Table("Vertices").Entries())
+        if (Vect2 corner; !vertex.As(corner))
+            Sim::cLoadComplaints::NoteMisread(table["Vertices"], index.AsString(), sLuaFieldKind<Vect2>::kWords);
 }
 
 } // namespace
@@ -42,8 +64,13 @@ SimRegion SimRegion::MakePolygon(std::vector<Vect2> vertices)
 
 SimRegion SimRegion::LoadLua(const LuaObject& table)
 {
+    const Sim::cLoadComplaints::cEntry entry(table, "");
     const Vect2 position = table.GetOr("Position", Vect2{});
-    switch (table.GetOr("Type", Kind::None))
+    const Kind kind = table.GetOr("Type", Kind::None);
+    if (kind < Kind::Point || kind > Kind::Polygon)
+        Sim::cLoadComplaints::NoteMisread(table, "Type", "1 (a point), 2 (a rectangle), 3 (a circle) or 4 (a polygon)");
+    NoteMissingKeys(table, kind);
+    switch (kind)
     {
     case Kind::Point:
         return {Kind::Point, position, {}, {}};

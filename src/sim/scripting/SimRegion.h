@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/AABB.h"
+#include "util/LuaObject.h"
 #include "util/Vect2.h"
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 
 class BinaryReader;
 class BinaryWriter;
-class LuaObject;
 class cSerializer;
 struct Matrix23;
 
@@ -28,7 +28,8 @@ struct SimRegion
     static SimRegion MakeCircle(Vect2 centre, float radius);
     static SimRegion MakePolygon(std::vector<Vect2> vertices);
 
-    /// A table without a known "Type" gives a region of no kind, which contains nothing.
+    /// A table without a known "Type" gives a region of no kind, which contains nothing. Such a table of a level's, or
+    /// one without the keys of its kind, is named as a designer's mistake.
     static SimRegion LoadLua(const LuaObject& table);
 
     /// False, with the region unchanged, when the data runs out.
@@ -54,3 +55,9 @@ struct SimRegion
 
 /// Lets `LuaObject::Get` read a region.
 bool ReadLua(const LuaObject& table, SimRegion& region);
+
+template <>
+struct sLuaFieldKind<SimRegion>
+{
+    static constexpr const char* kWords = "a region { Type = 2, Position = { x, y }, Size = { width, height } }";
+};

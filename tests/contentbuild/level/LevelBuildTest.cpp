@@ -1,62 +1,17 @@
 #include "support/sim/LevelBuild.h"
 #include "sim/core/SimState.h"
-#include "support/Folders.h"
 #include "support/TestLevel.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace
 {
-
-namespace fs = std::filesystem;
-
-constexpr const char* kLevelSource = "levels/alley.level.lua";
-
-/// The first level of docs/making-a-level.md as the doc has it now, so that the doc cannot drift from what builds.
-std::string FirstLevelOfTheDoc()
-{
-    std::ifstream file(fs::path(ContentFolder()).parent_path() / "docs" / "making-a-level.md");
-    const std::string doc(std::istreambuf_iterator<char>(file), {});
-    constexpr std::string_view kFence = "```lua\n";
-    const std::size_t start = doc.find(kFence, doc.find("## A first level"));
-    const std::size_t end = start == std::string::npos ? start : doc.find("```", start + kFence.size());
-    if (end == std::string::npos)
-        throw std::runtime_error("docs/making-a-level.md has no first level");
-    return doc.substr(start + kFence.size(), end - start - kFence.size());
-}
-
-/// The number of the line that holds the text.
-int LineOf(const std::string& source, std::string_view text)
-{
-    const std::size_t at = source.find(text);
-    if (at == std::string::npos)
-        throw std::runtime_error("the doc's level has no line with " + std::string(text));
-    return 1 + static_cast<int>(std::count(source.begin(), source.begin() + std::ptrdiff_t(at), '\n'));
-}
-
-/// A designer's mistake in the doc's level: `line` of the doc's source replaced by `edit` (empty: removed), or
-/// with `edit` added after it when `added` is set.
-struct sMistake
-{
-    const char* what;
-    const char* line;
-    const char* edit;
-    bool added;
-    /// The reason, as the compiler or the game's loader gives it.
-    const char* reason;
-    /// The line that the error names: 0 for the edited one, 1 for the one after it, -1 for none.
-    int reportedAt = 0;
-};
 
 constexpr const char* kExit = "place.exit{";
 constexpr const char* kCheckpoint = "checkpoint{ initial = true";
 constexpr const char* kFloor = "solid{ rect = { 0, 0, WIDTH, FLOOR } }";
 
-const sMistake kMistakes[] = {
+const sLevelMistake kMistakes[] = {
     {"a } dropped", kFloor, "solid{ rect = { 0, 0, WIDTH, FLOOR }", false, "'}' expected (to close '{' at line", 1},
     {"a misspelt action", kExit, "actions{ { Type = \"spawnobjectve\", name = \"escape\" } }", true,
      "Unknown action type: spawnobjectve"},
@@ -99,7 +54,7 @@ const sMistake kMistakes[] = {
           { Type = "opendor" },
       } },
 })",
-     true, "Unknown action type: opendor; Unknown error loading action: UNK", 5},
+     true, "Unknown action type: opendor", 5},
     {"a misspelt action in a branch", kExit, R"(actions{ {
     Type = "ifthenelse",
     condition = { type = 18, val = true },
@@ -125,7 +80,7 @@ const sMistake kMistakes[] = {
           type = 18 },
       Actions = { { Type = "setint", var = "a", val = 1 } } },
 })",
-     true, "val not specified in constant node; Unknown error loading action: UNK", 2},
+     true, "val not specified in constant node", 2},
     {"a misspelt action that a helper is given", kExit, R"(place.objective{ at = { 2000, FLOOR }, name = "bell",
     actions = {
         { Type = "unlockitm", unlock = "bell" },
@@ -157,27 +112,15 @@ const sMistake kMistakes[] = {
      "camera_zone: 'area' (argument 2) must be an area { x, y, width, height }"},
 };
 
-std::string WithMistake(std::string source, const sMistake& mistake)
-{
-    const std::size_t start = source.find(mistake.line);
-    const std::size_t end = source.find('\n', start);
-    if (mistake.added)
-        return source.insert(end + 1, std::string(mistake.edit) + "\n");
-    return source.replace(start, end - start, mistake.edit);
-}
-
 TEST(LevelBuild, EachMistakeStopsTheBuildAtTheDesignersLineAndTheDocsLevelBuilds)
 {
     const std::string level = FirstLevelOfTheDoc();
     EXPECT_EQ(LevelBuild(level).Errors(), std::vector<std::string>());
 
-    for (const sMistake& mistake : kMistakes)
+    for (const sLevelMistake& mistake : kMistakes)
     {
         SCOPED_TRACE(mistake.what);
-        const int edited = LineOf(level, mistake.line) + (mistake.added ? 1 : 0);
-        const std::string place = mistake.reportedAt < 0
-                                      ? std::string(kLevelSource)
-                                      : kLevelSource + (":" + std::to_string(edited + mistake.reportedAt));
+        const std::string place = PlaceOf(level, mistake);
         const std::vector<std::string> errors = LevelBuild(WithMistake(level, mistake)).Errors();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_TRUE(errors[0].starts_with(place + ": ")) << errors[0];

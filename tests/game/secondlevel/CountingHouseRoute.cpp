@@ -8,6 +8,10 @@ namespace
 {
 
 constexpr int kFullJump = 20;
+/// A jump key pressed as a person taps it, a tenth of a second.
+constexpr int kTappedJump = 6;
+constexpr float kCurtain = 3960.0f;
+constexpr float kShortOfTheMiddle = 40.0f;
 
 } // namespace
 
@@ -58,6 +62,26 @@ void CountingHouseRoute::PlayCarefully()
     LeaveWithTheLedger();
 }
 
+void CountingHouseRoute::PlayAsANewcomer(int late)
+{
+    Pilot& pilot = course.pilot;
+    // Where the lamp's hint is read, from the dark.
+    pilot.Wait(late).WalkTo(820).Wait(late).Tap(Throw);
+    pilot.Until([&] { return StateNameOf(course.item("quay_lamp")) == "broken"; }, 120);
+    pilot.Wait(late).WalkTo(1480).Hold(Up).UntilState("ladder_up"_hash).UntilOnGround().Release();
+    // Under the cable.
+    pilot.Wait(late).WalkTo(1700).Wait(late).Tap(Jump, kTappedJump).UntilState("zip"_hash);
+    pilot.UntilOnGround();
+    // The hall, by its hint: from the vent he watches the clerk come to his stop by it and turn away, and follows him
+    // to the curtain; behind it until he has gone by, and on at his back.
+    pilot.Wait(late).WalkTo(3540).Until(ClerkHeads(false, 4000.0f), 1800).Until(ClerkHeads(true, 3900.0f), 1800);
+    pilot.Wait(late);
+    pilot.WalkTo(kCurtain - kShortOfTheMiddle).Tap(Use);
+    pilot.Until(ClerkHeads(false, 3880.0f), 1800).Wait(late);
+    pilot.WalkTo(4850).Tap(Use).Wait(late);
+    LeaveWithTheLedger();
+}
+
 bool CountingHouseRoute::Has(cHashedString key) const
 {
     sValue value;
@@ -67,8 +91,9 @@ bool CountingHouseRoute::Has(cHashedString key) const
 
 std::function<bool()> CountingHouseRoute::ClerkHeads(bool right, float beyond) const
 {
-    const Sim::cGameItem& clerk = course.item("clerk");
-    return [&clerk, right, beyond] {
+    // Looked up on each tick: a restore after a death makes the level's items anew.
+    return [this, right, beyond] {
+        const Sim::cGameItem& clerk = course.item("clerk");
         const float x = clerk.GetPosition().x;
         return clerk.IsFacingRight() == right && (right ? x > beyond : x < beyond);
     };

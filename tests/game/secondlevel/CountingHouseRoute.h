@@ -22,6 +22,9 @@ public:
     void LeaveWithTheLedger();
     /// Every stretch, unseen and sparing the clerk.
     void PlayCarefully();
+    /// As a first-time player plays it, by what the hints say alone: each move some ticks after the moment that the
+    /// stretches above take, a tap of the jump key for the cable, and E a little short of the curtain's middle.
+    void PlayAsANewcomer(int late);
 
 private:
     bool Has(cHashedString key) const;

@@ -87,7 +87,38 @@ TEST(CountingHouse, DoormanSeesTheScaffoldClimbedUnderTheLamp)
     EXPECT_GT(run.Count("onnewtarget"_hash), 0);
 }
 
-TEST(CountingHouse, OneShotInTheHallGoesBackToTheRoofWithTheLampStillOut)
+/// What a first-time player tries first on the scaffold, none of which may drop him before the doorman.
+struct sFirstTry
+{
+    const char* what;
+    std::function<void(Pilot&)> act;
+};
+
+TEST(CountingHouse, EachFirstTryFromTheScaffoldTakesTheCableToTheRoof)
+{
+    constexpr int kTap = 6;
+    constexpr float kUnderTheCable = 1700.0f;
+    const sFirstTry tries[] = {
+        {"a tap of jump under it", [](Pilot& pilot) { pilot.WalkTo(kUnderTheCable).Tap(Jump, kTap); }},
+        {"a held jump under it", [](Pilot& pilot) { pilot.WalkTo(kUnderTheCable).Tap(Jump, 20); }},
+        {"a walk on to the scaffold's end", [](Pilot& pilot) { pilot.Hold(Right); }},
+        {"a run and a tap of jump",
+         [](Pilot& pilot) { pilot.Hold(Right, Input::GameControl::Run).UntilX(1600).Tap(Jump, kTap); }},
+    };
+    for (const sFirstTry& attempt : tries)
+    {
+        SCOPED_TRACE(attempt.what);
+        CountingHouseRun run(TestGame::Graphics::Off);
+        run.route.ClimbTheScaffoldUnlit();
+        attempt.act(run.pilot);
+        EXPECT_NO_THROW(run.pilot.UntilState("zip"_hash, 120)) << "took the cable";
+        run.pilot.Release().UntilOnGround();
+        EXPECT_NEAR(run.pilot.Position().y, 750.0f, 1.0f) << "on the roof";
+        EXPECT_EQ(run.Count("onnewtarget"_hash), 0);
+    }
+}
+
+TEST(CountingHouse, OneShotInTheHallGoesBackToTheVentWithTheLampStillOutAndIsWonFromThere)
 {
     CountingHouseRun run(TestGame::Graphics::Off);
     run.route.ClimbTheScaffoldUnlit();
@@ -95,8 +126,25 @@ TEST(CountingHouse, OneShotInTheHallGoesBackToTheRoofWithTheLampStillOut)
     Pilot& pilot = run.pilot;
     pilot.WalkTo(4200).Until([&] { return pilot.Player().IsDead(); }, 1800);
     pilot.Until([&] { return !pilot.Player().IsDead(); }, LocalGame::kTicksBeforeRestore + 60).Wait(30);
-    EXPECT_NEAR(pilot.Position().x, 3060.0f, 100.0f) << "back at the roof's checkpoint";
+    EXPECT_NEAR(pilot.Position().x, 3440.0f, 100.0f) << "back at the vent's checkpoint, short of the hall";
     EXPECT_EQ(StateNameOf(run.game.Item("quay_lamp")), "broken");
+
+    run.route.SlipPastTheClerk();
+    run.route.LeaveWithTheLedger();
+    EXPECT_EQ(run.game.Game().GetEndCode(), kCampaignOver);
+}
+
+TEST(CountingHouse, IsWonUnseenByAFirstTimePlayerOneOrTwoSecondsLateAtEachMove)
+{
+    for (const int late : {60, 120})
+    {
+        SCOPED_TRACE(testing::Message() << late << " ticks late");
+        CountingHouseRun run(TestGame::Graphics::Off);
+        run.route.PlayAsANewcomer(late);
+        EXPECT_EQ(run.game.Game().GetEndCode(), kCampaignOver);
+        EXPECT_EQ(run.Count("onnewtarget"_hash), 0) << "nobody saw him";
+        EXPECT_EQ(run.game.Errors(), Texts());
+    }
 }
 
 TEST(CountingHouse, StrikingTheClerkDownLosesTheSealButNotTheLevel)

@@ -5,6 +5,7 @@
 #include "contentbuild/level/LevelCompiler.h"
 #include "support/Folders.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -20,6 +21,43 @@ LevelBuild::LevelBuild(const std::string& source)
     fs::create_directories(root / "content" / "levels");
     fs::create_directory_symlink(fs::path(ContentFolder()) / "lib", root / "content" / "lib");
     Write("levels/alley.level.lua", source);
+}
+
+std::string FirstLevelOfTheDoc()
+{
+    std::ifstream file(fs::path(ContentFolder()).parent_path() / "docs" / "making-a-level.md");
+    const std::string doc(std::istreambuf_iterator<char>(file), {});
+    constexpr std::string_view kFence = "```lua\n";
+    const std::size_t start = doc.find(kFence, doc.find("## A first level"));
+    const std::size_t end = start == std::string::npos ? start : doc.find("```", start + kFence.size());
+    if (end == std::string::npos)
+        throw std::runtime_error("docs/making-a-level.md has no first level");
+    return doc.substr(start + kFence.size(), end - start - kFence.size());
+}
+
+int LineOf(const std::string& source, std::string_view text)
+{
+    const std::size_t at = source.find(text);
+    if (at == std::string::npos)
+        throw std::runtime_error("the level has no line with " + std::string(text));
+    return 1 + static_cast<int>(std::count(source.begin(), source.begin() + std::ptrdiff_t(at), '\n'));
+}
+
+std::string WithMistake(std::string source, const sLevelMistake& mistake)
+{
+    const std::size_t start = source.find(mistake.line);
+    const std::size_t end = source.find('\n', start);
+    if (mistake.added)
+        return source.insert(end + 1, std::string(mistake.edit) + "\n");
+    return source.replace(start, end - start, mistake.edit);
+}
+
+std::string PlaceOf(const std::string& source, const sLevelMistake& mistake)
+{
+    constexpr const char* kLevelSource = "levels/alley.level.lua";
+    const int edited = LineOf(source, mistake.line) + (mistake.added ? 1 : 0);
+    return mistake.reportedAt < 0 ? std::string(kLevelSource)
+                                  : kLevelSource + (":" + std::to_string(edited + mistake.reportedAt));
 }
 
 LevelBuild::~LevelBuild()

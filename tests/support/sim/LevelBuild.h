@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// A content folder that holds the game's lib/ and what a test writes, built into a data folder of its own as the
@@ -24,3 +25,28 @@ public:
 private:
     std::filesystem::path root;
 };
+
+/// The first level of docs/making-a-level.md as the doc has it now, so that the doc cannot drift from what builds.
+std::string FirstLevelOfTheDoc();
+
+/// The number of the line of `source` that holds the text.
+int LineOf(const std::string& source, std::string_view text);
+
+/// A designer's mistake in a level: `line` of its source replaced by `edit` (empty: removed), or with `edit` added
+/// after it when `added` is set.
+struct sLevelMistake
+{
+    const char* what;
+    const char* line;
+    const char* edit;
+    bool added;
+    /// The reason, as the compiler or the game's loader gives it.
+    const char* reason;
+    /// The line that the error names: 0 for the edited one, 1 for the one after it, -1 for none.
+    int reportedAt = 0;
+};
+
+/// The source of "levels/alley.level.lua" with the mistake made in it.
+std::string WithMistake(std::string source, const sLevelMistake& mistake);
+/// Where the build names the mistake: "levels/alley.level.lua:14", or the file alone.
+std::string PlaceOf(const std::string& source, const sLevelMistake& mistake);

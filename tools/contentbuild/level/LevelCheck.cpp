@@ -2,6 +2,7 @@
 
 #include "animation/AnimationManager.h"
 #include "animation/AnimationMetaManager.h"
+#include "presentation/cinematics/CinematicFormat.h"
 #include "presentation/scene/GameEffectServices.h"
 #include "resources/BitmapFontManager.h"
 #include "resources/TextureBankManager.h"
@@ -10,6 +11,7 @@
 #include "sim/core/LevelData.h"
 #include "sim/core/LevelFile.h"
 #include "sim/game/SimManagers.h"
+#include "sim/output/CinematicPreload.h"
 #include "util/FileSystem.h"
 #include "util/LuaObject.h"
 #include "util/Path.h"
@@ -25,7 +27,8 @@ namespace
 constexpr std::string_view kLevelSuffix = ".level.lua";
 
 /// The game's file system over the folders, and the managers that its levels and item types load through, with the
-/// effects that they name. Sounds are not loaded: the game plays a level whose sounds are missing, in silence.
+/// effects that they name. Sounds are not loaded: the game plays a level whose sounds are missing, in silence. Of a
+/// cinematic, only its file is looked for: the build wrote it, and reading it needs the game's movies.
 class cGameLoaders
 {
 public:
@@ -58,7 +61,16 @@ private:
         Animation::cAnimationManager animations;
         cGameEffectServices effects;
         Sim::cSimManagers simulation;
-        sManagers() { Animation::cAnimationMetaManager::Instance().RefreshFileList(); }
+        sManagers()
+        {
+            Animation::cAnimationMetaManager::Instance().RefreshFileList();
+            Sim::SetCinematicLoader([](const std::string& name) {
+                return Util::FileExists(std::string(Presentation::kCinematicsFolder) + name);
+            });
+        }
+        ~sManagers() { Sim::SetCinematicLoader({}); }
+        sManagers(const sManagers&) = delete;
+        sManagers& operator=(const sManagers&) = delete;
     };
 
     bool isMounted;
@@ -85,7 +97,8 @@ std::string ObjectivesFault(const std::string& name)
     return reason.starts_with(path) ? reason : path + ": " + reason;
 }
 
-/// Empty when the game would play the level.
+/// Empty when the game would play the level as its designer meant it. A field that the game reads as its default,
+/// because it holds something else, is refused here: one line for each.
 std::string RefusalOf(const std::string& name)
 {
     // As the game's load of each level does, so that every level that names a broken item type says why.
@@ -93,6 +106,10 @@ std::string RefusalOf(const std::string& name)
     Sim::LevelData level(name);
     std::string failure;
     if (!level.Load(failure))
+        return failure;
+    for (const std::string& mistake : level.scriptMistakes)
+        failure.append(failure.empty() ? "" : "\n").append(mistake);
+    if (!failure.empty())
         return failure;
     if (!level.playerSpawnFault.empty())
         return level.playerSpawnFault;

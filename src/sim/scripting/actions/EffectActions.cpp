@@ -33,7 +33,7 @@ struct cSpawnEffectAction final : PresentationAction
 
     void Load(ActionKeys& keys) override
     {
-        effect.Load(ResourceKind::Effect, keys.lua, "fx");
+        keys.Read("fx", effect, ResourceKind::Effect);
         inWorld.effect = effect.GetId();
         keys.Read("bone", symbol);
         keys.Read("skipbone", skipBone);
@@ -187,7 +187,7 @@ struct ShowLinkFX final : SubjectAction
     {
         keys.Read("show", show);
         keys.Read("link", link);
-        effect.Load(ResourceKind::Effect, keys.lua, "fx");
+        keys.Read("fx", effect, ResourceKind::Effect);
         keys.Read("tags", tags);
     }
 

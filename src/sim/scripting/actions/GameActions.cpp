@@ -133,7 +133,8 @@ struct PlayCinematicAction final : ExternalEventAction<cCinematicEvent>
     {
         keys.Read("Name", event.name);
         keys.Read("CanSkip", event.canSkip);
-        PreloadCinematic(event.name);
+        if (event.name.empty() || !PreloadCinematic(event.name))
+            keys.NoteNoFileGives("Name", "a cinematic", event.name);
     }
 };
 

@@ -17,7 +17,7 @@ namespace
 {
 
 constexpr float kBody = 30.0f; // The player's centre above his feet.
-constexpr Vect2 kShortOfTheLamp{1050.0f, 500.0f};
+constexpr Vect2 kShortOfTheLamp{650.0f, 500.0f};
 
 /// The counting house under its campaign screen and its real overlay.
 struct CountingHouseCardsTest : testing::Test

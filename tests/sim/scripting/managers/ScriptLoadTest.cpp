@@ -2,7 +2,9 @@
 #include "sim/scripting/LoadComplaints.h"
 #include "support/sim/TestLevelFiles.h"
 #include "util/Log.h"
+#include "util/LogSystem.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -24,6 +26,7 @@ struct LoadedScript
     bool loaded = false;
 };
 
+// One mistake, one reason: what the tables around it log as they fail in turn says nothing more.
 TEST(ScriptLoad, AnEntryThatFailsIsNamedByItsSourceInTheLoadersOwnWords)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -31,24 +34,22 @@ TEST(ScriptLoad, AnEntryThatFailsIsNamedByItsSourceInTheLoadersOwnWords)
          "                                           { Type = 'x', Source = 'levels/a.level.lua:4' } }",
          "levels/a.level.lua:4: Unknown action type: x"},
         {"Source = 'levels/a.level.lua'  ActionMap = { { name = 'go', actions = { { Type = 'togglebool' } } } }",
-         "levels/a.level.lua: var not properly set for togglebool action; Unknown error loading action: UNK"},
+         "levels/a.level.lua: var not properly set for togglebool action"},
         {"Actions = { { Type = 'spawntrigger', Source = 'levels/a.level.lua:5', Condition = { type = 'and',"
          "                                               children = { { type = 'constnat', val = true } } } } }",
-         "levels/a.level.lua:5: condition type 'constnat' is unknown here; Unknown error loading action: UNK"},
+         "levels/a.level.lua:5: condition type 'constnat' is unknown here"},
         {"Actions = { { Type = 'ifthenelse', ifactions = { { Type = 'x' } } } }",
-         "levels/test/script.lua: Unknown action type: x; Unknown error loading action: UNK"},
+         "levels/test/script.lua: Unknown action type: x"},
         // The innermost table that has a place of its own and does not load is named, not the entry around it.
         {"Actions = { { Type = 'ifthenelse', Source = 'levels/a.level.lua:5', ifactions = {"
          "              { Type = 'setint', Source = 'levels/a.level.lua:6' }, { Type = 'ifthenelse', elseactions = {"
          "                  { Type = 'x', Source = 'levels/a.level.lua:8' } } } } } }",
-         "levels/a.level.lua:8: Unknown action type: x; Unknown error loading action: UNK; "
-         "Unknown error loading action: UNK"},
+         "levels/a.level.lua:8: Unknown action type: x"},
         {"Actions = { { Type = 'spawntrigger', Source = 'levels/a.level.lua:5', Condition = { type = 'not',"
          "              node = { type = 18, Source = 'levels/a.level.lua:6' } } } }",
-         "levels/a.level.lua:6: val not specified in constant node; Unknown error loading action: UNK"},
+         "levels/a.level.lua:6: val not specified in constant node"},
         {"Checkpoints = { Checkpoints = { { Name = 'b', Source = 'levels/a.level.lua:9', Actions = { {} } } } }",
-         "levels/a.level.lua:9: Unknown action type: ; CheckpointContainer::LoadLua -- failed loading checkpoint 'b'; "
-         "LevelData::LoadActions -- failed loading checkpoints table."},
+         "levels/a.level.lua:9: Unknown action type: "},
     };
     for (const auto& [script, failure] : cases)
     {
@@ -56,6 +57,31 @@ TEST(ScriptLoad, AnEntryThatFailsIsNamedByItsSourceInTheLoadersOwnWords)
         EXPECT_FALSE(load.loaded) << script;
         EXPECT_EQ(load.failure, failure);
     }
+}
+
+// A level built elsewhere plays with the defaults of its fields of the wrong shape, as it always has, and the log
+// names each once at its source.
+TEST(ScriptLoad, AFieldOfTheWrongShapeLoadsAsItsDefaultAndIsLoggedOnceAtItsSource)
+{
+    std::vector<std::string> logged;
+    const db::ThreadLines log(logged, db::LogLevel::Information);
+    const LoadedScript load(
+        "Source = 'levels/a.level.lua'"
+        "Actions = { { Type = 'spawnregiontrigger', Source = 'levels/a.level.lua:3', Region = 5,"
+        "              EnterActions = { { Type = 'setfloat', var = 'a', val = 'high' } } },"
+        "            { Type = 'PopCamera', Source = 'levels/a.level.lua:4', id = 'roofs' } }"
+        "Checkpoints = { Initial = { Name = 'a', Source = 'levels/a.level.lua:6', SpawnLocation = { 0, 9 },"
+        "                            Region = { Type = 9, Source = 'levels/a.level.lua:7' } } }");
+    const std::vector<std::string> mistakes = {
+        "levels/a.level.lua:3: setfloat: 'val' must be a number, found the text \"high\"",
+        "levels/a.level.lua:3: spawnregiontrigger: 'Region' must be a region { Type = 2, Position = { x, y }, "
+        "Size = { width, height } }, found the number 5",
+        "levels/a.level.lua:7: checkpoint: 'Type' must be 1 (a point), 2 (a rectangle), 3 (a circle) or 4 (a polygon), "
+        "found the number 9"};
+    EXPECT_TRUE(load.loaded) << load.failure;
+    EXPECT_EQ(load.level.scriptMistakes, mistakes);
+    for (const std::string& mistake : mistakes)
+        EXPECT_EQ(std::ranges::count(logged, mistake), 1) << mistake;
 }
 
 TEST(ScriptLoad, TheReasonsAreWhatTheLoadingThreadLogs)

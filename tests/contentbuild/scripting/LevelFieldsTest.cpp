@@ -1,0 +1,133 @@
+#include "support/sim/LevelBuild.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr const char* kExit = "place.exit{";
+constexpr const char* kRegion = "a region { Type = 2, Position = { x, y }, Size = { width, height } }";
+constexpr const char* kSetA = "{ { Type = \"setint\", var = \"a\", val = 1 } }";
+
+/// A field of the guide's level that holds something of the wrong shape, or names a file that no file gives, added
+/// after its exit, and the one line that the build stops with: at the line of the edit where the table at fault
+/// begins.
+const sLevelMistake kWrongFields[] = {
+    {"region: a number", kExit,
+     "actions{ { Type = \"spawnregiontrigger\", TriggerCount = 1, Region = 5, EnterActions = SET_A } }", true,
+     "spawnregiontrigger: 'Region' must be REGION, found the number 5"},
+    {"region: a text", kExit,
+     "actions{ { Type = \"spawnregiontrigger\", TriggerCount = 1, Region = \"door\", EnterActions = SET_A } }", true,
+     "spawnregiontrigger: 'Region' must be REGION, found the text \"door\""},
+    {"region: a Type of no region", kExit,
+     "actions{ { Type = \"spawnregiontrigger\", TriggerCount = 1, EnterActions = SET_A,\n"
+     "           Region = { Type = 9, Position = { 900, FLOOR }, Size = { 100, 100 } } } }",
+     true,
+     "spawnregiontrigger: 'Type' must be 1 (a point), 2 (a rectangle), 3 (a circle) or 4 (a polygon), "
+     "found the number 9",
+     1},
+    {"region: a rectangle without its size", kExit,
+     "actions{ { Type = \"spawnregiontrigger\", TriggerCount = 1, EnterActions = SET_A,\n"
+     "           Region = { Type = 2, Position = { 900, FLOOR } } } }",
+     true, "spawnregiontrigger: 'Size' must be a size { width, height }, found nothing", 1},
+    {"region: a checkpoint's, a number", kExit,
+     "checkpoint{ Name = \"roof\", Region = 5, SpawnLocation = { 1500, FLOOR } }", true,
+     "checkpoint: 'Region' must be REGION, found the number 5"},
+    {"region: an objective's, a number", kExit,
+     "actions{ { Type = \"spawnobjectiveregion\", name = \"escape\", Region = 5 } }", true,
+     "spawnobjectiveregion: 'Region' must be REGION, found the number 5"},
+    {"position: a region's, a number", kExit,
+     "actions{ { Type = \"spawnregiontrigger\", TriggerCount = 1, EnterActions = SET_A,\n"
+     "           Region = { Type = 2, Position = 900, Size = { 100, 100 } } } }",
+     true, "spawnregiontrigger: 'Position' must be a position { x, y }, found the number 900", 1},
+    {"position: an action's, a text", kExit, "actions{ { Type = \"addspawnpoint\", position = \"left\" } }", true,
+     "addspawnpoint: 'position' must be a position { x, y }, found the text \"left\""},
+    {"position: a condition's, a number", kExit,
+     "actions{ { Type = \"spawntrigger\", TriggerCount = 1, Actions = SET_A,\n"
+     "           Condition = { type = \"probe\", offset = 5, size = { 10, 10 } } } }",
+     true, "condition probe: 'offset' must be a position { x, y }, found the number 5", 1},
+    {"number", kExit, "actions{ { Type = \"setfloat\", var = \"a\", val = \"high\" } }", true,
+     "setfloat: 'val' must be a number, found the text \"high\""},
+    {"flag", kExit, "actions{ { Type = \"setbool\", var = \"a\", val = 1 } }", true,
+     "setbool: 'val' must be true or false, found the number 1"},
+    {"cinematic", kExit, "actions{ { Type = \"playcinematic\", Name = \"no_such_cinematic\" } }", true,
+     "playcinematic: 'Name' must be the name of a cinematic, found \"no_such_cinematic\", which no file gives"},
+    {"cinematic: none named", kExit, "actions{ { Type = \"playcinematic\", CanSkip = true } }", true,
+     "playcinematic: 'Name' must be the name of a cinematic, found nothing"},
+    {"effect", kExit, "actions{ { Type = \"spawnFX\", fx = \"no_such_effect\" } }", true,
+     "spawnFX: 'fx' must be the name of an effect, found \"no_such_effect\", which no file gives"},
+    {"item", kExit, "item{ type = \"no_such_item\", at = { 800, FLOOR } }", true,
+     "LuaObject -- cannot open 'attributes/no_such_item.lua'; Failed to load resource 'no_such_item' "
+     "[attributes/no_such_item.lua]; SpawnGameObjectAction -- Failed to load attributes 'no_such_item'"},
+    {"level: a part of it", kExit, "dofile(\"levels/alley/no_such_part.lua\")", true,
+     "cannot read 'levels/alley/no_such_part.lua'"},
+    {"list of actions: a number", kExit,
+     "actions{ { Type = \"spawnregiontrigger\", Region = REGION_OK, EnterActions = 5 } }", true,
+     "spawnregiontrigger: 'EnterActions' must be a list of actions { { Type = ... }, ... }, found the number 5"},
+    {"list of actions: one action's keys", kExit,
+     "actions{ { Type = \"spawnregiontrigger\", Region = REGION_OK,\n"
+     "           EnterActions = { Type = \"setint\", var = \"a\", val = 1 } } }",
+     true,
+     "spawnregiontrigger: a list of actions { { Type = ... }, ... } holds the keys of one action: give the action "
+     "braces of its own",
+     1},
+    {"condition: a number", kExit, "actions{ { Type = \"spawntrigger\", Condition = 5, Actions = SET_A } }", true,
+     "spawntrigger: 'Condition' must be a condition { type = ..., ... }, found the number 5"},
+    {"action type: misspelt", kExit, "actions{ { Type = \"logactoin\", text = \"hi\" } }", true,
+     "Unknown action type: logactoin"},
+    {"action type: misspelt in a list of a trigger", kExit,
+     "actions{ { Type = \"spawnregiontrigger\", Region = REGION_OK,\n"
+     "           EnterActions = { { Type = \"logactoin\", text = \"hi\" } } } }",
+     true, "Unknown action type: logactoin", 1},
+};
+
+std::string Replaced(std::string text, const std::string& mark, const std::string& by)
+{
+    for (std::size_t at = 0; (at = text.find(mark, at)) != std::string::npos; at += by.size())
+        text.replace(at, mark.size(), by);
+    return text;
+}
+
+std::string Filled(const std::string& text)
+{
+    const std::string regionOk = "{ Type = 2, Position = { 900, FLOOR }, Size = { 100, 100 } }";
+    return Replaced(Replaced(Replaced(text, "REGION_OK", regionOk), "REGION", kRegion), "SET_A", kSetA);
+}
+
+// Each of these built without a word, and the game played on with a dead trigger, no cinematic or no effect. Each
+// row is a level of its own, and one build makes them all.
+TEST(LevelFields, AFieldOfTheWrongShapeOrANameThatNoFileGivesStopsTheBuildAtItsLineInOneLine)
+{
+    const std::string level = FirstLevelOfTheDoc();
+    const LevelBuild build(level);
+    std::vector<std::string> expected;
+    for (std::size_t row = 0; row < std::size(kWrongFields); ++row)
+    {
+        const sLevelMistake& field = kWrongFields[row];
+        const std::string edit = Filled(field.edit);
+        sLevelMistake filled = field;
+        filled.edit = edit.c_str();
+        const std::string source = "levels/row" + std::to_string(row) + ".level.lua";
+        build.Write(source, WithMistake(level, filled));
+        expected.push_back(Replaced(PlaceOf(level, field), "levels/alley.level.lua", source) + ": " +
+                           Filled(field.reason));
+    }
+    std::vector<std::string> errors = build.Errors();
+    std::ranges::sort(errors);
+    std::ranges::sort(expected);
+    EXPECT_EQ(errors, expected);
+}
+
+// A field that its action reads as either of two kinds, such as a camera's id, is no mistake.
+TEST(LevelFields, AFieldOfEitherOfItsKindsBuilds)
+{
+    const sLevelMistake none = {"no mistake", kExit,
+                                "actions{ { Type = \"PopCamera\", id = \"roofs\" }, { Type = \"PopCamera\", id = 3 } }",
+                                true, ""};
+    EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
+}
+
+} // namespace
