@@ -7,13 +7,11 @@
 namespace
 {
 
-/// A hint, and where the player is when he first needs it, before the obstacle that it explains: his position, which
-/// is 30 above his feet, and his state.
+/// A hint, and where the player stands when he first needs it: on the floor, before the obstacle that it explains.
 struct sHintPlace
 {
     const char* hint;
-    Vect2 at;
-    cHashedString state{};
+    Vect2 standAt;
     bool facingRight = true;
 };
 
@@ -27,17 +25,17 @@ struct sLevelHints
 const std::vector<sLevelHints> kHints = {
     {"foundry",
      {
-         {"move", {420, 530}},
-         {"hide", {700, 530}},
-         {"climb", {2350, 530}},
-         {"wire", {3120, 1270}},
-         {"hook", {4960, 970}},
-         {"climb_back", {5200, 530}},
-         {"steam", {6800, 970}},
-         {"ceiling", {7150, 970}},
-         {"takedown", {7150, 970}},
-         {"throw", {7310, 1110}},
-         {"grapple", {9480, 970}},
+         {"move", {420, 500}},
+         {"hide", {700, 500}},
+         {"climb", {2350, 500}},
+         {"wire", {3120, 1240}},
+         {"hook", {4960, 940}},
+         {"climb_back", {5200, 500}},
+         {"steam", {6800, 940}},
+         {"ceiling", {7150, 940}},
+         {"takedown", {7150, 940}},
+         {"throw", {7310, 1080}},
+         {"grapple", {9480, 940}},
      }},
     {"countinghouse",
      {
@@ -62,9 +60,9 @@ TEST(Hints, EachIsOnScreenWholeWhereThePlayerFirstNeedsIt)
         HintView view(level.level);
         for (const sHintPlace& place : level.places)
         {
-            SCOPED_TRACE(testing::Message() << level.level << "'s hint \"" << place.hint << "\" from (" << place.at.x
-                                            << ", " << place.at.y << ")");
-            view.PutPlayer(place.at, place.state, place.facingRight);
+            SCOPED_TRACE(testing::Message() << level.level << "'s hint \"" << place.hint << "\" from ("
+                                            << place.standAt.x << ", " << place.standAt.y << ")");
+            view.StandAt(place.standAt, place.facingRight);
             const AABB cover = view.Cover(place.hint);
             view.Keep(std::string(level.level) + "-" + place.hint);
             ASSERT_FALSE(cover.IsEmpty()) << "not drawn";

@@ -15,6 +15,7 @@ namespace
 /// Long enough for the opening's question and for any camera to ease onto the player.
 constexpr int kTicksToSkipTheOpening = 90;
 constexpr int kTicksToSettle = 150;
+constexpr int kBodyHeight = 30; ///< Of the player's centre above his feet.
 /// Apart from the words, a picture drawn twice over the same packet may differ a little where effects are blended.
 constexpr int kTolerance = 12;
 
@@ -36,10 +37,10 @@ HintView::HintView(const std::string& level) : game(TestGame::Graphics::On, leve
     }
 }
 
-void HintView::PutPlayer(Vect2 at, cHashedString state, bool facingRight)
+void HintView::StandAt(Vect2 feet, bool facingRight)
 {
     Sim::cGameItem& player = *game.Simulation().GetPlayerItem();
-    player.PlaceInState(at, state);
+    player.PlaceInState(feet + Vect2{0.0f, float(kBodyHeight)}, {});
     player.GetPhysics()->SetFacingRight(facingRight);
     for (int tick = 0; tick < kTicksToSettle; ++tick)
         game.Step();

@@ -21,9 +21,8 @@ public:
     /// The level loaded, as a campaign plays it, and its opening skipped.
     explicit HintView(const std::string& level);
 
-    /// The player put there in that state (his own first state when it is empty), facing that way, and the camera
-    /// given time to come to him.
-    void PutPlayer(Vect2 at, cHashedString state, bool facingRight = true);
+    /// The player put there, on his feet and facing that way, and the camera given time to come to him.
+    void StandAt(Vect2 feet, bool facingRight = true);
     /// The pixels, counted from the picture's top left, that the words of the hint "hint_NAME" change; empty when it
     /// is not drawn.
     AABB Cover(std::string_view hint);
