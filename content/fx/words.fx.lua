@@ -7,7 +7,11 @@ local function words(name, keys)
 end
 
 local group = { "group" }
-for _, name in ipairs({ "move", "hide", "climb", "swing", "climb_back", "steam", "takedown", "throw", "grapple" }) do
+local hints = {
+    -- The foundry's.
+    "move", "hide", "climb", "wire", "hook", "climb_back", "steam", "ceiling", "takedown", "throw", "grapple",
+}
+for _, name in ipairs(hints) do
     table.insert(group, words("hint_" .. name, { size = 22, colour = "#f0e0ffb0", lifetime = "loop" }))
 end
 -- The counting house's.

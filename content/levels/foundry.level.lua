@@ -33,10 +33,16 @@ dusk.house(2080, 420, STREET, 300)
 block(760, 880, STREET, STREET + 90)
 place.hiding_place{ at = { 1220, STREET } }
 place.street_lamp{ name = "street_lamp", at = { 1460, STREET } }
-place.guard{ name = "watchman", at = { 2000, STREET }, facing = "left", patrol = { 2000, 1000 }, pause = 3 }
+-- He keeps his post a while before his first round, time to reach the doorway; and he stands longest at the far end
+-- of his beat, with his back to the rest of the street.
+place.guard{ name = "watchman", at = { 2000, STREET }, facing = "left", patrol = { 2000, 1000 }, pauses = { 10, 6 } }
 script.hint("move", { 430, STREET + 290 })
 script.hint("hide", { 960, STREET + 330 })
 script.hint("climb", { 2290, STREET + 130 })
+-- Drawn back, so that the watchman is seen coming from the far end of his beat.
+script.camera_zone("street", { 600, STREET, 1700, 900 })
+-- Past the watchman's beat: a death on the climb to the tower does not replay the street.
+place.checkpoint{ name = "gatehouse", at = { 2400, STREET } }
 place.commentary_point{ commentary = "foundry_street", at = { 250, STREET }, title = "#commentary_design",
                         text = "#commentary_foundry_street" }
 place.scroll{ unlock = "scroll_founder", at = { 1700, STREET } }
@@ -56,6 +62,10 @@ place.ladder{ at = { 2900, GATEHOUSE }, height = TOWER - GATEHOUSE }
 place.checkpoint{ name = "tower", at = { 3060, TOWER } }
 place.scroll{ unlock = "scroll_ledger", at = { 2700, GATEHOUSE } }
 place.zip_line{ from = { 3180, TOWER + 260 }, to = { 4420, ROOFS + 180 } }
+script.hint("wire", { 3060, TOWER + 420 })
+-- A jump that falls short of the wire lands on a roof out of the yard's light, with a ladder back up to the tower.
+building(3300, 3560, TOWER - 256)
+place.ladder{ at = { 3330, TOWER - 256 }, height = 256 }
 dusk.rod({ 3180, TOWER }, { 3180, TOWER + 275 })
 dusk.rod({ 4420, ROOFS }, { 4420, ROOFS + 195 })
 
@@ -66,15 +76,19 @@ place.guard{ name = "yardman", at = { 3600, STREET }, patrol = { 3600, 4050 } }
 building(4240, 5000, ROOFS)
 dusk.wall(5000, 5760, STREET, 150)
 place.swing{ at = { 5380, ROOFS + 400 } }
+-- The crane's hook: grappled to from the roof's edge, and jumped from to the workshop's roof.
+place.grapple_point{ at = { 5500, ROOFS + 400 } }
 -- Whoever lets go too late drops into the alley: a lamp shows him the wall that climbs back to the swing.
 place.street_lamp{ at = { 5130, STREET }, facing = "left" }
 script.hint("climb_back", { 5260, STREET + 330 })
 dusk.girder({ 5900, ROOFS }, { 5900, ROOFS + 500 })
 dusk.girder({ 6060, ROOFS + 420 }, { 5320, ROOFS + 420 })
-script.hint("swing", { 4780, ROOFS + 290 })
+script.hint("hook", { 4780, ROOFS + 290 })
 script.camera_zone("roofs", { 3240, ROOFS, 2700, 900 })
 
 -- The workshop: in by the vent, past the steam, and over or through its two guards.
+-- Its end wall climbs, so that whoever falls short of the roof from the hook climbs up from the alley.
+block(5740, 5760, STREET, ROOFS)
 building(5760, 9300, ROOFS, smooth())
 block(6200, 6600, ROOFS + 64, CEILING, smooth())
 block(6200, 9040, CEILING, HEIGHT, { side_tags = "noclimb", bottom_tags = "climbable" })
@@ -84,6 +98,7 @@ dusk.hall(6600, 9040, ROOFS, CEILING - ROOFS)
 place.vent{ from = { 6200, ROOFS }, to = { 6600, ROOFS } }
 place.checkpoint{ name = "workshop", at = { 6720, ROOFS } }
 place.steam_jet{ name = "steam", at = { 6960, ROOFS } }
+place.checkpoint{ name = "inner_door", at = { 7110, ROOFS } }
 script.hint("steam", { 6900, ROOFS + 250 })
 -- Well short of the steam, so that taking it does not walk him into the jet.
 place.scroll{ unlock = "scroll_furnace", at = { 6790, ROOFS } }
@@ -97,16 +112,23 @@ end
 place.lamp{ at = { 7640, CEILING - 24 } }
 place.guard{ name = "sentry", at = { 7700, ROOFS } }
 block(7960, 8080, ROOFS, ROOFS + 140)
+-- The way round both guards: from the shelf in the dark by the door, along the ceiling to the seal. It lets a body be
+-- dragged beneath it.
+dusk.girder({ 7250, ROOFS + 140 }, { 7370, ROOFS + 140 })
+platform{ from = { 7250, ROOFS + 140 }, to = { 7370, ROOFS + 140 } }
 place.lamp{ at = { 8400, CEILING - 24 } }
-place.guard{ name = "keeper", at = { 8560, ROOFS }, facing = "left", patrol = { 8560, 7800 }, pause = 2 }
+-- He looks longest towards the gate, with his back to the sentry's post and to the seal's.
+place.guard{ name = "keeper", at = { 8560, ROOFS }, facing = "left", patrol = { 8560, 7800 }, pauses = { 6, 2 } }
 place.objective{ name = "seal", at = { 8850, ROOFS }, description = "#objective_seal" }
-script.hint("takedown", { 7390, ROOFS + 385 })
-script.hint("throw", { 7930, ROOFS + 385 })
+script.hint("ceiling", { 7300, ROOFS + 270 })
+script.hint("takedown", { 7640, ROOFS + 385 })
+script.hint("throw", { 7760, ROOFS + 200 })
 
 -- The cranes: a hoist, a cable and two perches up to the gate. Whoever falls climbs back by the ladder.
 place.ladder{ at = { 9340, STREET }, height = ROOFS - STREET }
 dusk.wall(9300, 11000, STREET, 150)
-place.moving_platform{ name = "hoist", from = { 9480, ROOFS }, to = { 9900, ROOFS }, seconds = 2.5, pause = 2 }
+-- It waits two seconds at each end, time to step on and to jump for the cable.
+place.moving_platform{ name = "hoist", from = { 9480, ROOFS }, to = { 9900, ROOFS }, seconds = 2.5, pause = 4 }
 place.hand_line{ from = { 9860, ROOFS + 270 }, to = { 10360, ROOFS + 270 } }
 building(10280, 10480, ROOFS, smooth())
 place.grapple_point{ at = { 10640, ROOFS + 380 } }
@@ -127,7 +149,7 @@ actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 11280,
                { Type = "updateobjective", name = "ghost", action = "complete" },
                { Type = "incrementprofilecounteraction", counter = "unseenexits", target = 0 },
            } } } } } } }
-script.hint("grapple", { 10120, ROOFS + 340 })
+script.hint("grapple", { 9700, ROOFS + 340 })
 
 dusk.paint(WIDTH)
 

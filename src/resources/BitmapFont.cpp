@@ -92,11 +92,13 @@ float BitmapFont::cFieldReader::Float(const pugi::xml_node& element, std::string
 {
     const char* text = FindAttribute(element, name);
     char* end = nullptr;
-    const float value = text ? std::strtof(text, &end) : 0.0f;
+    // Read at double precision and then narrowed, as the format has it: a text close to halfway between two floats may
+    // round otherwise when read straight into a float.
+    const double value = text ? std::strtod(text, &end) : 0.0;
     if (end == text)
         return fallback;
-    if (std::isfinite(value))
-        return value;
+    if (std::abs(value) <= std::numeric_limits<float>::max())
+        return static_cast<float>(value);
     Refuse(element, name, text, "a finite number of 32 bits");
     return fallback;
 }

@@ -51,7 +51,7 @@ void PlayRashly(Playthrough& run)
     RunAtTheSentryAndDie(run);
 
     run.route.WaitToBeRestored();
-    EXPECT_NEAR(run.pilot.Position().x, 6720.0f, 100.0f) << "back at the workshop's checkpoint";
+    EXPECT_NEAR(run.pilot.Position().x, 7110.0f, 100.0f) << "back at the checkpoint by the inner door";
     EXPECT_FALSE(run.route.IsAlarmRaised());
     EXPECT_EQ(run.cues.back(), "calm");
 
@@ -127,6 +127,28 @@ TEST(Foundry, IsWonUnseen)
 TEST(Foundry, IsWonAfterBeingSeenChasedKilledAndRestored)
 {
     PlayUndrawnAndDrawn(PlayRashly, "rash");
+}
+
+TEST(Foundry, AMissAtTheWireOrTheHookLandsOutOfTheLightWithAWayBackUp)
+{
+    Playthrough run;
+    run.route.SkipTheOpening();
+    run.route.ReachTheTower();
+    Pilot& pilot = run.pilot;
+    // Off the tower's edge with no jump at all: onto the roof beneath the wire, and up its ladder again.
+    pilot.Hold(Right).UntilX(3400).Release().UntilOnGround();
+    EXPECT_NEAR(pilot.Position().y, 1014.0f, 2.0f) << "on the roof beneath the wire, above the yard";
+    pilot.WalkTo(3330).Hold(Up).UntilState("ladder_up"_hash).UntilOnGround().WalkTo(3200);
+    EXPECT_NEAR(pilot.Position().y, 1270.0f, 2.0f) << "back on the tower";
+
+    // Let go of the crane's hook over the alley: the workshop's end wall climbs to its roof.
+    pilot.WalkTo(3220).Tap(Jump, 20).UntilState("zip"_hash).UntilOnGround().WalkTo(4985).Wait(10);
+    pilot.Tap(Hook).UntilState("perch"_hash).Wait(10).Tap(Down).UntilOnGround();
+    EXPECT_NEAR(pilot.Position().y, 530.0f, 2.0f) << "down in the alley";
+    pilot.Hold(Right).UntilY(900.0f).UntilOnGround().Release();
+    EXPECT_NEAR(pilot.Position().y, 970.0f, 2.0f) << "up on the workshop's roof";
+    EXPECT_EQ(run.Count("onnewtarget"_hash), 0) << "nobody saw him";
+    EXPECT_FALSE(pilot.Player().IsDead());
 }
 
 TEST(Foundry, KeeperFindsTheSentryLeftInTheLight)

@@ -125,6 +125,24 @@ TEST(PlayerMoves, ClimbsALadderBothWays)
     EXPECT_NEAR(pilot.Position().y, kStanding, 1.0f);
 }
 
+// Stopped anywhere in the last metre of a ladder, a step towards the floor beside its top takes him off on to it; a
+// step towards the drop on its other side leaves him holding on.
+TEST(PlayerMoves, StepsOffALaddersTopTowardsAFloor)
+{
+    constexpr float kFloor = 512.0f;
+    constexpr float kTop = kFloor - 10.0f; // Where the ladder's end stops his climb.
+    for (const float shortOfTop : {10.0f, 40.0f, 80.0f})
+    {
+        GameScene scene("place.ladder{ at = { 200, 0 }, height = 512 }  solid{ rect = { 240, 480, 360, 32 } }");
+        Pilot& pilot = scene.pilot;
+        pilot.WalkTo(180).Hold(Up).UntilState("ladder_up"_hash, 20).UntilY(kTop - shortOfTop).Release().Wait(20);
+        EXPECT_EQ(pilot.Hold(Left).Wait(60).State(), "ladder"_hash) << shortOfTop << " short, " << pilot.Describe();
+        pilot.Hold(Right).Wait(90);
+        EXPECT_GT(pilot.Position().x, 270.0f) << shortOfTop << " short, " << pilot.Describe();
+        EXPECT_NEAR(pilot.Position().y, kFloor + kStanding, 1.0f) << shortOfTop << " short, " << pilot.Describe();
+    }
+}
+
 TEST(PlayerMoves, JumpsUpAndDropsDownThroughAPlatform)
 {
     GameScene scene("platform{ from = { -200, 160 }, to = { 200, 160 } }");

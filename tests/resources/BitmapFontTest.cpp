@@ -102,6 +102,15 @@ TEST_F(Fonts, OnlyANonzeroCharwrapWrapsAtAnyCharacter)
     }
 }
 
+TEST_F(Fonts, AFractionIsReadAtDoublePrecisionThenNarrowed)
+{
+    // Just past halfway between 1 and the next float: read straight into a float, it would round up.
+    files.Write("fonts/fraction.fnt", FontFile(16, "<info outline='1.0000000596046447753906251'/>"));
+    const std::unique_ptr<BitmapFont> font = BitmapFont::ReadFnt("fraction", "fonts/fraction.fnt");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->outline, 1.0f);
+}
+
 TEST_F(Fonts, ABadFileIsAFailedLoad)
 {
     for (const char* body :

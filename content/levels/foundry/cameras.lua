@@ -3,6 +3,11 @@ local function node(x, y, zoom, ...) return { position = { x, y }, zoom = zoom, 
 Cameras = {
     { Type = "PositionalCameraDefinition", Parameters = { id = "seal", ease_predefined = "cut" }, target = { 8620, 1160 },
       zoom = 1.25 },
+    -- Draws back along the street, to show the watchman while he is still far off.
+    {
+        Type = "RailCameraDefinition", Parameters = { id = "street", ease_predefined = "smooth" },
+        node0 = node(900, 780, 0.75, 0), node1 = node(2000, 780, 0.75, 0), edge0 = { node1 = 0, node2 = 1 },
+    },
     -- Draws back to show the yard beneath the zip line, and all of the swing.
     {
         Type = "RailCameraDefinition", Parameters = { id = "roofs", ease_predefined = "smooth" },

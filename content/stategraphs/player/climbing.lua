@@ -41,6 +41,11 @@ local function under_ceiling(state, speed, ...)
     return state
 end
 
+-- A floor a step beyond the ladder's top, no higher than his chest: a step towards it climbs the rest and off on to it.
+-- The ladder's own landing is narrower than a step, so that a step towards a drop leaves him holding on.
+local floor_ahead = { type = "geoprobe", pt1 = { 48, 96 }, pt2 = { 48, 0 } }
+local climbs = is.any(pad.up, is.all(pad.forward, floor_ahead))
+
 local function on_ladder(state, speed, ...)
     state.tags, state.playmode = "onshimmy, ignoreonewayplatforms", "loop"
     state.transitions = { whenever(pad.back, act.turn), to("leap", pad.pressed("jump"), act.launch(360, 900)), ... }
@@ -73,9 +78,9 @@ return {
         whenever(pad.back, act.turn), to("ceiling_crawl", pad.forward)),
     under_ceiling({ name = "ceiling_crawl", anim = "ceiling_crawl" }, CEILING_SPEED, to("ceiling", is.no(pad.forward))),
 
-    on_ladder({ name = "ladder", anim = "ladder" }, 0, to("ladder_up", pad.up), to("ladder_down", pad.down)),
+    on_ladder({ name = "ladder", anim = "ladder" }, 0, to("ladder_up", climbs), to("ladder_down", pad.down)),
     on_ladder({ name = "ladder_up", anim = "ladder_up" }, LADDER_SPEED,
-        to("off_ladder", is.set(names.at_ladder_top), act.launch(0, 760)), to("ladder", is.no(pad.up))),
+        to("off_ladder", is.set(names.at_ladder_top), act.launch(0, 760)), to("ladder", is.no(climbs))),
     on_ladder({ name = "ladder_down", anim = "ladder_down" }, -LADDER_SPEED,
         to("drop", is.set(names.at_ladder_foot)), to("ladder", is.no(pad.down))),
     {

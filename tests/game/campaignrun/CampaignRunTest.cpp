@@ -56,6 +56,18 @@ TEST_P(SoundOnOrOff, TheUnseenFoundryFromTheLevelSelectEndsOnItsResultsAndInTheP
     EXPECT_EQ(run.Missing(), Texts());
 }
 
+/// A first start, played as a first-time player plays it: through the shop and the loadout, then by the route that
+/// the hints show with each move a second late, to the results.
+TEST(CampaignRun, TheFoundryPlayedByItsHintsWithEachMoveASecondLateEndsOnItsResults)
+{
+    CampaignRun run;
+    ASSERT_NO_FATAL_FAILURE(StartTheFoundry(run));
+    ASSERT_NO_FATAL_FAILURE(Playing(run, [&] { run.Foundry().PlayByTheHints(); }));
+    ASSERT_NO_FATAL_FAILURE(FinishOnTheResults(run));
+    EXPECT_EQ(run.levelEnd.endCode, 1u);
+    EXPECT_EQ(run.Errors(), Texts());
+}
+
 /// The screens write into the level only through the commentary switch, the map's exploration and the reports of
 /// speech, so a plain run of the same start and the same switch passes through the same states. A scroll found would
 /// have the screen narrate its notice, which the plain run has no screen to do: the route finds none, and so every

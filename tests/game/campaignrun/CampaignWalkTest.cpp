@@ -36,7 +36,7 @@ TEST(CampaignRun, TheFoundryWonAfterADeathOpensTheCountingHouseWhoseResultsLeadT
         foundry.RunAtTheSentryUntilKilled();
         foundry.WaitToBeRestored();
     }));
-    EXPECT_NEAR(run.Player().Position().x, 6720.0f, 100.0f) << "back at the workshop's checkpoint";
+    EXPECT_NEAR(run.Player().Position().x, 7110.0f, 100.0f) << "back at the checkpoint by the inner door";
     EXPECT_TRUE(run.IsHudOn());
     EXPECT_FALSE(run.IsNoticePending());
     ASSERT_NO_FATAL_FAILURE(Playing(run, [&] {

@@ -11,6 +11,10 @@ namespace
 {
 
 constexpr int kFullJump = 20;
+/// How long a first-time player takes to start each move.
+constexpr int kSecondLate = 60;
+/// Where he stands in the street's doorway when he uses it, a little off its middle.
+constexpr float kInTheDoorway = 1220.0f - 40.0f;
 
 bool Has(const Sim::cGameItem& item, cHashedString key)
 {
@@ -47,8 +51,12 @@ void FoundryRoute::ReachTheWorkshop()
 
 void FoundryRoute::OpenTheInnerDoor()
 {
-    const auto steamIsSafe = [&] { return StateNameOf(course.item("steam")) == "idle"; };
-    course.pilot.WalkTo(6860).Until([&] { return !steamIsSafe(); }).Until(steamIsSafe);
+    const Sim::cGameItem& steam = course.item("steam");
+    if (course.pilot.Position().x < steam.GetPosition().x)
+    {
+        const auto steamIsSafe = [&] { return StateNameOf(steam) == "idle"; };
+        course.pilot.WalkTo(6860).Until([&] { return !steamIsSafe(); }).Until(steamIsSafe);
+    }
     course.pilot.WalkTo(7130).Tap(Use).Wait(20);
 }
 
@@ -85,13 +93,16 @@ void FoundryRoute::TakeTheSeal()
     course.pilot.Wait(30).Tap(Use).Wait(30);
 }
 
+std::function<bool()> FoundryRoute::HoistAt(float x) const
+{
+    const Sim::cGameItem& hoist = course.item("hoist");
+    return [&hoist, x] { return std::abs(hoist.GetPosition().x - x) < 2.0f; };
+}
+
 void FoundryRoute::LeaveByTheCranes()
 {
-    const auto hoistAt = [&](float x) {
-        return [=, this] { return std::abs(course.item("hoist").GetPosition().x - x) < 2.0f; };
-    };
     course.pilot.WalkTo(8960).Tap(Use).Wait(20).WalkTo(9340);
-    course.pilot.Until(hoistAt(9900.0f)).Until(hoistAt(9480.0f)).WalkTo(9480).Until(hoistAt(9900.0f));
+    course.pilot.Until(HoistAt(9900.0f)).Until(HoistAt(9480.0f)).WalkTo(9480).Until(HoistAt(9900.0f));
     course.pilot.Tap(Jump, kFullJump)
         .UntilState("hang"_hash)
         .Hold(Right)
@@ -112,6 +123,64 @@ void FoundryRoute::PlayUnseen()
     OpenTheInnerDoor();
     TakeTheSeal();
     LeaveByTheCranes();
+}
+
+void FoundryRoute::PlayByTheHints()
+{
+    course.pilot.Wait(60 + kSecondLate);
+    course.skipTheOpening();
+    course.pilot.Wait(30);
+    FollowTheStreetsHints();
+    FollowTheRoofsHints();
+    FollowTheWorkshopsHints();
+    FollowTheCranesHints();
+}
+
+void FoundryRoute::FollowTheStreetsHints()
+{
+    Pilot& pilot = course.pilot;
+    // A held jump over the block, and into the doorway before the watchman comes by.
+    pilot.Wait(kSecondLate).WalkTo(640).Wait(kSecondLate);
+    pilot.Hold(Right).Tap(Jump, kFullJump).UntilX(900).UntilOnGround().WalkTo(kInTheDoorway).Wait(kSecondLate);
+    pilot.Tap(Use).Until([&] { return course.item("watchman").GetPosition().x < 1120.0f; }).Wait(kSecondLate);
+    // Walked into, the gatehouse's wall climbs; then the ladder, and the tower's top.
+    pilot.WalkTo(2440).Wait(kSecondLate).Hold(Right).UntilX(2600).UntilOnGround();
+    pilot.WalkTo(2880).Wait(kSecondLate).Hold(Up).UntilState("ladder_up"_hash).UntilOnGround().Wait(20);
+}
+
+void FoundryRoute::FollowTheRoofsHints()
+{
+    Pilot& pilot = course.pilot;
+    pilot.WalkTo(3200).Wait(kSecondLate).Tap(Jump, kFullJump).UntilState("zip"_hash).UntilOnGround();
+    pilot.WalkTo(4985).Wait(kSecondLate).Tap(Hook).UntilState("perch"_hash).Wait(kSecondLate);
+    // Short of the roof, the workshop's end wall climbs.
+    pilot.Hold(Right).Tap(Jump, kFullJump).UntilX(5760).UntilOnGround().WalkTo(6740).Wait(kSecondLate);
+}
+
+void FoundryRoute::FollowTheWorkshopsHints()
+{
+    Pilot& pilot = course.pilot;
+    const Sim::cGameItem& steam = course.item("steam");
+    const auto steamIsSafe = [&] { return StateNameOf(steam) == "idle"; };
+    pilot.WalkTo(6860).Until([&] { return !steamIsSafe(); }).Until(steamIsSafe).Wait(kSecondLate);
+    pilot.WalkTo(7130).Wait(kSecondLate).Tap(Use).Wait(20);
+    // Up by the shelf, and along the ceiling over both guards; down once the keeper has turned his back on the seal.
+    pilot.WalkTo(7300).Wait(kSecondLate).Tap(Jump, kFullJump).UntilOnGround().Wait(kSecondLate);
+    pilot.Tap(Jump, kFullJump).UntilState("ceiling"_hash).Wait(kSecondLate).Hold(Right).UntilX(8800).Release();
+    pilot.Until(KeeperHeads(false, 8300.0f)).Wait(kSecondLate).Tap(Down).UntilOnGround();
+    pilot.Wait(kSecondLate).Tap(Use).Wait(30);
+}
+
+void FoundryRoute::FollowTheCranesHints()
+{
+    Pilot& pilot = course.pilot;
+    pilot.WalkTo(8960).Wait(kSecondLate).Tap(Use).Wait(20).WalkTo(9340);
+    pilot.Until(HoistAt(9480.0f)).Wait(kSecondLate).WalkTo(9480).Until(HoistAt(9900.0f)).Wait(kSecondLate);
+    pilot.Tap(Jump, kFullJump).UntilState("hang"_hash).Wait(kSecondLate).Hold(Right).UntilX(10340).Release();
+    pilot.Wait(kSecondLate).Tap(Down).UntilOnGround().Wait(kSecondLate);
+    pilot.Tap(Hook).UntilState("perch"_hash).Wait(kSecondLate);
+    pilot.Tap(Hook).UntilState("pulled"_hash).UntilState("perch"_hash).Wait(kSecondLate);
+    pilot.Hold(Right).Tap(Jump, 5).Until([&] { return course.hasEnded(); });
 }
 
 void FoundryRoute::RunAtTheSentryUntilKilled()

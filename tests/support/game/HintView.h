@@ -16,7 +16,7 @@ class HintView
 public:
     /// Where on the picture a hint may stand and be read whole: clear of its edges and of the HUD's rows at its top
     /// and its bottom.
-    static constexpr AABB kClearOfTheHud{{24.0f, 100.0f}, {1256.0f, 560.0f}};
+    static constexpr AABB kClearOfTheHud{{24.0f, 100.0f}, {1256.0f, 540.0f}};
 
     /// The level loaded, as a campaign plays it, and its opening skipped.
     explicit HintView(const std::string& level);
