@@ -153,13 +153,17 @@ TEST(LevelReads, TheBuildRefusesWhatTheGameRefusesOrLeavesOut)
         ASSERT_EQ(built.size(), 1u) << Lines(built);
         EXPECT_NE(built[0].find(place + read.refusal), std::string::npos) << built[0];
         if (read.gameRefuses)
+        {
             EXPECT_NE(Lines(played).find(place + read.refusal), std::string::npos) << Lines(played);
+        }
         else
         {
             EXPECT_EQ(played, Strings{});
             // A field that the level's script holds is named once in the log as the game plays on.
             if (*read.action)
+            {
                 EXPECT_EQ(game.Logged(place + read.refusal), 1) << Lines(game.logged);
+            }
         }
     }
 }
