@@ -47,12 +47,16 @@ place.commentary_point{ commentary = "foundry_street", at = { 250, STREET }, tit
                         text = "#commentary_foundry_street" }
 place.scroll{ unlock = "scroll_founder", at = { 1700, STREET } }
 
--- A few steps in, the map: its notice stays until the map is opened.
+-- A few steps in, the map: its notice stays until the map is opened. A player who has the map already is told
+-- nothing; for him the check stays unmet to the level's end.
 actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 560, STREET }, Size = { 80, 300 } },
            TriggerCount = 1, EnterActions = {
-               { Type = "unlockitem", unlock = "map_hint" },
-               { Type = "showacquiredunlock", unlock = "map_hint", title = "#unlock_map_hint",
-                 text = "#unlock_map_hint_description", forcemap = true },
+               { Type = "spawntrigger", TriggerCount = 1,
+                 Condition = is.no({ type = "isunlocked", unlock = "map_hint" }), Actions = {
+                     { Type = "unlockitem", unlock = "map_hint" },
+                     { Type = "showacquiredunlock", unlock = "map_hint", title = "#unlock_map_hint",
+                       text = "#unlock_map_hint_description", forcemap = true },
+                 } },
            } } }
 
 -- The roofs: a wall, a ladder, a zip line over the yard and a swing over the alley.

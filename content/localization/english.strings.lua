@@ -208,8 +208,9 @@ Strings = {
     pause_restartcheckpoint = "Last Checkpoint",
     pause_restartlevel = "Restart Level",
     pause_quit = "Quit Level",
-    ["0x625A6267"] = "Quit Level",
-    ["0xD949A768"] = "Leave this level? The scrolls you found are kept, and so is your play up to the last checkpoint, or to the finish.",
+    -- Asked by the pause menu in play and by the results after the finish: both go back to the title.
+    ["0x625A6267"] = "Back to the Title",
+    ["0xD949A768"] = "Go back to the title? The scrolls you found are kept, and so is your play: a finished level to its finish, a level left in play up to its last checkpoint.",
     pause_confirm_restartlevel_title = "Restart Level",
     pause_confirm_restartlevel_text = "Start this level again from its beginning?",
     pause_confirm_restartcheckpoint_title = "Last Checkpoint",
@@ -377,6 +378,12 @@ Strings = {
     loadout_done = "Done",
     loadout_next = "Equip",
     loadout_skip = "Skip",
+    -- With a pad, each button of the loadout and the results leads with the pad button that presses it.
+    loadout_back_pad = "|B Back",
+    loadout_details_pad = "|Y Listen",
+    loadout_done_pad = "|A Done",
+    loadout_next_pad = "|A Equip",
+    loadout_skip_pad = "|A Skip",
     ["0x01541E3C"] = "Listen",
     ["0x6F0091E2"] = "Buy",
     ["0x4AC12A64"] = "Done",
@@ -411,6 +418,11 @@ Strings = {
     ["0xF2601382"] = "Sending your scores...",
     postgame_levelselect = "Level Select",
     postgame_leaderboards = "Leaderboards",
+    postgame_quit_pad = "|B Back to the title",
+    postgame_levelselect_pad = "|X Level Select",
+    postgame_leaderboards_pad = "|Y Leaderboards",
+    postgame_skip_pad = "|A Skip",
+    postgame_playnext_pad = "|A Next level",
 
     -- The counting house.
     level_countinghouse = "The Counting House",
