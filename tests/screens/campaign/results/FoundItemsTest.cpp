@@ -39,8 +39,10 @@ TEST(FoundItems, FinishingTheFoundryGivesItsRewardsButNoScrollThatWasNotPickedUp
     for (const CampaignManager::sCampaign& campaign : stage.campaigns->GetCampaigns())
         for (const CampaignManager::sLevelRewards& level : campaign.levels)
             for (const std::uint32_t id : level.unlocks)
-                if (const UnlocksManager::sUnlock* unlock = catalogue.FindUnlock(cHashedString(id)))
-                    EXPECT_NE(unlock->category, kScrolls) << "a finish that finds " << id;
+            {
+                const UnlocksManager::sUnlock* unlock = catalogue.FindUnlock(cHashedString(id));
+                EXPECT_TRUE(!unlock || unlock->category != kScrolls) << "a finish that finds " << id;
+            }
 }
 
 /// The map's notice, a few steps into the foundry, for a player who has not got the map and then for one who has.
