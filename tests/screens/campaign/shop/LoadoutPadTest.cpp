@@ -22,13 +22,6 @@ struct LoadoutPad : testing::Test
         stage.menu.stage.host->OnMessage(sMessage(MessageType::ControllersChanged));
         stage.menu.app.bus.Dispatch();
     }
-    void Own(std::initializer_list<const char*> ids) const
-    {
-        ChangeSaveData([&](ProfileSaveData& saveData) {
-            for (const char* id : ids)
-                saveData.purchased.insert(cHashedString(id).value);
-        });
-    }
     void OpenLoadout()
     {
         stage.Open();
@@ -89,7 +82,7 @@ TEST_F(LoadoutPad, EachButtonLeadsWithItsPadButtonAndListenFollowsTheStepsChoice
     EXPECT_EQ(Buttons(), Back() + Next("#loadout_skip")) << "no costume is the player's";
     stage.Tap(Input::KeyId::Escape);
 
-    Own({"costume_shadow"});
+    ShopStage::Own({"costume_shadow"});
     OpenLoadout();
     Press(PadKey::A);
     EXPECT_EQ(Buttons(), Listen() + Back() + Next("#loadout_done")) << "the last of two steps";
