@@ -15,7 +15,6 @@ constexpr cHashedString kCostume = "costume_shadow"_hash;
 class LoadoutScreenTest : public ::testing::Test
 {
 protected:
-
     void OpenLoadout()
     {
         stage.Open();
