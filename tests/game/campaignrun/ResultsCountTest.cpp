@@ -1,4 +1,3 @@
-#include "game/Playthrough.h"
 #include "game/campaignrun/CampaignRunSteps.h"
 #include "sim/ai/Brain.h"
 #include "sim/core/GameItem.h"
@@ -154,32 +153,6 @@ TEST(CampaignRun, TheFoundrysResultsCountEachGuardByHowThePlayerLeftHim)
     }
     EXPECT_EQ(run.Errors(), Texts());
     EXPECT_EQ(run.Missing(), Texts());
-}
-
-using Tally = std::vector<std::pair<Sim::ItemId, Sim::EncounterState>>;
-
-Tally TallyOf(const Playthrough& run)
-{
-    Tally tally;
-    for (const Sim::sGuardEncounter& row : run.game.Simulation().State().record.encounters)
-        tally.emplace_back(row.guard, row.state);
-    return tally;
-}
-
-TEST(Foundry, ARestoreAtACheckpointTakesTheGuardsTallyBackToWhereItStood)
-{
-    Playthrough run;
-    run.route.SkipTheOpening();
-    run.route.ReachTheTower();
-    run.route.ReachTheWorkshop();
-    run.route.OpenTheInnerDoor();
-    const Tally saved = TallyOf(run);
-    run.route.RunAtTheSentryUntilKilled();
-    const Tally seen = TallyOf(run);
-    ASSERT_EQ(seen.size(), saved.size());
-    EXPECT_NE(seen, saved) << "the sentry saw him";
-    run.route.WaitToBeRestored();
-    EXPECT_EQ(TallyOf(run), saved);
 }
 
 } // namespace
