@@ -177,6 +177,13 @@ TEST(Foundry, KeeperFindsTheSentryLeftInTheLight)
     run.route.TakeDownTheSentry();
     run.pilot.WalkTo(7290).Until([&] { return run.route.IsAlarmRaised(); });
     EXPECT_EQ(std::ranges::count(run.lines, "guard/body"), 1);
+    const Tally tally = TallyOf(run);
+    const auto has = [&](const char* guard, Sim::EncounterState state) {
+        return std::ranges::find(tally, std::pair(run.game.Item(guard).GetId(), state)) != tally.end();
+    };
+    EXPECT_TRUE(has("sentry", Sim::EncounterState::Dead));
+    EXPECT_TRUE(has("keeper", Sim::EncounterState::Alerted))
+        << "a body found alerts him, and he has not seen the player";
 }
 
 TEST(Foundry, OpeningHoldsThePlayerUntilItEndsAndNotAgainAfterADeath)
