@@ -1,11 +1,13 @@
 #include "game/Playthrough.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemRegistry.h"
+#include "sim/core/SimState.h"
 #include "sim/core/Simulation.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -42,15 +44,29 @@ void RunAtTheSentryAndDie(Playthrough& run)
     EXPECT_EQ(run.cues.back(), "alarm");
 }
 
+using Tally = std::vector<std::pair<Sim::ItemId, Sim::EncounterState>>;
+
+/// How far the player has come with each guard.
+Tally TallyOf(const Playthrough& run)
+{
+    Tally tally;
+    for (const Sim::sGuardEncounter& row : run.game.Simulation().State().record.encounters)
+        tally.emplace_back(row.guard, row.state);
+    return tally;
+}
+
 void PlayRashly(Playthrough& run)
 {
     run.route.SkipTheOpening();
     run.route.ReachTheTower();
     run.route.ReachTheWorkshop();
     run.route.OpenTheInnerDoor();
+    const Tally saved = TallyOf(run);
     RunAtTheSentryAndDie(run);
+    EXPECT_NE(TallyOf(run), saved) << "the sentry saw him";
 
     run.route.WaitToBeRestored();
+    EXPECT_EQ(TallyOf(run), saved) << "the restore takes the tally back with the rest";
     EXPECT_NEAR(run.pilot.Position().x, 7110.0f, 100.0f) << "back at the checkpoint by the inner door";
     EXPECT_FALSE(run.route.IsAlarmRaised());
     EXPECT_EQ(run.cues.back(), "calm");
@@ -161,6 +177,13 @@ TEST(Foundry, KeeperFindsTheSentryLeftInTheLight)
     run.route.TakeDownTheSentry();
     run.pilot.WalkTo(7290).Until([&] { return run.route.IsAlarmRaised(); });
     EXPECT_EQ(std::ranges::count(run.lines, "guard/body"), 1);
+    const Tally tally = TallyOf(run);
+    const auto has = [&](const char* guard, Sim::EncounterState state) {
+        return std::ranges::find(tally, std::pair(run.game.Item(guard).GetId(), state)) != tally.end();
+    };
+    EXPECT_TRUE(has("sentry", Sim::EncounterState::Dead));
+    EXPECT_TRUE(has("keeper", Sim::EncounterState::Alerted))
+        << "a body found alerts him, and he has not seen the player";
 }
 
 TEST(Foundry, OpeningHoldsThePlayerUntilItEndsAndNotAgainAfterADeath)
