@@ -183,4 +183,20 @@ TEST(LevelFields, AFieldOfEitherOfItsKindsOrASoundNamedAsItPlaysBuilds)
     EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
 }
 
+// A state that the item's graph has, or the player's graph or some item's, an unlock of the catalogue and a listed
+// hint.
+TEST(LevelFields, NamesThatTheItemTypesAndTheCataloguesGiveBuild)
+{
+    const sLevelMistake none = {"no mistake", kExit,
+                                "place.guard{ at = { 1900, FLOOR }, state = \"walk\" }\n"
+                                "checkpoint{ Name = \"roof\", Region = { Type = 4, Vertices = { { 900, 500 }, { 1000, "
+                                "500 }, { 950, 600 } } },\n"
+                                "            SpawnLocation = { 1500, FLOOR }, StartAnim = \"land\" }\n"
+                                "actions{ { Type = \"gotostate\", state = \"Run\" }, { Type = \"equipitem\" } }\n"
+                                "place.scroll{ unlock = \"scroll_founder\", at = { 1700, FLOOR } }\n"
+                                "script.hint(\"move\", { 900, FLOOR + 200 })",
+                                true, ""};
+    EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
+}
+
 } // namespace
