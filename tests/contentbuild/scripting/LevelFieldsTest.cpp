@@ -123,6 +123,11 @@ const sLevelMistake kWrongFields[] = {
      "unlockitem: 'unlock' must be the name of an unlock, found \"no_such_scroll\", which no file gives"},
     {"unlock: a scroll's, a number", kExit, "place.scroll{ unlock = 5, at = { 1700, FLOOR } }", true,
      "scroll: 'unlock' must be a text \"...\""},
+    {"camera", kExit, "script.camera_zone(\"no_such_camera\", { 1000, FLOOR, 400, 300 })", true,
+     "PushCamera: 'id' must be the name of a camera, found \"no_such_camera\", which no file gives"},
+    {"commentary", kExit, "place.commentary_point{ commentary = \"no_such_commentary\", at = { 1200, FLOOR } }", true,
+     "showcommentary: 'commentary' must be the name of a commentary, found \"no_such_commentary\", which no file "
+     "gives"},
     {"checkpoint: no initial one", kCheckpoint, "", false,
      "no checkpoint is the initial one: give one checkpoint{ initial = true, SpawnLocation = { x, y } }, where the "
      "player appears",
@@ -192,7 +197,10 @@ TEST(LevelFields, NamesThatTheItemTypesAndTheCataloguesGiveBuild)
                                 "checkpoint{ Name = \"roof\", Region = { Type = 4, Vertices = { { 900, 500 }, { 1000, "
                                 "500 }, { 950, 600 } } },\n"
                                 "            SpawnLocation = { 1500, FLOOR }, StartAnim = \"land\" }\n"
-                                "actions{ { Type = \"gotostate\", state = \"Run\" }, { Type = \"equipitem\" } }\n"
+                                "actions{ { Type = \"gotostate\", state = \"Run\" }, { Type = \"equipitem\" }, { Type "
+                                "= \"PushCamera\", id = 1 },\n"
+                                "         { Type = \"PushCamera\", id = \"stealthkill\" } }\n"
+                                "place.commentary_point{ commentary = \"foundry_street\", at = { 1200, FLOOR } }\n"
                                 "place.scroll{ unlock = \"scroll_founder\", at = { 1700, FLOOR } }\n"
                                 "script.hint(\"move\", { 900, FLOOR + 200 })",
                                 true, ""};

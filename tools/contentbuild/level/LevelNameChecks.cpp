@@ -1,7 +1,7 @@
 #include "contentbuild/level/LevelNameChecks.h"
 
+#include "sim/scripting/CatalogueNames.h"
 #include "sim/scripting/StateNames.h"
-#include "sim/scripting/UnlockNames.h"
 #include "util/FileSystem.h"
 #include "util/HashedString.h"
 #include "util/LuaObject.h"
@@ -17,6 +17,7 @@ namespace
 
 constexpr const char* kGameConfigFile = "gameconfig.lua";
 constexpr const char* kUnlocksFile = "unlockables.lua";
+constexpr const char* kCommentaryFile = "commentary.lua";
 constexpr std::string_view kItemTypesFolder = "attributes";
 constexpr std::string_view kLuaExtension = "lua";
 
@@ -35,29 +36,42 @@ std::vector<std::string> ItemTypes()
     return types;
 }
 
-/// Empty when the catalogue does not load: it says why itself, and the names are then not checked.
-std::set<cHashedString> UnlockNames()
+/// The ids of a catalogue's entries; empty when its file does not load, which says why itself.
+std::set<cHashedString> EntryIds(const char* file, const char* table, const char* entries)
 {
-    std::set<cHashedString> names;
-    if (LuaObject file; file.LoadFile(kUnlocksFile))
-        for (const LuaObject& unlock : file.Table("Unlockables").Table("Unlocks").Array())
-            names.insert(unlock.GetHash("id"));
-    return names;
+    std::set<cHashedString> ids;
+    if (LuaObject catalogue; catalogue.LoadFile(file))
+        for (const LuaObject& entry : catalogue.Table(table).Table(entries).Array())
+            ids.insert(entry.GetHash("id"));
+    return ids;
 }
+
+/// A catalogue that gives no entry checks no name.
+struct sCatalogues
+{
+    std::set<cHashedString> unlocks = EntryIds(kUnlocksFile, "Unlockables", "Unlocks");
+    std::set<cHashedString> commentaries = EntryIds(kCommentaryFile, "Commentary", "Commentaries");
+
+    bool Gives(Sim::CatalogueKind kind, const std::string& name) const
+    {
+        const std::set<cHashedString>& ids = kind == Sim::CatalogueKind::Unlock ? unlocks : commentaries;
+        return ids.empty() || ids.contains(cHashedString(name));
+    }
+};
 
 } // namespace
 
 cLevelNameChecks::cLevelNameChecks()
 {
     Sim::SetStateOwners(PlayerType(), ItemTypes());
-    if (std::set<cHashedString> unlocks = UnlockNames(); !unlocks.empty())
-        Sim::SetUnlockNameLookup(
-            [unlocks = std::move(unlocks)](const std::string& name) { return unlocks.contains(cHashedString(name)); });
+    Sim::SetCatalogueNameLookup([catalogues = sCatalogues()](Sim::CatalogueKind kind, const std::string& name) {
+        return catalogues.Gives(kind, name);
+    });
 }
 
 cLevelNameChecks::~cLevelNameChecks()
 {
-    Sim::SetUnlockNameLookup({});
+    Sim::SetCatalogueNameLookup({});
     Sim::SetStateOwners({}, {});
 }
 

@@ -1,7 +1,7 @@
 #include "sim/game/PlayerInventoryComponent.h"
 #include "sim/game/RadialPositions.h"
 #include "sim/movement/UsableComponent.h"
-#include "sim/scripting/UnlockNames.h"
+#include "sim/scripting/CatalogueNames.h"
 #include "sim/scripting/actions/ActionKit.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ struct UnlockAction : SimAction
     void Load(ActionKeys& keys) final
     {
         keys.Read("unlock", unlock);
-        NoteUnknownUnlock(keys.lua, "unlock");
+        NoteUnknownCatalogueName(keys.lua, "unlock", CatalogueKind::Unlock);
     }
 
     void Do(const Context& context) const final
