@@ -7,6 +7,7 @@
 #include "util/LuaObject.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace Sim
@@ -14,11 +15,31 @@ namespace Sim
 namespace
 {
 
-/// The types, loaded for as long as they are plugged in.
+/// The types, each loaded the first time that a state is checked against it, and kept while they are plugged in.
 struct sStateOwners
 {
-    cResourceHandle player;
-    std::vector<cResourceHandle> types;
+    std::string playerName;
+    std::vector<std::string> typeNames;
+    std::optional<cResourceHandle> player;
+    std::optional<std::vector<cResourceHandle>> types;
+
+    const cResourceHandle& Player()
+    {
+        if (!player)
+            player.emplace().Set(ResourceKind::Attributes, playerName);
+        return *player;
+    }
+
+    const std::vector<cResourceHandle>& Types()
+    {
+        if (types)
+            return *types;
+        types.emplace();
+        for (const std::string& name : typeNames)
+            if (cResourceHandle type; type.Set(ResourceKind::Attributes, name))
+                types->push_back(std::move(type));
+        return *types;
+    }
 };
 
 /// Set before a level loads, and only read while it loads.
@@ -59,25 +80,20 @@ void NoteStateOfType(const LuaObject& table, const std::string& key, cHashedStri
 
 void SetStateOwners(std::string playerType, std::vector<std::string> itemTypes)
 {
-    stateOwners = {};
-    if (!playerType.empty())
-        stateOwners.player.Set(ResourceKind::Attributes, playerType);
-    for (const std::string& name : itemTypes)
-        if (cResourceHandle type; type.Set(ResourceKind::Attributes, name))
-            stateOwners.types.push_back(std::move(type));
+    stateOwners = {std::move(playerType), std::move(itemTypes), {}, {}};
 }
 
 void NotePlayerState(const LuaObject& table, const std::string& key)
 {
-    if (!stateOwners.player.IsEmpty())
-        NoteStateOfType(table, key, stateOwners.player.GetId());
+    if (!stateOwners.playerName.empty() && !table.GetString(key).empty())
+        NoteStateOfType(table, key, stateOwners.Player().GetId());
 }
 
 void NoteStateOfAnyType(const LuaObject& table, const std::string& key)
 {
     const std::string state = table.GetString(key);
     const auto has = [&](const cResourceHandle& type) { return GraphHas(TypeOf(type), state); };
-    if (!state.empty() && !stateOwners.types.empty() && std::ranges::none_of(stateOwners.types, has))
+    if (!state.empty() && !stateOwners.typeNames.empty() && std::ranges::none_of(stateOwners.Types(), has))
         cLoadComplaints::NoteMistake(table, key,
                                      Found(key, "an item type's state graph", state) + ", which no state graph has");
 }
