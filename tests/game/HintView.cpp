@@ -3,6 +3,7 @@
 #include "fx/FXInstance.h"
 #include "presentation/cinematics/Choreographer.h"
 #include "presentation/view/EffectPackets.h"
+#include "screens/campaign/hud/HudWidgets.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/Simulation.h"
 #include "sim/output/RenderPackets.h"
@@ -18,6 +19,9 @@ namespace
 /// Long enough for any camera to ease onto the player.
 constexpr int kFramesToSettle = 150;
 constexpr int kFramesToStart = 5;
+/// A notice is at its fullest halfway through its time, and gone before the player stands anywhere else.
+constexpr float kNoticeSeconds = 1.0f;
+constexpr int kFramesToOpenANotice = 30;
 constexpr int kBodyHeight = 30; ///< Of the player's centre above his feet.
 /// Apart from the words, a picture drawn twice over the same packet may differ a little where effects are blended.
 constexpr int kTolerance = 12;
@@ -81,8 +85,26 @@ AABB HintView::KeyList() const
     UI::Widget keys;
     if (!stage.Screen().BindWidget(map, "buttonMap") || !map.BindChild(keys, "pcMap") || !keys.IsVisible())
         return {};
-    const UI::WidgetInstance& list = *keys.GetInstance();
-    const Vect2 centre = list.GetAbsolutePosition(), half = list.GetSize() * 0.5f;
+    return InPixels(*keys.GetInstance());
+}
+
+AABB HintView::OpenNoticeOver(const AABB& cover)
+{
+    HudNotificationPanel& panel = stage.Screen().GetPanel(cCampaignGameScreen::kUnlockPanel);
+    HudNotification notice;
+    notice.title = LocString::FromText("Scroll found");
+    notice.name = LocString::FromText("The founder's letter");
+    notice.displayTime = kNoticeSeconds;
+    panel.Enqueue(notice);
+    stage.Frames(kFramesToOpenANotice);
+    const Vect2 centre = (cover.min + cover.max) * 0.5f;
+    ::Hud::Place(panel.group, {centre.x / kReferenceWidth, 1.0f - centre.y / kReferenceHeight});
+    return InPixels(*panel.group.GetInstance());
+}
+
+AABB HintView::InPixels(const UI::WidgetInstance& widget)
+{
+    const Vect2 centre = widget.GetAbsolutePosition(), half = widget.GetSize() * 0.5f;
     // The layout's plane has its origin at the bottom left.
     const auto toPixels = [](Vect2 point) {
         return Vect2{point.x * kReferenceWidth, (1.0f - point.y) * kReferenceHeight};

@@ -36,10 +36,15 @@ public:
     AABB Cover(std::string_view hint, Hud hud = Hud::Off);
     /// Where the HUD's list of keys stands, in the same pixels.
     AABB KeyList() const;
+    /// A scroll's notice opened, and moved to stand over the middle of the pixels; where it stands then. It has gone
+    /// by the next `StandAt`.
+    AABB OpenNoticeOver(const AABB& cover);
     /// The picture of the last `Cover`, left in the folder VANTOREL_PICTURES as NAME.png if that is set.
     void Keep(const std::string& name) const;
 
 private:
+    static AABB InPixels(const UI::WidgetInstance& widget);
+
     Input::KeyboardInputController keyboard;
     PlayStage stage;
     Picture picture; ///< As the last `Cover` drew it, with the hint.

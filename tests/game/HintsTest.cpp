@@ -116,6 +116,15 @@ TEST(Hints, EachIsOnScreenWholeWhereThePlayerFirstNeedsIt)
                 << cover.max.y << ")";
         }
 
+        // The first hint, under a notice that opens over it.
+        const sHintPlace& first = level.places.front();
+        view.StandAt(first.standAt, first.facingRight);
+        const AABB alone = view.Cover(first.hint);
+        ASSERT_FALSE(alone.IsEmpty()) << "\"" << first.hint << "\" is not drawn";
+        const AABB notice = view.OpenNoticeOver(alone);
+        EXPECT_FALSE(Overlaps(view.Cover(first.hint, HintView::Hud::On), notice)) << "drawn under a notice";
+        view.Keep(std::string(level.level) + "-" + first.hint + "-under-a-notice");
+
         if (!level.overTheKeys)
             continue;
         const sHintPlace& passing = *level.overTheKeys;
