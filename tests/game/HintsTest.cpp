@@ -3,13 +3,16 @@
 #include "input/PadInputController.h"
 #include "rendering/text/TextEscapes.h"
 #include "resources/BitmapFontManager.h"
+#include "support/Folders.h"
 #include "util/LocString.h"
 #include "util/Units.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -88,25 +91,47 @@ std::string BlankGlyphs(const std::wstring& text, const Input::ControllerInterfa
     return blanks;
 }
 
+/// The names of the hints: the texts "hint_NAME" of the string table's source.
+std::vector<std::string> HintNames()
+{
+    std::ifstream file(ContentFolder() + "/localization/english.strings.lua");
+    const std::regex key(R"(^\s*hint_(\w+)\s*=)");
+    std::vector<std::string> names;
+    std::smatch match;
+    for (std::string line; std::getline(file, line);)
+        if (std::regex_search(line, match, key))
+            names.push_back(match[1]);
+    return names;
+}
+
+void ExpectEveryHintsButtonsShownOnBothDevices()
+{
+    const Input::KeyboardInputController keyboard;
+    const Input::PadInputController pad;
+    const std::vector<std::string> names = HintNames();
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names)
+    {
+        const std::wstring text = LocString::LocStringByHash(cHashedString("hint_" + name)).c_str();
+        EXPECT_EQ(BlankGlyphs(text, keyboard), "") << "hint \"" << name << "\" on the keyboard";
+        EXPECT_EQ(BlankGlyphs(text, pad), "") << "hint \"" << name << "\" on a pad";
+    }
+}
+
 /// Read from where the player stands, as the game draws it for the keyboard: drawn, and all of it clear of the
 /// picture's edges and the HUD. Its buttons show on both devices, and a hint that goes by the HUD's keys gives way
 /// to them.
 TEST(Hints, EachIsOnScreenWholeWhereThePlayerFirstNeedsIt)
 {
-    const Input::KeyboardInputController keyboard;
-    const Input::PadInputController pad;
     for (const sLevelHints& level : kHints)
     {
         HintView view(level.level);
+        if (&level == &kHints.front())
+            ExpectEveryHintsButtonsShownOnBothDevices();
         for (const sHintPlace& place : level.places)
         {
             SCOPED_TRACE(testing::Message() << level.level << "'s hint \"" << place.hint << "\" from ("
                                             << place.standAt.x << ", " << place.standAt.y << ")");
-            const std::wstring text =
-                LocString::LocStringByHash(cHashedString("hint_" + std::string(place.hint))).c_str();
-            EXPECT_EQ(BlankGlyphs(text, keyboard), "") << "blank on the keyboard";
-            EXPECT_EQ(BlankGlyphs(text, pad), "") << "blank on a pad";
-
             view.StandAt(place.standAt, place.facingRight);
             const AABB cover = view.Cover(place.hint);
             view.Keep(std::string(level.level) + "-" + place.hint);
