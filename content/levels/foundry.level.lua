@@ -123,6 +123,8 @@ place.objective{ name = "seal", at = { 8850, ROOFS }, description = "#objective_
 script.hint("ceiling", { 7300, ROOFS + 270 })
 script.hint("takedown", { 7640, ROOFS + 385 })
 script.hint("throw", { 7760, ROOFS + 200 })
+-- Between the doors, clear of their checkpoints.
+script.camera_zone("workshop", { 7220, ROOFS, 1800, CEILING - ROOFS })
 
 -- The cranes: a hoist, a cable and two perches up to the gate. Whoever falls climbs back by the ladder.
 place.ladder{ at = { 9340, STREET }, height = ROOFS - STREET }

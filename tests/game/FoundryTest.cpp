@@ -2,10 +2,13 @@
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemRegistry.h"
 #include "sim/core/Simulation.h"
+#include "sim/output/ReplayPacket.h"
+#include "support/game/HintView.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -74,6 +77,19 @@ void PlayUndrawnAndDrawn(void (*script)(Playthrough&), const std::string& name)
     const Hashes drawn = Play(script, TestGame::Graphics::On);
     EXPECT_TRUE(undrawn == drawn) << "from tick " << std::ranges::mismatch(undrawn, drawn).in1 - undrawn.begin();
     KeepHashes(undrawn, name);
+}
+
+/// Where the world shows on the picture clear of the HUD's rows, for a picture of the program's size.
+AABB ClearOfTheHud(const Sim::sViewRect& view)
+{
+    constexpr Vect2 kPicture{1280.0f, 720.0f};
+    const auto toWorld = [&](Vect2 pixel) {
+        return Vect2{view.origin.x + view.size.x * pixel.x / kPicture.x,
+                     view.origin.y + view.size.y * (1.0f - pixel.y / kPicture.y)};
+    };
+    const Vect2 topLeft = toWorld(HintView::kClearOfTheHud.min);
+    const Vect2 bottomRight = toWorld(HintView::kClearOfTheHud.max);
+    return AABB{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
 }
 
 /// A level of the campaign, as its menus start it.
@@ -149,6 +165,39 @@ TEST(Foundry, AMissAtTheWireOrTheHookLandsOutOfTheLightWithAWayBackUp)
     EXPECT_NEAR(pilot.Position().y, 970.0f, 2.0f) << "up on the workshop's roof";
     EXPECT_EQ(run.Count("onnewtarget"_hash), 0) << "nobody saw him";
     EXPECT_FALSE(pilot.Player().IsDead());
+}
+
+TEST(Foundry, FromTheWorkshopsCeilingTheFloorAndTheGuardsBeneathShowAboveTheHud)
+{
+    constexpr float kFloor = 940.0f;
+    constexpr float kGuardFigure = 140.0f; ///< From his feet to the top of his hat.
+    constexpr int kCameraSettles = 90;
+    Playthrough run;
+    run.route.SkipTheOpening();
+    run.route.ReachTheTower();
+    run.route.ReachTheWorkshop();
+    run.route.OpenTheInnerDoor();
+    Pilot& pilot = run.pilot;
+    pilot.WalkTo(7300).Tap(Jump, 20).UntilOnGround().Tap(Jump, 20).UntilState("ceiling"_hash).Wait(kCameraSettles);
+
+    std::map<std::string, int> guardsInView;
+    pilot.Hold(Right).Until([&] {
+        const AABB clear = ClearOfTheHud(run.game.Game().GetCurrentPacket()->cameraRect);
+        const float x = pilot.Position().x;
+        EXPECT_TRUE(clear.Contains({x, kFloor})) << "the floor beneath him, from x " << x;
+        for (const char* guard : {"sentry", "keeper"})
+        {
+            const float guardX = run.game.Item(guard).GetPosition().x;
+            if (guardX < clear.min.x || guardX > clear.max.x)
+                continue;
+            ++guardsInView[guard];
+            EXPECT_TRUE(clear.Contains({guardX, kFloor}) && clear.Contains({guardX, kFloor + kGuardFigure}))
+                << "the " << guard << " at " << guardX << ", from x " << x;
+        }
+        return x > 8800.0f || ::testing::Test::HasFailure();
+    });
+    EXPECT_NEAR(pilot.Position().y, 1310.0f, 2.0f) << "still on the ceiling";
+    EXPECT_EQ(guardsInView.size(), 2u);
 }
 
 TEST(Foundry, KeeperFindsTheSentryLeftInTheLight)
