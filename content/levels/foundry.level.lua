@@ -151,7 +151,10 @@ actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 11280,
                { Type = "updateobjective", name = "ghost", action = "complete" },
                { Type = "incrementprofilecounteraction", counter = "unseenexits", target = 0 },
            } } } } } } }
-script.hint("grapple", { 9700, ROOFS + 340 })
+-- Read from the workshop's door: whoever walks off the hoist's end drops into the yard, a long way round.
+script.hint("hoist", { 9520, ROOFS + 330 })
+-- Read from the tower, past the end of the cable.
+script.hint("grapple", { 10740, ROOFS + 190 })
 
 dusk.paint(WIDTH)
 

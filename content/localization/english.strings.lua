@@ -25,7 +25,8 @@ Strings = {
     hint_takedown = "|X strikes from behind, once the other guard walks away.\n|B drags him out of the light.",
     hint_ceiling = "Hold |A to jump to the shelf, and from it to the ceiling.\n|LH moves along the ceiling, |LD lets go.",
     hint_throw = "Hold |LT and point to aim: |Y throws a dart\nas far as the aim line, and breaks a lamp.",
-    hint_grapple = "Hold |A to jump to the cable.\n|RB grapples.",
+    hint_hoist = "Stand still on the hoist: it carries you under the cable.\nThere, hold |A to jump up to it. |LH moves along it.",
+    hint_grapple = "|RB grapples the nearest hook ahead of you;\nwith the mouse, the right button takes the one you point at.",
 
     movie_foundry_seal = "The founder's seal. Tonight it leaves the foundry.",
     objective_ghost = "Reach the gate unseen",

@@ -35,7 +35,8 @@ const std::vector<sLevelHints> kHints = {
          {"ceiling", {7150, 940}},
          {"takedown", {7150, 940}},
          {"throw", {7310, 1080}},
-         {"grapple", {9480, 940}},
+         {"hoist", {9280, 940}},
+         {"grapple", {10340, 940}},
      }},
     {"countinghouse",
      {
