@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace
@@ -164,6 +165,26 @@ TEST(Foundry, AMissAtTheWireOrTheHookLandsOutOfTheLightWithAWayBackUp)
     pilot.Hold(Right).UntilY(900.0f).UntilOnGround().Release();
     EXPECT_NEAR(pilot.Position().y, 970.0f, 2.0f) << "up on the workshop's roof";
     EXPECT_EQ(run.Count("onnewtarget"_hash), 0) << "nobody saw him";
+    EXPECT_FALSE(pilot.Player().IsDead());
+}
+
+TEST(Foundry, AWalkOffTheHoistsFarEndLandsInTheYardWithALadderBackUp)
+{
+    Playthrough run;
+    run.route.SkipTheOpening();
+    run.route.ReachTheTower();
+    run.route.ReachTheWorkshop();
+    run.route.OpenTheInnerDoor();
+    run.route.TakeTheSeal();
+    const Sim::cGameItem& hoist = run.game.Item("hoist");
+    const auto hoistAt = [&](float x) { return [&hoist, x] { return std::abs(hoist.GetPosition().x - x) < 2.0f; }; };
+    Pilot& pilot = run.pilot;
+    pilot.WalkTo(8960).Tap(Use).Wait(20).WalkTo(9340);
+    pilot.Until(hoistAt(9480.0f)).WalkTo(9480).Until(hoistAt(9900.0f));
+    pilot.Hold(Right).UntilY(900.0f).Release().UntilOnGround();
+    EXPECT_NEAR(pilot.Position().y, 530.0f, 2.0f) << "down in the yard";
+    pilot.WalkTo(9340).Hold(Up).UntilState("ladder_up"_hash).UntilOnGround().Release().Wait(10);
+    EXPECT_NEAR(pilot.Position().y, 970.0f, 2.0f) << "back on the roof by the hoist";
     EXPECT_FALSE(pilot.Player().IsDead());
 }
 
