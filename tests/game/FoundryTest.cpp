@@ -46,12 +46,18 @@ void RunAtTheSentryAndDie(Playthrough& run)
     EXPECT_EQ(run.cues.back(), "alarm");
 }
 
-void PlayRashly(Playthrough& run)
+/// Up to the workshop's inner door, unseen, and through it.
+void ReachTheInnerDoorOpen(Playthrough& run)
 {
     run.route.SkipTheOpening();
     run.route.ReachTheTower();
     run.route.ReachTheWorkshop();
     run.route.OpenTheInnerDoor();
+}
+
+void PlayRashly(Playthrough& run)
+{
+    ReachTheInnerDoorOpen(run);
     RunAtTheSentryAndDie(run);
 
     run.route.WaitToBeRestored();
@@ -171,10 +177,7 @@ TEST(Foundry, AMissAtTheWireOrTheHookLandsOutOfTheLightWithAWayBackUp)
 TEST(Foundry, AWalkOffTheHoistsFarEndLandsInTheYardWithALadderBackUp)
 {
     Playthrough run;
-    run.route.SkipTheOpening();
-    run.route.ReachTheTower();
-    run.route.ReachTheWorkshop();
-    run.route.OpenTheInnerDoor();
+    ReachTheInnerDoorOpen(run);
     run.route.TakeTheSeal();
     const Sim::cGameItem& hoist = run.game.Item("hoist");
     const auto hoistAt = [&](float x) { return [&hoist, x] { return std::abs(hoist.GetPosition().x - x) < 2.0f; }; };
@@ -194,10 +197,7 @@ TEST(Foundry, FromTheWorkshopsCeilingTheFloorAndTheGuardsBeneathShowAboveTheHud)
     constexpr float kGuardFigure = 140.0f; ///< From his feet to the top of his hat.
     constexpr int kCameraSettles = 90;
     Playthrough run;
-    run.route.SkipTheOpening();
-    run.route.ReachTheTower();
-    run.route.ReachTheWorkshop();
-    run.route.OpenTheInnerDoor();
+    ReachTheInnerDoorOpen(run);
     Pilot& pilot = run.pilot;
     pilot.WalkTo(7300).Tap(Jump, 20).UntilOnGround().Tap(Jump, 20).UntilState("ceiling"_hash).Wait(kCameraSettles);
 
@@ -224,10 +224,7 @@ TEST(Foundry, FromTheWorkshopsCeilingTheFloorAndTheGuardsBeneathShowAboveTheHud)
 TEST(Foundry, KeeperFindsTheSentryLeftInTheLight)
 {
     Playthrough run;
-    run.route.SkipTheOpening();
-    run.route.ReachTheTower();
-    run.route.ReachTheWorkshop();
-    run.route.OpenTheInnerDoor();
+    ReachTheInnerDoorOpen(run);
     run.route.TakeDownTheSentry();
     run.pilot.WalkTo(7290).Until([&] { return run.route.IsAlarmRaised(); });
     EXPECT_EQ(std::ranges::count(run.lines, "guard/body"), 1);
