@@ -9,7 +9,8 @@ end
 local group = { "group" }
 local hints = {
     -- The foundry's.
-    "move", "hide", "climb", "wire", "hook", "climb_back", "steam", "ceiling", "takedown", "throw", "hoist", "grapple",
+    "move", "hide", "climb", "wire", "hook", "climb_back", "steam", "ceiling", "takedown", "throw", "hoist",
+    "grapple",
 }
 for _, name in ipairs(hints) do
     table.insert(group, words("hint_" .. name, { size = 22, colour = "#f0e0ffb0", lifetime = "loop" }))
