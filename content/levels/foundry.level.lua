@@ -127,6 +127,8 @@ place.objective{ name = "seal", at = { 8850, ROOFS }, description = "#objective_
 script.hint("ceiling", { 7300, ROOFS + 270 })
 script.hint("takedown", { 7640, ROOFS + 385 })
 script.hint("throw", { 7760, ROOFS + 200 })
+-- Between the doors, clear of their checkpoints.
+script.camera_zone("workshop", { 7220, ROOFS, 1800, CEILING - ROOFS })
 
 -- The cranes: a hoist, a cable and two perches up to the gate. Whoever falls climbs back by the ladder.
 place.ladder{ at = { 9340, STREET }, height = ROOFS - STREET }
@@ -153,7 +155,10 @@ actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 11280,
                { Type = "updateobjective", name = "ghost", action = "complete" },
                { Type = "incrementprofilecounteraction", counter = "unseenexits", target = 0 },
            } } } } } } }
-script.hint("grapple", { 9700, ROOFS + 340 })
+-- Read from the workshop's door: whoever walks off the hoist's end drops into the yard, a long way round.
+script.hint("hoist", { 9520, ROOFS + 330 })
+-- Read from the tower, past the end of the cable.
+script.hint("grapple", { 10740, ROOFS + 190 })
 
 dusk.paint(WIDTH)
 

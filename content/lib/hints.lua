@@ -2,7 +2,8 @@
 --   local hints = dofile("lib/hints.lua")
 return {
     -- The foundry's.
-    "move", "hide", "climb", "wire", "hook", "climb_back", "steam", "ceiling", "takedown", "throw", "grapple",
+    "move", "hide", "climb", "wire", "hook", "climb_back", "steam", "ceiling", "takedown", "throw", "hoist",
+    "grapple",
     -- The counting house's.
     "lamp", "ladder", "cable", "clerk",
 }
