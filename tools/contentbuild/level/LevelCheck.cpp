@@ -1,5 +1,7 @@
 #include "contentbuild/level/LevelCheck.h"
 
+#include "contentbuild/level/LevelSounds.h"
+
 #include "animation/AnimationManager.h"
 #include "animation/AnimationMetaManager.h"
 #include "presentation/cinematics/CinematicFormat.h"
@@ -56,6 +58,8 @@ public:
     cGameLoaders& operator=(const cGameLoaders&) = delete;
 
     bool IsReady() const { return isMounted; }
+    /// What the level being loaded plays, and the sound groups that it loads.
+    cLevelSounds& Sounds() { return managers->levelSounds; }
 
 private:
     struct sManagers
@@ -67,6 +71,7 @@ private:
         cGameEffectServices effects;
         Sim::cSimManagers simulation;
         FenkSound sound{Audio::Output::Null};
+        cLevelSounds levelSounds{sound};
         sManagers()
         {
             Animation::cAnimationMetaManager::Instance().RefreshFileList();
@@ -114,8 +119,9 @@ std::string ObjectivesFault(const std::string& name)
 
 /// Empty when the game would play the level as its designer meant it. A field that the game reads as its default,
 /// because it holds something else, is refused here: one line for each.
-std::string RefusalOf(const std::string& name)
+std::string RefusalOf(const std::string& name, cLevelSounds& sounds)
 {
+    sounds.Clear();
     // As the game's load of each level does, so that every level that names a broken item type says why.
     Sim::cAttributesManager::Instance().ForgetFailures();
     Sim::LevelData level(name);
@@ -131,6 +137,8 @@ std::string RefusalOf(const std::string& name)
         return failure;
     if (!level.playerSpawnFault.empty())
         return level.playerSpawnFault;
+    if (std::string unplayable = sounds.Unplayable(); !unplayable.empty())
+        return unplayable;
     return ObjectivesFault(name);
 }
 
@@ -139,14 +147,14 @@ std::string RefusalOf(const std::string& name)
 std::vector<sCheckFailure> CheckLevels(const std::vector<std::filesystem::path>& dataFolders,
                                        const std::vector<std::string>& sources)
 {
-    const cGameLoaders loaders(dataFolders);
+    cGameLoaders loaders(dataFolders);
     std::vector<sCheckFailure> failures;
     for (const std::string& source : sources)
     {
         const std::optional<std::string> name = LevelNameOf(source);
         if (name && !loaders.IsReady())
             failures.push_back({source, "the data folder cannot be mounted to load the level"});
-        else if (std::string refusal = name ? RefusalOf(*name) : ""; !refusal.empty())
+        else if (std::string refusal = name ? RefusalOf(*name, loaders.Sounds()) : ""; !refusal.empty())
             failures.push_back({source, std::move(refusal)});
     }
     return failures;
