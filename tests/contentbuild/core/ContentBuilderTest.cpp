@@ -171,6 +171,44 @@ TEST_F(ContentBuilder, ACheckReadsWhatWasBuiltAndRunsOverEverySourceOnceAnything
     EXPECT_EQ(build(), (Strings{"a.boxes.lua: too heavy", "b.boxes.lua: too heavy"})) << "as for a removed source";
 }
 
+// What a failed build left stays for the check and the next build, as before, and its errors lie beside it until a
+// build succeeds, whether the compiler or the check refused it.
+TEST_F(ContentBuilder, AFailedBuildRecordsItsErrorsBesideWhatItLeftUntilABuildSucceeds)
+{
+    const auto refuseHeavy = [](const std::filesystem::path& data, const Strings& sources) {
+        std::vector<sCheckFailure> failures;
+        for (const std::string& source : sources)
+            if (std::ifstream(data / "a.sum").get() == '9')
+                failures.push_back({source, "too heavy"});
+        return failures;
+    };
+    const auto recordOf = [](const std::string& source) { return source.substr(0, source.find('.')) + ".failed"; };
+    const sCompiler compilers[] = {{".boxes.lua", CompileBoxes, refuseHeavy, recordOf}};
+    const auto build = [&] { return BuildContent({content.DataFolder(), out, "1"}, compilers).errors; };
+
+    content.Write("a.boxes.lua", "box{ size = 7 }");
+    EXPECT_EQ(build(), Strings{});
+    EXPECT_EQ(Output("a.failed"), "(absent)");
+    content.Write("a.boxes.lua", "box{ size = 'big' }");
+    const Strings errors = build();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Output("a.failed"), errors[0] + "\n");
+    EXPECT_EQ(Output("a.sum"), "7");
+    EXPECT_EQ(build(), errors);
+    EXPECT_EQ(Output("a.failed"), errors[0] + "\n");
+
+    content.Write("a.boxes.lua", "box{ size = 9 }");
+    EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"});
+    EXPECT_EQ(Output("a.failed"), "a.boxes.lua: too heavy\n");
+    EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"}) << "a refusal stands, with its record";
+    EXPECT_EQ(Output("a.failed"), "a.boxes.lua: too heavy\n");
+
+    content.Write("a.boxes.lua", "box{ size = 8 }");
+    EXPECT_EQ(build(), Strings{});
+    EXPECT_EQ(Output("a.failed"), "(absent)");
+    EXPECT_EQ(Output("a.sum"), "8");
+}
+
 TEST_F(ContentBuilder, ValuesSurviveTheWayBackToLua)
 {
     content.Write("a.boxes.lua", R"(extra = { 0.1, -394921557, { false }, ["end"] = 'a"\\\n1' })");

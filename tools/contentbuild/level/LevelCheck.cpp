@@ -1,5 +1,6 @@
 #include "contentbuild/level/LevelCheck.h"
 
+#include "contentbuild/level/LevelCompiler.h"
 #include "contentbuild/level/LevelSounds.h"
 
 #include "animation/AnimationManager.h"
@@ -29,7 +30,6 @@ namespace ContentBuild
 namespace
 {
 
-constexpr std::string_view kLevelSuffix = ".level.lua";
 constexpr std::string_view kSoundProjectExtension = "fev";
 
 /// The game's file system over the folders, and the managers that its levels and item types load through, with the
