@@ -212,14 +212,21 @@ void RecallRefusals(std::vector<sTask>& tasks)
 }
 
 /// What a failed build of a source left stays in the data folder, for its check and its next build, but beside it lie
-/// the errors, which the game reads in its place.
+/// the errors, which the game reads in its place; until the source builds, or passes its check again.
 void RecordFailures(std::vector<sTask>& tasks, const fs::path& dataDir)
 {
     for (sTask& task : tasks)
     {
-        if (task.error.empty() || !task.compiler->failureRecord)
+        if (!task.compiler->failureRecord)
             continue;
         const std::string record = task.compiler->failureRecord(task.source);
+        const bool isRecorded = std::erase(task.entry.outputs, record) > 0;
+        if (task.error.empty())
+        {
+            if (isRecorded)
+                DeleteOutput(dataDir, record);
+            continue;
+        }
         try
         {
             WriteOutput(dataDir / record, task.error + "\n");
@@ -228,8 +235,7 @@ void RecordFailures(std::vector<sTask>& tasks, const fs::path& dataDir)
         {
             task.error += "\n" + ErrorOf(task, failure.what());
         }
-        if (std::ranges::find(task.entry.outputs, record) == task.entry.outputs.end())
-            task.entry.outputs.push_back(record);
+        task.entry.outputs.push_back(record);
     }
 }
 
