@@ -18,8 +18,8 @@ inline constexpr std::string_view kLevelFileName = "level.slev";
 inline constexpr std::string_view kSoundMeshFileName = "level.smsh";
 inline constexpr std::string_view kMapFileName = "level.mmsh";
 inline constexpr std::string_view kScriptFileName = "script.lua";
-/// Written in place of nothing by a build of the level that failed, with its errors: until the level builds again, the
-/// game does not play what an earlier build left.
+/// Written into the level's folder by a build of the level that failed, with its errors: until the level builds again,
+/// the game does not play what an earlier build left there.
 inline constexpr std::string_view kBuildFailureFileName = "build_failure.txt";
 
 /// The first error of the level's last build, when that build failed; empty when it built.

@@ -1,10 +1,9 @@
 #include "contentbuild/level/LevelCheck.h"
 
-#include "contentbuild/level/LevelCompiler.h"
-#include "contentbuild/level/LevelSounds.h"
-
 #include "animation/AnimationManager.h"
 #include "animation/AnimationMetaManager.h"
+#include "contentbuild/level/LevelCompiler.h"
+#include "contentbuild/level/LevelSounds.h"
 #include "presentation/cinematics/CinematicFormat.h"
 #include "presentation/scene/GameEffectServices.h"
 #include "resources/BitmapFontManager.h"
