@@ -54,6 +54,9 @@ std::vector<std::string> PlayableLevels()
 
 void RequireLevel(const std::string& name)
 {
+    if (const std::string failure = Sim::LastBuildFailure(name); !failure.empty())
+        throw cFatalError("The level \"" + name + "\" did not build, and cannot be played until it does: " + failure +
+                          "\n");
     const std::vector<std::string> levels = PlayableLevels();
     if (std::ranges::find(levels, Util::ToLowerCopy(name)) != levels.end())
         return;

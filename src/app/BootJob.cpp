@@ -14,7 +14,7 @@ void LoadSounds(FenkSound& sound)
 {
     sound.LoadProject("tovak.fev", 0);
     sound.LoadDefinitions();
-    for (const char* group : {"tovak/HUD", "tovak/GUI", "tovak/MUSIC", "tovak/Ambience/Amb_shop"})
+    for (const char* group : FenkSound::kBaseGroups)
         sound.LoadGroup(group);
 }
 

@@ -2,6 +2,7 @@
 
 #include "animation/AnimationMetaManager.h"
 #include "sim/core/LevelDataManager.h"
+#include "sim/core/LevelFile.h"
 #include "sim/core/LevelStartParams.h"
 #include "util/LogSystem.h"
 #include "util/ResourceManager.h"
@@ -21,6 +22,12 @@ JobResult LevelLoadJob::Run()
 {
     const db::ThreadLines recorded(errors, db::LogLevel::Error);
     Animation::cAnimationMetaManager::Instance().RefreshFileList();
+    // What an earlier build left is not the level that its designer last wrote.
+    if (const std::string failure = Sim::LastBuildFailure(levelName); !failure.empty())
+    {
+        Util::LogResourceFailure(levelName, "did not build: " + failure);
+        return JobResult::Failed;
+    }
     Sim::cResourceHandle loadedCharacter;
     if (!characterName.empty() && !loadedCharacter.Set(Sim::ResourceKind::Attributes, characterName))
         return JobResult::Failed;

@@ -6,7 +6,6 @@
 #include "util/StringUtil.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -22,7 +21,8 @@ public:
     /// `fallback` when the attribute is absent or does not begin with a number.
     float Float(const pugi::xml_node& element, std::string_view name, float fallback = 0.0f);
     /// None when the attribute is absent or does not begin with a number.
-    std::optional<long> Integer(const pugi::xml_node& element, std::string_view name, long lowest, long highest);
+    std::optional<std::int32_t> Integer(const pugi::xml_node& element, std::string_view name, std::int32_t lowest,
+                                        std::int32_t highest);
     std::optional<std::uint16_t> Code(const pugi::xml_node& element, std::string_view name);
 
     /// Empty while every value fitted.
@@ -35,9 +35,9 @@ private:
 namespace
 {
 
-constexpr long kLargestCode = std::numeric_limits<std::uint16_t>::max();
-constexpr long kLeastAmount = std::numeric_limits<std::int32_t>::min();
-constexpr long kGreatestAmount = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kLargestCode = std::numeric_limits<std::uint16_t>::max();
+constexpr std::int32_t kLeastInteger = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kGreatestInteger = std::numeric_limits<std::int32_t>::max();
 
 // Names in the file match without regard to case; the ones given here are lower case.
 
@@ -103,24 +103,22 @@ float BitmapFont::cFieldReader::Float(const pugi::xml_node& element, std::string
     return fallback;
 }
 
-std::optional<long> BitmapFont::cFieldReader::Integer(const pugi::xml_node& element, std::string_view name, long lowest,
-                                                      long highest)
+std::optional<std::int32_t> BitmapFont::cFieldReader::Integer(const pugi::xml_node& element, std::string_view name,
+                                                              std::int32_t lowest, std::int32_t highest)
 {
     const char* text = FindAttribute(element, name);
-    char* end = nullptr;
-    errno = 0;
-    const long value = text ? std::strtol(text, &end, 10) : 0;
-    if (end == text)
+    const Util::sIntegerText read = Util::ReadInteger(text, lowest, highest);
+    if (!read.found)
         return std::nullopt;
-    if (errno != ERANGE && value >= lowest && value <= highest)
-        return value;
+    if (read.fits)
+        return read.value;
     Refuse(element, name, text, "from " + std::to_string(lowest) + " to " + std::to_string(highest));
     return std::nullopt;
 }
 
 std::optional<std::uint16_t> BitmapFont::cFieldReader::Code(const pugi::xml_node& element, std::string_view name)
 {
-    const std::optional<long> value = Integer(element, name, 0, kLargestCode);
+    const std::optional<std::int32_t> value = Integer(element, name, 0, kLargestCode);
     return value ? std::optional(std::uint16_t(*value)) : std::nullopt;
 }
 
@@ -174,8 +172,7 @@ bool BitmapFont::ReadMetrics(const pugi::xml_node& common, const pugi::xml_node&
     base = fields.Code(common, "base").value_or(0);
     pageSize = {fields.Float(common, "scalew"), fields.Float(common, "scaleh")};
     outline = fields.Float(info, "outline");
-    const std::optional<long> wrap =
-        fields.Integer(info, "charwrap", std::numeric_limits<long>::min(), std::numeric_limits<long>::max());
+    const std::optional<std::int32_t> wrap = fields.Integer(info, "charwrap", kLeastInteger, kGreatestInteger);
     charWrap = wrap.value_or(0) != 0;
     return lineHeight != 0 && pageSize.x != 0.0f && pageSize.y != 0.0f;
 }
@@ -223,7 +220,8 @@ void BitmapFont::ReadKernings(const pugi::xml_node& list, cFieldReader& fields)
     {
         pair.first = fields.Code(element, "first").value_or(pair.first);
         pair.second = fields.Code(element, "second").value_or(pair.second);
-        if (const std::optional<long> amount = fields.Integer(element, "amount", kLeastAmount, kGreatestAmount))
+        if (const std::optional<std::int32_t> amount =
+                fields.Integer(element, "amount", kLeastInteger, kGreatestInteger))
             pair.amount = float(*amount);
         kernings.push_back(pair);
     }

@@ -40,12 +40,9 @@ void FenkSound::ShutdownAudio()
 namespace
 {
 
-/// The project of the downloadable content: until a package supplies it, its groups are simply not there.
-constexpr std::string_view kDownloadableProject = "tovak_DLC/";
-
 bool IsUnsuppliedDownloadableGroup(Result result, std::string_view name)
 {
-    return result == Result::UnknownEvent && name.starts_with(kDownloadableProject);
+    return result == Result::UnknownEvent && name.starts_with(FenkSound::kDownloadableProject);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "util/HashedString.h"
 #include "util/Singleton.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Audio
@@ -40,6 +42,13 @@ public:
         Speech, ///< Conversations.
         Event,  ///< Narration.
     };
+
+    /// Loaded at the start, unless sound is off, and kept: what the front end, the HUD and the shop play.
+    static constexpr std::array<const char*, 4> kBaseGroups = {"tovak/HUD", "tovak/GUI", "tovak/MUSIC",
+                                                               "tovak/Ambience/Amb_shop"};
+
+    /// The project of the downloadable content: until a package supplies it, its groups are simply not there.
+    static constexpr std::string_view kDownloadableProject = "tovak_DLC/";
 
     /// Runs silently, but on time, when the output cannot be opened.
     explicit FenkSound(Audio::Output output);

@@ -28,13 +28,13 @@ bool HasType(std::string_view path, PHYSFS_FileType type)
     return PHYSFS_isInit() && PHYSFS_stat(ToVirtualPath(path).c_str(), &status) && status.filetype == type;
 }
 
-bool IsWithin(const std::string& virtualPath, std::uint64_t size, std::uint64_t largestBytes)
+/// Empty when a file of `size` bytes may be read.
+std::string SizeFault(std::uint64_t size, std::uint64_t largestBytes)
 {
     if (size <= largestBytes)
-        return true;
-    LogError(LogChannel::Load, "Util::LoadFile -- '%s' has %llu bytes, more than the %llu that it may have",
-             virtualPath.c_str(), static_cast<unsigned long long>(size), static_cast<unsigned long long>(largestBytes));
-    return false;
+        return {};
+    return Format("has %llu bytes, more than the %llu that it may have", static_cast<unsigned long long>(size),
+                  static_cast<unsigned long long>(largestBytes));
 }
 
 FileData ReadAll(PHYSFS_File* file)
@@ -63,15 +63,34 @@ bool PlayerFileExists(const std::string& virtualPath)
     return !hostPath.empty() && std::filesystem::is_regular_file(hostPath, error);
 }
 
-FileData LoadPlayerFile(const std::string& virtualPath, std::uint64_t largestBytes)
+FileData LoadPlayerFile(const std::string& virtualPath, std::uint64_t largestBytes, std::string& fault)
 {
     std::ifstream file(PlayerHostPath(virtualPath), std::ios::binary | std::ios::ate);
     const std::streamoff size = PlayerFileExists(virtualPath) && file ? static_cast<std::streamoff>(file.tellg()) : -1;
-    if (size >= 0 && !IsWithin(virtualPath, static_cast<std::uint64_t>(size), largestBytes))
-        return {};
-    FileData data = size < 0 ? FileData() : FileData::Allocate(static_cast<std::uint64_t>(size));
+    if (size >= 0)
+        fault = SizeFault(static_cast<std::uint64_t>(size), largestBytes);
+    FileData data = size < 0 || !fault.empty() ? FileData() : FileData::Allocate(static_cast<std::uint64_t>(size));
     if (!data || !file.seekg(0).read(reinterpret_cast<char*>(data.Data()), size))
         return {};
+    return data;
+}
+
+/// Reads a whole file, and says nothing; when it is there and cannot be read, `fault` says why.
+FileData ReadFile(const std::string& virtualPath, std::uint64_t largestBytes, std::string& fault)
+{
+    if (IsPlayerPath(virtualPath))
+        return LoadPlayerFile(virtualPath, largestBytes, fault);
+    PHYSFS_File* file = FileExists(virtualPath) ? PHYSFS_openRead(virtualPath.c_str()) : nullptr;
+    if (!file)
+        return {};
+
+    const PHYSFS_sint64 size = PHYSFS_fileLength(file);
+    if (size >= 0)
+        fault = SizeFault(static_cast<std::uint64_t>(size), largestBytes);
+    FileData data = fault.empty() ? ReadAll(file) : FileData();
+    PHYSFS_close(file);
+    if (!data && fault.empty())
+        fault = "is damaged or too large";
     return data;
 }
 
@@ -161,35 +180,34 @@ std::vector<std::string> ListFiles(std::string_view folder, std::string_view ext
 FileData LoadFile(std::string_view path, std::uint64_t largestBytes)
 {
     const std::string virtualPath = ToVirtualPath(path);
-    if (IsPlayerPath(virtualPath))
-        return LoadPlayerFile(virtualPath, largestBytes);
-    PHYSFS_File* file = FileExists(virtualPath) ? PHYSFS_openRead(virtualPath.c_str()) : nullptr;
-    if (!file)
-        return {};
-
-    const PHYSFS_sint64 size = PHYSFS_fileLength(file);
-    if (size >= 0 && !IsWithin(virtualPath, static_cast<std::uint64_t>(size), largestBytes))
-    {
-        PHYSFS_close(file);
-        return {};
-    }
-    FileData data = ReadAll(file);
-    PHYSFS_close(file);
-    if (!data)
-        LogError(LogChannel::Load, "Util::LoadFile -- '%s' is damaged or too large", virtualPath.c_str());
+    std::string fault;
+    FileData data = ReadFile(virtualPath, largestBytes, fault);
+    if (!fault.empty())
+        LogError(LogChannel::Load, "Util::LoadFile -- '%s' %s", virtualPath.c_str(), fault.c_str());
     return data;
+}
+
+std::optional<std::string> ReadXMLFile(std::string_view path, pugi::xml_document& document, std::uint64_t largestBytes)
+{
+    std::string fault;
+    const FileData file = ReadFile(ToVirtualPath(path), largestBytes, fault);
+    if (!file)
+        return fault.empty() ? "there is no such file" : "it " + fault;
+    const std::optional<sXmlError> error = ParseXml(file.Text(), document);
+    if (error)
+        return Format("%s on line %d", error->reason.c_str(), error->line);
+    return std::nullopt;
 }
 
 bool LoadXMLFile(std::string_view path, pugi::xml_document& document, std::uint64_t largestBytes)
 {
-    const FileData file = LoadFile(path, largestBytes);
-    if (!file)
+    // A missing file is for the caller to speak of.
+    if (!FileExists(path))
         return false;
-    const std::optional<sXmlError> error = ParseXml(file.Text(), document);
-    if (error)
-        LogError(LogChannel::Load, "Util::LoadXMLFile( '%s' ) -- %s on line %d", std::string(path).c_str(),
-                 error->reason.c_str(), error->line);
-    return !error;
+    const std::optional<std::string> fault = ReadXMLFile(path, document, largestBytes);
+    if (fault)
+        LogError(LogChannel::Load, "Util::LoadXMLFile( '%s' ) -- %s", std::string(path).c_str(), fault->c_str());
+    return !fault;
 }
 
 bool OpenArchive(const std::string& hostPath)

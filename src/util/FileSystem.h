@@ -4,6 +4,7 @@
 #include "util/Path.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,8 +51,11 @@ inline constexpr std::uint64_t kAnyFileSize = ~std::uint64_t{0};
 /// Reads a whole file; the result is false when it cannot be read. A file larger than `largestBytes` is logged and not
 /// read.
 FileData LoadFile(std::string_view path, std::uint64_t largestBytes = kAnyFileSize);
-/// Reads and parses an XML file of at most `largestBytes`. A file that is there but is larger, or is not XML, is one
-/// line of the log with its name and the reason.
+/// Reads and parses an XML file of at most `largestBytes`, and says nothing. On failure, why, for its reader to give
+/// with the file's name: "there is no such file", "it has N bytes, more than the M that it may have", "it is damaged
+/// or too large", or what is wrong with its XML and on which line.
+std::optional<std::string> ReadXMLFile(std::string_view path, pugi::xml_document& document, std::uint64_t largestBytes);
+/// As `ReadXMLFile`; a file that is there and cannot be read is one line of the log with its name and the reason.
 bool LoadXMLFile(std::string_view path, pugi::xml_document& document, std::uint64_t largestBytes);
 
 /// Opens a zip of scripts, which stays open until shut-down.

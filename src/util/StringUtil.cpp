@@ -1,7 +1,9 @@
 #include "util/StringUtil.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace Util
 {
@@ -23,6 +25,18 @@ std::string FormatList(const char* format, std::va_list arguments)
     va_end(measured);
     std::vsnprintf(text.data(), text.size() + 1, format, arguments);
     return text;
+}
+
+sIntegerText ReadInteger(const char* text, std::int32_t lowest, std::int32_t highest)
+{
+    char* end = nullptr;
+    const double whole = text ? std::trunc(std::strtod(text, &end)) : 0.0;
+    if (end == text)
+        return {};
+    // Every integer of 32 bits is exact as a double; a NaN is within no range.
+    if (!(whole >= double(lowest) && whole <= double(highest)))
+        return {.found = true};
+    return {.found = true, .fits = true, .value = std::int32_t(whole)};
 }
 
 std::string ToLowerCopy(std::string_view text)

@@ -111,6 +111,19 @@ TEST_F(Fonts, AFractionIsReadAtDoublePrecisionThenNarrowed)
     EXPECT_EQ(font->outline, 1.0f);
 }
 
+TEST_F(Fonts, AnIntegerIsReadWholeHoweverItIsWrittenAndItsFractionDropped)
+{
+    for (const auto& [amount, read] : {std::pair{"-3", -3}, {"2.9", 2}, {"-2.5e1", -25}, {"1e3", 1000}, {"+4 px", 4}})
+    {
+        files.Write(
+            "fonts/kerned.fnt",
+            FontFile(16, Util::Format("<kernings><kerning first='97' second='97' amount='%s'/></kernings>", amount)));
+        const std::unique_ptr<BitmapFont> font = BitmapFont::ReadFnt("kerned", "fonts/kerned.fnt");
+        ASSERT_TRUE(font) << amount;
+        EXPECT_EQ(font->FindKerning('a', 'a'), float(read)) << amount;
+    }
+}
+
 TEST_F(Fonts, ABadFileIsAFailedLoad)
 {
     for (const char* body :
@@ -170,6 +183,14 @@ TEST_F(Fonts, ADamagedCopyIsRefusedWithOneLineAndEndsTheVariants)
          "has kerning second=\"99999999999999999999\", which is not from 0 to 65535"},
         {damaged("amount='-1'", "amount='2147483648'"),
          "has kerning amount=\"2147483648\", which is not from -2147483648 to 2147483647"},
+        {damaged("amount='-1'", "amount='1e40'"),
+         "has kerning amount=\"1e40\", which is not from -2147483648 to 2147483647"},
+        {damaged("amount='-1'", "amount='-1e40'"),
+         "has kerning amount=\"-1e40\", which is not from -2147483648 to 2147483647"},
+        {damaged("amount='-1'", "amount='nan'"),
+         "has kerning amount=\"nan\", which is not from -2147483648 to 2147483647"},
+        {damaged("id='97'", "id='6.6e4'"), "has char id=\"6.6e4\", which is not from 0 to 65535"},
+        {damaged("width='8'", "width='-inf'"), "has char width=\"-inf\", which is not a finite number of 32 bits"},
         {good + "<!--" + std::string(BitmapFont::kLargestFileBytes - good.size() - 6, ' ') + "-->",
          "has 8388609 bytes, more than the 8388608 that it may have"},
     };

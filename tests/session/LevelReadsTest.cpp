@@ -1,25 +1,13 @@
-#include "app/LevelLoadJob.h"
-#include "platform/audio/EventSystem.h"
-#include "presentation/cinematics/Choreographer.h"
-#include "sim/core/LevelStartParams.h"
-#include "sound/FenkSound.h"
-#include "sound/SoundAssetManager.h"
-#include "support/Folders.h"
-#include "support/game/GameLoaders.h"
+#include "support/game/GameAtLoad.h"
 #include "support/sim/LevelBuild.h"
-#include "util/FileSystem.h"
-#include "util/LogSystem.h"
-#include "util/ResourceReference.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace
 {
 
-namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
 constexpr const char* kLevel = R"(local place = dofile("lib/props.lua")
@@ -28,58 +16,6 @@ solid{ rect = { 0, 0, 3000, 500 } }
 checkpoint{ initial = true, Name = "start", SpawnLocation = { 400, 530 } }
 place.exit{ at = { 2700, 500 } }
 )";
-
-/// The game as it is when it loads a level: its file system over the same folders, its managers, and the loaders of
-/// effects, sounds and cinematics that it plugs in.
-struct sGameAtLoad
-{
-    explicit sGameAtLoad(const fs::path& data)
-    {
-        if (!Util::InitializeFileSystem(data.string()) || !Util::MountFS("/", BuiltDataFolder()) ||
-            !Util::MountFS("/", data.string()))
-            throw std::runtime_error("cannot mount " + data.string());
-        Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
-        sound.LoadProject("tovak.fev", 0);
-        Sim::SetSoundNameLookup(
-            [this](Sim::SoundKind kind, const std::string& name) { return sound.Gives(kind, name); });
-    }
-
-    ~sGameAtLoad()
-    {
-        Sim::SetSoundNameLookup({});
-        Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr);
-    }
-
-    /// The errors that the load logged; none when the level loaded.
-    Strings Load()
-    {
-        sLevelStartParams params;
-        params.levelName = "alley";
-        params.player.Set("Tester", "player", 0);
-        LevelLoadJob job(params);
-        const db::ThreadLines log(logged, db::LogLevel::Information);
-        return job.Run() == JobResult::Ok ? Strings{}
-               : job.GetErrors().empty()  ? Strings{"(no reason)"}
-                                          : job.GetErrors();
-    }
-
-    /// The lines that the log holds with the text.
-    std::ptrdiff_t Logged(std::string_view text) const
-    {
-        return std::ranges::count_if(logged,
-                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
-
-    Strings logged;
-
-    struct sFileSystem
-    {
-        ~sFileSystem() { Util::ShutdownFileSystem(); }
-    } fileSystem;
-    FenkSound sound{Audio::Output::Null};
-    sGameLoaders loaders;
-    Presentation::Choreographer choreographer;
-};
 
 std::string Lines(const Strings& lines)
 {

@@ -251,9 +251,17 @@ TEST(FileSystem, ParsesXmlAndLogsADamagedFileOnce)
 
     log.Clear();
     EXPECT_FALSE(Util::LoadXMLFile("good.xml", bad, 15));
-    EXPECT_EQ(log.Count("Util::LoadFile -- 'good.xml' has 16 bytes, more than the 15 that it may have"), 1)
+    EXPECT_EQ(log.Count("Util::LoadXMLFile( 'good.xml' ) -- it has 16 bytes, more than the 15 that it may have"), 1)
         << log.Text();
     EXPECT_EQ(log.lines.size(), 1u) << log.Text();
+
+    // For a reader that gives the reason in its own line.
+    log.Clear();
+    EXPECT_EQ(Util::ReadXMLFile("missing.xml", bad, 64), "there is no such file");
+    EXPECT_EQ(Util::ReadXMLFile("bad.xml", bad, 64), "Error parsing element attribute on line 1");
+    EXPECT_EQ(Util::ReadXMLFile("unfinished.xml", bad, 2048), "a byte that is not UTF-8 on line 2");
+    EXPECT_EQ(Util::ReadXMLFile("good.xml", good, 64), std::nullopt);
+    EXPECT_TRUE(log.lines.empty()) << log.Text();
 }
 
 } // namespace

@@ -31,10 +31,11 @@ std::vector<sCompiler> AllCompilers()
         {".lua", CopyLua},
         {".xml", CopyXml},
         {".fx.glsl", CompileShaderEffect},
-        {".level.lua", CompileLevel,
+        {std::string(kLevelSuffix), CompileLevel,
          [](const std::filesystem::path& data, const std::vector<std::string>& levels) {
              return CheckLevels({data}, levels);
-         }},
+         },
+         LevelFailureRecord},
         {".font.lua", CompileFont},
         {".cinematic.lua", CompileCinematic},
         {".movie.lua", CompileMovie},

@@ -5,7 +5,6 @@
 #include "util/Log.h"
 #include "util/StringUtil.h"
 
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <pugixml.hpp>
@@ -22,21 +21,12 @@ const char* AttributeOf(const pugi::xml_node& element, const char* name)
     return attribute ? attribute.value() : nullptr;
 }
 
-/// Read as "%d" reads, but without wrapping: a number too large for 64 bits gives the largest of them. None when the
-/// attribute is missing or does not begin with a number.
-std::optional<std::int64_t> ReadInt(const pugi::xml_node& element, const char* attribute)
-{
-    const char* text = AttributeOf(element, attribute);
-    char* end = nullptr;
-    const long long value = text ? std::strtoll(text, &end, 10) : 0;
-    if (end == text)
-        return std::nullopt;
-    return value;
-}
+constexpr std::int32_t kLeastInt = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kGreatestInt = std::numeric_limits<std::int32_t>::max();
 
 bool FitsInt32(std::int64_t value)
 {
-    return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
+    return value >= kLeastInt && value <= kGreatestInt;
 }
 
 /// "#name" names a text of the string tables; anything else is shown as it stands.
@@ -47,61 +37,83 @@ LocString TextOf(const char* value)
     return LocString::FromText(value);
 }
 
-LocString ReadText(const pugi::xml_node& element, const char* attribute, std::size_t index)
+/// One line of the log about the file, naming it.
+void LogFault(std::string_view path, const std::string& fault)
 {
-    const char* value = AttributeOf(element, attribute);
-    if (value)
-        return TextOf(value);
-    LogInfo(LogChannel::Game, "CreditsScreen -- missing '%s' attribute in <line> element #%u: '%s'", attribute,
-            unsigned(index), element.name());
-    return {};
+    LogInfo(LogChannel::Game, "CreditsScreen -- %s in '%.*s'", fault.c_str(), int(path.size()), path.data());
 }
 
-void ReadTexts(const pugi::xml_node& element, sCredits::sCreditLine& line, std::size_t index)
+std::nullptr_t Refuse(std::string_view path, const std::string& fault)
 {
-    if (line.type == LineType::Blank)
-        return;
-    line.str = ReadText(element, "str", index);
-    if (line.type == LineType::Double)
-        line.str2 = ReadText(element, "str2", index);
+    LogFault(path, fault);
+    return nullptr;
 }
 
-/// Appends the line and moves the offset past it; false when the line is refused.
-bool ReadLine(const pugi::xml_node& element, sCredits& credits, std::int32_t& offset)
+/// Reads the line elements of one file, and names the file and the element in what it logs.
+class cLineReader
 {
-    const std::size_t index = credits.lines.size();
-    const std::optional<LineType> type = CreditsScreen::ParseLineType(AttributeOf(element, "type"));
-    if (!type)
-    {
-        LogInfo(LogChannel::Game, "CreditsScreen -- invalid credit type in <line> element #%u: '%s'", unsigned(index),
-                element.name());
-        return false;
-    }
-    sCredits::sCreditLine line{.type = *type, .offset = offset};
-    const std::optional<std::int64_t> height = ReadInt(element, "height");
-    if (!height)
-    {
-        LogInfo(LogChannel::Game, "CreditsScreen -- missing height in <line> element #%u: '%s'", unsigned(index),
-                element.name());
-        return false;
-    }
-    if (!FitsInt32(*height) || !FitsInt32(offset + *height))
-    {
-        LogInfo(LogChannel::Game, "CreditsScreen -- height out of range in <line> element #%u: '%s'", unsigned(index),
-                element.name());
-        return false;
-    }
-    offset += std::int32_t(*height);
-    ReadTexts(element, line, index);
-    credits.lines.push_back(std::move(line));
-    return true;
-}
+public:
+    explicit cLineReader(std::string_view path) : path(path) {}
 
-bool ReadLines(const pugi::xml_node& root, sCredits& credits)
-{
+    /// Appends the line and moves the offset past it; false when the line is refused.
+    bool Read(const pugi::xml_node& element, sCredits& credits)
+    {
+        const std::size_t index = credits.lines.size();
+        const std::optional<LineType> type = CreditsScreen::ParseLineType(AttributeOf(element, "type"));
+        if (!type)
+            return RefuseLine(element, index, "invalid credit type");
+        sCredits::sCreditLine line{.type = *type, .offset = offset};
+        const Util::sIntegerText height = Util::ReadInteger(AttributeOf(element, "height"), kLeastInt, kGreatestInt);
+        if (!height.found)
+            return RefuseLine(element, index, "missing height");
+        if (!height.fits || !FitsInt32(std::int64_t{offset} + height.value))
+            return RefuseLine(element, index, "height out of range");
+        offset += height.value;
+        ReadTexts(element, line, index);
+        credits.lines.push_back(std::move(line));
+        return true;
+    }
+
+private:
+    void ReadTexts(const pugi::xml_node& element, sCredits::sCreditLine& line, std::size_t index) const
+    {
+        if (line.type == LineType::Blank)
+            return;
+        line.str = ReadText(element, "str", index);
+        if (line.type == LineType::Double)
+            line.str2 = ReadText(element, "str2", index);
+    }
+
+    LocString ReadText(const pugi::xml_node& element, const char* attribute, std::size_t index) const
+    {
+        if (const char* value = AttributeOf(element, attribute))
+            return TextOf(value);
+        Log(element, index, Util::Format("missing '%s' attribute", attribute));
+        return {};
+    }
+
+    bool RefuseLine(const pugi::xml_node& element, std::size_t index, const std::string& fault) const
+    {
+        Log(element, index, fault);
+        return false;
+    }
+
+    /// Counts the line elements from 1, as the file's author does.
+    void Log(const pugi::xml_node& element, std::size_t index, const std::string& fault) const
+    {
+        LogFault(path,
+                 Util::Format("%s in <line> element #%u: '%s'", fault.c_str(), unsigned(index + 1), element.name()));
+    }
+
+    std::string path;
     std::int32_t offset = 0;
+};
+
+bool ReadLines(const pugi::xml_node& root, sCredits& credits, std::string_view path)
+{
+    cLineReader reader(path);
     for (const pugi::xml_node& line : root.children("line"))
-        if (!ReadLine(line, credits, offset))
+        if (!reader.Read(line, credits))
             return false;
     return true;
 }
@@ -125,31 +137,24 @@ std::optional<LineType> CreditsScreen::ParseLineType(const char* word)
 std::unique_ptr<sCredits> CreditsScreen::ReadCreditsFile(std::string_view path)
 {
     pugi::xml_document document;
-    if (!Util::LoadXMLFile(path, document, sCredits::kLargestFileBytes))
+    // One line for a file that cannot be read: the reader's reason goes into the screen's own line.
+    if (const std::optional<std::string> fault = Util::ReadXMLFile(path, document, sCredits::kLargestFileBytes))
     {
-        LogInfo(LogChannel::Game, "CreditsScreen -- could not load credits file '%s'", std::string(path).c_str());
+        LogInfo(LogChannel::Game, "CreditsScreen -- could not load credits file '%s': %s", std::string(path).c_str(),
+                fault->c_str());
         return nullptr;
     }
     const pugi::xml_node root = document.child("credits");
     if (!root)
-    {
-        LogInfo(LogChannel::Game, "CreditsScreen -- missing root node '%s'", "credits");
-        return nullptr;
-    }
+        return Refuse(path, "missing root node 'credits'");
     auto credits = std::make_unique<sCredits>();
-    const std::optional<std::int64_t> speed = ReadInt(root, "scrollspeed");
-    if (!speed)
-    {
-        LogInfo(LogChannel::Game, "CreditsScreen -- no scroll speed specified.");
-        return nullptr;
-    }
-    if (!FitsInt32(*speed))
-    {
-        LogInfo(LogChannel::Game, "CreditsScreen -- scroll speed out of range.");
-        return nullptr;
-    }
-    credits->scrollSpeed = std::int32_t(*speed);
-    if (!ReadLines(root, *credits))
+    const Util::sIntegerText speed = Util::ReadInteger(AttributeOf(root, "scrollspeed"), kLeastInt, kGreatestInt);
+    if (!speed.found)
+        return Refuse(path, "no scroll speed specified");
+    if (!speed.fits)
+        return Refuse(path, "scroll speed out of range");
+    credits->scrollSpeed = speed.value;
+    if (!ReadLines(root, *credits, path))
         return nullptr;
     return credits;
 }

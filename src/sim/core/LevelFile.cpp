@@ -1,6 +1,8 @@
 #include "sim/core/LevelFile.h"
 
 #include "util/BinaryReader.h"
+#include "util/FileSystem.h"
+#include "util/Path.h"
 #include "util/Units.h"
 
 #include <cmath>
@@ -10,6 +12,9 @@ namespace Sim
 {
 namespace
 {
+
+/// Larger than any build's errors need.
+constexpr std::uint64_t kLargestBuildFailureBytes = std::uint64_t{1} << 16;
 
 cHashedString ReadName(BinaryReader& reader)
 {
@@ -94,6 +99,17 @@ bool sLevelFile::Read(BinaryReader& reader)
     staticLights = ReadLevelList(reader, ReadLight);
     pointGroups = ReadLevelList(reader, ReadPoints);
     return reader.AtEnd() ? reader.Ok() : reader.Fail("data past the end");
+}
+
+std::string LastBuildFailure(std::string_view level)
+{
+    const std::string path = Util::MakePath(Util::MakePath(kLevelsFolder, level), kBuildFailureFileName);
+    if (!Util::FileExists(path))
+        return {};
+    const Util::FileData record = Util::LoadFile(path, kLargestBuildFailureBytes);
+    const std::string_view text = record.Text();
+    const std::string_view first = text.substr(0, text.find('\n'));
+    return first.empty() ? "its build failed" : std::string(first);
 }
 
 } // namespace Sim

@@ -5,6 +5,7 @@
 #include "util/BinaryReader.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,12 @@ inline constexpr std::string_view kLevelFileName = "level.slev";
 inline constexpr std::string_view kSoundMeshFileName = "level.smsh";
 inline constexpr std::string_view kMapFileName = "level.mmsh";
 inline constexpr std::string_view kScriptFileName = "script.lua";
+/// Written into the level's folder by a build of the level that failed, with its errors: until the level builds again,
+/// the game does not play what an earlier build left there.
+inline constexpr std::string_view kBuildFailureFileName = "build_failure.txt";
+
+/// The first error of the level's last build, when that build failed; empty when it built.
+std::string LastBuildFailure(std::string_view level);
 
 /// No level reaches beyond this, so a damaged coordinate cannot ask for an enormous grid.
 inline constexpr AABB kLevelLimits{{-262144.0f, -262144.0f}, {262144.0f, 262144.0f}};

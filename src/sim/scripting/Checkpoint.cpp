@@ -71,6 +71,7 @@ bool Checkpoint::LoadLua(const LuaObject& table, const LevelResourceContext& con
     table.Get("ActiveMusic", activeMusic);
     NoteUnknownSound(table, "AmbientMusic", ambientMusic, SoundKind::Event);
     NoteUnknownSound(table, "ActiveMusic", activeMusic, SoundKind::Cue);
+    NotePlayedSound(table, "checkpoint", "AmbientMusic", ambientMusic);
     table.Get("MusicIntensity", musicIntensity);
     table.Get("FaceRight", faceRight);
     table.Get("RefillAmmo", refillAmmo);

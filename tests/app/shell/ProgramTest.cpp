@@ -23,10 +23,15 @@ protected:
         Util::SaveFile("content/levels/endless.level.lua", std::string(kFloorAndSpawn));
         Util::SaveFile("content/levels/brief.level.lua", std::string(kFloorAndSpawn) + R"(
             actions{ { Type = "setgameover", result = 1 } })");
+        EXPECT_EQ(Build(), std::vector<std::string>());
+    }
+
+    /// The errors of a build of the content folder.
+    std::vector<std::string> Build() const
+    {
         using namespace ContentBuild;
-        const sCompiler compilers[] = {{".lua", CopyLua}, {".level.lua", CompileLevel}};
-        const sBuildReport report = BuildContent({files.Root() / "content", files.Root() / "data-pc"}, compilers);
-        EXPECT_EQ(report.errors, std::vector<std::string>());
+        const sCompiler compilers[] = {{".lua", CopyLua}, {".level.lua", CompileLevel, {}, LevelFailureRecord}};
+        return BuildContent({files.Root() / "content", files.Root() / "data-pc"}, compilers).errors;
     }
 
     /// The loading screen has gone for the second time: the level has loaded and ended, and the front end shows.
@@ -140,6 +145,21 @@ TEST_F(Program, AnUnknownLevelIsAnErrorThatListsTheLevels)
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_TRUE(Says(game, "  brief\n") && Says(game, "  endless\n")) << game.Output();
     EXPECT_FALSE(Says(game, "gone")) << game.Output();
+}
+
+// What the last good build left of the level is still in the data folder, but it is not the level as its designer
+// last wrote it.
+TEST_F(Program, ALevelWhoseLastBuildFailedIsNotPlayedAndTheGameSaysSoInOneLine)
+{
+    Util::SaveFile("content/levels/endless.level.lua", std::string(kFloorAndSpawn) + "\nsolid{ rect = 5 }");
+    const std::vector<std::string> errors = Build();
+    ASSERT_EQ(errors.size(), 1u);
+    Process game = Start({"-level", "endless"});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_TRUE(
+        Says(game, "The level \"endless\" did not build, and cannot be played until it does: " + errors[0] + "\n"))
+        << game.Output();
+    EXPECT_EQ(CountSaid(game, "endless"), 2u) << game.Output();
 }
 
 TEST_F(Program, AFailedLoadGoesBackToTheTitleAndAFailedBootIsAnError)

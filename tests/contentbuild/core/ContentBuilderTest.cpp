@@ -171,6 +171,51 @@ TEST_F(ContentBuilder, ACheckReadsWhatWasBuiltAndRunsOverEverySourceOnceAnything
     EXPECT_EQ(build(), (Strings{"a.boxes.lua: too heavy", "b.boxes.lua: too heavy"})) << "as for a removed source";
 }
 
+// What a failed build left stays for the check and the next build, as before, and its errors lie beside it until a
+// build succeeds: whether the compiler or the check refused it, and whatever mends it.
+TEST_F(ContentBuilder, AFailedBuildRecordsItsErrorsBesideWhatItLeftUntilABuildSucceeds)
+{
+    const auto sumOf = [&](const std::string& path) { return std::stoi("0" + Output(path)); };
+    const auto refuseHeavy = [&](const std::filesystem::path&, const Strings&) {
+        std::vector<sCheckFailure> failures;
+        if (sumOf("a.sum") > sumOf("limit.sum"))
+            failures.push_back({"a.boxes.lua", "too heavy"});
+        return failures;
+    };
+    const auto recordOf = [](const std::string& source) { return source.substr(0, source.find('.')) + ".failed"; };
+    const sCompiler compilers[] = {{".boxes.lua", CompileBoxes, refuseHeavy, recordOf}};
+    const auto build = [&] { return BuildContent({content.DataFolder(), out, "1"}, compilers).errors; };
+
+    content.Write("a.boxes.lua", "box{ size = 7 }");
+    content.Write("limit.boxes.lua", "box{ size = 10 }");
+    EXPECT_EQ(build(), Strings{});
+    EXPECT_EQ(Output("a.failed"), "(absent)");
+    content.Write("a.boxes.lua", "box{ size = 'big' }");
+    const Strings errors = build();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Output("a.failed"), errors[0] + "\n");
+    EXPECT_EQ(Output("a.sum"), "7");
+    EXPECT_EQ(build(), errors);
+    EXPECT_EQ(Output("a.failed"), errors[0] + "\n");
+
+    content.Write("a.boxes.lua", "box{ size = 11 }");
+    EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"});
+    EXPECT_EQ(Output("a.failed"), "a.boxes.lua: too heavy\n");
+    EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"}) << "a refusal stands, with its record";
+    EXPECT_EQ(Output("a.failed"), "a.boxes.lua: too heavy\n");
+    content.Write("limit.boxes.lua", "box{ size = 20 }");
+    EXPECT_EQ(build(), Strings{}) << "mended by another source";
+    EXPECT_EQ(Output("a.failed"), "(absent)");
+    EXPECT_EQ(Output("limit.failed"), "(absent)");
+
+    content.Write("a.boxes.lua", "box{ size = 30 }");
+    EXPECT_EQ(build(), Strings{"a.boxes.lua: too heavy"});
+    content.Write("a.boxes.lua", "box{ size = 8 }");
+    EXPECT_EQ(build(), Strings{});
+    EXPECT_EQ(Output("a.failed"), "(absent)");
+    EXPECT_EQ(Output("a.sum"), "8");
+}
+
 TEST_F(ContentBuilder, ValuesSurviveTheWayBackToLua)
 {
     content.Write("a.boxes.lua", R"(extra = { 0.1, -394921557, { false }, ["end"] = 'a"\\\n1' })");

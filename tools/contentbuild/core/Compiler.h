@@ -30,6 +30,9 @@ struct sCompiler
     std::string suffix;
     std::function<void(cBuildJob&)> compile;
     CompiledCheck check = {};
+    /// For a source whose old data the game must not take once a build of it has failed, such as a level: the data
+    /// file where that build writes its errors, kept until a build succeeds. None when empty.
+    std::function<std::string(const std::string& source)> failureRecord = {};
 };
 
 /// Copies a Lua file after checking its syntax.

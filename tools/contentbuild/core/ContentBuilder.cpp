@@ -101,7 +101,7 @@ void Refuse(sTask& task, const std::string& message)
     task.entry.refusal = task.error;
 }
 
-/// A failed task keeps its old outputs.
+/// A failed task keeps its old outputs, beside the record of its failure where its compiler has one.
 void RunTask(sTask& task, const sBuildSettings& settings)
 {
     try
@@ -211,6 +211,34 @@ void RecallRefusals(std::vector<sTask>& tasks)
             task.error = task.entry.refusal;
 }
 
+/// What a failed build of a source left stays in the data folder, for its check and its next build, but beside it lie
+/// the errors, which the game reads in its place; until the source builds, or passes its check again.
+void RecordFailures(std::vector<sTask>& tasks, const fs::path& dataDir)
+{
+    for (sTask& task : tasks)
+    {
+        if (!task.compiler->failureRecord)
+            continue;
+        const std::string record = task.compiler->failureRecord(task.source);
+        const bool isRecorded = std::erase(task.entry.outputs, record) > 0;
+        if (task.error.empty())
+        {
+            if (isRecorded)
+                DeleteOutput(dataDir, record);
+            continue;
+        }
+        try
+        {
+            WriteOutput(dataDir / record, task.error + "\n");
+        }
+        catch (const std::exception& failure)
+        {
+            task.error += "\n" + ErrorOf(task, failure.what());
+        }
+        task.entry.outputs.push_back(record);
+    }
+}
+
 void Build(const sBuildSettings& settings, std::span<const sCompiler> compilers, sBuildReport& report)
 {
     std::vector<sTask> tasks = FindTasks(settings.contentDir, compilers);
@@ -223,6 +251,7 @@ void Build(const sBuildSettings& settings, std::span<const sCompiler> compilers,
         RunChecks(tasks, settings, compilers);
     else
         RecallRefusals(tasks);
+    RecordFailures(tasks, settings.dataDir);
 
     sManifest manifest{settings.toolVersion, {}};
     for (sTask& task : tasks)

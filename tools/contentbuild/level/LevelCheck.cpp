@@ -2,7 +2,9 @@
 
 #include "animation/AnimationManager.h"
 #include "animation/AnimationMetaManager.h"
+#include "contentbuild/level/LevelCompiler.h"
 #include "contentbuild/level/LevelNameChecks.h"
+#include "contentbuild/level/LevelSounds.h"
 #include "presentation/cinematics/CinematicFormat.h"
 #include "presentation/scene/GameEffectServices.h"
 #include "resources/BitmapFontManager.h"
@@ -28,7 +30,6 @@ namespace ContentBuild
 namespace
 {
 
-constexpr std::string_view kLevelSuffix = ".level.lua";
 constexpr std::string_view kSoundProjectExtension = "fev";
 
 /// The game's file system over the folders, and the managers that its levels and item types load through, with the
@@ -60,6 +61,8 @@ public:
     cGameLoaders& operator=(const cGameLoaders&) = delete;
 
     bool IsReady() const { return isMounted; }
+    /// What the level being loaded plays, and the sound groups that it loads.
+    cLevelSounds& Sounds() { return managers->levelSounds; }
 
 private:
     struct sManagers
@@ -71,6 +74,7 @@ private:
         cGameEffectServices effects;
         Sim::cSimManagers simulation;
         FenkSound sound{Audio::Output::Null};
+        cLevelSounds levelSounds{sound};
         sManagers()
         {
             Animation::cAnimationMetaManager::Instance().RefreshFileList();
@@ -119,8 +123,9 @@ std::string ObjectivesFault(const std::string& name)
 
 /// Empty when the game would play the level as its designer meant it. A field that the game reads as its default,
 /// because it holds something else, is refused here: one line for each.
-std::string RefusalOf(const std::string& name)
+std::string RefusalOf(const std::string& name, cLevelSounds& sounds)
 {
+    sounds.Clear();
     // As the game's load of each level does, so that every level that names a broken item type says why.
     Sim::cAttributesManager::Instance().ForgetFailures();
     Sim::LevelData level(name);
@@ -136,6 +141,8 @@ std::string RefusalOf(const std::string& name)
         return failure;
     if (!level.playerSpawnFault.empty())
         return level.playerSpawnFault;
+    if (std::string unplayable = sounds.Unplayable(); !unplayable.empty())
+        return unplayable;
     return ObjectivesFault(name);
 }
 
@@ -144,14 +151,14 @@ std::string RefusalOf(const std::string& name)
 std::vector<sCheckFailure> CheckLevels(const std::vector<std::filesystem::path>& dataFolders,
                                        const std::vector<std::string>& sources)
 {
-    const cGameLoaders loaders(dataFolders);
+    cGameLoaders loaders(dataFolders);
     std::vector<sCheckFailure> failures;
     for (const std::string& source : sources)
     {
         const std::optional<std::string> name = LevelNameOf(source);
         if (name && !loaders.IsReady())
             failures.push_back({source, "the data folder cannot be mounted to load the level"});
-        else if (std::string refusal = name ? RefusalOf(*name) : ""; !refusal.empty())
+        else if (std::string refusal = name ? RefusalOf(*name, loaders.Sounds()) : ""; !refusal.empty())
             failures.push_back({source, std::move(refusal)});
     }
     return failures;

@@ -10,6 +10,7 @@
 #include "sim/core/LevelFile.h"
 #include "util/BinaryWriter.h"
 #include "util/Path.h"
+#include "util/StringUtil.h"
 #include "util/Units.h"
 
 #include <algorithm>
@@ -111,6 +112,12 @@ void CompileLevel(cBuildJob& job)
 {
     const sLuaSource source = RunLuaSource(job, sLevelSource::DeclarationKinds());
     WriteLevel(job, sLevelSource::Read(source.declarations), job.Stem());
+}
+
+std::string LevelFailureRecord(const std::string& source)
+{
+    const std::string stem = source.substr(0, source.size() - kLevelSuffix.size());
+    return Util::ToLowerCopy(Util::MakePath(stem, Sim::kBuildFailureFileName));
 }
 
 void WriteLevel(cBuildJob& job, const sLevelSource& level, const std::string& folder)

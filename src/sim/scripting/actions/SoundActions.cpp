@@ -74,8 +74,11 @@ struct cSpawnSoundAction final : SoundAction
         request.itemId = 0; // Without a subject. `kNoItem` would stand for every item.
         request.hasSymbol = bool(bone);
         request.captions = &captions;
-        if (IsPlayedAsWritten())
-            NoteUnknownSound(keys.lua, "sound", request.name, SoundKind::Event);
+        if (!IsPlayedAsWritten())
+            return;
+        NoteUnknownSound(keys.lua, "sound", request.name, SoundKind::Event);
+        if (!Is(SoundCommand::StopLooping))
+            NotePlayedSound(keys.lua, "playsound", "sound", request.name);
     }
 
     /// A name that takes the speaker's voice or alert level is known only as it plays.
@@ -174,6 +177,8 @@ struct SpawnConversationAction final : SoundAction
             table.Get("delay", line.delay);
             table.Get("line", line.name);
             NoteUnknownSound(table, "line", line.name, SoundKind::Event);
+            if (line.name.find(kVoiceMark) == std::string::npos)
+                NotePlayedSound(keys.lua, "playconversation", "line", line.name);
             ReadCaptionList(line.captions, "caption", table);
         }
     }
@@ -204,6 +209,7 @@ struct PlayNarrationAction final : SoundAction
         keys.Read("usenarrator", useNarrator);
         keys.Read("eventname", name);
         NoteUnknownSound(keys.lua, "eventname", name, SoundKind::Event);
+        NotePlayedSound(keys.lua, "playnarration", "eventname", name);
         keys.Read("mixname", mix);
         ReadCaptionList(captions, "caption", keys.lua);
     }

@@ -21,11 +21,12 @@ std::string Damaged(std::string_view from, std::string_view to)
     return std::string(kGood).replace(kGood.find(from), from.size(), to);
 }
 
-/// The reader's one line about what is wrong with the file; the screen adds that it has no credits.
+/// One line about what is wrong with the file, which names it.
 TEST(CreditsFile, ADamagedCopyIsRefusedWithOneLine)
 {
-    const std::string notUtf8 = "a byte that is not UTF-8 on line 3";
-    const std::string heightOutOfRange = "height out of range in <line> element #1: 'line'";
+    const std::string notUtf8 = "could not load credits file 'credits.xml': a byte that is not UTF-8 on line 3";
+    const std::string heightOutOfRange = "height out of range in <line> element #2: 'line' in 'credits.xml'";
+    const std::string speedOutOfRange = "scroll speed out of range in 'credits.xml'";
     const struct
     {
         std::string text;
@@ -40,11 +41,16 @@ TEST(CreditsFile, ADamagedCopyIsRefusedWithOneLine)
         {Damaged("height=\"45\"", "height=\"-2147483649\""), heightOutOfRange},
         {Damaged("height=\"45\"", "height=\"99999999999999999999999\""), heightOutOfRange},
         {Damaged("height=\"45\"", "height=\"2147483600\""), heightOutOfRange}, // Its offset would not fit.
-        {Damaged("scrollspeed=\"60\"", "scrollspeed=\"4294967356\""), "scroll speed out of range."},
+        {Damaged("height=\"45\"", "height=\"1e40\""), heightOutOfRange},
+        {Damaged("height=\"45\"", "height=\"nan\""), heightOutOfRange},
+        {Damaged("scrollspeed=\"60\"", "scrollspeed=\"4294967356\""), speedOutOfRange},
+        {Damaged("scrollspeed=\"60\"", "scrollspeed=\"-1e40\""), speedOutOfRange},
+        {Damaged("scrollspeed=\"60\"", "scrollspeed=\"inf\""), speedOutOfRange},
         {kGood + "<!--" + std::string(sCredits::kLargestFileBytes - kGood.size() - 6, ' ') + "-->",
-         "has 1048577 bytes, more than the 1048576 that it may have"},
+         "could not load credits file 'credits.xml': it has 1048577 bytes, more than the 1048576 that it may have"},
         // Ends inside a declaration, in the lead bytes of characters whose other bytes are missing.
-        {ReadTestsFile("util/unfinished_characters.xml"), "a byte that is not UTF-8 on line 2"},
+        {ReadTestsFile("util/unfinished_characters.xml"),
+         "could not load credits file 'credits.xml': a byte that is not UTF-8 on line 2"},
     };
     for (const auto& c : cases)
     {
@@ -53,7 +59,7 @@ TEST(CreditsFile, ADamagedCopyIsRefusedWithOneLine)
         const LogCapture log;
         EXPECT_FALSE(CreditsScreen::ReadCreditsFile()) << c.fault;
         EXPECT_EQ(log.Count(c.fault), 1) << log.Text();
-        EXPECT_EQ(log.lines.size(), log.Count("could not load credits file 'credits.xml'") + 1u) << log.Text();
+        EXPECT_EQ(log.lines.size(), 1u) << log.Text();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "screens/frontend/CreditsScreen.h"
 #include "platform/movie/Movie.h"
+#include "screens/frontend/AboutDialog.h"
+#include "screens/frontend/HelpOptionsDialog.h"
 #include "screens/frontend/extras/ExtrasStage.h"
 #include "screens/frontend/flow/FlowStage.h"
 #include "support/Folders.h"
@@ -184,18 +186,20 @@ TEST_F(CreditsTest, EachBrokenFileLogsWhyAndTheSecondMovieFollowsTheFirst)
         std::string file;
         const char* logged;
     } cases[] = {
-        {"<credits scrollspeed=\"60\">", "CreditsScreen -- could not load credits file 'credits.xml'"},
-        {ReadTestsFile("util/unfinished_characters.xml"), "CreditsScreen -- could not load credits file 'credits.xml'"},
-        {"<roll scrollspeed=\"60\"/>", "CreditsScreen -- missing root node 'credits'"},
-        {"<credits speed=\"60\"/>", "CreditsScreen -- no scroll speed specified."},
+        {"<credits scrollspeed=\"60\">",
+         "CreditsScreen -- could not load credits file 'credits.xml': Start-end tags mismatch on line 1"},
+        {ReadTestsFile("util/unfinished_characters.xml"),
+         "CreditsScreen -- could not load credits file 'credits.xml': a byte that is not UTF-8 on line 2"},
+        {"<roll scrollspeed=\"60\"/>", "CreditsScreen -- missing root node 'credits' in 'credits.xml'"},
+        {"<credits speed=\"60\"/>", "CreditsScreen -- no scroll speed specified in 'credits.xml'"},
         {CreditsFile(60, R"(<line type="single" height="4" str="a"/><line type="triple" height="4"/>)"),
-         "CreditsScreen -- invalid credit type in <line> element #1: 'line'"},
+         "CreditsScreen -- invalid credit type in <line> element #2: 'line' in 'credits.xml'"},
         {CreditsFile(60, R"(<line type="header" str="a"/>)"),
-         "CreditsScreen -- missing height in <line> element #0: 'line'"},
+         "CreditsScreen -- missing height in <line> element #1: 'line' in 'credits.xml'"},
         {CreditsFile(60, R"(<line type="blank" height="ten"/>)"),
-         "CreditsScreen -- missing height in <line> element #0: 'line'"},
+         "CreditsScreen -- missing height in <line> element #1: 'line' in 'credits.xml'"},
         {CreditsFile(60, R"(<line type="blank" height="2147483647"/><line type="blank" height="1"/>)"),
-         "CreditsScreen -- height out of range in <line> element #1: 'line'"},
+         "CreditsScreen -- height out of range in <line> element #2: 'line' in 'credits.xml'"},
     };
     for (const auto& c : cases)
     {
@@ -204,6 +208,7 @@ TEST_F(CreditsTest, EachBrokenFileLogsWhyAndTheSecondMovieFollowsTheFirst)
         Open();
         EXPECT_FALSE(screen->GetCredits()) << c.logged;
         EXPECT_EQ(stage.log.Count(c.logged), 1) << stage.log.Text();
+        EXPECT_EQ(stage.log.Count("credits.xml"), stage.log.Count("CreditsScreen --")) << stage.log.Text();
         RunWhile(State::FirstMovie);
         stage.Update();
         EXPECT_EQ(screen->GetState(), State::SecondMovie) << c.logged;
@@ -213,6 +218,20 @@ TEST_F(CreditsTest, EachBrokenFileLogsWhyAndTheSecondMovieFollowsTheFirst)
     overrides.clear();
 }
 
+/// The about dialog and the help menu each read the credits as they are made: a damaged file is one line for each.
+TEST_F(CreditsTest, ADamagedFileIsOneLineForEachScreenThatReadsIt)
+{
+    UseCreditsFile(CreditsFile(60, "<line type=\"single\" height=\"4\"\nstr=\"\xFF\"/>"));
+    stage.log.Clear();
+    const AboutDialog about(*stage.host);
+    const HelpOptionsDialog help(*stage.host);
+    const std::string line =
+        "CreditsScreen -- could not load credits file 'credits.xml': a byte that is not UTF-8 on line 2";
+    EXPECT_EQ(stage.log.Count("credits.xml"), 2) << stage.log.Text();
+    EXPECT_EQ(stage.log.Count(line), 2) << stage.log.Text();
+    EXPECT_FALSE(about.GetCredits().GetCredits() || help.GetCredits().GetCredits());
+}
+
 TEST_F(CreditsTest, AMissingTextIsLoggedAndLeftEmpty)
 {
     UseCreditsFile(CreditsFile(60, R"(<line type="double" height="4" str="left"/><line type="single" height="4"/>
@@ -220,8 +239,10 @@ TEST_F(CreditsTest, AMissingTextIsLoggedAndLeftEmpty)
     Open();
     ASSERT_TRUE(screen->GetCredits());
     EXPECT_EQ(screen->GetCredits()->lines.size(), 3u);
-    EXPECT_EQ(stage.log.Count("CreditsScreen -- missing 'str2' attribute in <line> element #0: 'line'"), 1);
-    EXPECT_EQ(stage.log.Count("CreditsScreen -- missing 'str' attribute in <line> element #1: 'line'"), 1);
+    EXPECT_EQ(
+        stage.log.Count("CreditsScreen -- missing 'str2' attribute in <line> element #1: 'line' in 'credits.xml'"), 1);
+    EXPECT_EQ(stage.log.Count("CreditsScreen -- missing 'str' attribute in <line> element #2: 'line' in 'credits.xml'"),
+              1);
     EXPECT_TRUE(screen->GetCredits()->lines[1].str.IsEmpty());
     // A text id that no table has is shown as missing, and the rest of the file stands.
     EXPECT_TRUE(screen->GetCredits()->lines[2].str.IsMissing());
