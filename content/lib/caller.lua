@@ -62,6 +62,7 @@ local KINDS = {
     end },
     table = { "a table { name = value, ... }", function(value) return type(value) == "table" end },
     number = { "a number", is_number },
+    side = { "\"left\" or \"right\"", function(value) return value == "left" or value == "right" end },
     text = { "a text \"...\"", function(value) return type(value) == "string" end },
 }
 

@@ -43,7 +43,7 @@ end
 --- { at, facing }: a post, with its lamp 64 to the side that it faces.
 function place.street_lamp(t)
     need(t, "street_lamp", "at")
-    check(t, "street_lamp", { at = "position" })
+    check(t, "street_lamp", { at = "position", facing = "side" })
     put("lamp_post", t.at, { facing = t.facing })
     put("lamp", { t.at[1] + (t.facing == "left" and -64 or 64), t.at[2] + 300 }, { name = t.name })
 end

@@ -202,6 +202,8 @@ private:
 
     /// Tells the listener of this thread what a getter made of a field that it found.
     void Heard(sLuaKey key, const LuaObject& value, bool isRead, const char* expected) const;
+    /// Tells it that a reader looked for a named field.
+    void Asked(sLuaKey key) const;
 
     std::string_view Text() const { return {static_cast<const char*>(pointer), length}; }
     void AdoptGlobals(LuaLibs libs);
@@ -232,6 +234,9 @@ public:
                            const char* expected) = 0;
     /// A getter read the field.
     virtual void OnRead(const LuaObject& table, const std::string& key) = 0;
+    /// A reader looked for the named field, whether or not the table has it; also for each named field of a table
+    /// whose entries are walked.
+    virtual void OnAsked(const LuaObject& table, std::string_view key) = 0;
 
 private:
     const cLuaState* const file;

@@ -132,6 +132,13 @@ public:
                                      ": no initial checkpoint gives a SpawnLocation; " + kNoSpawnLocation;
     }
 
+    /// Names the keys of the loaded entries that no loader looked for.
+    void KeepUnknownKeys()
+    {
+        for (std::string& mistake : complaints.TakeUnknownKeys(path))
+            level.scriptMistakes.push_back(std::move(mistake));
+    }
+
     std::string failure;
 
 private:
@@ -187,7 +194,9 @@ bool LoadScript(LevelData& level, const std::string& path, std::string& failure)
         return false;
     }
     cScriptLoader loader(level, script, path);
-    if (!loader.LoadActions())
+    const bool isLoaded = loader.LoadActions();
+    loader.KeepUnknownKeys();
+    if (!isLoaded)
     {
         failure = loader.failure;
         return false;

@@ -82,6 +82,7 @@ bool Checkpoint::LoadLua(const LuaObject& table, const LevelResourceContext& con
         return false;
     if (context.registry)
         context.registry->Register(*this);
+    entry.Loaded();
     return true;
 }
 
