@@ -35,6 +35,10 @@ public:
         return lua.Get(key, field);
     }
 
+    /// Whether the key is given. The loader is heard to look for it, so that a key that it reads only in some cases
+    /// is no unknown key in the others.
+    bool Has(sLuaKey key) const { return lua.Has(key); }
+
     /// These two fail the action when the key is present and does not load.
     bool Read(sLuaKey key, ActionList& actions);
     bool Read(sLuaKey key, ConditionHandle& condition);

@@ -197,4 +197,20 @@ TEST(LevelFields, AFieldOfEitherOfItsKindsOrASoundNamedAsItPlaysBuilds)
     EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
 }
 
+// Each of these keys is read only when the key that stands in its place is not given, and each kind of table holds it
+// once in the level: it is no unknown key.
+TEST(LevelFields, AKeyThatItsLoaderReadsOnlyInSomeCasesBuilds)
+{
+    const std::string edit = Filled(
+        "checkpoint{ Name = \"roof\", Region = REGION_OK, Condition = { type = 18, val = true },\n"
+        "            SpawnLocation = { 1500, FLOOR }, SpawnLocation0 = { 1400, FLOOR } }\n"
+        "item{ type = \"lamp_post\", at = { 800, FLOOR }, depth = 3, sublayer = 1 }\n"
+        "actions{ { Type = \"spawnFX\", fx = \"words\", layer = 1, depth = 2 },\n"
+        "         { Type = \"ifthenelse\", globalcondition = \"dark\", condition = { type = 18, val = true } },\n"
+        "         { Type = \"setrumble\", magnitude = 1, Envelope = { { time = 0, val = 1 } } },\n"
+        "         { Type = \"uitogglehud\", hudvisible = true, tipsvisible = false } }");
+    const sLevelMistake none = {"no mistake", kExit, edit.c_str(), true, ""};
+    EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
+}
+
 } // namespace
