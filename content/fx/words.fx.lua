@@ -7,15 +7,7 @@ local function words(name, keys)
 end
 
 local group = { "group" }
-local hints = {
-    -- The foundry's.
-    "move", "hide", "climb", "wire", "hook", "climb_back", "steam", "ceiling", "takedown", "throw", "grapple",
-}
-for _, name in ipairs(hints) do
-    table.insert(group, words("hint_" .. name, { size = 22, colour = "#f0e0ffb0", lifetime = "loop" }))
-end
--- The counting house's.
-for _, name in ipairs({ "lamp", "ladder", "cable", "clerk" }) do
+for _, name in ipairs(dofile("lib/hints.lua")) do
     table.insert(group, words("hint_" .. name, { size = 22, colour = "#f0e0ffb0", lifetime = "loop" }))
 end
 for _, name in ipairs({ "suspicious", "spotted", "body", "calm" }) do

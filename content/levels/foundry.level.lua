@@ -47,12 +47,16 @@ place.commentary_point{ commentary = "foundry_street", at = { 250, STREET }, tit
                         text = "#commentary_foundry_street" }
 place.scroll{ unlock = "scroll_founder", at = { 1700, STREET } }
 
--- A few steps in, the map: its notice stays until the map is opened.
+-- A few steps in, the map: its notice stays until the map is opened. A player who has the map already is told
+-- nothing; for him the check stays unmet to the level's end.
 actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 560, STREET }, Size = { 80, 300 } },
            TriggerCount = 1, EnterActions = {
-               { Type = "unlockitem", unlock = "map_hint" },
-               { Type = "showacquiredunlock", unlock = "map_hint", title = "#unlock_map_hint",
-                 text = "#unlock_map_hint_description", forcemap = true },
+               { Type = "spawntrigger", TriggerCount = 1,
+                 Condition = is.no({ type = "isunlocked", unlock = "map_hint" }), Actions = {
+                     { Type = "unlockitem", unlock = "map_hint" },
+                     { Type = "showacquiredunlock", unlock = "map_hint", title = "#unlock_map_hint",
+                       text = "#unlock_map_hint_description", forcemap = true },
+                 } },
            } } }
 
 -- The roofs: a wall, a ladder, a zip line over the yard and a swing over the alley.
@@ -123,6 +127,8 @@ place.objective{ name = "seal", at = { 8850, ROOFS }, description = "#objective_
 script.hint("ceiling", { 7300, ROOFS + 270 })
 script.hint("takedown", { 7640, ROOFS + 385 })
 script.hint("throw", { 7760, ROOFS + 200 })
+-- Between the doors, clear of their checkpoints.
+script.camera_zone("workshop", { 7220, ROOFS, 1800, CEILING - ROOFS })
 
 -- The cranes: a hoist, a cable and two perches up to the gate. Whoever falls climbs back by the ladder.
 place.ladder{ at = { 9340, STREET }, height = ROOFS - STREET }
@@ -149,7 +155,10 @@ actions{ { Type = "spawnregiontrigger", Region = { Type = 2, Position = { 11280,
                { Type = "updateobjective", name = "ghost", action = "complete" },
                { Type = "incrementprofilecounteraction", counter = "unseenexits", target = 0 },
            } } } } } } }
-script.hint("grapple", { 9700, ROOFS + 340 })
+-- Read from the workshop's door: whoever walks off the hoist's end drops into the yard, a long way round.
+script.hint("hoist", { 9520, ROOFS + 330 })
+-- Read from the tower, past the end of the cable.
+script.hint("grapple", { 10740, ROOFS + 190 })
 
 dusk.paint(WIDTH)
 

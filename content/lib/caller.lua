@@ -90,4 +90,13 @@ function caller.arguments(helper, ...)
     end
 end
 
+--- Stops the build at the level's line unless the name is one of the list, which one file gives:
+--- caller.one_of("hint", "'name' (argument 1) must be the name of a hint", name, hints)
+function caller.one_of(helper, must, name, names)
+    for _, given in ipairs(names) do
+        if given == name then return end
+    end
+    fail(helper, must .. ", found \"" .. tostring(name) .. "\", which no file gives")
+end
+
 return caller

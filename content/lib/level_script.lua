@@ -39,9 +39,10 @@ function script.words(name, at)
     return effect_at("words", at, name)
 end
 
---- Writes the text "hint_NAME" of the string table in the air. The name must be one of those in fx/words.fx.lua.
+--- Writes the text "hint_NAME" of the string table in the air. The name must be one of those in lib/hints.lua.
 function script.hint(name, at)
     arguments("hint", { "name", "text", name }, { "at", "position", at })
+    caller.one_of("hint", "'name' (argument 1) must be the name of a hint", name, dofile("lib/hints.lua"))
     script.at_every_start{ script.words("hint_" .. name, at) }
 end
 

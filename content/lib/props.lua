@@ -27,17 +27,18 @@ for _, type in ipairs({ "lamp", "door", "hiding_place", "steam_jet", "exit" }) d
     end
 end
 
---- { at, facing = "left", patrol = { x, x, ... }, pause = seconds at each, pauses = { seconds at each in turn } }.
---- Without a patrol he keeps his post.
+--- { at, facing = "left", patrol = { x, x, ... }, pause = seconds at each, pauses = { seconds at each in turn },
+--- state = a state of his state graph to start in }. Without a patrol he keeps his post.
 function place.guard(t)
     need(t, "guard", "at")
-    check(t, "guard", { at = "position", patrol = "numbers", pause = "number", pauses = "numbers" })
+    check(t, "guard", { at = "position", patrol = "numbers", pause = "number", pauses = "numbers", state = "text" })
     local waypoints = {}
     for i, x in ipairs(t.patrol or {}) do
         local pause = t.pauses and t.pauses[i] or t.pause or 2
         waypoints[i] = { position = { x, t.at[2] + 24 }, pausetime = pause, placeonground = true }
     end
-    put("guard", raised(t.at, 24), { name = t.name, facing = t.facing, waypoints = waypoints, depth = -1 })
+    put("guard", raised(t.at, 24),
+        { name = t.name, facing = t.facing, waypoints = waypoints, depth = -1, state = t.state })
 end
 
 --- { at, facing }: a post, with its lamp 64 to the side that it faces.
@@ -152,8 +153,8 @@ end
 
 --- { unlock, at }: a scroll that, once taken, unlocks `unlock` (an entry of the scrolls in unlockables.lua).
 function place.scroll(t)
-    need(t, "scroll", "at")
-    check(t, "scroll", { at = "position" })
+    need(t, "scroll", "unlock", "at")
+    check(t, "scroll", { unlock = "text", at = "position" })
     put("scroll", t.at, { name = t.unlock, UsedActions = { { Type = "unlockitem", unlock = t.unlock } } })
 end
 

@@ -19,6 +19,9 @@ local function told(tag) return is.tagged("aibehaviourtag", tag) end
 local function minded(tag) return is.tagged("aistatetag", tag) end
 
 local function alert(level, force) return { Type = "setalertlevel", level = level, force = force } end
+-- Notes in the level's tally how far he has come: met, alerted, after the player, or dead. It only ever rises, so it
+-- runs after whatever raised his alert.
+local encountered = { Type = "encountered" }
 
 local goes_on = is.all(told("goforward"), is.no(told("halt")))
 local runs = is.all(minded("run"), is.no(told("norun")))
@@ -92,8 +95,8 @@ StateGraph = {
         on("onnewinterest",
             to("startle", is.all(found_body, on_ground), act.say("guard/body")),
             whenever(is_calm, act.say("guard/suspicious"), act.tell_level("on_suspicion")),
-            always(alert("suspicious"))),
-        on("onnewtarget", alert("agitated"), act.say("guard/spotted"),
+            always(alert("suspicious"), encountered)),
+        on("onnewtarget", alert("agitated"), encountered, act.say("guard/spotted"),
             to("startle", on_ground), always(raise_alarm)),
         on("onfoundtarget", raise_alarm),
         on("onreachinterest", { Type = "investigation", type = 0 }, to("examine", is.all(found_body, on_ground))),
@@ -194,7 +197,7 @@ StateGraph = {
 
         {
             -- The moment in which he can still be kept from raising the alarm.
-            name = "startle", anim = "startle", on_enter = { pace(0), alert("agitated") },
+            name = "startle", anim = "startle", on_enter = { pace(0), alert("agitated"), encountered },
             at_time = at({ 0.35 }, raise_alarm, { Type = "fastsharetarget", range = SHOUT_RANGE }),
             end_transitions = { to("idle") },
         },
@@ -216,13 +219,13 @@ StateGraph = {
         {
             -- Time stands still for whoever is held, so this ends by itself only if the player does not follow through.
             name = "seized", anim = "seized", duration = 0.6,
-            on_enter = { pace(0), { Type = "sensoryaction", action = SHUT_SENSES } },
+            on_enter = { pace(0), { Type = "sensoryaction", action = SHUT_SENSES }, encountered },
             events = senseless(),
             end_transitions = { to("idle", nil, { Type = "sensoryaction", action = RESTORE_SENSES }) },
         },
         {
             name = "collapse", anim = "collapse", tags = "dead", startstate = "dead",
-            on_enter = { act.skid, act.set("isdead", true) },
+            on_enter = { act.skid, act.set("isdead", true), encountered },
             at_time = at({ 0.4 }, act.sound("guard/fall")),
             events = senseless(graph.ignoring("onkilled")),
             end_transitions = { to("dead") },

@@ -96,6 +96,10 @@ cApp::cApp(const cCommandLine& commandLine)
     services.luaLibraries.Register(MakeGameLuaLibrary([this] { return game ? &game->GetSimulation() : nullptr; }));
     services.messageBus.AddListener([this](const sMessage& message) { OnMessage(message); });
     renderer.SetUIDraw([this](float dt, const Replay::sReplayPacket* packet) { ui.Render(dt, packet); });
+    renderer.findCoveredAreas = [this](std::vector<AABB>& areas) {
+        if (const cGameScreen* screen = ui.GetGameScreen())
+            screen->CollectHudAreas(areas);
+    };
     if (!config.Load())
         throw cFatalError("The game's configuration cannot be read.\n", kSeeTheLog);
 

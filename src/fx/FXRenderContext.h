@@ -55,6 +55,9 @@ struct FXRenderContext
     bool logMissingAnimations = false;
     /// When given, a text rises a line at a time until it is clear of those of other instances, and joins them.
     std::vector<sPlacedText>* placedTexts = nullptr;
+    /// Where the screens draw over the world, on the reference screen with its origin at the bottom left: a text that
+    /// would reach into one of them gives way and is not drawn. None when null.
+    const std::vector<AABB>* coveredAreas = nullptr;
     boost::container::small_vector<const FXTransformerNode*, 8> transformers; ///< Outermost first.
 
 private:

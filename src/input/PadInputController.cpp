@@ -80,8 +80,13 @@ void PadInputController::AppendAxisGlyphs(Axis axis, std::wstring& glyphs) const
 
 void PadInputController::AppendButtonGlyphs(GameControl control, std::wstring& glyphs) const
 {
+    // The stick moves the player, so that a direction without a key of its own is the stick pushed that way.
+    constexpr PadKey kStickPushed[] = {PadKey::StickUp, PadKey::StickDown, PadKey::StickLeft, PadKey::StickRight};
+    const bool isDirection = control >= GameControl::Up && control <= GameControl::Right;
     if (control < GameControl::None && IsPadKey(GetBindings()[control]))
         glyphs += wchar_t(kFirstGlyph + GetBindings()[control].code);
+    else if (isDirection)
+        glyphs += wchar_t(kFirstGlyph + int(kStickPushed[int(control) - int(GameControl::Up)]));
 }
 
 void PadInputController::Update(const sPadState& polled, float dt, const KeyObserver& report)

@@ -1,11 +1,17 @@
 #include "game/Playthrough.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemRegistry.h"
+#include "sim/core/SimState.h"
 #include "sim/core/Simulation.h"
+#include "sim/output/ReplayPacket.h"
+#include "game/HintView.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
 
 namespace
 {
@@ -42,15 +48,35 @@ void RunAtTheSentryAndDie(Playthrough& run)
     EXPECT_EQ(run.cues.back(), "alarm");
 }
 
-void PlayRashly(Playthrough& run)
+using Tally = std::vector<std::pair<Sim::ItemId, Sim::EncounterState>>;
+
+/// How far the player has come with each guard.
+Tally TallyOf(const Playthrough& run)
+{
+    Tally tally;
+    for (const Sim::sGuardEncounter& row : run.game.Simulation().State().record.encounters)
+        tally.emplace_back(row.guard, row.state);
+    return tally;
+}
+
+/// Up to the workshop's inner door, unseen, and through it.
+void ReachTheInnerDoorOpen(Playthrough& run)
 {
     run.route.SkipTheOpening();
     run.route.ReachTheTower();
     run.route.ReachTheWorkshop();
     run.route.OpenTheInnerDoor();
+}
+
+void PlayRashly(Playthrough& run)
+{
+    ReachTheInnerDoorOpen(run);
+    const Tally saved = TallyOf(run);
     RunAtTheSentryAndDie(run);
+    EXPECT_NE(TallyOf(run), saved) << "the sentry saw him";
 
     run.route.WaitToBeRestored();
+    EXPECT_EQ(TallyOf(run), saved) << "the restore takes the tally back with the rest";
     EXPECT_NEAR(run.pilot.Position().x, 7110.0f, 100.0f) << "back at the checkpoint by the inner door";
     EXPECT_FALSE(run.route.IsAlarmRaised());
     EXPECT_EQ(run.cues.back(), "calm");
@@ -74,6 +100,19 @@ void PlayUndrawnAndDrawn(void (*script)(Playthrough&), const std::string& name)
     const Hashes drawn = Play(script, TestGame::Graphics::On);
     EXPECT_TRUE(undrawn == drawn) << "from tick " << std::ranges::mismatch(undrawn, drawn).in1 - undrawn.begin();
     KeepHashes(undrawn, name);
+}
+
+/// Where the world shows on the picture clear of the HUD's rows, for a picture of the program's size.
+AABB ClearOfTheHud(const Sim::sViewRect& view)
+{
+    constexpr Vect2 kPicture{1280.0f, 720.0f};
+    const auto toWorld = [&](Vect2 pixel) {
+        return Vect2{view.origin.x + view.size.x * pixel.x / kPicture.x,
+                     view.origin.y + view.size.y * (1.0f - pixel.y / kPicture.y)};
+    };
+    const Vect2 topLeft = toWorld(HintView::kClearOfTheHud.min);
+    const Vect2 bottomRight = toWorld(HintView::kClearOfTheHud.max);
+    return AABB{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
 }
 
 /// A level of the campaign, as its menus start it.
@@ -151,16 +190,67 @@ TEST(Foundry, AMissAtTheWireOrTheHookLandsOutOfTheLightWithAWayBackUp)
     EXPECT_FALSE(pilot.Player().IsDead());
 }
 
+TEST(Foundry, AWalkOffTheHoistsFarEndLandsInTheYardWithALadderBackUp)
+{
+    Playthrough run;
+    ReachTheInnerDoorOpen(run);
+    run.route.TakeTheSeal();
+    const Sim::cGameItem& hoist = run.game.Item("hoist");
+    const auto hoistAt = [&](float x) { return [&hoist, x] { return std::abs(hoist.GetPosition().x - x) < 2.0f; }; };
+    Pilot& pilot = run.pilot;
+    pilot.WalkTo(8960).Tap(Use).Wait(20).WalkTo(9340);
+    pilot.Until(hoistAt(9480.0f)).WalkTo(9480).Until(hoistAt(9900.0f));
+    pilot.Hold(Right).UntilY(900.0f).Release().UntilOnGround();
+    EXPECT_NEAR(pilot.Position().y, 530.0f, 2.0f) << "down in the yard";
+    pilot.WalkTo(9340).Hold(Up).UntilState("ladder_up"_hash).UntilOnGround().Release().Wait(10);
+    EXPECT_NEAR(pilot.Position().y, 970.0f, 2.0f) << "back on the roof by the hoist";
+    EXPECT_FALSE(pilot.Player().IsDead());
+}
+
+TEST(Foundry, FromTheWorkshopsCeilingTheFloorAndTheGuardsBeneathShowAboveTheHud)
+{
+    constexpr float kFloor = 940.0f;
+    constexpr float kGuardFigure = 140.0f; ///< From his feet to the top of his hat.
+    constexpr int kCameraSettles = 90;
+    Playthrough run;
+    ReachTheInnerDoorOpen(run);
+    Pilot& pilot = run.pilot;
+    pilot.WalkTo(7300).Tap(Jump, 20).UntilOnGround().Tap(Jump, 20).UntilState("ceiling"_hash).Wait(kCameraSettles);
+
+    std::map<std::string, int> guardsInView;
+    pilot.Hold(Right).Until([&] {
+        const AABB clear = ClearOfTheHud(run.game.Game().GetCurrentPacket()->cameraRect);
+        const float x = pilot.Position().x;
+        EXPECT_TRUE(clear.Contains({x, kFloor})) << "the floor beneath him, from x " << x;
+        for (const char* guard : {"sentry", "keeper"})
+        {
+            const float guardX = run.game.Item(guard).GetPosition().x;
+            if (guardX < clear.min.x || guardX > clear.max.x)
+                continue;
+            ++guardsInView[guard];
+            EXPECT_TRUE(clear.Contains({guardX, kFloor}) && clear.Contains({guardX, kFloor + kGuardFigure}))
+                << "the " << guard << " at " << guardX << ", from x " << x;
+        }
+        return x > 8800.0f || ::testing::Test::HasFailure();
+    });
+    EXPECT_NEAR(pilot.Position().y, 1310.0f, 2.0f) << "still on the ceiling";
+    EXPECT_EQ(guardsInView.size(), 2u);
+}
+
 TEST(Foundry, KeeperFindsTheSentryLeftInTheLight)
 {
     Playthrough run;
-    run.route.SkipTheOpening();
-    run.route.ReachTheTower();
-    run.route.ReachTheWorkshop();
-    run.route.OpenTheInnerDoor();
+    ReachTheInnerDoorOpen(run);
     run.route.TakeDownTheSentry();
     run.pilot.WalkTo(7290).Until([&] { return run.route.IsAlarmRaised(); });
     EXPECT_EQ(std::ranges::count(run.lines, "guard/body"), 1);
+    const Tally tally = TallyOf(run);
+    const auto has = [&](const char* guard, Sim::EncounterState state) {
+        return std::ranges::find(tally, std::pair(run.game.Item(guard).GetId(), state)) != tally.end();
+    };
+    EXPECT_TRUE(has("sentry", Sim::EncounterState::Dead));
+    EXPECT_TRUE(has("keeper", Sim::EncounterState::Alerted))
+        << "a body found alerts him, and he has not seen the player";
 }
 
 TEST(Foundry, OpeningHoldsThePlayerUntilItEndsAndNotAgainAfterADeath)

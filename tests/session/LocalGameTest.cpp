@@ -174,7 +174,7 @@ TEST_F(Session, ALevelWithNowhereForThePlayerIsRefusedByItsLoadInOneLine)
     params.levelName = "bare";
     EXPECT_EQ(job.emplace(params).Run(), JobResult::Failed);
     EXPECT_EQ(Sim::cLevelDataManager::Instance().LoadedCount(), 0u);
-    EXPECT_EQ(files.Log().Count("no spawn location found for main player"), 1) << files.Log().Text();
+    EXPECT_EQ(files.Log().Count("the initial checkpoint must give a 'SpawnLocation'"), 1) << files.Log().Text();
 
     params.player = {};
     EXPECT_EQ(job.emplace(params).Run(), JobResult::Ok) << "a level without players needs no place for one";

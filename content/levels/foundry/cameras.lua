@@ -14,4 +14,10 @@ Cameras = {
         node0 = node(3300, 1130, 0.62, 0), node1 = node(4500, 1030, 0.65, 0, 1), node2 = node(6000, 1090, 0.8, 1),
         edge0 = { node1 = 0, node2 = 1 }, edge1 = { node1 = 1, node2 = 2 },
     },
+    -- Held at one height in the workshop, so that from the ceiling the floor and the guards beneath him stay above the
+    -- HUD, as they do while he is on the floor.
+    {
+        Type = "RailCameraDefinition", Parameters = { id = "workshop", ease_predefined = "smooth" },
+        node0 = node(6600, 1100, 0.9, 0), node1 = node(9300, 1100, 0.9, 0), edge0 = { node1 = 0, node2 = 1 },
+    },
 }

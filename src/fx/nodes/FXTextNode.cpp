@@ -38,6 +38,14 @@ bool IsClear(const std::vector<sPlacedText>& placed, std::uint32_t instanceId, c
         placed, [&](const sPlacedText& other) { return other.instanceId != instanceId && Covers(other.box, box); });
 }
 
+/// From clip space to the reference screen, whose origin is its bottom left corner.
+AABB ClipToScreen(const AABB& clip)
+{
+    const Vect2 half{kReferenceWidth / 2.0f, kReferenceHeight / 2.0f};
+    return {(clip.min + Vect2{1.0f, 1.0f}).MultiplyComponents(half),
+            (clip.max + Vect2{1.0f, 1.0f}).MultiplyComponents(half)};
+}
+
 } // namespace
 
 bool FXTextNode::Load(FXLoadContext& context)
@@ -72,15 +80,33 @@ int FXTextNode::Render(FXRenderContext& context, float time) const
     params.glyphSource = context.glyphSource;
     params.selectionScale = std::max(toClip.m[0] * kReferenceWidth, toClip.m[5] * kReferenceHeight) / 2.0f;
 
+    const float rise = RiseClearOfPlacedTexts(context, params, placement);
+    if (ReachesCoveredArea(context, params, toClip, rise))
+        return 0;
+
     GetTextRenderer().Begin(false);
     FGraphics::SetBlendMode(FGraphics::BlendMode::Alpha);
     SetAlphaTest(false);
     SetDepthTest(false);
     SetDepthFunction(DepthFunction::Always);
     SetDepthWrite(false);
-    GetTextRenderer().DrawText(params, {0.0f, RiseClearOfPlacedTexts(context, params, placement)}, text.c_str());
+    GetTextRenderer().DrawText(params, {0.0f, rise}, text.c_str());
     GetTextRenderer().End(false);
     return 0;
+}
+
+bool FXTextNode::ReachesCoveredArea(const FXRenderContext& context, const TextLayoutParams& params,
+                                    const Matrix4& toClip, float rise) const
+{
+    if (!context.coveredAreas || context.coveredAreas->empty())
+        return false;
+    const AABB lines = LinesInBox(params, GetTextRenderer().MeasureText(params, text.c_str()));
+    AABB clip;
+    ExtendByCorners(clip, lines.Translated({0.0f, rise}), toClip.To2D());
+    if (!HasArea(clip))
+        return false;
+    const AABB onScreen = ClipToScreen(clip);
+    return std::ranges::any_of(*context.coveredAreas, [&](const AABB& area) { return Covers(area, onScreen); });
 }
 
 float FXTextNode::RiseClearOfPlacedTexts(FXRenderContext& context, const TextLayoutParams& params,

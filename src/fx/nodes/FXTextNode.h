@@ -20,6 +20,10 @@ private:
     /// How far above the node the text must stand to cover no text of another instance placed before it.
     float RiseClearOfPlacedTexts(FXRenderContext& context, const TextLayoutParams& params,
                                  const Matrix4& placement) const;
+    /// Whether the text, raised by `rise` and drawn through `toClip`, would reach into an area that the screens
+    /// cover.
+    bool ReachesCoveredArea(const FXRenderContext& context, const TextLayoutParams& params, const Matrix4& toClip,
+                            float rise) const;
 
     TextLayoutParams layout;
     std::shared_ptr<const void> fontReference;

@@ -177,6 +177,7 @@ void DrawEffect(const sRenderContext& context, const Replay::sFXReplayPacket& ef
     FX::FXRenderContext walk(context.effectBatch, *effect.instance);
     walk.glyphSource = context.glyphSource;
     walk.placedTexts = effect.followsOwner ? context.placedTexts : nullptr;
+    walk.coveredAreas = context.coveredAreas;
     effect.instance->Render(walk);
     context.effectBatch.Flush();
 }

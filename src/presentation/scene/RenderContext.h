@@ -4,6 +4,7 @@
 #include "presentation/scene/SceneSettings.h"
 #include "sim/output/EffectSpawnParams.h"
 #include "sim/output/ReplayPacket.h"
+#include "util/AABB.h"
 
 #include <set>
 #include <vector>
@@ -49,6 +50,7 @@ struct sRenderContext
     const Input::ControllerInterface* glyphSource = nullptr;
     sSceneSettings settings = {};
     std::vector<FX::sPlacedText>* placedTexts = nullptr; ///< Over the items that they follow, empty at the start.
+    const std::vector<AABB>* coveredAreas = nullptr;     ///< Where the screens draw over the world.
 };
 
 } // namespace Rendering

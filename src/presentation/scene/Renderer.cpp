@@ -54,6 +54,7 @@ struct cRenderer::sState
     FX::FXSpriteBatch effectBatch;
     cMissingArtLog missing;
     std::vector<FX::sPlacedText> placedTexts;
+    std::vector<AABB> coveredAreas;
     std::optional<cScenePass> scene;
 };
 
@@ -101,6 +102,10 @@ sRenderContext cRenderer::MakeContext(const Replay::sReplayPacket& packet)
     sRenderContext context{packet, packet.cameraRect, state->effectBatch, state->missing, glyphSource};
     state->placedTexts.clear();
     context.placedTexts = &state->placedTexts;
+    state->coveredAreas.clear();
+    if (findCoveredAreas)
+        findCoveredAreas(state->coveredAreas);
+    context.coveredAreas = &state->coveredAreas;
     if (ShowsLevel(packet))
         context.camera = {packet.cameraRect.origin + cameraAdjustment.offset,
                           packet.cameraRect.size * cameraAdjustment.zoom};

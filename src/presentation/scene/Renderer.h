@@ -2,12 +2,15 @@
 
 #include "rendering/device/PostEffects.h"
 #include "sim/core/Fwd.h"
+#include "util/AABB.h"
 #include "util/Vect2.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Input
 {
@@ -51,6 +54,9 @@ public:
     std::optional<FGraphics::sGaussianBlur> blurOverride; ///< For debugging the bloom and the fog.
     std::string debugText;
     const Input::ControllerInterface* glyphSource = nullptr; ///< Whose buttons the texts of effects show.
+    /// Fills the list, empty when called, with where the screens will draw over the world this frame, on the
+    /// reference screen with its origin at the bottom left. The texts of effects give way there.
+    std::function<void(std::vector<AABB>& areas)> findCoveredAreas;
 
 protected:
     using Clock = std::chrono::steady_clock;

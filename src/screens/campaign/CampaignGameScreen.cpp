@@ -179,6 +179,17 @@ void cCampaignGameScreen::UpdateGroups(float dt, const Sim::sViewRect& view, con
     controllerDisplay.Update(dt);
 }
 
+/// The key list, the notice panels and the tip.
+void cCampaignGameScreen::CollectHudAreas(std::vector<AABB>& areas) const
+{
+    Hud::AddShownArea(GetOverlay().GetTip().panel, areas);
+    if (!IsVisible() || GetHudAlpha() <= 0.0f)
+        return;
+    buttonMap.AddShownAreas(areas);
+    for (const HudNotificationPanel& panel : panels)
+        Hud::AddShownArea(panel.group, areas);
+}
+
 /// Captions rise clear of a scroll's notice while one is queued.
 void cCampaignGameScreen::PlaceCaption()
 {

@@ -48,6 +48,7 @@ public:
     void OnSimEvent(const Sim::cSimEvent& event) override;
     void OnExternalEvent(const Sim::cSimExternalEvent& event) override;
     void SetHudFlags(const ProfileSettings& settings) override;
+    void CollectHudAreas(std::vector<AABB>& areas) const override;
 
     const AlertMarkers& GetAlertMarkers() const { return alerts; }
 

@@ -113,7 +113,8 @@ void CampaignPostGameScreen::EnterStage(std::uint32_t next, std::uint32_t left)
     {
         ShowHonour(true);
         summaryGrp.PlaySound("postgame_honour_total"_hash);
-        nextBtn.SetText(LocString::FromStringID("#postgame_playnext"));
+        offersNextLevel = true;
+        ShowButtonCaptions();
     }
     else if (left == 9)
         navArrows.SetVisible(true);

@@ -1,7 +1,9 @@
 #include "screens/campaign/CampaignPostGameScreen.h"
 
+#include "input/InputThread.h"
 #include "profile/online/Leaderboards.h"
 #include "profile/online/OnlineStatsManager.h"
+#include "screens/campaign/ButtonCaption.h"
 #include "screens/campaign/LevelSelectScreen.h"
 #include "screens/frontend/CreditsScreen.h"
 #include "screens/frontend/ModalDialog.h"
@@ -19,6 +21,11 @@ namespace
 constexpr cHashedString kResultsMusicKey{0x7CE95126};
 constexpr cHashedString kQuitHeader{0x625A6267};
 constexpr cHashedString kQuitBody{0xD949A768};
+constexpr sButtonCaption kQuitCaption{"postgame_quit"_hash, "postgame_quit_pad"_hash};
+constexpr sButtonCaption kLevelSelectCaption{"postgame_levelselect"_hash, "postgame_levelselect_pad"_hash};
+constexpr sButtonCaption kLeaderboardsCaption{"postgame_leaderboards"_hash, "postgame_leaderboards_pad"_hash};
+constexpr sButtonCaption kSkipCaption{"postgame_skip"_hash, "postgame_skip_pad"_hash};
+constexpr sButtonCaption kPlayNextCaption{"postgame_playnext"_hash, "postgame_playnext_pad"_hash};
 
 Sim::cCampaignGameMode::CampaignResult ReadResult(const std::vector<std::uint8_t>& bytes)
 {
@@ -129,7 +136,8 @@ void CampaignPostGameScreen::OnActivated()
     ShowLevelInfo();
     BuildSummaryRows();
     BuildHonourList();
-    nextBtn.SetText(LocString::FromStringID("#postgame_skip"));
+    offersNextLevel = false;
+    ShowButtonCaptions();
     lastFocused = &nextBtn;
     if (UI::Screen* screen = GetScreen())
         screen->SetFocus(nullptr);
@@ -187,9 +195,20 @@ void CampaignPostGameScreen::OnButtonFocused(UI::Button& button)
     navArrows.SetVisible(false);
 }
 
+void CampaignPostGameScreen::ShowButtonCaptions()
+{
+    captionsForKeyboard = host.GetInput().IsKeyboardOnly();
+    quitBtn.SetText(kQuitCaption.For(captionsForKeyboard));
+    levelSelectBtn.SetText(kLevelSelectCaption.For(captionsForKeyboard));
+    leaderboardsBtn.SetText(kLeaderboardsCaption.For(captionsForKeyboard));
+    nextBtn.SetText((offersNextLevel ? kPlayNextCaption : kSkipCaption).For(captionsForKeyboard));
+}
+
 /// Runs while nothing stands above the screen: a dialog, the level select or the boards hold the count-up.
 void CampaignPostGameScreen::Update(float dt)
 {
+    if (captionsForKeyboard != host.GetInput().IsKeyboardOnly())
+        ShowButtonCaptions();
     const auto& active = GetManager().GetActiveScreens();
     if (IsScreenActive() && !active.empty() && active.back() == GetScreen())
         AdvanceStages(dt);

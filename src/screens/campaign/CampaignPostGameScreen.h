@@ -104,6 +104,7 @@ private:
     void OnLeaderboardsPressed(const Input::sInputEvent& event);
     void OnQuitPressed(const Input::sInputEvent& event);
     void OnButtonFocused(UI::Button& button);
+    void ShowButtonCaptions();
 
     // Input.
     bool OnFocusedPadPress(const Input::sInputEvent& event);
@@ -169,6 +170,8 @@ private:
     std::int32_t runningTotal = 0;         ///< Signed: a score below the bonus total starts it below 0.
     bool summaryShown = false;
     UI::Button* lastFocused = &nextBtn;
+    bool offersNextLevel = false; ///< The next button's caption: play next once the honour is shown, else skip.
+    bool captionsForKeyboard = true;
     bool committed = false;
     Upload upload = Upload::None;
 };

@@ -4,6 +4,7 @@
 #include "screens/frontend/SkipMovieDialog.h"
 #include "sim/output/ViewRect.h"
 #include "ui/Form.h"
+#include "util/AABB.h"
 #include "util/AppMessageBus.h"
 #include "util/Curve.h"
 
@@ -65,6 +66,8 @@ public:
     virtual void OnExternalEvent(const Sim::cSimExternalEvent& event);
     virtual bool CanPause() const { return true; }
     virtual void SetHudFlags(const ProfileSettings& settings);
+    /// Adds where the HUD draws over the world now, on the HUD plane: the texts in the air give way there.
+    virtual void CollectHudAreas(std::vector<AABB>& /*areas*/) const {}
 
     /// Once a frame, paused or not, with the view of the game's current frame packet.
     void FrameUpdate(float dt, const Sim::sViewRect& view);

@@ -1,4 +1,5 @@
 #include "input/InputThread.h"
+#include "screens/campaign/ButtonCaption.h"
 #include "screens/campaign/LoadoutScreen.h"
 #include "screens/campaign/ShopLook.h"
 #include "screens/frontend/UIHost.h"
@@ -7,9 +8,11 @@
 namespace
 {
 
-constexpr cHashedString kCaptionConfirm{0xE6AF9979};
-constexpr cHashedString kCaptionEquip{0xB311286A};
-constexpr cHashedString kCaptionSkip = "loadout_skip"_hash;
+constexpr sButtonCaption kCaptionConfirm{cHashedString{0xE6AF9979}, "loadout_done_pad"_hash};
+constexpr sButtonCaption kCaptionEquip{cHashedString{0xB311286A}, "loadout_next_pad"_hash};
+constexpr sButtonCaption kCaptionSkip{"loadout_skip"_hash, "loadout_skip_pad"_hash};
+constexpr sButtonCaption kCaptionBack{"dialog_back"_hash, "loadout_back_pad"_hash};
+constexpr sButtonCaption kCaptionDetails{"loadout_details"_hash, "loadout_details_pad"_hash};
 
 } // namespace
 
@@ -152,8 +155,16 @@ void LoadoutScreen::UpdateButtons()
     const LoadoutItem* item = SelectedItem(currentStep);
     if (IsEnglish())
         detailsBtn.SetVisible(item && item->IsUsable() && !item->unlock.audio.empty());
-    cHashedString caption = HasUsable(currentStep) ? kCaptionEquip : kCaptionSkip;
+    ShowButtonCaptions();
+}
+
+void LoadoutScreen::ShowButtonCaptions() const
+{
+    const bool keyboard = host.GetInput().IsKeyboardOnly();
+    const sButtonCaption* next = HasUsable(currentStep) ? &kCaptionEquip : &kCaptionSkip;
     if (currentStep + 1 == StepCount())
-        caption = kCaptionConfirm;
-    nextBtn.SetText(LocString::LocStringByHash(caption));
+        next = &kCaptionConfirm;
+    nextBtn.SetText(next->For(keyboard));
+    backBtn.SetText(kCaptionBack.For(keyboard));
+    detailsBtn.SetText(kCaptionDetails.For(keyboard));
 }

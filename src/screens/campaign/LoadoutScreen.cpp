@@ -125,6 +125,8 @@ void LoadoutScreen::OnMessage(const sMessage& message)
 {
     if (message.type == MessageType::ContentAdded || message.type == MessageType::ContentRemoved)
         Rebuild();
+    else if (message.type == MessageType::ControllersChanged)
+        ShowButtonCaptions();
 }
 
 void LoadoutScreen::Rebuild()

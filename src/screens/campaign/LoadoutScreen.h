@@ -114,6 +114,7 @@ private:
     void UpdateDetails();
     void ShowDetails(SlotPanel& panel, const LoadoutItem& item, bool costume) const;
     void UpdateButtons();
+    void ShowButtonCaptions() const;
     std::size_t StepCount() const;
     std::int32_t Selection(std::size_t step) const;
     const LoadoutItem* SelectedItem(std::size_t step) const;

@@ -123,13 +123,19 @@ public:
         return Refuse(failed);
     }
 
-    /// Without a place for the player, a level that a player starts would only ever restore him to nowhere.
+    /// Without a place for the player, a level that a player starts would only ever restore him to nowhere. Said in
+    /// the designer's words; the game mode logs its own line when it meets such a level.
     void FindPlayerSpawnFault() const
     {
         const Checkpoint* initial = level.checkpoints->GetInitial();
-        if (!initial || initial->spawnLocations.empty())
-            level.playerSpawnFault = PlaceOf(script["Checkpoints"]["Initial"]) +
-                                     ": no initial checkpoint gives a SpawnLocation; " + kNoSpawnLocation;
+        const std::string place = PlaceOf(script["Checkpoints"]["Initial"]);
+        if (!initial)
+            level.playerSpawnFault = place + ": no checkpoint is the initial one: give one checkpoint{ initial = true, "
+                                             "SpawnLocation = { x, y } }, where the player appears";
+        else if (initial->spawnLocations.empty())
+            level.playerSpawnFault = place +
+                                     ": checkpoint: the initial checkpoint must give a 'SpawnLocation' { x, y }, "
+                                     "where the player appears";
     }
 
     /// Names the keys of the loaded entries that no loader looked for.

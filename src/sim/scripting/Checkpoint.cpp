@@ -10,6 +10,7 @@
 #include "sim/scripting/ActionList.h"
 #include "sim/scripting/LoadComplaints.h"
 #include "sim/scripting/SoundNames.h"
+#include "sim/scripting/StateNames.h"
 #include "sim/scripting/TriggerManager.h"
 #include "sim/scripting/triggers/PlaceTriggers.h"
 #include "util/Log.h"
@@ -66,6 +67,7 @@ bool Checkpoint::LoadLua(const LuaObject& table, const LevelResourceContext& con
     table.Get("Next", next);
     if (const cHashedString state = table.GetHash("StartAnim"))
         startState = state;
+    NotePlayerState(table, "StartAnim");
     table.Get("AmbientMusic", ambientMusic);
     table.Get("ActiveMusic", activeMusic);
     NoteUnknownSound(table, "AmbientMusic", ambientMusic, SoundKind::Event);

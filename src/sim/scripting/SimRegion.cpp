@@ -42,6 +42,21 @@ void NoteMissingKeys(const LuaObject& table, SimRegion::Kind kind)
             Sim::cLoadComplaints::NoteMisread(table["Vertices"], index.AsString(), sLuaFieldKind<Vect2>::kWords);
 }
 
+/// A polygon is made of triangles, three corners each: with fewer it holds no point, and its trigger never fires.
+void NoteTooFewCorners(const LuaObject& table)
+{
+    constexpr std::size_t kTriangleCorners = 3;
+    const LuaObject vertices = table.Table("Vertices");
+    const std::size_t count = vertices.Entries().size();
+    if (!vertices || count >= kTriangleCorners)
+        return;
+    const std::string found = count == 0 ? "none" : count == 1 ? "one" : std::to_string(count);
+    Sim::cLoadComplaints::NoteMistake(
+        table, "Vertices",
+        "'Vertices' must be the corners of a triangle or more, three positions { { x, y }, ... } for each, found " +
+            found);
+}
+
 } // namespace
 
 SimRegion SimRegion::MakeRectangle(Vect2 corner, Vect2 size)
@@ -70,6 +85,8 @@ SimRegion SimRegion::LoadLua(const LuaObject& table)
     if (kind < Kind::Point || kind > Kind::Polygon)
         Sim::cLoadComplaints::NoteMisread(table, "Type", "1 (a point), 2 (a rectangle), 3 (a circle) or 4 (a polygon)");
     NoteMissingKeys(table, kind);
+    if (kind == Kind::Polygon)
+        NoteTooFewCorners(table);
     switch (kind)
     {
     case Kind::Point:

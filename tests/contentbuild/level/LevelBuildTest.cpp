@@ -18,11 +18,7 @@ const sLevelMistake kMistakes[] = {
     {"a required key left out", kExit, "actions{ { Type = \"togglebool\" } }", true,
      "var not properly set for togglebool action"},
     {"a checkpoint without a place to spawn", kCheckpoint, "checkpoint{ initial = true, Name = \"start\" }", false,
-     "cCampaignGameMode::Init() -- no spawn location found for main player"},
-    {"no checkpoint", kCheckpoint, "", false,
-     "no initial checkpoint gives a SpawnLocation; "
-     "cCampaignGameMode::Init() -- no spawn location found for main player",
-     -1},
+     "checkpoint: the initial checkpoint must give a 'SpawnLocation' { x, y }, where the player appears"},
     {"a helper without its point", kExit, "place.guard{ facing = \"left\" }", true, "guard: 'at' is required"},
     {"a misspelt condition", kExit,
      "actions{ { Type = \"spawntrigger\", Condition = { type = \"constnat\", val = true } } }", true,

@@ -9,6 +9,7 @@ namespace
 {
 
 constexpr const char* kExit = "place.exit{";
+constexpr const char* kCheckpoint = "checkpoint{ initial = true";
 constexpr const char* kRegion = "a region { Type = 2, Position = { x, y }, Size = { width, height } }";
 constexpr const char* kSetA = "{ { Type = \"setint\", var = \"a\", val = 1 } }";
 
@@ -97,6 +98,40 @@ const sLevelMistake kWrongFields[] = {
      "actions{ { Type = \"spawnregiontrigger\", Region = REGION_OK,\n"
      "           EnterActions = { { Type = \"logactoin\", text = \"hi\" } } } }",
      true, "Unknown action type: logactoin", 1},
+    // Names that the item types and the catalogues give, a polygon without a triangle, and the player's place.
+    {"state: an item's", kExit, "item{ type = \"guard\", at = { 800, FLOOR }, state = \"no_such_state\" }", true,
+     "spawngameobject: 'state' must be a state of guard's state graph, found \"no_such_state\""},
+    {"state: a guard's helper", kExit, "place.guard{ at = { 1900, FLOOR }, state = \"no_such_state\" }", true,
+     "spawngameobject: 'state' must be a state of guard's state graph, found \"no_such_state\""},
+    {"state: one to go to", kExit, "actions{ { Type = \"gotostate\", state = \"no_such_state\" } }", true,
+     "gotostate: 'state' must be a state of an item type's state graph, found \"no_such_state\", which no state "
+     "graph has"},
+    {"state: a checkpoint's start", kCheckpoint,
+     "checkpoint{ initial = true, Name = \"start\", SpawnLocation = { 400, FLOOR + 30 }, StartAnim = \"no_such_anim\" "
+     "}",
+     false, "checkpoint: 'StartAnim' must be a state of player's state graph, found \"no_such_anim\""},
+    {"region: a polygon of two corners", kExit,
+     "actions{ { Type = \"spawnregiontrigger\", TriggerCount = 1, EnterActions = SET_A,\n"
+     "           Region = { Type = 4, Vertices = { { 900, FLOOR }, { 1000, FLOOR } } } } }",
+     true,
+     "spawnregiontrigger: 'Vertices' must be the corners of a triangle or more, three positions { { x, y }, ... } for "
+     "each, found 2",
+     1},
+    {"hint", kExit, "script.hint(\"no_such_hint\", { 900, FLOOR + 200 })", true,
+     "hint: 'name' (argument 1) must be the name of a hint, found \"no_such_hint\", which no file gives"},
+    {"unlock: a scroll's", kExit, "place.scroll{ unlock = \"no_such_scroll\", at = { 1700, FLOOR } }", true,
+     "unlockitem: 'unlock' must be the name of an unlock, found \"no_such_scroll\", which no file gives"},
+    {"unlock: a scroll's, a number", kExit, "place.scroll{ unlock = 5, at = { 1700, FLOOR } }", true,
+     "scroll: 'unlock' must be a text \"...\""},
+    {"camera", kExit, "script.camera_zone(\"no_such_camera\", { 1000, FLOOR, 400, 300 })", true,
+     "PushCamera: 'id' must be the name of a camera, found \"no_such_camera\", which no file gives"},
+    {"commentary", kExit, "place.commentary_point{ commentary = \"no_such_commentary\", at = { 1200, FLOOR } }", true,
+     "showcommentary: 'commentary' must be the name of a commentary, found \"no_such_commentary\", which no file "
+     "gives"},
+    {"checkpoint: no initial one", kCheckpoint, "", false,
+     "no checkpoint is the initial one: give one checkpoint{ initial = true, SpawnLocation = { x, y } }, where the "
+     "player appears",
+     -1},
 
     // A key or a word that the loaders do not know, and mistakes that were said badly or twice.
     {"key: a checkpoint's, misspelt", kExit,
@@ -194,6 +229,25 @@ TEST(LevelFields, AFieldOfEitherOfItsKindsOrASoundNamedAsItPlaysBuilds)
         "         { Type = \"playsound\", action = \"playsound\", sound = \"Props/Pickup\" },\n"
         "         { Type = \"playmusic\", action = \"playambient\", music = \"tovak/Ambience/Amb_shop\" } }",
         true, ""};
+    EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
+}
+
+// A state that the item's graph has, or the player's graph or some item's, an unlock of the catalogue and a listed
+// hint.
+TEST(LevelFields, NamesThatTheItemTypesAndTheCataloguesGiveBuild)
+{
+    const sLevelMistake none = {"no mistake", kExit,
+                                "place.guard{ at = { 1900, FLOOR }, state = \"walk\" }\n"
+                                "checkpoint{ Name = \"roof\", Region = { Type = 4, Vertices = { { 900, 500 }, { 1000, "
+                                "500 }, { 950, 600 } } },\n"
+                                "            SpawnLocation = { 1500, FLOOR }, StartAnim = \"land\" }\n"
+                                "actions{ { Type = \"gotostate\", state = \"Run\" }, { Type = \"equipitem\" }, { Type "
+                                "= \"PushCamera\", id = 1 },\n"
+                                "         { Type = \"PushCamera\", id = \"stealthkill\" } }\n"
+                                "place.commentary_point{ commentary = \"foundry_street\", at = { 1200, FLOOR } }\n"
+                                "place.scroll{ unlock = \"scroll_founder\", at = { 1700, FLOOR } }\n"
+                                "script.hint(\"move\", { 900, FLOOR + 200 })",
+                                true, ""};
     EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
 }
 

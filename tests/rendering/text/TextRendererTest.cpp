@@ -275,6 +275,7 @@ TEST(TextEscapes, TheLongestNameWinsAndTheControllerChoosesTheGlyphs)
     EXPECT_EQ(read(L"|DP", &keyboard),
               read(L"|DU", &keyboard) + read(L"|DL", &keyboard) + read(L"|DR", &keyboard) + read(L"|DD", &keyboard));
     EXPECT_EQ(read(L"|A", &pad), L"\uE001");
+    EXPECT_EQ(read(L"|LD", &pad), L"\uE012") << "a direction that no key gives is the stick pushed that way";
     EXPECT_EQ(read(L"|", &pad), L"|");
 }
 

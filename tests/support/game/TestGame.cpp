@@ -284,6 +284,11 @@ void TestGame::SetUIDraw(std::function<void(float dt, const Replay::sReplayPacke
     parts->renderer.value().SetUIDraw(std::move(draw));
 }
 
+void TestGame::SetCoveredAreas(std::function<void(std::vector<AABB>& areas)> find)
+{
+    parts->renderer.value().findCoveredAreas = std::move(find);
+}
+
 LocalGame& TestGame::Game() const
 {
     return parts->game.value();

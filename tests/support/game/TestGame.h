@@ -2,6 +2,7 @@
 
 #include "input/ControllerState.h"
 #include "session/LocalGame.h"
+#include "util/AABB.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -87,6 +88,8 @@ public:
     void DrawNowAndThen(std::size_t ticks, std::string_view name);
     /// Draws the screens over each rendered frame, as the program does.
     void SetUIDraw(std::function<void(float dt, const Replay::sReplayPacket* packet)> draw);
+    /// Where the screens draw over the world, which the texts in the air give way to, as the program finds it.
+    void SetCoveredAreas(std::function<void(std::vector<AABB>& areas)> find);
 
     LocalGame& Game() const;
     Sim::cSimulation& Simulation() const { return Game().GetSimulation(); }

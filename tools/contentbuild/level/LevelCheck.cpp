@@ -2,6 +2,7 @@
 
 #include "animation/AnimationManager.h"
 #include "animation/AnimationMetaManager.h"
+#include "contentbuild/level/LevelNameChecks.h"
 #include "presentation/cinematics/CinematicFormat.h"
 #include "presentation/scene/GameEffectServices.h"
 #include "resources/BitmapFontManager.h"
@@ -43,12 +44,15 @@ public:
     {
         for (const std::filesystem::path& folder : dataFolders | std::views::reverse)
             isMounted = isMounted && Util::MountFS("/", folder.string());
-        if (isMounted)
-            managers.emplace();
+        if (!isMounted)
+            return;
+        managers.emplace();
+        nameChecks.emplace();
     }
 
     ~cGameLoaders()
     {
+        nameChecks.reset();
         managers.reset();
         Util::ShutdownFileSystem();
     }
@@ -91,6 +95,7 @@ private:
 
     bool isMounted;
     std::optional<sManagers> managers;
+    std::optional<cLevelNameChecks> nameChecks;
 };
 
 /// "alley" for "levels/alley.level.lua"; nothing for a source that the game cannot load as a level.

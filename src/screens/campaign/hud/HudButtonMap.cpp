@@ -1,5 +1,6 @@
 #include "screens/campaign/hud/HudButtonMap.h"
 
+#include "screens/campaign/hud/HudWidgets.h"
 #include "sim/combat/AimState.h"
 #include "sim/combat/TargetingAttributes.h"
 #include "sim/combat/TargetingComponent.h"
@@ -146,4 +147,10 @@ void HudButtonMap::Update(const Sim::cGameItem& player, const Input::sController
     const sSituation situation = ReadSituation(player);
     keys[kLeftMouse].Show(LeftMouseText(*this, situation, controller));
     keys[kRightMouse].Show(RightMouseText(*this, situation, controller));
+}
+
+void HudButtonMap::AddShownAreas(std::vector<AABB>& areas) const
+{
+    Hud::AddShownArea(controllerMap, areas);
+    Hud::AddShownArea(pcMap, areas);
 }

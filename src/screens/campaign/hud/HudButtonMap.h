@@ -2,9 +2,11 @@
 
 #include "input/ControllerState.h"
 #include "ui/widgets/Label.h"
+#include "util/AABB.h"
 #include "util/HashedString.h"
 
 #include <array>
+#include <vector>
 
 namespace Sim
 {
@@ -50,6 +52,9 @@ struct HudButtonMap
     void SetLabel(cHashedString verb, cHashedString button, const LocString& text);
     /// `controller` is every local device's input merged.
     void Update(const Sim::cGameItem& player, const Input::sControllerState& controller);
+
+    /// Adds the map that shows, whole, on the HUD plane.
+    void AddShownAreas(std::vector<AABB>& areas) const;
 
     /// The face button's text; empty when it is not bound.
     LocString ButtonText(Button button) const { return buttons[button].label.GetText(); }

@@ -44,6 +44,19 @@ void PlaceOverWorld(const UI::Widget& widget, Vect2 point, const Sim::sViewRect&
         Place(widget, {onPlane->x / kHudPlaneSize.x, onPlane->y / kHudPlaneSize.y});
 }
 
+void AddShownArea(const UI::Widget& widget, std::vector<AABB>& areas)
+{
+    const UI::WidgetInstance* instance = widget.GetInstance();
+    for (const UI::WidgetInstance* shown = instance; shown; shown = shown->GetParent())
+        if (!shown->IsVisible())
+            return;
+    if (!instance)
+        return;
+    const Vect2 centre = instance->GetAbsolutePosition().MultiplyComponents(kHudPlaneSize);
+    const Vect2 half = instance->GetSize().MultiplyComponents(kHudPlaneSize) * 0.5f;
+    areas.push_back({centre - half, centre + half});
+}
+
 Sim::cGameItem* FindItem(const Sim::cSimulation& simulation, Sim::ItemId id)
 {
     return id == Sim::kNoItem ? nullptr : simulation.GetRegistry().FindById(id);

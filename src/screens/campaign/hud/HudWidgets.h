@@ -2,9 +2,11 @@
 
 #include "sim/core/ItemId.h"
 #include "sim/output/ViewRect.h"
+#include "util/AABB.h"
 #include "util/Vect2.h"
 
 #include <optional>
+#include <vector>
 
 namespace Sim
 {
@@ -33,6 +35,9 @@ void Place(const UI::Widget& widget, Vect2 position);
 void FitStrike(const UI::Widget& strike, const UI::Label& label);
 /// Puts the widget over the world point, as a fraction of the view. A view without size moves nothing.
 void PlaceOverWorld(const UI::Widget& widget, Vect2 point, const Sim::sViewRect& view);
+
+/// Adds where the widget draws, on the HUD plane in its units, while it and every group that holds it are shown.
+void AddShownArea(const UI::Widget& widget, std::vector<AABB>& areas);
 
 /// The item of that id, or null for none and for `kNoItem`.
 Sim::cGameItem* FindItem(const Sim::cSimulation& simulation, Sim::ItemId id);

@@ -1,6 +1,7 @@
 #include "sim/core/LevelData.h"
 #include "sim/output/CameraEvents.h"
 #include "sim/output/CameraSettings.h"
+#include "sim/scripting/LoadComplaints.h"
 #include "sim/scripting/actions/ExternalEventAction.h"
 #include "util/CurveLua.h"
 
@@ -25,6 +26,19 @@ struct cCameraShakeAction final : ExternalEventAction<cShakeCameraEvent>
     }
 };
 
+/// A camera that neither the level's cameras nor the default ones give is never pushed.
+void NoteUnknownCamera(const ActionKeys& keys, std::uint32_t id)
+{
+    const LevelData* level = keys.level.level;
+    const LuaObject given = keys.lua["id"];
+    if (!level || given.Type() == LuaType::Nil || level->cameraSettings->FindCamera(id))
+        return;
+    if (given.Type() == LuaType::String)
+        cLoadComplaints::NoteNoFileGives(keys.lua, "id", "a camera", given.AsString());
+    else
+        cLoadComplaints::NoteMisread(keys.lua, "id", "the name or the number of a camera");
+}
+
 struct cPushCameraAction final : SimAction
 {
     cPushCameraEvent push;
@@ -32,6 +46,7 @@ struct cPushCameraAction final : SimAction
     void Load(ActionKeys& keys) override
     {
         push.cameraId = ReadCameraId(keys.lua);
+        NoteUnknownCamera(keys, push.cameraId);
         keys.Read("cmid", push.cameraManagerId);
         keys.Read("setdefault", push.setDefault);
     }

@@ -1,6 +1,7 @@
 #include "sim/game/PlayerInventoryComponent.h"
 #include "sim/game/RadialPositions.h"
 #include "sim/movement/UsableComponent.h"
+#include "sim/scripting/CatalogueNames.h"
 #include "sim/scripting/actions/ActionKit.h"
 
 #include <algorithm>
@@ -92,7 +93,11 @@ struct UnlockAction : SimAction
 {
     cHashedString unlock;
 
-    void Load(ActionKeys& keys) final { keys.Read("unlock", unlock); }
+    void Load(ActionKeys& keys) final
+    {
+        keys.Read("unlock", unlock);
+        NoteUnknownCatalogueName(keys.lua, "unlock", CatalogueKind::Unlock);
+    }
 
     void Do(const Context& context) const final
     {

@@ -19,6 +19,7 @@
 #include "sim/scripting/ActionList.h"
 #include "sim/scripting/LoadComplaints.h"
 #include "sim/scripting/SimActionFactory.h"
+#include "sim/scripting/StateNames.h"
 #include "sim/scripting/TriggerManager.h"
 #include "sim/scripting/triggers/ItemTriggers.h"
 #include "sim/stategraph/StateGraphInstanceState.h"
@@ -93,8 +94,10 @@ void SpawnGameObjectAction::Load(ActionKeys& keys)
     keys.Read("SpawnActions", spawnActions);
     keys.Read("DeathActions", deathActions);
     keys.Read("UsedActions", usedActions);
-    if (useSpawnerDude || (!name.empty() && type.Set(ResourceKind::Attributes, name)))
+    if (useSpawnerDude)
         return;
+    if (!name.empty() && type.Set(ResourceKind::Attributes, name))
+        return NoteStateOfType(keys.lua, "state", type.GetId());
     keys.Fail("SpawnGameObjectAction -- Failed to load attributes '%s'", name.c_str());
     // A type whose file is there but broken keeps the loaders' reasons, which say what breaks it.
     if (!cAttributesManager::IsGiven(name))

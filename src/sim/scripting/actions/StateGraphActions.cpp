@@ -1,4 +1,5 @@
 #include "sim/core/LevelData.h"
+#include "sim/scripting/StateNames.h"
 #include "sim/scripting/actions/ActionKit.h"
 #include "sim/stategraph/StateGraphInstanceState.h"
 
@@ -14,7 +15,12 @@ struct cGoToStateAction final : GraphAction
 {
     cHashedString state;
 
-    void Load(ActionKeys& keys) override { keys.Read("state", state); }
+    void Load(ActionKeys& keys) override
+    {
+        keys.Read("state", state);
+        NoteStateOfAnyType(keys.lua, "state");
+    }
+
     void DoTo(Graph& graph, const Context&) const override { graph.GoToState(state); }
 };
 

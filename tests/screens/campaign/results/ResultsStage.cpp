@@ -55,12 +55,15 @@ void ResultsMenu::Release(Input::KeyId key)
     stage.Update();
 }
 
-ResultsStage::ResultsStage(FrontEndStage::Data data) : menu(data)
+ResultsStage::ResultsStage(FrontEndStage::Data data, Catalogues catalogues) : menu(data)
 {
-    menu.stage.files.Write("leaderboards.lua", kBoards);
-    menu.stage.files.Write("campaigns.lua", kCampaigns);
-    menu.stage.files.Write("levels.lua", kLevels);
-    menu.stage.files.Write("levels/l1/objectives.lua", kSeals);
+    if (catalogues == Catalogues::Trial)
+    {
+        menu.stage.files.Write("leaderboards.lua", kBoards);
+        menu.stage.files.Write("campaigns.lua", kCampaigns);
+        menu.stage.files.Write("levels.lua", kLevels);
+        menu.stage.files.Write("levels/l1/objectives.lua", kSeals);
+    }
     Services::OpenStore();
     stats.emplace();
     service.emplace();

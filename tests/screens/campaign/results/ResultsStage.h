@@ -37,7 +37,15 @@ struct ResultsMenu
 class ResultsStage
 {
 public:
-    explicit ResultsStage(FrontEndStage::Data data = FrontEndStage::Data::Game);
+    /// The small campaign above, or the game's own levels, campaigns and boards.
+    enum class Catalogues
+    {
+        Trial,
+        Shipped,
+    };
+
+    explicit ResultsStage(FrontEndStage::Data data = FrontEndStage::Data::Game,
+                          Catalogues catalogues = Catalogues::Trial);
     ~ResultsStage();
 
     /// A record of L1 ended with this score and result.

@@ -15,14 +15,6 @@ constexpr cHashedString kCostume = "costume_shadow"_hash;
 class LoadoutScreenTest : public ::testing::Test
 {
 protected:
-    void Own(std::initializer_list<const char*> ids)
-    {
-        ChangeSaveData([&](ProfileSaveData& saveData) {
-            for (const char* id : ids)
-                saveData.purchased.insert(cHashedString(id).value);
-        });
-    }
-
     void OpenLoadout()
     {
         stage.Open();
@@ -60,7 +52,7 @@ protected:
 
 TEST_F(LoadoutScreenTest, AGadgetEquippedInOneStepIsTakenInTheNext)
 {
-    Own({"dart", "noisemaker"});
+    ShopStage::Own({"dart", "noisemaker"});
     OpenLoadout();
     ASSERT_EQ(Loadout().GetActiveSlots().size(), 3u);
     EXPECT_EQ(Loadout().GetCurrentStep(), 0u);
@@ -94,7 +86,7 @@ TEST_F(LoadoutScreenTest, AGadgetEquippedInOneStepIsTakenInTheNext)
 
 TEST_F(LoadoutScreenTest, ACostumeThatHidesASlotLeavesTwoStepsAndConfirmingWritesTheStartParameters)
 {
-    Own({"dart", "noisemaker", "costume_shadow"});
+    ShopStage::Own({"dart", "noisemaker", "costume_shadow"});
     OpenLoadout();
     ASSERT_EQ(Loadout().GetActiveSlots().size(), 2u) << "the owned costume is worn on arrival and hides a slot";
     EXPECT_EQ(Loadout().GetActiveSlots()[0].equipped, kCostume);

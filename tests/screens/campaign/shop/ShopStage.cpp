@@ -42,6 +42,14 @@ void ShopStage::Unlock(std::initializer_list<const char*> ids)
     });
 }
 
+void ShopStage::Own(std::initializer_list<const char*> ids)
+{
+    ChangeSaveData([&](ProfileSaveData& saveData) {
+        for (const char* id : ids)
+            saveData.purchased.insert(cHashedString(id).value);
+    });
+}
+
 void ShopStage::Open()
 {
     shop->levelParams = &params;

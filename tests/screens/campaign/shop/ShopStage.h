@@ -35,6 +35,8 @@ Unlocks = {
     void AddUnlocks(const char* text);
     /// Marks the ids unlocked, as play would.
     void Unlock(std::initializer_list<const char*> ids);
+    /// Marks the ids bought, as the shop would.
+    static void Own(std::initializer_list<const char*> ids);
 
     void Open();
     /// Puts the first grid's selection on the item, as the pointer over it would.

@@ -100,11 +100,11 @@ TEST(ScriptLoad, ALevelTellsWhyAPlayerCouldNotAppearInIt)
         {"Checkpoints = { Initial = { Name = 'a', SpawnLocation = { 0, 9 } } }", ""},
         {"Checkpoints = { Initial = { Name = 'a', SpawnLocation0 = { 0, 9 } } }", ""},
         {"Checkpoints = { Initial = { Name = 'a', Source = 'levels/a.level.lua:2', SpawnLocation1 = { 0, 9 } } }",
-         "levels/a.level.lua:2: no initial checkpoint gives a SpawnLocation; "
-         "cCampaignGameMode::Init() -- no spawn location found for main player"},
+         "levels/a.level.lua:2: checkpoint: the initial checkpoint must give a 'SpawnLocation' { x, y }, where the "
+         "player appears"},
         {"Source = 'levels/a.level.lua'  Checkpoints = { Checkpoints = { { Name = 'b', SpawnLocation = { 0, 9 } } } }",
-         "levels/a.level.lua: no initial checkpoint gives a SpawnLocation; "
-         "cCampaignGameMode::Init() -- no spawn location found for main player"},
+         "levels/a.level.lua: no checkpoint is the initial one: give one checkpoint{ initial = true, SpawnLocation = "
+         "{ x, y } }, where the player appears"},
     };
     for (const auto& [script, fault] : cases)
     {
