@@ -216,8 +216,9 @@ private:
 };
 
 /// Hears, on the thread that makes it and while it lives, what the getters make of the fields that they find in one
-/// file's tables. A level's loader names with it the fields that hold something other than what their reader asks
-/// for; reading goes on as before. A later listener of the thread stands in front of an earlier one until it ends.
+/// file's tables, and which fields its readers look for. A level's loader names with it the fields that hold something
+/// other than what their reader asks for, and those that no reader looks for; reading goes on as before. A later
+/// listener of the thread stands in front of an earlier one until it ends.
 class cLuaFieldListener
 {
 public:

@@ -20,7 +20,8 @@ namespace Sim
 ///
 /// Given the script, it also hears the fields of the script's tables that hold something other than what their
 /// loader reads, such as a number where a region belongs: the loader goes on with its default, as it always has, and
-/// each such mistake becomes one logged line at the place of the innermost entry around it that has one.
+/// each such mistake becomes one logged line at the place of the innermost entry around it that has one. So does a key
+/// of an action, a condition or a checkpoint that no loader looks for.
 class cLoadComplaints final
 {
 public:
