@@ -77,6 +77,28 @@ function caller.check(t, helper, kinds)
     end
 end
 
+--- The helper `run` with each key of its table that it looks for heard, so that the build stops at the level's line on
+--- a key that it never looks for, as a misspelt one, with those that it does:  place.swing = caller.heard("swing", f)
+function caller.heard(helper, run)
+    return function(t)
+        if type(t) ~= "table" then return run(t) end
+        local asked = {}
+        local result = run(setmetatable({}, { __index = function(_, key)
+            asked[key] = true
+            return t[key]
+        end }))
+        local known = {}
+        for key in pairs(asked) do table.insert(known, tostring(key)) end
+        table.sort(known, function(a, b) return a:lower() < b:lower() end)
+        for key in pairs(t) do
+            if not asked[key] then
+                fail(helper, "unknown key '" .. tostring(key) .. "'; expected one of " .. table.concat(known, ", "))
+            end
+        end
+        return result
+    end
+end
+
 --- The same for a helper's arguments, given in order with their names and kinds, each required; `false` stands for
 --- one that is not checked:  caller.arguments("house", { "left", "number", left }, { "width", "number", width })
 function caller.arguments(helper, ...)

@@ -167,4 +167,9 @@ function place.commentary_point(t)
     put("commentary_point", t.at, { name = t.commentary, tags = "commentary", UsedActions = { show } })
 end
 
+-- A checkpoint's keys go on to the checkpoint, whose loader knows them.
+for helper, run in pairs(place) do
+    if helper ~= "checkpoint" then place[helper] = caller.heard(helper, run) end
+end
+
 return place

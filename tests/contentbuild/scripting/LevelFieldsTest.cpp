@@ -157,6 +157,8 @@ const sLevelMistake kWrongFields[] = {
      1},
     {"facing: a street lamp's, a number", kExit, "place.street_lamp{ at = { 800, FLOOR }, facing = 7 }", true,
      "street_lamp: 'facing' must be \"left\" or \"right\""},
+    {"key: a street lamp's, misspelt", kExit, "place.street_lamp{ at = { 800, FLOOR }, facng = \"left\" }", true,
+     "street_lamp: unknown key 'facng'; expected one of at, facing, name"},
     {"facing: an item's, a number", kExit, "item{ type = \"lamp_post\", at = { 800, FLOOR }, facing = 7 }", true,
      "spawngameobject: 'facing' must be a number from 0 to 2, found the number 7"},
     {"list of actions: a checkpoint's, one action's keys", kExit,
