@@ -62,6 +62,7 @@ local KINDS = {
     end },
     table = { "a table { name = value, ... }", function(value) return type(value) == "table" end },
     number = { "a number", is_number },
+    side = { "\"left\" or \"right\"", function(value) return value == "left" or value == "right" end },
     text = { "a text \"...\"", function(value) return type(value) == "string" end },
 }
 
@@ -73,6 +74,28 @@ function caller.check(t, helper, kinds)
         if value ~= nil and not KINDS[kind][2](value) then
             fail(helper, "'" .. key .. "' must be " .. KINDS[kind][1])
         end
+    end
+end
+
+--- The helper `run` with each key of its table that it looks for heard, so that the build stops at the level's line on
+--- a key that it never looks for, as a misspelt one, with those that it does:  place.swing = caller.heard("swing", f)
+function caller.heard(helper, run)
+    return function(t)
+        if type(t) ~= "table" then return run(t) end
+        local asked = {}
+        local result = run(setmetatable({}, { __index = function(_, key)
+            asked[key] = true
+            return t[key]
+        end }))
+        local known = {}
+        for key in pairs(asked) do table.insert(known, tostring(key)) end
+        table.sort(known, function(a, b) return a:lower() < b:lower() end)
+        for key in pairs(t) do
+            if not asked[key] then
+                fail(helper, "unknown key '" .. tostring(key) .. "'; expected one of " .. table.concat(known, ", "))
+            end
+        end
+        return result
     end
 end
 

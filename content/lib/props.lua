@@ -44,7 +44,7 @@ end
 --- { at, facing }: a post, with its lamp 64 to the side that it faces.
 function place.street_lamp(t)
     need(t, "street_lamp", "at")
-    check(t, "street_lamp", { at = "position" })
+    check(t, "street_lamp", { at = "position", facing = "side" })
     put("lamp_post", t.at, { facing = t.facing })
     put("lamp", { t.at[1] + (t.facing == "left" and -64 or 64), t.at[2] + 300 }, { name = t.name })
 end
@@ -165,6 +165,11 @@ function place.commentary_point(t)
     check(t, "commentary_point", { at = "position" })
     local show = { Type = "showcommentary", commentary = t.commentary, title = t.title, text = t.text }
     put("commentary_point", t.at, { name = t.commentary, tags = "commentary", UsedActions = { show } })
+end
+
+-- A checkpoint's keys go on to the checkpoint, whose loader knows them.
+for helper, run in pairs(place) do
+    if helper ~= "checkpoint" then place[helper] = caller.heard(helper, run) end
 end
 
 return place

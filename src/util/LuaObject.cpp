@@ -77,6 +77,12 @@ void LuaObject::Heard(sLuaKey key, const LuaObject& value, bool isRead, const ch
         listener->OnMisread(*this, name, value, expected);
 }
 
+void LuaObject::Asked(sLuaKey key) const
+{
+    if (listener && !key.isIndex && listener->Hears(*this))
+        listener->OnAsked(*this, key.name);
+}
+
 bool LuaObject::LoadFile(std::string_view path, LuaLibs libs)
 {
     const std::string name(path);
@@ -116,7 +122,11 @@ void LuaObject::AdoptGlobals(LuaLibs libs)
 
 LuaObject LuaObject::operator[](sLuaKey key) const
 {
-    return IsTable() ? state->Field(pointer, IndexIfDigits(key)) : LuaObject();
+    if (!IsTable())
+        return {};
+    key = IndexIfDigits(key);
+    Asked(key);
+    return state->Field(pointer, key);
 }
 
 LuaObject LuaObject::Table(sLuaKey key) const
@@ -275,7 +285,13 @@ std::vector<LuaObject> LuaObject::Array() const
 
 std::vector<sLuaEntry> LuaObject::Entries() const
 {
-    return IsTable() ? state->Entries(pointer) : std::vector<sLuaEntry>();
+    if (!IsTable())
+        return {};
+    std::vector<sLuaEntry> entries = state->Entries(pointer);
+    for (const sLuaEntry& entry : entries)
+        if (entry.key.IsString())
+            Asked(IndexIfDigits(entry.key.Text()));
+    return entries;
 }
 
 std::vector<LuaObject> LuaObject::Values() const

@@ -21,6 +21,7 @@ struct sWaypoint
     bool placeOnGround = true;
 };
 
-/// Appends the waypoints of an array of waypoint tables.
-void ReadWaypoints(const LuaObject& lua, std::vector<sWaypoint>& waypoints);
+/// Appends the waypoints of the owner's array of waypoint tables, "waypoints". One of a level's that is no list is
+/// named as a designer's mistake.
+void ReadWaypoints(const LuaObject& owner, std::vector<sWaypoint>& waypoints);
 } // namespace AI

@@ -138,6 +138,13 @@ public:
                                      "where the player appears";
     }
 
+    /// Names the keys of the loaded entries that no loader looked for.
+    void KeepUnknownKeys()
+    {
+        for (std::string& mistake : complaints.TakeUnknownKeys(path))
+            level.scriptMistakes.push_back(std::move(mistake));
+    }
+
     std::string failure;
 
 private:
@@ -193,7 +200,9 @@ bool LoadScript(LevelData& level, const std::string& path, std::string& failure)
         return false;
     }
     cScriptLoader loader(level, script, path);
-    if (!loader.LoadActions())
+    const bool isLoaded = loader.LoadActions();
+    loader.KeepUnknownKeys();
+    if (!isLoaded)
     {
         failure = loader.failure;
         return false;

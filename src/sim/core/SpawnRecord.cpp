@@ -43,7 +43,7 @@ bool LoadSpawnRecord(const LuaObject& lua, sSpawnRecord& record)
     lua.Get("placeonground", record.placeOnGround);
     lua.Get("offset", record.offset);
     lua.Get("homeregion", record.homeRegion);
-    AI::ReadWaypoints(lua["waypoints"], record.waypoints);
+    AI::ReadWaypoints(lua, record.waypoints);
     if (const LuaObject path = lua.Table("motionpath"))
     {
         // The loop type may stand beside the path or inside it.

@@ -46,6 +46,26 @@ void ActionKeys::NoteNoFileGives(const char* key, std::string_view kind, const s
     cLoadComplaints::NoteNoFileGives(lua, key, kind, name);
 }
 
+bool ActionKeys::NoteBeyond(sLuaKey key, std::uint32_t last) const
+{
+    cLoadComplaints::NoteMisread(lua, std::string(key.name), "a number from 0 to " + std::to_string(last));
+    return false;
+}
+
+bool ActionKeys::NoteNoneOf(sLuaKey key, const std::vector<std::string_view>& words) const
+{
+    if (!lua.Has(key))
+        return false;
+    std::string choices;
+    for (std::size_t index = 0; index < words.size(); ++index)
+    {
+        const bool isLast = index + 1 == words.size();
+        choices.append(index == 0 ? "" : isLast ? " or " : ", ").append("\"").append(words[index]).append("\"");
+    }
+    cLoadComplaints::NoteMisread(lua, std::string(key.name), choices);
+    return false;
+}
+
 bool ActionKeys::Fail()
 {
     root.failed = true;

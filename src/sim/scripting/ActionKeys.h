@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Sim
 {
@@ -34,6 +35,10 @@ public:
         return lua.Get(key, field);
     }
 
+    /// Whether the key is given. The loader is heard to look for it, so that a key that it reads only in some cases
+    /// is no unknown key in the others.
+    bool Has(sLuaKey key) const { return lua.Has(key); }
+
     /// These two fail the action when the key is present and does not load.
     bool Read(sLuaKey key, ActionList& actions);
     bool Read(sLuaKey key, ConditionHandle& condition);
@@ -45,18 +50,22 @@ public:
         return Read(key, field) || Fail("%s", complaint);
     }
 
-    /// A number from 0 to `last`; any other leaves the default.
+    /// A number from 0 to `last`; any other leaves the default, and one that is given is named as a designer's
+    /// mistake.
     template <class T>
     bool ReadUpTo(sLuaKey key, T& field, T last)
     {
         std::uint32_t number = 0;
-        if (!lua.Get(key, number) || number > std::uint32_t(last))
+        if (!lua.Get(key, number))
             return false;
+        if (number > std::uint32_t(last))
+            return NoteBeyond(key, std::uint32_t(last));
         field = T(number);
         return true;
     }
 
-    /// One of several words, in any case of letters; any other leaves the default.
+    /// One of several words, in any case of letters; any other leaves the default, and one that is given is named,
+    /// with the words, as a designer's mistake.
     template <class T>
     bool ReadWord(sLuaKey key, T& field, std::initializer_list<std::pair<const char*, T>> words)
     {
@@ -67,7 +76,7 @@ public:
                 field = meaning;
                 return true;
             }
-        return false;
+        return NoteNoneOf(key, WordsOf(words));
     }
 
     /// The same for words that must match letter for letter, case and all.
@@ -81,7 +90,7 @@ public:
                 field = meaning;
                 return true;
             }
-        return false;
+        return NoteNoneOf(key, WordsOf(words));
     }
 
     /// Reads the name of a resource and has it loaded. One that no file gives is named as a designer's mistake, and the
@@ -100,6 +109,19 @@ public:
     const LevelResourceContext& level;
 
 private:
+    template <class T>
+    static std::vector<std::string_view> WordsOf(std::initializer_list<std::pair<const char*, T>> words)
+    {
+        std::vector<std::string_view> texts;
+        for (const auto& word : words)
+            texts.push_back(word.first);
+        return texts;
+    }
+
+    /// These name a given value that is out of range, or none of the words, and give false.
+    bool NoteBeyond(sLuaKey key, std::uint32_t last) const;
+    bool NoteNoneOf(sLuaKey key, const std::vector<std::string_view>& words) const;
+
     ActionKeys(LuaObject table, ActionKeys& outer) : lua(std::move(table)), level(outer.level), root(outer.root) {}
 
     ActionKeys& root = *this;

@@ -13,16 +13,12 @@ namespace Sim
 namespace
 {
 
-constexpr std::string_view kActionListWords = "a list of actions { { Type = ... }, ... }";
-
 /// Names a list of a level's that holds an entry that is no action, as when one action's keys are given in place of
 /// a list that holds it. False when nothing is named, as for a list that no level wrote.
 bool NoteMisshapenList(const LuaObject& list)
 {
     if (list.Has("Type"))
-        return cLoadComplaints::NoteMistake(list, "Type",
-                                            std::string(kActionListWords) +
-                                                " holds the keys of one action: give the action braces of its own");
+        return cLoadComplaints::NoteMistake(list, "Type", std::string(kOneActionInPlaceOfAList));
     for (const auto& [key, value] : list.Entries())
         if (!value.IsTable())
             return cLoadComplaints::NoteMisread(list, key.AsString(), "an action { Type = ... }");
@@ -58,6 +54,7 @@ std::unique_ptr<SimAction> LevelResourceContext::LoadAction(const LuaObject& tab
 
     if (registry)
         registry->Register(*action);
+    entry.Loaded();
     return action;
 }
 

@@ -3,8 +3,15 @@
 #include "sim/scripting/LevelResourceContext.h"
 #include "sim/scripting/SimAction.h"
 
+#include <string_view>
+
 namespace Sim
 {
+
+/// What a list of actions holds, and the mistake of giving one action's keys in its place, in a designer's words.
+constexpr std::string_view kActionListWords = "a list of actions { { Type = ... }, ... }";
+constexpr std::string_view kOneActionInPlaceOfAList =
+    "a list of actions { { Type = ... }, ... } holds the keys of one action: give the action braces of its own";
 
 enum class ListMode
 {

@@ -24,14 +24,15 @@ namespace Sim
 namespace
 {
 
+/// The numbered ones are read even beside a single one, which stands in their place.
 std::vector<Vect2> ReadSpawnLocations(const LuaObject& table)
 {
     Vect2 location;
-    if (table.Get("SpawnLocation", location))
-        return {location};
     std::vector<Vect2> numbered;
     while (table.Get(Util::Format("SpawnLocation%d", int(numbered.size())), location))
         numbered.push_back(location);
+    if (table.Get("SpawnLocation", location))
+        return {location};
     return numbered;
 }
 
@@ -79,12 +80,15 @@ bool Checkpoint::LoadLua(const LuaObject& table, const LevelResourceContext& con
     table.Get("triggerevent", triggerEvent);
     spawnLocations = ReadSpawnLocations(table);
 
-    if (!table.Get("Region", region) && !LoadOptionalCondition(condition, table, "Condition"))
+    // A region stands in place of a condition given beside it.
+    const bool hasRegion = table.Get("Region", region);
+    if (table.Has("Condition") && !hasRegion && !LoadOptionalCondition(condition, table, "Condition"))
         return false;
     if (!LoadActionList(actions, ActionListField(table, "Actions"), context))
         return false;
     if (context.registry)
         context.registry->Register(*this);
+    entry.Loaded();
     return true;
 }
 

@@ -4,7 +4,10 @@
 #include "util/Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
+#include <map>
+#include <ranges>
 #include <utility>
 
 namespace Sim
@@ -42,6 +45,38 @@ std::string Misread(const std::string& key, const LuaObject& value, std::string_
     return "'" + key + "' must be " + std::string(expected) + ", found " + Describe(value);
 }
 
+/// Orders keys as a designer reads a list of them, whatever their case.
+struct cCaselessLess
+{
+    bool operator()(const std::string& left, const std::string& right) const
+    {
+        const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+        const auto byLetter = [&](unsigned char a, unsigned char b) { return lower(a) < lower(b); };
+        if (std::ranges::lexicographical_compare(left, right, byLetter))
+            return true;
+        return !std::ranges::lexicographical_compare(right, left, byLetter) && left < right;
+    }
+};
+
+/// The named keys of the table that are not `known`, in order.
+std::set<std::string, cCaselessLess> UnknownKeys(const LuaObject& table,
+                                                 const std::set<std::string, cCaselessLess>& known)
+{
+    std::set<std::string, cCaselessLess> unknown;
+    for (const sLuaEntry& entry : table.Entries())
+        if (entry.key.IsString() && entry.key.AsString() != kSourceKey && !known.contains(entry.key.AsString()))
+            unknown.insert(entry.key.AsString());
+    return unknown;
+}
+
+std::string ListOf(const std::set<std::string, cCaselessLess>& keys)
+{
+    std::string list;
+    for (const std::string& key : keys)
+        list.append(list.empty() ? "" : ", ").append(key);
+    return list;
+}
+
 std::string NoFileGives(const std::string& key, std::string_view kind, const std::string& name)
 {
     const std::string found = name.empty() ? "nothing" : "\"" + name + "\", which no file gives";
@@ -66,6 +101,12 @@ private:
         // Some fields may be of either of two kinds, and their loaders try one getter and then the other.
         if (!complaints.reads.contains({table.Identity(), key}))
             complaints.Note(table, key, Misread(key, value, expected), true);
+    }
+
+    void OnAsked(const LuaObject& table, std::string_view key) override
+    {
+        if (!complaints.isJudging)
+            complaints.asked.emplace(table.Identity(), key);
     }
 
     void OnRead(const LuaObject& table, const std::string& key) override
@@ -167,18 +208,53 @@ void cLoadComplaints::Name(std::vector<sMistake>& mistakes, std::string_view whe
     {
         std::string line(where);
         line.append(": ").append(mistake.label.empty() ? "" : mistake.label + ": ").append(mistake.text);
-        LogInfo(LogChannel::Game, "%s", line.c_str());
         // Logged for the player of the level; not a reason why some table around it fails to load.
         if (!lines.empty() && lines.back() == line)
             lines.pop_back();
-        named.push_back(std::move(line));
+        Tell(std::move(line));
     }
+}
+
+void cLoadComplaints::Tell(std::string line)
+{
+    if (!told.insert(line).second)
+        return;
+    LogInfo(LogChannel::Game, "%s", line.c_str());
+    named.push_back(std::move(line));
+}
+
+std::string cLoadComplaints::PlaceAround() const
+{
+    const auto withPlace =
+        std::ranges::find_if(entries | std::views::reverse, [](const sEntry& entry) { return !entry.place.empty(); });
+    return withPlace == entries.rend() ? "" : withPlace->place;
 }
 
 std::vector<std::string> cLoadComplaints::TakeMistakes(std::string_view place)
 {
     Name(unplaced, place);
     reads.clear();
+    return std::exchange(named, {});
+}
+
+std::vector<std::string> cLoadComplaints::TakeUnknownKeys(std::string_view place)
+{
+    isJudging = true;
+    std::map<std::string, std::set<std::string, cCaselessLess>> known;
+    for (const sLoadedTable& table : loaded)
+    {
+        std::set<std::string, cCaselessLess>& keys = known[table.label];
+        for (auto key = asked.lower_bound({table.table.Identity(), ""});
+             key != asked.end() && key->first == table.table.Identity(); ++key)
+            if (key->second != kSourceKey)
+                keys.insert(key->second);
+    }
+    for (const sLoadedTable& table : std::exchange(loaded, {}))
+        for (const std::string& key : UnknownKeys(table.table, known[table.label]))
+            Tell((table.place.empty() ? std::string(place) : table.place) + ": " + table.label + ": unknown key '" +
+                 key + "'; expected one of " + ListOf(known[table.label]));
+    isJudging = false;
+    asked.clear();
     return std::exchange(named, {});
 }
 
@@ -190,7 +266,15 @@ cLoadComplaints::cEntry::cEntry(const LuaObject& table, std::string_view label)
         return;
     const std::vector<sEntry>& around = gathering->entries;
     const std::string name = label.empty() && !around.empty() ? around.back().label : std::string(label);
-    gathering->entries.push_back({name, table.GetString(kSourceKey), {}});
+    gathering->entries.push_back({name, table.GetString(kSourceKey), {}, table, !label.empty()});
+}
+
+void cLoadComplaints::cEntry::Loaded() const
+{
+    if (!gathering || !gathering->entries.back().isLabelled)
+        return;
+    const sEntry& entry = gathering->entries.back();
+    gathering->loaded.push_back({entry.table, entry.label, gathering->PlaceAround()});
 }
 
 cLoadComplaints::cEntry::~cEntry()

@@ -20,7 +20,8 @@ namespace Sim
 ///
 /// Given the script, it also hears the fields of the script's tables that hold something other than what their
 /// loader reads, such as a number where a region belongs: the loader goes on with its default, as it always has, and
-/// each such mistake becomes one logged line at the place of the innermost entry around it that has one.
+/// each such mistake becomes one logged line at the place of the innermost entry around it that has one. So does a key
+/// of an action, a condition or a checkpoint that no loader looks for.
 class cLoadComplaints final
 {
 public:
@@ -69,6 +70,10 @@ public:
         cEntry(const cEntry&) = delete;
         cEntry& operator=(const cEntry&) = delete;
 
+        /// The table, which has a label of its own, has loaded whole: TakeUnknownKeys() names each of its keys that
+        /// no loader of a table of its label looked for.
+        void Loaded() const;
+
     private:
         cLoadComplaints* const gathering;
     };
@@ -76,6 +81,11 @@ public:
     /// The mistakes named since the last call, one line each, as they were logged; those still without a place of
     /// their own are named at `place`, the entry of the script that they are in.
     std::vector<std::string> TakeMistakes(std::string_view place);
+
+    /// Once the script has loaded, one line for each key of a loaded table that no loader looked for, in any table of
+    /// the same label ("setalarmstate"), so that a key read only in some cases or by another reader is known; the keys
+    /// that they did look for are listed. Those of a table without a place are named at `place`.
+    std::vector<std::string> TakeUnknownKeys(std::string_view place);
 
 private:
     struct sMistake
@@ -91,12 +101,22 @@ private:
         std::string label;
         std::string place;
         std::vector<sMistake> mistakes;
+        LuaObject table;
+        bool isLabelled; ///< Its label is its own, not that of the entry around it.
+    };
+    struct sLoadedTable
+    {
+        LuaObject table;
+        std::string label;
+        std::string place; ///< Its own, or that of the innermost entry around it that has one.
     };
     class cFieldListener;
 
     std::vector<sMistake>& Open() { return entries.empty() ? unplaced : entries.back().mistakes; }
     void Note(const LuaObject& table, const std::string& key, std::string text, bool isMisread);
     void Name(std::vector<sMistake>& mistakes, std::string_view where);
+    void Tell(std::string line);
+    std::string PlaceAround() const;
 
     std::vector<std::string> lines;
     std::optional<std::size_t> reasonsEnd;
@@ -105,6 +125,10 @@ private:
     std::vector<sMistake> unplaced;
     std::vector<std::string> named;
     std::set<std::pair<const void*, std::string>> reads; ///< The fields that some getter could read.
+    std::set<std::pair<const void*, std::string>> asked; ///< The named fields that some reader looked for.
+    std::vector<sLoadedTable> loaded;
+    std::set<std::string> told; ///< One line for one mistake, however many tables a helper made of it.
+    bool isJudging = false;
     const db::ThreadLines gathered{lines, db::LogLevel::Information};
     cLoadComplaints* const outer;
     const std::unique_ptr<cFieldListener> listener;

@@ -9,6 +9,8 @@
 #include "util/Log.h"
 #include "util/LuaObject.h"
 
+#include <string>
+#include <type_traits>
 #include <utility>
 
 namespace Sim
@@ -43,6 +45,37 @@ cHashedString ReadKindKey(const LuaObject& table)
     return table.Get("type", number) ? cHashedString(number) : table.GetHash("type");
 }
 
+/// What a node of the type of value gives, in a designer's words.
+template <class T>
+const char* WhatGives()
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return "a yes/no condition";
+    else if constexpr (std::is_same_v<T, Vect2>)
+        return "a position";
+    else if constexpr (std::is_same_v<T, SimRegion>)
+        return "a region";
+    else
+        return "a number";
+}
+
+/// Why a kind of node that no factory of `T` has cannot be one: another type's may have it.
+template <class T>
+std::string WhyNotOf(cHashedString key)
+{
+    std::string gives;
+    const auto find = [&]<class U>(const U*) {
+        if (gives.empty() && Registries().Create<U>(key))
+            gives = WhatGives<U>();
+    };
+    find(static_cast<const bool*>(nullptr));
+    find(static_cast<const float*>(nullptr));
+    find(static_cast<const int*>(nullptr));
+    find(static_cast<const Vect2*>(nullptr));
+    find(static_cast<const SimRegion*>(nullptr));
+    return gives.empty() ? "is unknown here" : "gives " + gives + " where " + WhatGives<T>() + " goes";
+}
+
 } // namespace
 
 bool RequireField(bool found, const char* complaint)
@@ -65,9 +98,12 @@ NodePtr<T> LoadValueNode(const LuaObject& table)
     if (!key)
         LogInfo(LogChannel::Lua, "No node type specified for condition node");
     else if (!node)
-        cLoadComplaints::Note("condition type '" + table.GetString("type") + "' is unknown here");
+        cLoadComplaints::Note("condition type '" + table.GetString("type") + "' " + WhyNotOf<T>(key));
     if (node && node->LoadFromLua(table) && !nesting.IsTooDeep())
+    {
+        entry.Loaded();
         return node;
+    }
     cLoadComplaints::NotePlace(table.GetString(kSourceKey));
     return nullptr;
 }

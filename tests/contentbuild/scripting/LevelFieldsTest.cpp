@@ -132,6 +132,52 @@ const sLevelMistake kWrongFields[] = {
      "no checkpoint is the initial one: give one checkpoint{ initial = true, SpawnLocation = { x, y } }, where the "
      "player appears",
      -1},
+
+    // A key or a word that the loaders do not know, and mistakes that were said badly or twice.
+    {"key: a checkpoint's, misspelt", kExit,
+     "checkpoint{ Name = \"roof\", Region = REGION_OK, Spawn = { 1500, FLOOR } }", true,
+     "checkpoint: unknown key 'Spawn'; expected one of Actions, ActiveMusic, AmbientMusic, Condition, FaceRight, "
+     "MusicIntensity, Name, Next, RefillAmmo, Region, SpawnLocation, SpawnLocation0, StartAnim, triggercount, "
+     "triggerevent"},
+    {"word: an alarm's state", kExit, "actions{ { Type = \"setalarmstate\", state = \"panic\" } }", true,
+     "setalarmstate: 'state' must be \"raised\" or \"cooling\", found the text \"panic\""},
+    {"word: a sound's action", kExit,
+     "actions{ { Type = \"playsound\", action = \"playsnd\", sound = \"props/pickup\" } }", true,
+     "playsound: 'action' must be \"playsound\", \"playmusic\", \"playspeech\", \"setmusicparam\", \"pushmix\", "
+     "\"popmix\", \"startlooping\", \"stoplooping\", \"stopallsounds\", \"stopallloopingsounds\", \"setreverb\" or "
+     "\"resetreverb\", found the text \"playsnd\""},
+    {"waypoints: a number", kExit, "item{ type = \"guard\", at = { 800, FLOOR }, waypoints = 5 }", true,
+     "spawngameobject: 'waypoints' must be a list of waypoints { { position = { x, y }, ... }, ... }, found the "
+     "number 5"},
+    {"condition: a value's name, a number", kExit,
+     "actions{ { Type = \"spawntrigger\", TriggerCount = 1, Actions = SET_A,\n"
+     "           Condition = dofile(\"lib/conditions.lua\").set(5) } }",
+     true,
+     "condition bool: 'val' must be the name of a yes/no value of the item, such as \"onground\", found the number 5",
+     1},
+    {"facing: a street lamp's, a number", kExit, "place.street_lamp{ at = { 800, FLOOR }, facing = 7 }", true,
+     "street_lamp: 'facing' must be \"left\" or \"right\""},
+    {"key: a street lamp's, misspelt", kExit, "place.street_lamp{ at = { 800, FLOOR }, facng = \"left\" }", true,
+     "street_lamp: unknown key 'facng'; expected one of at, facing, name"},
+    {"facing: an item's, a number", kExit, "item{ type = \"lamp_post\", at = { 800, FLOOR }, facing = 7 }", true,
+     "spawngameobject: 'facing' must be a number from 0 to 2, found the number 7"},
+    {"list of actions: a checkpoint's, one action's keys", kExit,
+     "checkpoint{ Name = \"roof\", Region = REGION_OK, SpawnLocation = { 1500, FLOOR },\n"
+     "            Actions = { Type = \"logaction\", text = \"hi\" } }",
+     true,
+     "checkpoint.Actions: a list of actions { { Type = ... }, ... } holds the keys of one action: give the action "
+     "braces of its own",
+     1},
+    {"condition: a number where a yes/no condition goes", kExit,
+     "actions{ { Type = \"spawntrigger\", Condition = { type = \"constant\", val = 1 }, Actions = SET_A } }", true,
+     "condition type 'constant' gives a number where a yes/no condition goes"},
+    {"condition: a constant's value, a text", kExit,
+     "actions{ { Type = \"spawntrigger\", Actions = SET_A, Condition = { type = \"gt\",\n"
+     "           lnode = { type = \"getvalue\", ValueName = \"timeinstate\" }, rnode = { type = \"constant\", val = "
+     "\"yes\" } } } }",
+     true, "condition constant: 'val' must be a number, found the text \"yes\"", 1},
+    {"music cue: a number", "script.music{", "script.music{ calm = 5, suspicion = \"suspicion\", alarm = \"alarm\" }",
+     false, "playmusic: 'music' must be the name of a music cue, found \"5\", which no file gives"},
 };
 
 std::string Replaced(std::string text, const std::string& mark, const std::string& by)
@@ -204,6 +250,22 @@ TEST(LevelFields, NamesThatTheItemTypesAndTheCataloguesGiveBuild)
                                 "place.scroll{ unlock = \"scroll_founder\", at = { 1700, FLOOR } }\n"
                                 "script.hint(\"move\", { 900, FLOOR + 200 })",
                                 true, ""};
+    EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
+}
+
+// Each of these keys is read only when the key that stands in its place is not given, and each kind of table holds it
+// once in the level: it is no unknown key.
+TEST(LevelFields, AKeyThatItsLoaderReadsOnlyInSomeCasesBuilds)
+{
+    const std::string edit = Filled(
+        "checkpoint{ Name = \"roof\", Region = REGION_OK, Condition = { type = 18, val = true },\n"
+        "            SpawnLocation = { 1500, FLOOR }, SpawnLocation0 = { 1400, FLOOR } }\n"
+        "item{ type = \"lamp_post\", at = { 800, FLOOR }, depth = 3, sublayer = 1 }\n"
+        "actions{ { Type = \"spawnFX\", fx = \"words\", layer = 1, depth = 2 },\n"
+        "         { Type = \"ifthenelse\", globalcondition = \"dark\", condition = { type = 18, val = true } },\n"
+        "         { Type = \"setrumble\", magnitude = 1, Envelope = { { time = 0, val = 1 } } },\n"
+        "         { Type = \"uitogglehud\", hudvisible = true, tipsvisible = false } }");
+    const sLevelMistake none = {"no mistake", kExit, edit.c_str(), true, ""};
     EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
 }
 

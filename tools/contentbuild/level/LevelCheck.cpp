@@ -22,6 +22,7 @@
 #include "util/LuaObject.h"
 #include "util/Path.h"
 
+#include <algorithm>
 #include <optional>
 #include <ranges>
 
@@ -121,6 +122,16 @@ std::string ObjectivesFault(const std::string& name)
     return reason.starts_with(path) ? reason : path + ": " + reason;
 }
 
+/// Whether one of the lines names the place where the refusal is: the mistake there says why, in a designer's words.
+bool IsNamedAtItsPlace(const std::vector<std::string>& mistakes, const std::string& refusal)
+{
+    const std::size_t placeEnd = refusal.find(": ");
+    if (placeEnd == std::string::npos)
+        return false;
+    const std::string place = refusal.substr(0, placeEnd + 2);
+    return std::ranges::any_of(mistakes, [&](const std::string& line) { return line.starts_with(place); });
+}
+
 /// Empty when the game would play the level as its designer meant it. A field that the game reads as its default,
 /// because it holds something else, is refused here: one line for each.
 std::string RefusalOf(const std::string& name, cLevelSounds& sounds)
@@ -135,7 +146,7 @@ std::string RefusalOf(const std::string& name, cLevelSounds& sounds)
     std::string failure;
     for (const std::string& line : level.scriptMistakes)
         failure.append(failure.empty() ? "" : "\n").append(line);
-    if (!isLoaded)
+    if (!isLoaded && !IsNamedAtItsPlace(level.scriptMistakes, refusal))
         failure.append(failure.empty() ? "" : "\n").append(refusal);
     if (!failure.empty())
         return failure;

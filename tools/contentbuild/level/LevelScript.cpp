@@ -1,6 +1,7 @@
 #include "contentbuild/level/LevelScript.h"
 
 #include "contentbuild/core/SourceValue.h"
+#include "sim/scripting/ActionList.h"
 #include "sim/scripting/LevelResourceContext.h"
 
 namespace ContentBuild
@@ -43,6 +44,8 @@ std::string SourcedActions(const cSourceValue& list, const std::string& listPlac
 
 void CheckActionList(const cSourceValue& list)
 {
+    if (list.Has("Type"))
+        list.Fail(std::string(Sim::kOneActionInPlaceOfAList));
     list.AllowOnly({});
     for (const cSourceValue& action : list.Items())
         action["Type"].Text();

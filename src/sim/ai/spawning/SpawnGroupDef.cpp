@@ -32,6 +32,6 @@ void sSpawnGroupDef::Load(const LuaObject& lua)
     lua.Get("InterestPriority", interestPriority);
     for (const LuaObject& entry : lua["SpawnPositions"].Array())
         spawnPositions.push_back(entry.GetOr("position", Vect2{}));
-    AI::ReadWaypoints(lua["waypoints"], waypoints);
+    AI::ReadWaypoints(lua, waypoints);
 }
 } // namespace Sim

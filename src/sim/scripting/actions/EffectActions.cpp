@@ -49,7 +49,9 @@ struct cSpawnEffectAction final : PresentationAction
     void LoadLook(ActionKeys& keys)
     {
         inWorld.layer = DrawLayer::Front;
-        if (!keys.ReadUpTo("layer", inWorld.layer, DrawLayer::Front) && keys.Read("depth", inWorld.depth))
+        // A layer stands in place of a depth given beside it.
+        if (keys.Has("depth") && !keys.ReadUpTo("layer", inWorld.layer, DrawLayer::Front) &&
+            keys.Read("depth", inWorld.depth))
             inWorld.layer = DrawLayer::Level;
         keys.Read("stencil", inWorld.stencil);
         keys.Read("visibleinfow", inWorld.visibleInFog);

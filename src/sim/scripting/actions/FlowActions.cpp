@@ -19,7 +19,9 @@ struct IfThenElseAction final : SimAction
 
     void Load(ActionKeys& keys) override
     {
-        if (!keys.Read("globalcondition", globalCondition))
+        // A global condition stands in place of a condition given beside it.
+        const bool isGlobal = keys.Read("globalcondition", globalCondition);
+        if (keys.Has("condition") && !isGlobal)
             keys.Read("condition", condition);
         keys.Read("ifactions", ifActions);
         keys.Read("elseactions", elseActions);

@@ -101,8 +101,9 @@ struct SetRumbleAction final : SimAction
         float magnitude = 0.0f;
         const bool isSteady = keys.Read("magnitude", magnitude);
         rumble.envelope.keys = {{0.0f, magnitude}, {1.0f, magnitude}};
-        if (!isSteady)
-            LoadEnvelope(keys.lua["Envelope"], rumble.envelope);
+        // A steady magnitude stands in place of an envelope given beside it.
+        if (const LuaObject envelope = keys.lua["Envelope"]; !isSteady)
+            LoadEnvelope(envelope, rumble.envelope);
         keys.Read("context", onlySubject);
         keys.Read("looping", rumble.looping);
     }

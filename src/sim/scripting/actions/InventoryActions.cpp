@@ -27,24 +27,33 @@ void Purchase(Inventory& inventory, cHashedString unlock)
 
 struct ItemCountAction final : InventoryAction
 {
+    enum class Operation
+    {
+        None,
+        Set,
+        Change,
+        Reset
+    };
+
     cHashedString name;
     std::uint32_t value = 0;
-    cHashedString operation;
+    Operation operation = Operation::None;
 
     void Load(ActionKeys& keys) override
     {
         keys.Read("name", name);
         keys.Read("value", value);
-        keys.Read("action", operation);
+        keys.ReadWord("action", operation,
+                      {{"set", Operation::Set}, {"change", Operation::Change}, {"reset", Operation::Reset}});
     }
 
     void DoTo(Inventory& inventory, const Context&) const override
     {
-        if (operation == "set"_hash)
+        if (operation == Operation::Set)
             inventory.SetItemCount(name, value);
-        else if (operation == "change"_hash)
+        else if (operation == Operation::Change)
             inventory.AddItemCount(name, static_cast<std::int32_t>(value));
-        else if (operation == "reset"_hash)
+        else if (operation == Operation::Reset)
             inventory.Refill();
     }
 };

@@ -41,7 +41,7 @@ struct cPEGEffectAction final : PresentationAction
                             {"gameobject", PEGCategory::Item},
                             {"levellayer", PEGCategory::Layer},
                             {"ui", PEGCategory::UI}});
-        if (keys.Read("maxdistance", maxDistance))
+        if (keys.Has("origin") && keys.Read("maxdistance", maxDistance))
             keys.Read("origin", origin);
         request.ownerId = OwnerIdFromText(keys.lua.GetString("id"), category);
         keys.Read("stop", stop);

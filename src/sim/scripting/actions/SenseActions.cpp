@@ -161,25 +161,33 @@ struct AddInterestSourceAction final : StimulusAction
 
 struct MarkInterestSourcesInvestigatedAction final : StimulusAction
 {
+    enum class Which
+    {
+        None,
+        Current,
+        Owned,
+        All
+    };
+
     cHashedString type;
     cHashedString sense;
-    cHashedString which;
+    Which which = Which::None;
 
     void Load(ActionKeys& keys) override
     {
         keys.Read("source", type);
         keys.Read("sense", sense);
-        keys.Read("which", which);
+        keys.ReadWord("which", which, {{"current", Which::Current}, {"owned", Which::Owned}, {"all", Which::All}});
     }
 
     void DoTo(cSensoryManager& stimuli, const Context& context) const override
     {
         const AI::cBrain* brain = context.subject ? context.subject->GetBrain() : nullptr;
-        if (which == "current"_hash && brain && brain->GetCurrentInterest())
+        if (which == Which::Current && brain && brain->GetCurrentInterest())
             stimuli.RemoveInterestSource(static_cast<std::uint32_t>(brain->GetCurrentInterest()->stimulusId));
-        else if (which == "owned"_hash && context.subject)
+        else if (which == Which::Owned && context.subject)
             stimuli.ExpireInterestSources(context.subject->GetId(), sense, type);
-        else if (which == "all"_hash)
+        else if (which == Which::All)
             stimuli.ExpireInterestSources(kNoItem, sense, type);
     }
 };

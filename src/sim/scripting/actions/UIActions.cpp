@@ -76,7 +76,7 @@ struct ToggleHUDAction final : LabelAction
     {
         keys.Read("fadetime", event.fadeTime);
         for (const auto& [key, show, hide] : kSwitches)
-            if (bool visible = false; event.kind == UILabelKind::None && keys.Read(key, visible))
+            if (bool visible = false; keys.Read(key, visible) && event.kind == UILabelKind::None)
                 event.kind = visible ? show : hide;
     }
 };

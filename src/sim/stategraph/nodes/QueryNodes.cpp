@@ -2,6 +2,7 @@
 #include "sim/core/GameItemRegistry.h"
 #include "sim/core/Simulation.h"
 #include "sim/game/PlayerInventoryComponent.h"
+#include "sim/scripting/LoadComplaints.h"
 #include "sim/stategraph/nodes/NodeRegistries.h"
 #include "util/BinaryReader.h"
 #include "util/LuaObject.h"
@@ -69,6 +70,9 @@ class Bool_ParseNode final : public ValStore_ParseNode<bool>
 public:
     bool LoadFromLua(const LuaObject& table) override
     {
+        // A number reads as a text, and so as the name of a value that no item has.
+        if (table["val"].IsNumber())
+            cLoadComplaints::NoteMisread(table, "val", "the name of a yes/no value of the item, such as \"onground\"");
         return RequireField(ReadName(table, "val", name), "val not specified in bool node");
     }
 
