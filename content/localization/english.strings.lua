@@ -211,7 +211,7 @@ Strings = {
     pause_quit = "Quit Level",
     -- Asked by the pause menu in play and by the results after the finish: both go back to the title.
     ["0x625A6267"] = "Back to the Title",
-    ["0xD949A768"] = "Go back to the title? The scrolls you found are kept, and so is your play: to the finish of a finished level, or up to the last checkpoint of one left in play.",
+    ["0xD949A768"] = "Go back to the title? The scrolls you found are kept, and so is your play: all of a finished level, or a level in play up to its last checkpoint.",
     pause_confirm_restartlevel_title = "Restart Level",
     pause_confirm_restartlevel_text = "Start this level again from its beginning?",
     pause_confirm_restartcheckpoint_title = "Last Checkpoint",

@@ -1,6 +1,7 @@
 #include "game/campaignrun/CampaignRunSteps.h"
 #include "sim/ai/Brain.h"
 #include "sim/core/GameItem.h"
+#include "support/gpu/Picture.h"
 #include "ui/DuloScreen.h"
 #include "ui/WidgetDefinitions.h"
 #include "ui/widgets/Grid.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <utility>
 
 // The results count the guards by how the player left each one.
@@ -125,6 +127,15 @@ TEST(CampaignRun, TheFoundrysResultsCountEachGuardByHowThePlayerLeftHim)
     }));
     ASSERT_NO_FATAL_FAILURE(FinishOnTheResults(run));
     const CampaignPostGameScreen& results = *run.Results();
+    if (const char* folder = std::getenv("VANTOREL_PICTURES"))
+    {
+        run.DrawScreens().SavePng(std::string(folder) + "/results-count-rows.png");
+        run.TapKey(Input::KeyId::Left);
+        run.Frame();
+        run.DrawScreens().SavePng(std::string(folder) + "/results-count-cards.png");
+        run.TapKey(Input::KeyId::Left);
+        run.Frame();
+    }
     const Sim::cCampaignGameMode::CampaignResult& result = results.GetResult();
     EXPECT_EQ(result.undetected, 1u) << "the yardman";
     EXPECT_EQ(result.distracted, 1u) << "the watchman";

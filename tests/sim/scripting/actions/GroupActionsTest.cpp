@@ -57,4 +57,28 @@ TEST(GroupActions, TargetIsAcquiredWithinRangeAndSharedAndTheEncounterOnlyRises)
     EXPECT_EQ(level.Simulation().State().record.encounters.size(), 2u);
 }
 
+/// A guard whose death the level does not count: once met, and then dead, he rises to the uncounted state; a guard
+/// left out of the tally is never recorded.
+TEST(Encounters, ADeathTheLevelDoesNotCountRisesPastTheMeetingAndAnUntalliedGuardIsLeftOut)
+{
+    GuardLevel level(R"(
+        floor{ y = 0 }
+        intruder{ at = { 0, 24 } }
+        guard{ name = "spared", at = { 300, 24 }, tags = "nokilltally" }
+        guard{ name = "outside", at = { 400, 24 }, tags = "key_yn7autd" })");
+    const auto& encounters = level.Simulation().State().record.encounters;
+    const auto meet = [&](const char* name) { level.Run("{ { Type = 'encountered' } }", name); };
+    level.Brain("spared").SetAlertLevel(AI::AlertLevel::Suspicious, true);
+    meet("spared");
+    ASSERT_EQ(encounters.size(), 1u);
+    EXPECT_EQ(encounters[0].state, EncounterState::Alerted);
+    level.Kill("spared");
+    meet("spared");
+    EXPECT_EQ(encounters[0].state, EncounterState::DeadUncounted);
+    meet("outside");
+    level.Kill("outside");
+    meet("outside");
+    EXPECT_EQ(encounters.size(), 1u);
+}
+
 } // namespace
