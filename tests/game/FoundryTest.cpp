@@ -1,10 +1,10 @@
+#include "game/HintView.h"
 #include "game/Playthrough.h"
 #include "sim/core/GameItem.h"
 #include "sim/core/GameItemRegistry.h"
 #include "sim/core/SimState.h"
 #include "sim/core/Simulation.h"
 #include "sim/output/ReplayPacket.h"
-#include "game/HintView.h"
 
 #include <gtest/gtest.h>
 
