@@ -103,6 +103,9 @@ const sLevelMistake kWrongFields[] = {
      "spawngameobject: 'state' must be a state of guard's state graph, found \"no_such_state\""},
     {"state: a guard's helper", kExit, "place.guard{ at = { 1900, FLOOR }, state = \"no_such_state\" }", true,
      "spawngameobject: 'state' must be a state of guard's state graph, found \"no_such_state\""},
+    {"state: reinforcements' first", kExit,
+     "actions{ { Type = \"spawnalertresponders\", AttributeName = \"guard\", InitialState = \"no_such_state\" } }",
+     true, "spawnalertresponders: 'InitialState' must be a state of guard's state graph, found \"no_such_state\""},
     {"state: one to go to", kExit, "actions{ { Type = \"gotostate\", state = \"no_such_state\" } }", true,
      "gotostate: 'state' must be a state of an item type's state graph, found \"no_such_state\", which no state "
      "graph has"},
@@ -245,7 +248,9 @@ TEST(LevelFields, NamesThatTheItemTypesAndTheCataloguesGiveBuild)
                                 "            SpawnLocation = { 1500, FLOOR }, StartAnim = \"land\" }\n"
                                 "actions{ { Type = \"gotostate\", state = \"Run\" }, { Type = \"equipitem\" }, { Type "
                                 "= \"PushCamera\", id = 1 },\n"
-                                "         { Type = \"PushCamera\", id = \"stealthkill\" } }\n"
+                                "         { Type = \"PushCamera\", id = \"stealthkill\" },\n"
+                                "         { Type = \"spawnalertresponders\", AttributeName = \"guard\", InitialState = "
+                                "\"walk\" } }\n"
                                 "place.commentary_point{ commentary = \"foundry_street\", at = { 1200, FLOOR } }\n"
                                 "place.scroll{ unlock = \"scroll_founder\", at = { 1700, FLOOR } }\n"
                                 "script.hint(\"move\", { 900, FLOOR + 200 })",

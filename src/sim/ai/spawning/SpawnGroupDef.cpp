@@ -1,5 +1,6 @@
 #include "sim/ai/spawning/SpawnGroupDef.h"
 
+#include "sim/scripting/StateNames.h"
 #include "util/LuaObject.h"
 
 #include <atomic>
@@ -18,6 +19,7 @@ void sSpawnGroupDef::Load(const LuaObject& lua)
     lua.Get("Name", name);
     attributes.Load(ResourceKind::Attributes, lua, "AttributeName");
     lua.Get("InitialState", initialState);
+    NoteStateOfType(lua, "InitialState", attributes.GetId());
     lua.Get("Tags", tags);
     lua.Get("SpawnCount", spawnCount);
     lua.Get("MaxTotal", maxTotal);
