@@ -41,6 +41,11 @@ const sPlayedRow kRows[] = {
     {"a line of a conversation",
      "actions{ { Type = \"playconversation\", lines = { { tag = \"guard\", line = \"guard/calm\" } } } }", "guard",
      "playconversation: 'line' \"guard/calm\""},
+    {"ambient music set by an action",
+     "actions{ { Type = \"playmusic\", action = \"setambient\", music = \"ambience/machines\" } }", "ambience",
+     "playmusic: 'music' \"ambience/machines\""},
+    {"ambient music that plays what it names",
+     "actions{ { Type = \"playmusic\", action = \"playambient\", music = \"ambience/machines\" } }"},
     {"a checkpoint's ambient music",
      "checkpoint{ Name = \"roof\", Region = { Type = 2, Position = { 900, FLOOR }, Size = { 100, 100 } },\n"
      "            SpawnLocation = { 1500, FLOOR }, AmbientMusic = \"ambience/wind\" }",

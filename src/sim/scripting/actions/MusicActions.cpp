@@ -51,6 +51,9 @@ struct PlayMusicAction final : SoundAction
             NoteUnknownSound(keys.lua, "music", name, SoundKind::Cue);
         else if (command == MusicCommand::SetAmbient || command == MusicCommand::PlayAmbient)
             NoteUnknownSound(keys.lua, "music", name, SoundKind::Event);
+        // As a checkpoint's ambient music, it plays at once while ambient music is on, and loads nothing.
+        if (command == MusicCommand::SetAmbient)
+            NotePlayedSound(keys.lua, "playmusic", "music", name);
     }
 
     void DoTo(SoundManager& sounds, const Context&) const override
