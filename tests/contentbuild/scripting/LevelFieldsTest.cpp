@@ -171,6 +171,14 @@ const sLevelMistake kWrongFields[] = {
      "checkpoint.Actions: a list of actions { { Type = ... }, ... } holds the keys of one action: give the action "
      "braces of its own",
      1},
+    {"list of random actions: an action without its entry", kExit,
+     "actions{ { Type = \"randomaction\", actions = { { Type = \"setint\", var = \"a\", val = 1 } } } }", true,
+     "randomaction: 'action' must be an action { Type = ... }, found nothing"},
+    {"list of elements: one element's keys", kExit,
+     "actions{ { Type = \"conditionblock\", elements = { condition = { type = 18, val = true }, actions = SET_A } } }",
+     true,
+     "conditionblock: a list of elements { { condition = ..., actions = ... }, ... } holds the keys of one element: "
+     "give the element braces of its own"},
     {"condition: a number where a yes/no condition goes", kExit,
      "actions{ { Type = \"spawntrigger\", Condition = { type = \"constant\", val = 1 }, Actions = SET_A } }", true,
      "condition type 'constant' gives a number where a yes/no condition goes"},

@@ -1,4 +1,5 @@
 #include "sim/core/LevelData.h"
+#include "sim/scripting/LoadComplaints.h"
 #include "sim/scripting/actions/ActionKit.h"
 #include "sim/stategraph/GlobalConditions.h"
 
@@ -53,6 +54,10 @@ struct ConditionBlockAction final : SimAction
 
     void Load(ActionKeys& keys) override
     {
+        if (const LuaObject elements = keys.lua["elements"]; elements.Has("condition") || elements.Has("actions"))
+            cLoadComplaints::NoteMistake(keys.lua, "elements",
+                                         "a list of elements { { condition = ..., actions = ... }, ... } holds the "
+                                         "keys of one element: give the element braces of its own");
         for (const LuaObject& table : keys.lua["elements"].Array())
         {
             sElement& element = elements.emplace_back();
@@ -91,6 +96,8 @@ struct RandomAction final : SimAction
         for (const LuaObject& entry : keys.lua["actions"].Array())
         {
             const LuaObject table = entry.Table("action");
+            if (!table)
+                cLoadComplaints::NoteMisread(entry, "action", "an action { Type = ... }");
             if (std::unique_ptr<SimAction> action = table ? keys.level.LoadAction(table) : nullptr)
                 totalWeight += choices.emplace_back(entry.GetOr("randomweight", 1.0f), std::move(action)).weight;
         }
