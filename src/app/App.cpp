@@ -42,12 +42,14 @@ constexpr float kNetworkStepSeconds = 1.0f / 60.0f;
 /// A sound this far from the centre of the view is heard from one side only.
 constexpr Vect2 kViewHalfExtent{640.0f, 360.0f};
 
-/// The folders under "levels" that hold a compiled level, and not those that hold only what lies beside one.
+/// The folders under "levels" that hold a compiled level whose last build did not fail, and not those that hold only
+/// what lies beside one.
 std::vector<std::string> PlayableLevels()
 {
     std::vector<std::string> levels = Util::ListFiles(Sim::kLevelsFolder);
     std::erase_if(levels, [](const std::string& level) {
-        return !Util::FileExists(Util::MakePath(Util::MakePath(Sim::kLevelsFolder, level), Sim::kScriptFileName));
+        return !Util::FileExists(Util::MakePath(Util::MakePath(Sim::kLevelsFolder, level), Sim::kScriptFileName)) ||
+               !Sim::LastBuildFailure(level).empty();
     });
     return levels;
 }

@@ -160,6 +160,11 @@ TEST_F(Program, ALevelWhoseLastBuildFailedIsNotPlayedAndTheGameSaysSoInOneLine)
         Says(game, "The level \"endless\" did not build, and cannot be played until it does: " + errors[0] + "\n"))
         << game.Output();
     EXPECT_EQ(CountSaid(game, "endless"), 2u) << game.Output();
+
+    Process unknown = Start({"-level", "nowhere"});
+    EXPECT_EQ(unknown.Wait(), 1);
+    EXPECT_TRUE(Says(unknown, "The levels are:\n")) << unknown.Output();
+    EXPECT_FALSE(Says(unknown, "endless")) << "a level that did not build is not offered\n" << unknown.Output();
 }
 
 TEST_F(Program, AFailedLoadGoesBackToTheTitleAndAFailedBootIsAnError)
