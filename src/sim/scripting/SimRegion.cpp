@@ -50,11 +50,10 @@ void NoteTooFewCorners(const LuaObject& table)
     const std::size_t count = vertices.Entries().size();
     if (!vertices || count >= kTriangleCorners)
         return;
-    const std::string found = count == 0 ? "none" : count == 1 ? "one" : std::to_string(count);
-    Sim::cLoadComplaints::NoteMistake(
-        table, "Vertices",
-        "'Vertices' must be the corners of a triangle or more, three positions { { x, y }, ... } for each, found " +
-            found);
+    Sim::cLoadComplaints::NoteMistake(table, "Vertices",
+                                      "'Vertices' must be the corners of a triangle or more, three positions "
+                                      "{ { x, y }, ... } for each, found " +
+                                          std::to_string(count) + (count == 1 ? " position" : " positions"));
 }
 
 } // namespace

@@ -118,7 +118,7 @@ const sLevelMistake kWrongFields[] = {
      "           Region = { Type = 4, Vertices = { { 900, FLOOR }, { 1000, FLOOR } } } } }",
      true,
      "spawnregiontrigger: 'Vertices' must be the corners of a triangle or more, three positions { { x, y }, ... } for "
-     "each, found 2",
+     "each, found 2 positions",
      1},
     {"hint", kExit, "script.hint(\"no_such_hint\", { 900, FLOOR + 200 })", true,
      "hint: 'name' (argument 1) must be the name of a hint, found \"no_such_hint\", which no file gives"},
@@ -158,6 +158,14 @@ const sLevelMistake kWrongFields[] = {
      true,
      "condition bool: 'val' must be the name of a yes/no value of the item, such as \"onground\", found the number 5",
      1},
+    {"condition: whom it asks about, a number out of range", kExit,
+     "actions{ { Type = \"spawntrigger\", TriggerCount = 1, Actions = SET_A,\n"
+     "           Condition = { type = 30, Selector = 99, node = { type = \"bool\", val = \"onground\" } } } }",
+     true, "condition 30: 'Selector' must be a number from 0 to 20, found the number 99", 1},
+    {"condition: a control's check, a number out of range", kExit,
+     "actions{ { Type = \"spawntrigger\", TriggerCount = 1, Actions = SET_A,\n"
+     "           Condition = { type = \"checkcontrol\", controlval = 12, checktype = 9 } } }",
+     true, "condition checkcontrol: 'checktype' must be a number from 0 to 8, found the number 9", 1},
     {"facing: a street lamp's, a number", kExit, "place.street_lamp{ at = { 800, FLOOR }, facing = 7 }", true,
      "street_lamp: 'facing' must be \"left\" or \"right\""},
     {"key: a street lamp's, misspelt", kExit, "place.street_lamp{ at = { 800, FLOOR }, facng = \"left\" }", true,
@@ -174,6 +182,8 @@ const sLevelMistake kWrongFields[] = {
     {"list of random actions: an action without its entry", kExit,
      "actions{ { Type = \"randomaction\", actions = { { Type = \"setint\", var = \"a\", val = 1 } } } }", true,
      "randomaction: 'action' must be an action { Type = ... }, found nothing"},
+    {"list of random choices: a number for a choice", kExit, "actions{ { Type = \"randomaction\", actions = { 5 } } }",
+     true, "randomaction: '1' must be a choice { action = { Type = ... } }, found the number 5"},
     {"list of elements: one element's keys", kExit,
      "actions{ { Type = \"conditionblock\", elements = { condition = { type = 18, val = true }, actions = SET_A } } }",
      true,

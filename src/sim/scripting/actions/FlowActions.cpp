@@ -93,8 +93,16 @@ struct RandomAction final : SimAction
     void Load(ActionKeys& keys) override
     {
         keys.Read("extraweight", totalWeight);
-        for (const LuaObject& entry : keys.lua["actions"].Array())
+        const LuaObject list = keys.lua["actions"];
+        int place = 0;
+        for (const LuaObject& entry : list.Array())
         {
+            ++place;
+            if (!entry.IsTable())
+            {
+                cLoadComplaints::NoteMisread(list, std::to_string(place), "a choice { action = { Type = ... } }");
+                continue;
+            }
             const LuaObject table = entry.Table("action");
             if (!table)
                 cLoadComplaints::NoteMisread(entry, "action", "an action { Type = ... }");

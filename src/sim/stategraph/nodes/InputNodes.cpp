@@ -1,5 +1,6 @@
 #include "sim/core/Context.h"
 #include "sim/core/GameItem.h"
+#include "sim/scripting/LoadComplaints.h"
 #include "sim/stategraph/CharacterControlValues.h"
 #include "sim/stategraph/nodes/NodeRegistries.h"
 #include "util/Log.h"
@@ -7,6 +8,7 @@
 #include "util/Math.h"
 
 #include <cmath>
+#include <string>
 
 namespace Sim
 {
@@ -94,7 +96,11 @@ public:
         table.Get("thresh", threshold);
         table.Get("lessthan", lessThan);
         if (test > Test::Never)
+        {
             LogInfo(LogChannel::Game, "Invalid control check value: %d", int(test));
+            cLoadComplaints::NoteMisread(table, "checktype",
+                                         "a number from 0 to " + std::to_string(std::uint32_t(Test::Never)));
+        }
         return true;
     }
 

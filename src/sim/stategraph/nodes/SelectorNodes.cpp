@@ -7,10 +7,12 @@
 #include "sim/movement/GrappleComponent.h"
 #include "sim/movement/UsableComponent.h"
 #include "sim/perception/StealthComponent.h"
+#include "sim/scripting/LoadComplaints.h"
 #include "sim/stategraph/nodes/NodeRegistries.h"
 #include "util/BinaryReader.h"
 #include "util/LuaObject.h"
 
+#include <string>
 #include <vector>
 
 namespace Sim
@@ -144,7 +146,11 @@ class ValSourceSelector_ParseNode final : public ParseNode<T>
 public:
     bool LoadFromLua(const LuaObject& table) override
     {
-        source.SetSelector(table.GetOr("Selector", 0u));
+        const std::uint32_t selector = table.GetOr("Selector", 0u);
+        if (selector > std::uint32_t(Selector::Last))
+            cLoadComplaints::NoteMisread(table, "Selector",
+                                         "a number from 0 to " + std::to_string(std::uint32_t(Selector::Last)));
+        source.SetSelector(selector);
         table.Get("GUID", source.guid);
         table.Get("Tag", source.tag);
         table.Get("link", source.link);
