@@ -58,9 +58,6 @@ public:
     cUIHost& GetUI() { return ui; }
     /// From now on every frame lasts `seconds`, whatever the clock says, so that tests step the program exactly.
     void SetFrameTime(float seconds) { fixedFrameTime = seconds; }
-    /// The levels that start from now on read their controller from `source` in place of the devices; null gives
-    /// them the devices again. Tests play recorded runs through it.
-    void SetLevelController(Input::ControllerSource* source) { levelController = source; }
     bool IsUsingKeyboardAndMouse() const { return services.input.GetCurrentController().IsKeyboardAndMouse(); }
     /// A package came or went outside the front end; the main menu tells the player and clears it.
     bool HasContentChanged() const override { return contentChanged; }
@@ -162,5 +159,4 @@ private:
     bool contentChanged = false;
     bool hasScannedContent = false;
     std::optional<float> fixedFrameTime;
-    Input::ControllerSource* levelController = nullptr;
 };

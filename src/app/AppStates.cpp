@@ -131,8 +131,7 @@ bool cApp::IsLoadingScreenDone() const
 void cApp::StartPlay()
 {
     TakeProgress(startParams);
-    Input::ControllerSource& controller = levelController ? *levelController : services.input;
-    game = std::make_unique<LocalGame>(*loadJob->GetLevel(), startParams, controller, config.maxTicksPerFrame);
+    game = std::make_unique<LocalGame>(*loadJob->GetLevel(), startParams, services.input, config.maxTicksPerFrame);
     game->GetSimInterface().SetEventObserver([this](const Sim::cSimExternalEvent& event) { OnExternalEvent(event); });
     cinematicStage.emplace(*choreographer, *game, &services.input, cCinematicStage::Role::HostOnly);
     // The in-game screen is up before the level's first cinematic starts: it is the cinematics' stage.

@@ -107,9 +107,4 @@ std::vector<sMonitor> Desktop::ListMonitors() const
     return monitors;
 }
 
-void Desktop::ShowCursor(bool visible)
-{
-    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
-}
-
 } // namespace Platform

@@ -35,8 +35,6 @@ public:
     const std::string& GetError() const { return error; }
     bool IsConnected() const { return connected; }
 
-    void ShowCursor(bool visible);
-
 private:
     bool connected = false;
     std::string error;

@@ -154,9 +154,4 @@ int GetMonitorRefreshRate()
     return Device().output.window->GetRefreshRate();
 }
 
-void SetCursorVisible(bool visible)
-{
-    Device().output.desktop.ShowCursor(visible);
-}
-
 } // namespace FGraphics

@@ -75,7 +75,6 @@ Vect2 WindowToViewport(int x, int y);
 
 /// Of the monitor that shows the window.
 int GetMonitorRefreshRate();
-void SetCursorVisible(bool visible);
 
 std::vector<sAdapter> EnumerateAdapters();
 /// The full-screen modes at the wanted refresh rate.

@@ -117,7 +117,6 @@ private:
     bool IsDrawn() const override { return IsVisible(); }
     void SetDrawn(bool drawn) override { SetVisible(drawn); }
 
-    void BecomeStage();
     void ListenToSimulation(bool listen);
     void OnAppMessage(const sMessage& message);
     void OnOverlayShown(bool shown);
@@ -126,13 +125,11 @@ private:
     void ShowNotices(const Sim::cSimExternalEvent& event);
     void ShowUnlockAcquired(const Sim::cShowUnlockAcquiredEvent& event);
     void ShowCommentary(const Sim::cShowCommentaryEvent& event);
-    void PauseAllCinematics(bool pause) const;
     void StartFade(float seconds, float from, float to);
     void StepFade(float dt);
     void SetAlpha(float alpha);
     void CheckNetworkAndContent() const;
     bool IsSkippablePlaying() const;
-    bool OnControlReleased(const Input::sInputEvent& event);
     void PlaceWorldLabels(const Sim::sViewRect& view) const;
     void AddWorldLabel(const LocString& text, Vect2 worldPosition);
     void ClearWorldLabels();

@@ -79,7 +79,6 @@ private:
     void BuildBirdsTween();
     void InstallCallbacks();
     bool PrepareEntries(std::int32_t forUser, cHashedString campaign);
-    void NoteQuickSave();
     sLevelEntry MakeEntry(const CampaignManager::sLevel& level) const;
     void BuildWorlds();
     void BuildLevelItems();

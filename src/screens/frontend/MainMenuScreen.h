@@ -81,7 +81,6 @@ private:
 
     void BindWidgets();
     void BindMenuButtons();
-    void BindModeGroup();
     void HideOnConstruction() const;
     void WriteBuildLabel() const;
     void Open(UI::Form& screen) const;

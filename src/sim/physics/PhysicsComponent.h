@@ -117,7 +117,6 @@ public:
     /// Set by whatever carries the body. Letting go makes the next update report the contact kind.
     void SuppressContactEvents(bool suppress);
     bool AreContactEventsSuppressed() const { return suppressContactEvents; }
-    void ForceContactEvent() { forceContactEvent = true; }
 
     bool IsSupported() const { return body->supported; }
     /// Not valid in the air.
