@@ -20,8 +20,8 @@
 #include "sim/core/Simulation.h"
 #include "sim/game/RadialPositions.h"
 #include "sim/output/GameEvents.h"
+#include "sim/scripting/NameLookup.h"
 #include "sim/scripting/Objective.h"
-#include "sim/scripting/SoundNames.h"
 #include "sound/FenkSound.h"
 #include "ui/movie/CinematicMovies.h"
 #include "util/FileSystem.h"
@@ -116,8 +116,9 @@ cApp::cApp(const cCommandLine& commandLine)
     if (!StartupOptions().noSound)
     {
         Sim::SetResourceLoader(Sim::ResourceKind::Sound, ReferenceResource<cSoundAssetManager>);
-        Sim::SetSoundNameLookup(
-            [](Sim::SoundKind kind, const std::string& name) { return FenkSound::Instance().Gives(kind, name); });
+        Sim::SetNameLookup(Sim::NameGiver::SoundProjects, [](Sim::NamedKind kind, const std::string& name) {
+            return FenkSound::Instance().Gives(kind, name);
+        });
     }
     Presentation::SetMovieWidgetReader(ReadCinematicMovieWidget);
     Sim::SetRadialPositionLookup([](cHashedString unlock) {
@@ -137,7 +138,7 @@ cApp::~cApp()
     // While the level that the in-game screen listens to is still there: the members after the host go first.
     ui.DestroyScreens();
     Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr);
-    Sim::SetSoundNameLookup({});
+    Sim::SetNameLookup(Sim::NameGiver::SoundProjects, {});
     Presentation::SetMovieWidgetReader(nullptr);
     Sim::SetRadialPositionLookup({});
 }

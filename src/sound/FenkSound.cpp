@@ -132,12 +132,12 @@ bool FenkSound::LoadGroup(const std::string& name)
     return true;
 }
 
-bool FenkSound::Gives(Sim::SoundKind kind, const std::string& name) const
+bool FenkSound::Gives(Sim::NamedKind kind, const std::string& name) const
 {
     const Lock lock(mutex);
     if (projects.empty() || name.starts_with(kDownloadableProject))
         return true;
-    return kind == Sim::SoundKind::Cue ? system->HasCue(name) : system->GetEventCategory(name) != nullptr;
+    return kind == Sim::NamedKind::MusicCue ? system->HasCue(name) : system->GetEventCategory(name) != nullptr;
 }
 
 void FenkSound::UnloadGroup(const std::string& name)

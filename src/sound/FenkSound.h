@@ -4,7 +4,7 @@
 #include "sim/core/ItemId.h"
 #include "sim/output/CaptionList.h"
 #include "sim/output/SoundPlacement.h"
-#include "sim/scripting/SoundNames.h"
+#include "sim/scripting/NameLookup.h"
 #include "sound/MixStack.h"
 #include "sound/SpeechController.h"
 #include "util/HashedString.h"
@@ -73,7 +73,7 @@ public:
     void ReloadGroups();
     /// Whether a loaded project gives the sound or cue. Before any project is loaded every name is given, and so is
     /// one of the downloadable project, which a package may yet supply.
-    bool Gives(Sim::SoundKind kind, const std::string& name) const;
+    bool Gives(Sim::NamedKind kind, const std::string& name) const;
 
     // Volumes. A category plays at its level, times the player's setting, times the muffle.
     void SetEffectsVolume(float volume);

@@ -9,6 +9,7 @@
 #include "sim/output/GameEvents.h"
 #include "sim/scripting/ActionList.h"
 #include "sim/scripting/LoadComplaints.h"
+#include "sim/scripting/NameLookup.h"
 #include "sim/scripting/SoundNames.h"
 #include "sim/scripting/StateNames.h"
 #include "sim/scripting/TriggerManager.h"
@@ -70,8 +71,8 @@ bool Checkpoint::LoadLua(const LuaObject& table, const LevelResourceContext& con
     NotePlayerState(table, "StartAnim");
     table.Get("AmbientMusic", ambientMusic);
     table.Get("ActiveMusic", activeMusic);
-    NoteUnknownSound(table, "AmbientMusic", ambientMusic, SoundKind::Event);
-    NoteUnknownSound(table, "ActiveMusic", activeMusic, SoundKind::Cue);
+    NoteUnknownName(table, "AmbientMusic", ambientMusic, NamedKind::Sound);
+    NoteUnknownName(table, "ActiveMusic", activeMusic, NamedKind::MusicCue);
     NotePlayedSound(table, "checkpoint", "AmbientMusic", ambientMusic);
     table.Get("MusicIntensity", musicIntensity);
     table.Get("FaceRight", faceRight);

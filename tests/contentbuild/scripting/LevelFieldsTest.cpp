@@ -220,22 +220,16 @@ TEST(LevelFields, AFieldOfTheWrongShapeOrANameThatNoFileGivesStopsTheBuildAtItsL
 {
     const std::string level = FirstLevelOfTheDoc();
     const LevelBuild build(level);
-    std::vector<std::string> expected;
-    for (std::size_t row = 0; row < std::size(kWrongFields); ++row)
-    {
+    const std::vector<std::string> expected = build.WriteRows(std::size(kWrongFields), [&](std::size_t row,
+                                                                                           const std::string& file) {
         const sLevelMistake& field = kWrongFields[row];
         const std::string edit = Filled(field.edit);
         sLevelMistake filled = field;
         filled.edit = edit.c_str();
-        const std::string source = "levels/row" + std::to_string(row) + ".level.lua";
-        build.Write(source, WithMistake(level, filled));
-        expected.push_back(Replaced(PlaceOf(level, field), "levels/alley.level.lua", source) + ": " +
-                           Filled(field.reason));
-    }
-    std::vector<std::string> errors = build.Errors();
-    std::ranges::sort(errors);
-    std::ranges::sort(expected);
-    EXPECT_EQ(errors, expected);
+        return sRowLevel{WithMistake(level, filled),
+                         Replaced(PlaceOf(level, field), "levels/alley.level.lua", file) + ": " + Filled(field.reason)};
+    });
+    EXPECT_EQ(build.SortedErrors(), expected);
 }
 
 // A field that its action reads as either of two kinds, such as a camera's id, is no mistake; nor is a sound's name

@@ -59,24 +59,18 @@ TEST(LevelSounds, ASoundFromAGroupThatTheLevelDoesNotLoadStopsTheBuildNamingTheG
 {
     const std::string level = FirstLevelOfTheDoc();
     const LevelBuild build(level);
-    std::vector<std::string> expected;
-    for (std::size_t row = 0; row < std::size(kRows); ++row)
-    {
-        const sPlayedRow& played = kRows[row];
-        const sLevelMistake mistake = {played.what, kExit, played.edit.c_str(), true, ""};
-        const std::string source = "levels/row" + std::to_string(row) + ".level.lua";
-        std::string edited = WithMistake(level, mistake);
-        build.Write(source, edited);
-        if (!played.group)
-            continue;
-        const std::string place = source + ":" + std::to_string(LineOf(edited, played.edit.substr(0, 20)));
-        expected.push_back(place + ": " + played.reason +
-                           " would not play: nothing in the level loads its sound group \"" + played.group + kAdvice);
-    }
-    std::vector<std::string> errors = build.Errors();
-    std::ranges::sort(errors);
-    std::ranges::sort(expected);
-    EXPECT_EQ(errors, expected);
+    const std::vector<std::string> expected =
+        build.WriteRows(std::size(kRows), [&](std::size_t row, const std::string& file) {
+            const sPlayedRow& played = kRows[row];
+            const sLevelMistake mistake = {played.what, kExit, played.edit.c_str(), true, ""};
+            sRowLevel written{WithMistake(level, mistake), ""};
+            if (played.group)
+                written.error = file + ":" + std::to_string(LineOf(written.source, played.edit.substr(0, 20))) + ": " +
+                                played.reason + " would not play: nothing in the level loads its sound group \"" +
+                                played.group + kAdvice;
+            return written;
+        });
+    EXPECT_EQ(build.SortedErrors(), expected);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/LevelLoadJob.h"
 #include "sim/core/LevelStartParams.h"
+#include "sim/scripting/NameLookup.h"
 #include "support/Folders.h"
 #include "util/FileSystem.h"
 #include "util/LogSystem.h"
@@ -20,12 +21,13 @@ sGameAtLoad::sGameAtLoad(const std::filesystem::path& data)
     // As the boot does.
     for (const char* group : FenkSound::kBaseGroups)
         sound.LoadGroup(group);
-    Sim::SetSoundNameLookup([this](Sim::SoundKind kind, const std::string& name) { return sound.Gives(kind, name); });
+    Sim::SetNameLookup(Sim::NameGiver::SoundProjects,
+                       [this](Sim::NamedKind kind, const std::string& name) { return sound.Gives(kind, name); });
 }
 
 sGameAtLoad::~sGameAtLoad()
 {
-    Sim::SetSoundNameLookup({});
+    Sim::SetNameLookup(Sim::NameGiver::SoundProjects, {});
     Sim::SetResourceLoader(Sim::ResourceKind::Sound, nullptr);
 }
 

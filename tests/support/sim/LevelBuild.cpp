@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -33,6 +34,34 @@ std::string FirstLevelOfTheDoc()
     if (end == std::string::npos)
         throw std::runtime_error("docs/making-a-level.md has no first level");
     return doc.substr(start + kFence.size(), end - start - kFence.size());
+}
+
+std::vector<std::string> LevelBuild::SortedErrors() const
+{
+    std::vector<std::string> errors = Errors();
+    std::ranges::sort(errors);
+    return errors;
+}
+
+std::vector<std::string> LevelBuild::WriteRows(
+    std::size_t rows, const std::function<sRowLevel(std::size_t row, const std::string& file)>& level) const
+{
+    std::vector<std::string> expected;
+    for (std::size_t row = 0; row < rows; ++row)
+    {
+        const std::string file = RowLevel(row);
+        sRowLevel written = level(row, file);
+        Write(file, written.source);
+        if (!written.error.empty())
+            expected.push_back(std::move(written.error));
+    }
+    std::ranges::sort(expected);
+    return expected;
+}
+
+std::string RowLevel(std::size_t row)
+{
+    return "levels/row" + std::to_string(row) + ".level.lua";
 }
 
 int LineOf(const std::string& source, std::string_view text)

@@ -15,7 +15,7 @@
 #include "sim/core/LevelFile.h"
 #include "sim/game/SimManagers.h"
 #include "sim/output/CinematicPreload.h"
-#include "sim/scripting/SoundNames.h"
+#include "sim/scripting/NameLookup.h"
 #include "sound/FenkSound.h"
 #include "sound/SoundFolder.h"
 #include "util/FileSystem.h"
@@ -85,12 +85,13 @@ private:
             // Every project that the game or a package may load.
             for (const std::string& project : Util::ListFiles(kSoundFolder, kSoundProjectExtension))
                 sound.LoadProject(project, 0);
-            Sim::SetSoundNameLookup(
-                [this](Sim::SoundKind kind, const std::string& name) { return sound.Gives(kind, name); });
+            Sim::SetNameLookup(Sim::NameGiver::SoundProjects, [this](Sim::NamedKind kind, const std::string& name) {
+                return sound.Gives(kind, name);
+            });
         }
         ~sManagers()
         {
-            Sim::SetSoundNameLookup({});
+            Sim::SetNameLookup(Sim::NameGiver::SoundProjects, {});
             Sim::SetCinematicLoader({});
         }
         sManagers(const sManagers&) = delete;

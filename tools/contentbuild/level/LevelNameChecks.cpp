@@ -1,6 +1,6 @@
 #include "contentbuild/level/LevelNameChecks.h"
 
-#include "sim/scripting/CatalogueNames.h"
+#include "sim/scripting/NameLookup.h"
 #include "sim/scripting/StateNames.h"
 #include "util/FileSystem.h"
 #include "util/HashedString.h"
@@ -52,9 +52,9 @@ struct sCatalogues
     std::set<cHashedString> unlocks = EntryIds(kUnlocksFile, "Unlockables", "Unlocks");
     std::set<cHashedString> commentaries = EntryIds(kCommentaryFile, "Commentary", "Commentaries");
 
-    bool Gives(Sim::CatalogueKind kind, const std::string& name) const
+    bool Gives(Sim::NamedKind kind, const std::string& name) const
     {
-        const std::set<cHashedString>& ids = kind == Sim::CatalogueKind::Unlock ? unlocks : commentaries;
+        const std::set<cHashedString>& ids = kind == Sim::NamedKind::Unlock ? unlocks : commentaries;
         return ids.empty() || ids.contains(cHashedString(name));
     }
 };
@@ -64,14 +64,15 @@ struct sCatalogues
 cLevelNameChecks::cLevelNameChecks()
 {
     Sim::SetStateOwners(PlayerType(), ItemTypes());
-    Sim::SetCatalogueNameLookup([catalogues = sCatalogues()](Sim::CatalogueKind kind, const std::string& name) {
-        return catalogues.Gives(kind, name);
-    });
+    Sim::SetNameLookup(Sim::NameGiver::Catalogues,
+                       [catalogues = sCatalogues()](Sim::NamedKind kind, const std::string& name) {
+                           return catalogues.Gives(kind, name);
+                       });
 }
 
 cLevelNameChecks::~cLevelNameChecks()
 {
-    Sim::SetCatalogueNameLookup({});
+    Sim::SetNameLookup(Sim::NameGiver::Catalogues, {});
     Sim::SetStateOwners({}, {});
 }
 

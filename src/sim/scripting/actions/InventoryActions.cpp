@@ -1,7 +1,7 @@
 #include "sim/game/PlayerInventoryComponent.h"
 #include "sim/game/RadialPositions.h"
 #include "sim/movement/UsableComponent.h"
-#include "sim/scripting/CatalogueNames.h"
+#include "sim/scripting/NameLookup.h"
 #include "sim/scripting/actions/ActionKit.h"
 
 #include <algorithm>
@@ -96,7 +96,7 @@ struct UnlockAction : SimAction
     void Load(ActionKeys& keys) final
     {
         keys.Read("unlock", unlock);
-        NoteUnknownCatalogueName(keys.lua, "unlock", CatalogueKind::Unlock);
+        NoteUnknownName(keys.lua, "unlock", keys.lua.GetString("unlock"), NamedKind::Unlock);
     }
 
     void Do(const Context& context) const final

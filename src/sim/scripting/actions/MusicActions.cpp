@@ -2,6 +2,7 @@
 
 #include "sim/audio/SoundManager.h"
 #include "sim/core/ResourceHandle.h"
+#include "sim/scripting/NameLookup.h"
 #include "sim/scripting/SoundNames.h"
 #include "sim/scripting/actions/ActionKit.h"
 #include "util/Log.h"
@@ -48,9 +49,9 @@ struct PlayMusicAction final : SoundAction
         if (command == MusicCommand::PlayAmbient)
             data = Preload(name);
         if (command == MusicCommand::Play)
-            NoteUnknownSound(keys.lua, "music", name, SoundKind::Cue);
+            NoteUnknownName(keys.lua, "music", name, NamedKind::MusicCue);
         else if (command == MusicCommand::SetAmbient || command == MusicCommand::PlayAmbient)
-            NoteUnknownSound(keys.lua, "music", name, SoundKind::Event);
+            NoteUnknownName(keys.lua, "music", name, NamedKind::Sound);
         // As a checkpoint's ambient music, it plays at once while ambient music is on, and loads nothing.
         if (command == MusicCommand::SetAmbient)
             NotePlayedSound(keys.lua, "playmusic", "music", name);
@@ -109,7 +110,7 @@ struct SpawnAmbientRegionAction final : SoundAction
         region.Load(keys.lua);
         data = Preload(region.sound);
         if (region.setSound)
-            NoteUnknownSound(keys.lua, "sound", region.sound, SoundKind::Event);
+            NoteUnknownName(keys.lua, "sound", region.sound, NamedKind::Sound);
     }
 
     void DoTo(SoundManager& sounds, const Context&) const override { sounds.AddAmbientRegion(region); }
@@ -126,8 +127,8 @@ struct SpawnSoundRegionAction final : SoundAction
         region.Load(keys.lua);
         loopData = Preload(region.sound);
         endData = Preload(region.endSound);
-        NoteUnknownSound(keys.lua, "sound", region.sound, SoundKind::Event);
-        NoteUnknownSound(keys.lua, "endsound", region.endSound, SoundKind::Event);
+        NoteUnknownName(keys.lua, "sound", region.sound, NamedKind::Sound);
+        NoteUnknownName(keys.lua, "endsound", region.endSound, NamedKind::Sound);
     }
 
     void DoTo(SoundManager& sounds, const Context&) const override { sounds.AddSoundRegion(region); }

@@ -2,6 +2,7 @@
 #include "sim/audio/SoundManager.h"
 #include "sim/core/GameItemRegistry.h"
 #include "sim/output/CaptionList.h"
+#include "sim/scripting/NameLookup.h"
 #include "sim/scripting/SoundNames.h"
 #include "sim/scripting/actions/ActionKit.h"
 
@@ -76,7 +77,7 @@ struct cSpawnSoundAction final : SoundAction
         request.captions = &captions;
         if (!IsPlayedAsWritten())
             return;
-        NoteUnknownSound(keys.lua, "sound", request.name, SoundKind::Event);
+        NoteUnknownName(keys.lua, "sound", request.name, NamedKind::Sound);
         if (!Is(SoundCommand::StopLooping))
             NotePlayedSound(keys.lua, "playsound", "sound", request.name);
     }
@@ -176,7 +177,7 @@ struct SpawnConversationAction final : SoundAction
             table.Get("tag", line.speakerTag);
             table.Get("delay", line.delay);
             table.Get("line", line.name);
-            NoteUnknownSound(table, "line", line.name, SoundKind::Event);
+            NoteUnknownName(table, "line", line.name, NamedKind::Sound);
             if (line.name.find(kVoiceMark) == std::string::npos)
                 NotePlayedSound(keys.lua, "playconversation", "line", line.name);
             ReadCaptionList(line.captions, "caption", table);
@@ -208,7 +209,7 @@ struct PlayNarrationAction final : SoundAction
     {
         keys.Read("usenarrator", useNarrator);
         keys.Read("eventname", name);
-        NoteUnknownSound(keys.lua, "eventname", name, SoundKind::Event);
+        NoteUnknownName(keys.lua, "eventname", name, NamedKind::Sound);
         NotePlayedSound(keys.lua, "playnarration", "eventname", name);
         keys.Read("mixname", mix);
         ReadCaptionList(captions, "caption", keys.lua);

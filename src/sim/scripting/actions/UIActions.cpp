@@ -1,5 +1,5 @@
 #include "sim/output/UIEvents.h"
-#include "sim/scripting/CatalogueNames.h"
+#include "sim/scripting/NameLookup.h"
 #include "sim/scripting/actions/ExternalEventAction.h"
 
 namespace Sim
@@ -137,7 +137,7 @@ struct ShowCommentaryAction final : ExternalEventAction<cShowCommentaryEvent>
     void Load(ActionKeys& keys) override
     {
         keys.Read("commentary", event.commentary);
-        NoteUnknownCatalogueName(keys.lua, "commentary", CatalogueKind::Commentary);
+        NoteUnknownName(keys.lua, "commentary", keys.lua.GetString("commentary"), NamedKind::Commentary);
         keys.Read("title", event.title);
         keys.Read("text", event.text);
         keys.Read("image", event.image);
