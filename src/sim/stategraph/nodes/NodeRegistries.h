@@ -1,11 +1,15 @@
 #pragma once
 
+#include "sim/scripting/KeyDeclarations.h"
 #include "sim/stategraph/ParseNode.h"
 #include "util/StaticFactory.h"
 #include "util/Vect2.h"
 
 #include <cstdint>
+#include <map>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 
 struct SimRegion;
 
@@ -19,11 +23,21 @@ public:
     template <class T>
     using Factory = Util::StaticFactory<ParseNode<T>>;
 
-    /// Each key is a number or a name.
+    /// Each key is a number or a name. The kind's keys are those that it declares (KeyDeclarations.h).
     template <class Kind, class... Keys>
     void Add(Keys... keys)
     {
         (std::get<Factory<typename Kind::Value>>(factories).template Register<Kind>(cHashedString(keys)), ...);
+        if constexpr (DeclaresKeys<Kind>)
+            ((declared[{IndexOf<typename Kind::Value>(), cHashedString(keys).value}] = KeysOf<Kind>()), ...);
+    }
+
+    /// The keys that the node of that kind key declares in the factory of `T`; null for one that declares none.
+    template <class T>
+    const KeyDeclarations* KeysOf(cHashedString key) const
+    {
+        const auto found = declared.find({IndexOf<T>(), key.value});
+        return found == declared.end() ? nullptr : &found->second;
     }
 
     template <class T>
@@ -33,7 +47,20 @@ public:
     }
 
 private:
-    std::tuple<Factory<bool>, Factory<int>, Factory<float>, Factory<Vect2>, Factory<SimRegion>> factories;
+    using Factories = std::tuple<Factory<bool>, Factory<int>, Factory<float>, Factory<Vect2>, Factory<SimRegion>>;
+
+    template <class T>
+    static constexpr int IndexOf()
+    {
+        return [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
+            return ((std::is_same_v<std::tuple_element_t<I, Factories>, Factory<T>> ? int(I) : 0) + ...);
+        }
+        (std::make_index_sequence<std::tuple_size_v<Factories>>());
+    }
+
+    Factories factories;
+    std::map<std::pair<int, std::uint32_t>, KeyDeclarations> declared;
 };
 
 void RegisterLogicNodes(cNodeRegistries& nodes);
