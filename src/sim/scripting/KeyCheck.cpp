@@ -93,6 +93,9 @@ public:
     void Table(const LuaObject& table, KeyDeclarations declared, std::string_view kindKey, const std::string& around,
                const std::string& path, const std::string& where)
     {
+        // A table that holds itself, at any depth, is walked once.
+        if (!walked.insert(table.Identity()).second)
+            return;
         const std::string place = PlaceOf(table, around);
         for (const std::string& key : NamedKeys(table))
             if (const sKeyDecl* decl = Find(declared, key))
@@ -151,6 +154,7 @@ private:
     }
 
     const IsFieldNamed& isNamed;
+    std::set<const void*> walked;
 };
 
 } // namespace
