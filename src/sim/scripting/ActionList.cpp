@@ -35,7 +35,7 @@ std::unique_ptr<SimAction> LevelResourceContext::LoadAction(const LuaObject& tab
         return nullptr;
 
     const std::string type = table.GetString("Type");
-    const cLoadComplaints::cEntry entry(table, type);
+    const cLoadComplaints::cEntry entry(table, type, "Type");
     std::unique_ptr<SimAction> action = SimActionFactory::Instance().Create(cHashedString(type));
     if (!action)
     {

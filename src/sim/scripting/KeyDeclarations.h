@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace Sim
@@ -73,6 +75,14 @@ struct sKeyDecl
 ///
 /// A kind that takes no key declares `static constexpr KeyDeclarations kKeys = {};`.
 using KeyDeclarations = std::span<const sKeyDecl>;
+
+/// A kind as its factory knows it, for holding the guide against the declarations: its key as registered
+/// ("releasegrapplee", or "28" for a condition known by its number) and its keys, when it declares them.
+struct sRegisteredKind
+{
+    std::string key;
+    std::optional<KeyDeclarations> keys;
+};
 
 /// Whether the kind declares its keys.
 template <class Kind>

@@ -1,10 +1,10 @@
 #include "sim/scripting/LoadComplaints.h"
 
+#include "sim/scripting/KeyCheck.h"
 #include "sim/scripting/LevelResourceContext.h"
 #include "util/Log.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <map>
 #include <ranges>
@@ -44,19 +44,6 @@ std::string Misread(const std::string& key, const LuaObject& value, std::string_
 {
     return "'" + key + "' must be " + std::string(expected) + ", found " + Describe(value);
 }
-
-/// Orders keys as a designer reads a list of them, whatever their case.
-struct cCaselessLess
-{
-    bool operator()(const std::string& left, const std::string& right) const
-    {
-        const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-        const auto byLetter = [&](unsigned char a, unsigned char b) { return lower(a) < lower(b); };
-        if (std::ranges::lexicographical_compare(left, right, byLetter))
-            return true;
-        return !std::ranges::lexicographical_compare(right, left, byLetter) && left < right;
-    }
-};
 
 /// The named keys of the table that are not `known`, in order.
 std::set<std::string, cCaselessLess> UnknownKeys(const LuaObject& table,
@@ -208,9 +195,6 @@ void cLoadComplaints::Name(std::vector<sMistake>& mistakes, std::string_view whe
     {
         std::string line(where);
         line.append(": ").append(mistake.label.empty() ? "" : mistake.label + ": ").append(mistake.text);
-        // Logged for the player of the level; not a reason why some table around it fails to load.
-        if (!lines.empty() && lines.back() == line)
-            lines.pop_back();
         Tell(std::move(line));
     }
 }
@@ -220,7 +204,26 @@ void cLoadComplaints::Tell(std::string line)
     if (!told.insert(line).second)
         return;
     LogInfo(LogChannel::Game, "%s", line.c_str());
+    // Logged for the player of the level; not a reason why some table around it fails to load.
+    if (!lines.empty() && lines.back() == line)
+        lines.pop_back();
     named.push_back(std::move(line));
+}
+
+void cLoadComplaints::CheckKeys(const sEntry& entry, KeyDeclarations declared)
+{
+    const bool wasJudging = std::exchange(isJudging, true);
+    const auto isNamed = [&](const LuaObject& table, const std::string& key) { return IsNamed(table, key); };
+    for (sKeyMistake& mistake : CheckDeclaredKeys(entry.table, declared, entry.kindKey, PlaceAround(), isNamed))
+        Tell(mistake.place + ": " + entry.label + ": " + mistake.text);
+    isJudging = wasJudging;
+}
+
+bool cLoadComplaints::IsNamed(const LuaObject& table, const std::string& key) const
+{
+    return std::ranges::any_of(entries.back().mistakes, [&](const sMistake& mistake) {
+        return mistake.table == table.Identity() && mistake.key == key;
+    });
 }
 
 std::string cLoadComplaints::PlaceAround() const
@@ -235,6 +238,13 @@ std::vector<std::string> cLoadComplaints::TakeMistakes(std::string_view place)
     Name(unplaced, place);
     reads.clear();
     return std::exchange(named, {});
+}
+
+// Until every kind declares its keys, those of a kind that declares none are the keys that its loader was heard to
+// look for, in any table of its label in the level.
+void cLoadComplaints::HearKeys(const sEntry& entry)
+{
+    loaded.push_back({entry.table, entry.label, PlaceAround()});
 }
 
 std::vector<std::string> cLoadComplaints::TakeUnknownKeys(std::string_view place)
@@ -258,7 +268,7 @@ std::vector<std::string> cLoadComplaints::TakeUnknownKeys(std::string_view place
     return std::exchange(named, {});
 }
 
-cLoadComplaints::cEntry::cEntry(const LuaObject& table, std::string_view label)
+cLoadComplaints::cEntry::cEntry(const LuaObject& table, std::string_view label, std::string_view kindKey)
     : gathering(Sim::gathering && Sim::gathering->listener && Sim::gathering->listener->Hears(table) ? Sim::gathering
                                                                                                      : nullptr)
 {
@@ -266,15 +276,17 @@ cLoadComplaints::cEntry::cEntry(const LuaObject& table, std::string_view label)
         return;
     const std::vector<sEntry>& around = gathering->entries;
     const std::string name = label.empty() && !around.empty() ? around.back().label : std::string(label);
-    gathering->entries.push_back({name, table.GetString(kSourceKey), {}, table, !label.empty()});
+    gathering->entries.push_back({name, table.GetString(kSourceKey), {}, table, !label.empty(), kindKey});
 }
 
-void cLoadComplaints::cEntry::Loaded(std::optional<KeyDeclarations> /*declared*/) const
+void cLoadComplaints::cEntry::Loaded(std::optional<KeyDeclarations> declared) const
 {
     if (!gathering || !gathering->entries.back().isLabelled)
         return;
-    const sEntry& entry = gathering->entries.back();
-    gathering->loaded.push_back({entry.table, entry.label, gathering->PlaceAround()});
+    if (declared)
+        gathering->CheckKeys(gathering->entries.back(), *declared);
+    else
+        gathering->HearKeys(gathering->entries.back());
 }
 
 cLoadComplaints::cEntry::~cEntry()

@@ -62,17 +62,19 @@ public:
 
     /// While it lives, mistakes in the fields of a table, such as an action, are named after its label
     /// ("spawnregiontrigger") at its source line, or at the place of the entry around it when it has none. A table
-    /// without a label of its own, such as a region, takes that of the entry around it.
+    /// without a label of its own, such as a region, takes that of the entry around it. `kindKey` is the key that
+    /// names the table's kind ("Type"), which no kind declares.
     class cEntry final
     {
     public:
-        cEntry(const LuaObject& table, std::string_view label);
+        cEntry(const LuaObject& table, std::string_view label, std::string_view kindKey = {});
         ~cEntry();
         cEntry(const cEntry&) = delete;
         cEntry& operator=(const cEntry&) = delete;
 
         /// The table, which has a label of its own, has loaded whole: each of its keys that its kind does not
-        /// declare is named. A kind that declares nothing (nullopt) is judged by TakeUnknownKeys().
+        /// declare is named, and so is each key of a table inside it that its holder's declaration does not give, a
+        /// region's by its type. A kind without a declaration (nullopt) is judged by TakeUnknownKeys().
         void Loaded(std::optional<KeyDeclarations> declared) const;
 
     private:
@@ -83,9 +85,9 @@ public:
     /// their own are named at `place`, the entry of the script that they are in.
     std::vector<std::string> TakeMistakes(std::string_view place);
 
-    /// Once the script has loaded, one line for each key of a loaded table that no loader looked for, in any table of
-    /// the same label ("setalarmstate"), so that a key read only in some cases or by another reader is known; the keys
-    /// that they did look for are listed. Those of a table without a place are named at `place`.
+    /// Once the script has loaded, one line for each key of a loaded table of a kind without a declaration that no
+    /// loader looked for, in any table of the same label ("setalarmstate"); the keys that they did look for are
+    /// listed. Those of a table without a place are named at `place`.
     std::vector<std::string> TakeUnknownKeys(std::string_view place);
 
 private:
@@ -104,6 +106,7 @@ private:
         std::vector<sMistake> mistakes;
         LuaObject table;
         bool isLabelled; ///< Its label is its own, not that of the entry around it.
+        std::string_view kindKey;
     };
     struct sLoadedTable
     {
@@ -117,6 +120,9 @@ private:
     void Note(const LuaObject& table, const std::string& key, std::string text, bool isMisread);
     void Name(std::vector<sMistake>& mistakes, std::string_view where);
     void Tell(std::string line);
+    void CheckKeys(const sEntry& entry, KeyDeclarations declared);
+    bool IsNamed(const LuaObject& table, const std::string& key) const;
+    void HearKeys(const sEntry& entry);
     std::string PlaceAround() const;
 
     std::vector<std::string> lines;

@@ -7,7 +7,10 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Sim
 {
@@ -26,6 +29,8 @@ public:
         Register<Kind>(cHashedString(typeName));
         if constexpr (DeclaresKeys<Kind>)
             declared[cHashedString(typeName).value] = Sim::KeysOf<Kind>();
+        kinds.push_back(
+            {std::string(typeName), DeclaresKeys<Kind> ? std::optional(Sim::KeysOf<Kind>()) : std::nullopt});
     }
 
     /// The keys that the kind of that type name declares; null for a kind that declares none or no kind.
@@ -35,8 +40,12 @@ public:
         return found == declared.end() ? nullptr : &found->second;
     }
 
+    /// Every kind, in the order of registration.
+    const std::vector<sRegisteredKind>& Kinds() const { return kinds; }
+
 private:
     std::map<std::uint32_t, KeyDeclarations> declared;
+    std::vector<sRegisteredKind> kinds;
 };
 
 /// The factory that the game runs with: the general kinds and the game's own.

@@ -42,13 +42,14 @@ void NoteMissingKeys(const LuaObject& table, SimRegion::Kind kind)
             Sim::cLoadComplaints::NoteMisread(table["Vertices"], index.AsString(), sLuaFieldKind<Vect2>::kWords);
 }
 
-/// A polygon is made of triangles, three corners each: with fewer it holds no point, and its trigger never fires.
-void NoteTooFewCorners(const LuaObject& table)
+/// A polygon is made of triangles, three corners each: with fewer it holds no point, and the corners after the last
+/// whole triangle are dropped, so that its trigger never fires where only they reach.
+void NoteCornersOfNoTriangle(const LuaObject& table)
 {
     constexpr std::size_t kTriangleCorners = 3;
     const LuaObject vertices = table.Table("Vertices");
     const std::size_t count = vertices.Entries().size();
-    if (!vertices || count >= kTriangleCorners)
+    if (!vertices || (count >= kTriangleCorners && count % kTriangleCorners == 0))
         return;
     Sim::cLoadComplaints::NoteMistake(table, "Vertices",
                                       "'Vertices' must be the corners of a triangle or more, three positions "
@@ -56,7 +57,49 @@ void NoteTooFewCorners(const LuaObject& table)
                                           std::to_string(count) + (count == 1 ? " position" : " positions"));
 }
 
+using Sim::KeyKind;
+constexpr Sim::sKeyDecl kPointKeys[] = {{"Type", KeyKind::Number}, {"Position", KeyKind::Point}};
+constexpr Sim::sKeyDecl kRectangleKeys[] = {
+    {"Type", KeyKind::Number}, {"Position", KeyKind::Point}, {"Size", KeyKind::Point}};
+constexpr Sim::sKeyDecl kCircleKeys[] = {
+    {"Type", KeyKind::Number}, {"Position", KeyKind::Point}, {"Radius", KeyKind::Number}};
+constexpr Sim::sKeyDecl kPolygonKeys[] = {{"Type", KeyKind::Number}, {"Vertices", KeyKind::Points}};
+
 } // namespace
+
+Sim::KeyDeclarations SimRegion::KeysOf(Kind kind)
+{
+    switch (kind)
+    {
+    case Kind::Point:
+        return kPointKeys;
+    case Kind::Rectangle:
+        return kRectangleKeys;
+    case Kind::Circle:
+        return kCircleKeys;
+    case Kind::Polygon:
+        return kPolygonKeys;
+    default:
+        return {};
+    }
+}
+
+const char* SimRegion::WordsFor(Kind kind)
+{
+    switch (kind)
+    {
+    case Kind::Point:
+        return "a point";
+    case Kind::Rectangle:
+        return "a rectangle";
+    case Kind::Circle:
+        return "a circle";
+    case Kind::Polygon:
+        return "a polygon";
+    default:
+        return "a region of no kind";
+    }
+}
 
 SimRegion SimRegion::MakeRectangle(Vect2 corner, Vect2 size)
 {
@@ -85,7 +128,7 @@ SimRegion SimRegion::LoadLua(const LuaObject& table)
         Sim::cLoadComplaints::NoteMisread(table, "Type", "1 (a point), 2 (a rectangle), 3 (a circle) or 4 (a polygon)");
     NoteMissingKeys(table, kind);
     if (kind == Kind::Polygon)
-        NoteTooFewCorners(table);
+        NoteCornersOfNoTriangle(table);
     switch (kind)
     {
     case Kind::Point:

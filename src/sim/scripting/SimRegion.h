@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/scripting/KeyDeclarations.h"
 #include "util/AABB.h"
 #include "util/LuaObject.h"
 #include "util/Vect2.h"
@@ -31,6 +32,11 @@ struct SimRegion
     /// A table without a known "Type" gives a region of no kind, which contains nothing. Such a table of a level's, or
     /// one without the keys of its kind, is named as a designer's mistake.
     static SimRegion LoadLua(const LuaObject& table);
+
+    /// The keys of a region of the kind, `Type` among them; none for no kind.
+    static Sim::KeyDeclarations KeysOf(Kind kind);
+    /// The kind in a designer's words: "a rectangle".
+    static const char* WordsFor(Kind kind);
 
     /// False, with the region unchanged, when the data runs out.
     bool Read(BinaryReader& reader);

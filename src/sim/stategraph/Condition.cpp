@@ -93,7 +93,7 @@ NodePtr<T> LoadValueNode(const LuaObject& table)
     if (!table || nesting.IsTooDeep())
         return nullptr;
 
-    const cLoadComplaints::cEntry entry(table, "condition " + table.GetString("type"));
+    const cLoadComplaints::cEntry entry(table, "condition " + table.GetString("type"), "type");
     const cHashedString key = ReadKindKey(table);
     NodePtr<T> node = Registries().Create<T>(key);
     if (!key)

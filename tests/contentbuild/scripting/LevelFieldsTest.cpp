@@ -120,6 +120,21 @@ const sLevelMistake kWrongFields[] = {
      "spawnregiontrigger: 'Vertices' must be the corners of a triangle or more, three positions { { x, y }, ... } for "
      "each, found 2 positions",
      1},
+    {"region: a polygon of four corners", kExit,
+     "actions{ { Type = \"spawnregiontrigger\", TriggerCount = 1, EnterActions = SET_A,\n"
+     "           Region = { Type = 4, Vertices = { { 900, FLOOR }, { 1000, FLOOR }, { 950, 600 }, { 900, 600 } } } } }",
+     true,
+     "spawnregiontrigger: 'Vertices' must be the corners of a triangle or more, three positions { { x, y }, ... } for "
+     "each, found 4 positions",
+     1},
+    {"region: a polygon of five corners", kExit,
+     "actions{ { Type = \"spawnregiontrigger\", TriggerCount = 1, EnterActions = SET_A,\n"
+     "           Region = { Type = 4, Vertices = { { 900, FLOOR }, { 1000, FLOOR }, { 950, 600 },\n"
+     "                                             { 900, 600 }, { 1000, 600 } } } } }",
+     true,
+     "spawnregiontrigger: 'Vertices' must be the corners of a triangle or more, three positions { { x, y }, ... } for "
+     "each, found 5 positions",
+     1},
     {"hint", kExit, "script.hint(\"no_such_hint\", { 900, FLOOR + 200 })", true,
      "hint: 'name' (argument 1) must be the name of a hint, found \"no_such_hint\", which no file gives"},
     {"unlock: a scroll's", kExit, "place.scroll{ unlock = \"no_such_scroll\", at = { 1700, FLOOR } }", true,
@@ -197,6 +212,23 @@ const sLevelMistake kWrongFields[] = {
      "           lnode = { type = \"getvalue\", ValueName = \"timeinstate\" }, rnode = { type = \"constant\", val = "
      "\"yes\" } } } }",
      true, "condition constant: 'val' must be a number, found the text \"yes\"", 1},
+    // A key inside a table inside another, named at the line of the innermost table.
+    {"key: a conditionblock element's, misspelt", kExit,
+     "actions{ { Type = \"conditionblock\",\n"
+     "           elements = { { conditon = { type = 18, val = true }, actions = SET_A } } } }",
+     true, "conditionblock: unknown key 'conditon' in 'elements'; expected one of actions, condition", 1},
+    {"key: a rectangle's radius", kExit,
+     "actions{ { Type = \"spawnregiontrigger\", TriggerCount = 1, EnterActions = SET_A,\n"
+     "           Region = { Type = 2, Position = { 900, FLOOR }, Size = { 100, 100 }, Radius = 40 } } }",
+     true, "spawnregiontrigger: unknown key 'Radius' in 'Region', a rectangle; expected one of Position, Size, Type",
+     1},
+    {"key: a waypoint's, misspelt", kExit,
+     "item{ type = \"guard\", at = { 800, FLOOR }, waypoints = { { postion = { 900, FLOOR } } } }", true,
+     "spawngameobject: unknown key 'postion' in 'waypoints'; expected one of pausetime, placeonground, position, "
+     "sendevent, traveltime"},
+    {"steps: a timed sequence's written as a list", kExit,
+     "actions{ { Type = \"timedseq\", Sequence = { { Ticks = 30, Actions = SET_A } } } }", true,
+     "timedseq: 'Sequence' must be a table { Ticks, TriggerCount, Actions, Next }, found a list"},
     {"music cue: a number", "script.music{", "script.music{ calm = 5, suspicion = \"suspicion\", alarm = \"alarm\" }",
      false, "playmusic: 'music' must be the name of a music cue, found \"5\", which no file gives"},
 };
@@ -292,7 +324,9 @@ TEST(LevelFields, AKeyThatItsLoaderReadsOnlyInSomeCasesBuilds)
         "actions{ { Type = \"spawnFX\", fx = \"words\", layer = 1, depth = 2 },\n"
         "         { Type = \"ifthenelse\", globalcondition = \"dark\", condition = { type = 18, val = true } },\n"
         "         { Type = \"setrumble\", magnitude = 1, Envelope = { { time = 0, val = 1 } } },\n"
-        "         { Type = \"uitogglehud\", hudvisible = true, tipsvisible = false } }");
+        "         { Type = \"uitogglehud\", hudvisible = true, tipsvisible = false },\n"
+        "         { Type = \"releasegrapplee\", slot = 1, knockbackspeed = 100 },\n"
+        "         { Type = \"addareaeffect\", region = REGION_OK, lower = { 900, FLOOR }, upper = { 1000, 600 } } }");
     const sLevelMistake none = {"no mistake", kExit, edit.c_str(), true, ""};
     EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
 }

@@ -149,8 +149,10 @@ std::string cSourceValue::ToLua(std::string_view placeKey, std::string_view encl
     if (IsText())
         return QuoteLua(Text());
 
+    // A list is left as it is: its readers take each of its entries for an element.
+    const bool isKeyed = !Fields().empty() && Items().empty();
     const bool stamped = !placeKey.empty() && !place.empty() && place != enclosingPlace &&
-                         (Has("Type") || Has("type")) && !Has(placeKey);
+                         (Has("Type") || Has("type") || isKeyed) && !Has(placeKey);
     const std::string_view inner = stamped ? std::string_view(place) : enclosingPlace;
     std::string text = "{";
     for (const cSourceValue& item : Items())

@@ -75,8 +75,9 @@ public:
     /// The file and line that made a declaration or a table; empty for other values, and where it is not known.
     const std::string& Place() const { return place; }
     /// Lua text that evaluates to this value. With a `placeKey`, each table inside that gives its kind under `Type` or
-    /// `type` (an action, a condition, a region) and was made at another line than `enclosingPlace`, or than the
-    /// nearest such table around it, also holds its place under that key.
+    /// `type` (an action, a condition, a region), or that has named fields and no list entries (a step, a waypoint),
+    /// and was made at another line than `enclosingPlace`, or than the nearest such table around it, also holds its
+    /// place under that key.
     std::string ToLua(std::string_view placeKey = {}, std::string_view enclosingPlace = {}) const;
     /// The fields as they stand between the braces of that text, but for those named.
     std::string FieldsToLua(std::initializer_list<std::string_view> except = {}, std::string_view placeKey = {},

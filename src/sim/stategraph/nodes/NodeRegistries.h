@@ -5,11 +5,15 @@
 #include "util/StaticFactory.h"
 #include "util/Vect2.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 struct SimRegion;
 
@@ -29,7 +33,17 @@ public:
     {
         (std::get<Factory<typename Kind::Value>>(factories).template Register<Kind>(cHashedString(keys)), ...);
         if constexpr (DeclaresKeys<Kind>)
-            ((declared[{IndexOf<typename Kind::Value>(), cHashedString(keys).value}] = KeysOf<Kind>()), ...);
+            ((declared[{IndexOf<typename Kind::Value>(), cHashedString(keys).value}] = Sim::KeysOf<Kind>()), ...);
+        constexpr std::optional<KeyDeclarations> kDeclared =
+            DeclaresKeys<Kind> ? std::optional(Sim::KeysOf<Kind>()) : std::nullopt;
+        (kinds[IndexOf<typename Kind::Value>()].push_back({KeyText(keys), kDeclared}), ...);
+    }
+
+    /// Every kind of the factory of `T`, by each of its keys, in the order of registration.
+    template <class T>
+    const std::vector<sRegisteredKind>& Kinds() const
+    {
+        return kinds[IndexOf<T>()];
     }
 
     /// The keys that the node of that kind key declares in the factory of `T`; null for one that declares none.
@@ -59,8 +73,12 @@ private:
         (std::make_index_sequence<std::tuple_size_v<Factories>>());
     }
 
+    static std::string KeyText(const char* name) { return name; }
+    static std::string KeyText(std::uint32_t number) { return std::to_string(number); }
+
     Factories factories;
     std::map<std::pair<int, std::uint32_t>, KeyDeclarations> declared;
+    std::array<std::vector<sRegisteredKind>, std::tuple_size_v<Factories>> kinds;
 };
 
 void RegisterLogicNodes(cNodeRegistries& nodes);
