@@ -29,7 +29,7 @@ public:
     {
         (std::get<Factory<typename Kind::Value>>(factories).template Register<Kind>(cHashedString(keys)), ...);
         if constexpr (DeclaresKeys<Kind>)
-            ((declared[{IndexOf<typename Kind::Value>(), cHashedString(keys).value}] = KeysOf<Kind>()), ...);
+            ((declared[{IndexOf<typename Kind::Value>(), cHashedString(keys).value}] = Sim::KeysOf<Kind>()), ...);
     }
 
     /// The keys that the node of that kind key declares in the factory of `T`; null for one that declares none.
