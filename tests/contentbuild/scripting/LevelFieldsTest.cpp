@@ -89,6 +89,10 @@ const sLevelMistake kWrongFields[] = {
     {"state: a spawned guard's own, of another's graph", kExit,
      "item{ type = \"guard\", at = { 1900, FLOOR }, SpawnActions = { { Type = \"gotostate\", state = \"hide\" } } }",
      true, "gotostate: 'state' must be a state of guard's state graph, found \"hide\""},
+    {"state: a reinforcement's own, of another's graph", kExit,
+     "actions{ { Type = \"spawnalertresponders\", AttributeName = \"guard\",\n"
+     "           SpawnActions = { { Type = \"gotostate\", state = \"hide\" } } } }",
+     true, "gotostate: 'state' must be a state of guard's state graph, found \"hide\"", 1},
     {"item", kExit, "item{ type = \"no_such_item\", at = { 800, FLOOR } }", true,
      "spawngameobject: 'name' must be the name of an item type, found \"no_such_item\", which no file gives"},
     {"level: a part of it", kExit, "dofile(\"levels/alley/no_such_part.lua\")", true,
