@@ -7,6 +7,7 @@
 #include "sim/core/Simulation.h"
 #include "sim/game/PlayerInventoryComponent.h"
 #include "sim/output/GameEvents.h"
+#include "sim/physics/Geo.h"
 #include "sim/scripting/ActionList.h"
 #include "sim/scripting/LoadComplaints.h"
 #include "sim/scripting/NameLookup.h"
@@ -25,6 +26,12 @@ namespace Sim
 namespace
 {
 
+/// The key that gives each of the checkpoint's spawn locations.
+std::string SpawnLocationKey(const LuaObject& table, std::size_t index)
+{
+    return table.Has("SpawnLocation") ? std::string("SpawnLocation") : Util::Format("SpawnLocation%d", int(index));
+}
+
 /// The numbered ones are read even beside a single one, which stands in their place.
 std::vector<Vect2> ReadSpawnLocations(const LuaObject& table)
 {
@@ -35,6 +42,32 @@ std::vector<Vect2> ReadSpawnLocations(const LuaObject& table)
     if (table.Get("SpawnLocation", location))
         return {location};
     return numbered;
+}
+
+std::string PointText(Vect2 point)
+{
+    return Util::Format("{ %g, %g }", double(point.x), double(point.y));
+}
+
+/// A player placed outside the level, or inside one of its solids, never shows and cannot get out. A location on a
+/// floor's top is in the open: he stands there.
+void NoteSpawnLocationsOutsideTheOpen(const LuaObject& table, const std::vector<Vect2>& locations,
+                                      const LevelData& level)
+{
+    constexpr float kStandingHeight = 1.0f;
+    for (std::size_t index = 0; index < locations.size(); ++index)
+    {
+        const Vect2 location = locations[index];
+        const std::string key = SpawnLocationKey(table, index);
+        const std::string must =
+            "'" + key + "' must be a position in the open, where the player can appear, found " + PointText(location);
+        if (!level.bounds.Contains(location))
+            cLoadComplaints::NoteMistake(table, key,
+                                         must + ", outside the level, which spans " + PointText(level.bounds.min) +
+                                             " to " + PointText(level.bounds.max));
+        else if (level.staticGeo && level.staticGeo->IsPointInside(location + Vect2{0.0f, kStandingHeight}))
+            cLoadComplaints::NoteMistake(table, key, must + ", inside a solid");
+    }
 }
 
 void StartMusic(const Checkpoint& checkpoint, SoundManager& sounds)
@@ -80,6 +113,8 @@ bool Checkpoint::LoadLua(const LuaObject& table, const LevelResourceContext& con
     table.Get("triggercount", triggerCount);
     table.Get("triggerevent", triggerEvent);
     spawnLocations = ReadSpawnLocations(table);
+    if (context.level)
+        NoteSpawnLocationsOutsideTheOpen(table, spawnLocations, *context.level);
 
     // A region stands in place of a condition given beside it.
     const bool hasRegion = table.Get("Region", region);
@@ -89,7 +124,7 @@ bool Checkpoint::LoadLua(const LuaObject& table, const LevelResourceContext& con
         return false;
     if (context.registry)
         context.registry->Register(*this);
-    entry.Loaded({});
+    entry.Loaded(KeyDeclarations(kKeys));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/scripting/KeyDeclarations.h"
 #include "sim/scripting/LevelResourceContext.h"
 #include "sim/scripting/SimAction.h"
 #include "sim/scripting/SimRegion.h"
@@ -24,6 +25,22 @@ inline constexpr const char* kNoSpawnLocation = "cCampaignGameMode::Init() -- no
 class Checkpoint final : public LevelResource
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"Name", KeyKind::Name},
+                                         {"Next", KeyKind::Name},
+                                         {"StartAnim", KeyKind::StateName},
+                                         {"AmbientMusic", KeyKind::Sound},
+                                         {"ActiveMusic", KeyKind::MusicCue},
+                                         {"MusicIntensity", KeyKind::Number},
+                                         {"FaceRight", KeyKind::Flag},
+                                         {"RefillAmmo", KeyKind::Flag},
+                                         {"triggercount", KeyKind::Number},
+                                         {"triggerevent", KeyKind::Name},
+                                         {"SpawnLocation", KeyKind::Point},
+                                         {"SpawnLocation#", KeyKind::Point},
+                                         {"Region", KeyKind::Region},
+                                         {"Condition", KeyKind::Condition},
+                                         {"Actions", KeyKind::Actions}};
+
     bool LoadLua(const LuaObject& table, const LevelResourceContext& context);
 
     /// Arms the checkpoint's trigger.

@@ -7,6 +7,7 @@
 #include "util/LuaObject.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -22,12 +23,21 @@ struct sStateOwners
     std::vector<std::string> typeNames;
     std::optional<cResourceHandle> player;
     std::optional<std::vector<cResourceHandle>> types;
+    std::map<std::string, cResourceHandle> subjects;
 
     const cResourceHandle& Player()
     {
         if (!player)
             player.emplace().Set(ResourceKind::Attributes, playerName);
         return *player;
+    }
+
+    const cResourceHandle& Subject(const std::string& typeName)
+    {
+        const auto [found, isNew] = subjects.try_emplace(typeName);
+        if (isNew)
+            found->second.Set(ResourceKind::Attributes, typeName);
+        return found->second;
     }
 
     const std::vector<cResourceHandle>& Types()
@@ -44,6 +54,9 @@ struct sStateOwners
 
 /// Set before a level loads, and only read while it loads.
 sStateOwners stateOwners;
+
+/// The item type of the subject of the actions that are loading; empty where it is not known.
+thread_local std::string subjectType;
 
 const StateGraph::cStateGraph* GraphOf(const sGameItemAttributes* type)
 {
@@ -80,7 +93,7 @@ void NoteStateOfType(const LuaObject& table, const std::string& key, cHashedStri
 
 void SetStateOwners(std::string playerType, std::vector<std::string> itemTypes)
 {
-    stateOwners = {std::move(playerType), std::move(itemTypes), {}, {}};
+    stateOwners = {std::move(playerType), std::move(itemTypes), {}, {}, {}};
 }
 
 void NotePlayerState(const LuaObject& table, const std::string& key)
@@ -96,6 +109,20 @@ void NoteStateOfAnyType(const LuaObject& table, const std::string& key)
     if (!state.empty() && !stateOwners.typeNames.empty() && std::ranges::none_of(stateOwners.Types(), has))
         cLoadComplaints::NoteMistake(table, key,
                                      Found(key, "an item type's state graph", state) + ", which no state graph has");
+}
+
+cSubjectTypeScope::cSubjectTypeScope(std::string typeName) : outer(std::exchange(subjectType, std::move(typeName))) {}
+
+cSubjectTypeScope::~cSubjectTypeScope()
+{
+    subjectType = std::move(outer);
+}
+
+void NoteStateOfSubject(const LuaObject& table, const std::string& key)
+{
+    if (subjectType.empty() || stateOwners.typeNames.empty())
+        return NoteStateOfAnyType(table, key);
+    NoteStateOfType(table, key, stateOwners.Subject(subjectType).GetId());
 }
 
 } // namespace Sim

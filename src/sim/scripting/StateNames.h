@@ -26,4 +26,23 @@ void NotePlayerState(const LuaObject& table, const std::string& key);
 /// A state that some item is sent to: a state of at least one item type's graph.
 void NoteStateOfAnyType(const LuaObject& table, const std::string& key);
 
+/// While one lives, the actions that load on this thread run with an item of that type as their subject, as those
+/// that a spawned item runs, until another scope says otherwise. An empty name stands for a subject that is not known
+/// there, as that of a trigger's actions.
+class cSubjectTypeScope
+{
+public:
+    explicit cSubjectTypeScope(std::string typeName);
+    ~cSubjectTypeScope();
+    cSubjectTypeScope(const cSubjectTypeScope&) = delete;
+    cSubjectTypeScope& operator=(const cSubjectTypeScope&) = delete;
+
+private:
+    std::string outer;
+};
+
+/// A state that the subject of the actions is sent to: one of its own type's graph where the type is known, else of
+/// at least one item type's graph.
+void NoteStateOfSubject(const LuaObject& table, const std::string& key);
+
 } // namespace Sim

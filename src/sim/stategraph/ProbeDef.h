@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/scripting/KeyDeclarations.h"
 #include "sim/stategraph/Condition.h"
 #include "util/HashedString.h"
 #include "util/Vect2.h"
@@ -8,6 +9,15 @@ namespace Sim
 {
 
 class cGameItem;
+
+/// The keys that `sProbeDef::Load` reads, in the table that it is given.
+inline constexpr sKeyDecl kProbeKeys[] = {
+    {"offset", KeyKind::Point},       {"size", KeyKind::Point},       {"symbol", KeyKind::Name},
+    {"delay", KeyKind::Number},       {"ownteam", KeyKind::Flag},     {"otherteam", KeyKind::Flag},
+    {"props", KeyKind::Flag},         {"characters", KeyKind::Flag},  {"facingme", KeyKind::Flag},
+    {"facingaway", KeyKind::Flag},    {"onlyhumans", KeyKind::Flag},  {"mustbefacingroot", KeyKind::Flag},
+    {"ignorewalls", KeyKind::Flag},   {"rectilinear", KeyKind::Flag}, {"preferclosest", KeyKind::Flag},
+    {"condition", KeyKind::Condition}};
 
 /// A box that an item carries with it, and the filters by which it picks another item out of that box.
 struct sProbeDef

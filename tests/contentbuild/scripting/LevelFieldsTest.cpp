@@ -76,6 +76,23 @@ const sLevelMistake kWrongFields[] = {
     {"music cue: a checkpoint's", kExit,
      "checkpoint{ Name = \"roof\", Region = REGION_OK, SpawnLocation = { 1500, FLOOR }, ActiveMusic = \"alarmm\" }",
      true, "checkpoint: 'ActiveMusic' must be the name of a music cue, found \"alarmm\", which no file gives"},
+    {"position: a checkpoint's, inside a solid", kExit,
+     "checkpoint{ Name = \"roof\", Region = REGION_OK, SpawnLocation = { 1500, FLOOR - 100 } }", true,
+     "checkpoint: 'SpawnLocation' must be a position in the open, where the player can appear, found { 1500, 400 }, "
+     "inside a solid"},
+    {"position: a checkpoint's, outside the level", kExit,
+     "checkpoint{ Name = \"roof\", Region = REGION_OK, SpawnLocation0 = { 1500, FLOOR }, SpawnLocation1 = { 1500, "
+     "90000 } }",
+     true,
+     "checkpoint: 'SpawnLocation1' must be a position in the open, where the player can appear, found { 1500, 90000 "
+     "}, outside the level, which spans { 0, 0 } to { 3000, 1500 }"},
+    {"state: a spawned guard's own, of another's graph", kExit,
+     "item{ type = \"guard\", at = { 1900, FLOOR }, SpawnActions = { { Type = \"gotostate\", state = \"hide\" } } }",
+     true, "gotostate: 'state' must be a state of guard's state graph, found \"hide\""},
+    {"state: a reinforcement's own, of another's graph", kExit,
+     "actions{ { Type = \"spawnalertresponders\", AttributeName = \"guard\",\n"
+     "           SpawnActions = { { Type = \"gotostate\", state = \"hide\" } } } }",
+     true, "gotostate: 'state' must be a state of guard's state graph, found \"hide\"", 1},
     {"item", kExit, "item{ type = \"no_such_item\", at = { 800, FLOOR } }", true,
      "spawngameobject: 'name' must be the name of an item type, found \"no_such_item\", which no file gives"},
     {"level: a part of it", kExit, "dofile(\"levels/alley/no_such_part.lua\")", true,
@@ -281,12 +298,16 @@ TEST(LevelFields, AFieldOfEitherOfItsKindsOrASoundNamedAsItPlaysBuilds)
     EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
 }
 
-// A state that the item's graph has, or the player's graph or some item's, an unlock of the catalogue and a listed
-// hint.
+// A state that the item's graph has, or the player's graph or some item's (for another subject that an item's own
+// actions pick), an unlock of the catalogue and a listed hint.
 TEST(LevelFields, NamesThatTheItemTypesAndTheCataloguesGiveBuild)
 {
     const sLevelMistake none = {"no mistake", kExit,
                                 "place.guard{ at = { 1900, FLOOR }, state = \"walk\" }\n"
+                                "item{ type = \"guard\", at = { 2100, FLOOR }, SpawnActions = {\n"
+                                "          { Type = \"gotostate\", state = \"walk\" }, { Type = \"selectcontext\", "
+                                "Selector = 2,\n"
+                                "            Actions = { { Type = \"gotostate\", state = \"hide\" } } } } }\n"
                                 "checkpoint{ Name = \"roof\", Region = { Type = 4, Vertices = { { 900, 500 }, { 1000, "
                                 "500 }, { 950, 600 } } },\n"
                                 "            SpawnLocation = { 1500, FLOOR }, StartAnim = \"land\" }\n"

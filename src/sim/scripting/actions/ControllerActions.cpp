@@ -8,6 +8,8 @@ namespace
 
 struct SetControllerAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"controllerid", KeyKind::Number}};
+
     std::int32_t controllerId = kNoController;
 
     void Load(ActionKeys& keys) override { keys.Read("controllerid", controllerId); }
@@ -23,6 +25,8 @@ struct SetControllerAction final : SimAction
 
 struct DisableControlAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"disable", KeyKind::Flag}, {"context", KeyKind::Flag}};
+
     bool disable = true;
     bool onlySubject = false;
 
@@ -51,6 +55,8 @@ struct DisableControlAction final : SimAction
 
 struct cSendStateGraphEventAction final : SubjectAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"event", KeyKind::Name}};
+
     cHashedString event;
 
     void Load(ActionKeys& keys) override { keys.Read("event", event); }

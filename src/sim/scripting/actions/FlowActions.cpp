@@ -13,6 +13,11 @@ namespace
 
 struct IfThenElseAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"globalcondition", KeyKind::Name},
+                                         {"condition", KeyKind::Condition},
+                                         {"ifactions", KeyKind::Actions},
+                                         {"elseactions", KeyKind::Actions}};
+
     cHashedString globalCondition;
     ConditionHandle condition;
     ActionList ifActions;
@@ -50,6 +55,10 @@ struct ConditionBlockAction final : SimAction
         ActionList actions;
     };
 
+    static constexpr sKeyDecl kElementKeys[] = {{"condition", KeyKind::Condition},
+                                                {"actions", KeyKind::Actions, KeyNeed::Required}};
+    static constexpr sKeyDecl kKeys[] = {{"elements", KeyKind::List, KeyNeed::Optional, kElementKeys}};
+
     std::vector<sElement> elements;
 
     void Load(ActionKeys& keys) override
@@ -86,6 +95,10 @@ struct RandomAction final : SimAction
         float weight;
         std::unique_ptr<SimAction> action;
     };
+
+    static constexpr sKeyDecl kChoiceKeys[] = {{"randomweight", KeyKind::Number}, {"action", KeyKind::Action}};
+    static constexpr sKeyDecl kKeys[] = {{"extraweight", KeyKind::Number},
+                                         {"actions", KeyKind::List, KeyNeed::Optional, kChoiceKeys}};
 
     std::vector<sChoice> choices;
     float totalWeight = 0.0f;
@@ -128,6 +141,8 @@ struct RandomAction final : SimAction
 /// A named place at which to stop in a debugger.
 struct cBreakpointAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"name", KeyKind::Name}};
+
     std::string name;
 
     void Load(ActionKeys& keys) override { keys.Read("name", name); }

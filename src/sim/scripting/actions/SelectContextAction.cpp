@@ -4,6 +4,7 @@
 #include "sim/movement/GrappleComponent.h"
 #include "sim/movement/UsableComponent.h"
 #include "sim/perception/StealthComponent.h"
+#include "sim/scripting/StateNames.h"
 #include "sim/scripting/actions/ActionKit.h"
 
 #include <vector>
@@ -46,6 +47,12 @@ using Items = std::vector<cGameItem*>;
 /// lacks what the selector would ask, they run once in the context as it is.
 struct SelectContextAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"Selector", KeyKind::Number},
+                                         {"Value", KeyKind::Name},
+                                         {"slot", KeyKind::Number},
+                                         {"Tag", KeyKind::Name},
+                                         {"Actions", KeyKind::Actions}};
+
     Selector selector = Selector::None;
     cHashedString value;
     std::uint32_t slot = 0;
@@ -58,6 +65,7 @@ struct SelectContextAction final : SimAction
         keys.Read("Value", value);
         keys.Read("slot", slot);
         keys.Read("Tag", tag);
+        const cSubjectTypeScope picked("");
         keys.Read("Actions", actions);
     }
 

@@ -1,4 +1,5 @@
 #include "sim/ai/spawning/SpawnGroupManager.h"
+#include "sim/scripting/StateNames.h"
 #include "sim/scripting/actions/ActionKit.h"
 
 namespace Sim
@@ -18,6 +19,8 @@ struct SpawnAlertResponderAction final : HasDeathActionsAction
         group.Load(keys.lua);
         group.owner = this;
         group.spawnActions = &spawnActions;
+        // Each of the group's items runs these itself, as it appears or dies.
+        const cSubjectTypeScope spawned(group.attributes.GetName());
         keys.Read("SpawnActions", spawnActions);
         keys.Read("DeathActions", deathActions);
     }

@@ -91,9 +91,13 @@ void SpawnGameObjectAction::Load(ActionKeys& keys)
     LoadLaunch(keys);
     if (!LoadSpawnRecord(keys.lua, record))
         keys.Fail();
-    keys.Read("SpawnActions", spawnActions);
-    keys.Read("DeathActions", deathActions);
-    keys.Read("UsedActions", usedActions);
+    {
+        // The item runs these itself, as it appears, dies or is used.
+        const cSubjectTypeScope spawned(useSpawnerDude ? "" : name);
+        keys.Read("SpawnActions", spawnActions);
+        keys.Read("DeathActions", deathActions);
+        keys.Read("UsedActions", usedActions);
+    }
     if (useSpawnerDude)
         return;
     if (!name.empty() && type.Set(ResourceKind::Attributes, name))

@@ -13,12 +13,17 @@ using GraphAction = ComponentAction<&cGameItem::GetStateGraph>;
 
 struct cGoToStateAction final : GraphAction
 {
+    /// Where a state graph's source wrote the action, which the game does not keep.
+    static constexpr sKeyDecl kDebugInfoKeys[] = {{"linenumber", KeyKind::Number}, {"filename", KeyKind::Name}};
+    static constexpr sKeyDecl kKeys[] = {{"state", KeyKind::StateName},
+                                         {"debuginfo", KeyKind::Table, KeyNeed::Optional, kDebugInfoKeys}};
+
     cHashedString state;
 
     void Load(ActionKeys& keys) override
     {
         keys.Read("state", state);
-        NoteStateOfAnyType(keys.lua, "state");
+        NoteStateOfSubject(keys.lua, "state");
     }
 
     void DoTo(Graph& graph, const Context&) const override { graph.GoToState(state); }
@@ -26,6 +31,8 @@ struct cGoToStateAction final : GraphAction
 
 struct cAddTagWatchAction final : GraphAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"tag", KeyKind::Name}, {"event", KeyKind::Name}};
+
     cHashedString tag;
     cHashedString commonActions;
 
@@ -40,6 +47,8 @@ struct cAddTagWatchAction final : GraphAction
 
 struct cAddDelayedActionAction final : GraphAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"delay", KeyKind::Number}, {"name", KeyKind::Name}};
+
     float delay = 0.0f;
     cHashedString commonActions;
 
@@ -54,6 +63,10 @@ struct cAddDelayedActionAction final : GraphAction
 
 struct AddHeartbeatAction final : GraphAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"offset_frame", KeyKind::Number}, {"offset_counter", KeyKind::Name},
+                                         {"delay_frame", KeyKind::Number},  {"delay_counter", KeyKind::Name},
+                                         {"event", KeyKind::Name},          {"name", KeyKind::Name}};
+
     StateGraph::sHeartbeat heartbeat;
 
     void Load(ActionKeys& keys) override
@@ -71,6 +84,8 @@ struct AddHeartbeatAction final : GraphAction
 
 struct RemoveHeartbeatAction final : GraphAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"name", KeyKind::Name}};
+
     cHashedString name;
 
     void Load(ActionKeys& keys) override { keys.Read("name", name); }
@@ -80,6 +95,8 @@ struct RemoveHeartbeatAction final : GraphAction
 /// Runs a named list of the subject's graph or, failing a graph, of the level.
 struct cDoCommonActions final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"name", KeyKind::Name}, {"levelactions", KeyKind::Flag}};
+
     cHashedString name;
     bool levelActions = false;
 

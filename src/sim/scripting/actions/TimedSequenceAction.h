@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/scripting/KeyDeclarations.h"
 #include "sim/scripting/SimAction.h"
 #include "util/TagSet.h"
 
@@ -8,6 +9,12 @@
 
 namespace Sim
 {
+
+/// The keys of a step, whose `Next` is a step of its own.
+inline constexpr sKeyDecl kTimedStepKeys[4] = {{"Ticks", KeyKind::Number},
+                                               {"TriggerCount", KeyKind::Number},
+                                               {"Actions", KeyKind::Actions},
+                                               {"Next", KeyKind::Table, KeyNeed::Optional, kTimedStepKeys}};
 
 struct sTimedStep
 {
@@ -20,6 +27,9 @@ struct sTimedStep
 /// its tags.
 struct cTimedSequenceAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"Tags", KeyKind::Names},
+                                         {"Sequence", KeyKind::Table, KeyNeed::Optional, kTimedStepKeys}};
+
     std::vector<sTimedStep> steps;
     cTagSet tags;
 

@@ -1,5 +1,6 @@
 #include "sim/scripting/actions/TriggerActions.h"
 
+#include "sim/scripting/StateNames.h"
 #include "sim/scripting/TriggerManager.h"
 #include "sim/scripting/actions/ActionKit.h"
 #include "sim/scripting/triggers/ActionTriggers.h"
@@ -14,6 +15,8 @@ namespace
 
 struct DespawnTriggerAction final : ManagerAction<&cSimulation::GetTriggerManager>
 {
+    static constexpr sKeyDecl kKeys[] = {{"Tag", KeyKind::Name}};
+
     cHashedString tag;
 
     void Load(ActionKeys& keys) override { keys.Read("Tag", tag); }
@@ -41,6 +44,7 @@ void sTriggerLabels::ApplyTo(Trigger& trigger) const
 void SpawnTriggerAction::Load(ActionKeys& keys)
 {
     keys.Read("Condition", condition);
+    const cSubjectTypeScope tested("");
     keys.Read("Actions", actions);
     keys.Read("TriggerCount", count);
     // Scripts give the event's hash as a signed number.
@@ -57,6 +61,7 @@ void SpawnTriggerAction::Do(const Context& context) const
 
 void SpawnRegionTriggerAction::Load(ActionKeys& keys)
 {
+    const cSubjectTypeScope watched("");
     keys.Read("EnterActions", enterActions);
     keys.Read("ExitActions", exitActions);
     keys.Read("TriggerCount", count);

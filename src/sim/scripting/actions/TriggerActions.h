@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/scripting/KeyDeclarations.h"
 #include "sim/scripting/SimAction.h"
 #include "sim/scripting/SimRegion.h"
 #include "sim/stategraph/Condition.h"
@@ -29,6 +30,11 @@ struct sTriggerLabels
 
 struct SpawnTriggerAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"Condition", KeyKind::Condition}, {"Actions", KeyKind::Actions},
+                                         {"TriggerName", KeyKind::Name},    {"TriggerCount", KeyKind::Number},
+                                         {"TriggerEvent", KeyKind::Number}, {"Tags", KeyKind::Names},
+                                         {"TriggerText", KeyKind::Name},    {"TriggerPath", KeyKind::Name}};
+
     ConditionHandle condition;
     ActionList actions;
     std::int32_t count = 0;
@@ -41,6 +47,12 @@ struct SpawnTriggerAction final : SimAction
 
 struct SpawnRegionTriggerAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"EnterActions", KeyKind::Actions}, {"ExitActions", KeyKind::Actions},
+                                         {"TriggerPath", KeyKind::Name},     {"TriggerText", KeyKind::Name},
+                                         {"TriggerName", KeyKind::Name},     {"TriggerCount", KeyKind::Number},
+                                         {"IntersectAll", KeyKind::Flag},    {"TriggerTag", KeyKind::Name},
+                                         {"Region", KeyKind::Region},        {"Tags", KeyKind::Names}};
+
     SimRegion region;
     cHashedString watchedTag;  ///< Empty to watch the players.
     bool intersectAll = false; ///< Entering takes every watched item; leaving always does.
@@ -55,6 +67,11 @@ struct SpawnRegionTriggerAction final : SimAction
 
 struct SpawnDistanceTriggerAction final : SubjectAction
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"name", KeyKind::Name},    {"count", KeyKind::Number},         {"distance", KeyKind::Number},
+        {"delay", KeyKind::Number}, {"cooldown", KeyKind::Number},      {"nosave", KeyKind::Flag},
+        {"tags", KeyKind::Names},   {"enteractions", KeyKind::Actions}, {"exitactions", KeyKind::Actions}};
+
     std::string name;
     std::int32_t count = 0;
     float distance = 0.0f;

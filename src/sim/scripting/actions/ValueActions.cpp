@@ -1,5 +1,7 @@
 #include "sim/scripting/actions/ActionKit.h"
 
+#include <type_traits>
+
 namespace Sim
 {
 namespace
@@ -7,8 +9,16 @@ namespace
 
 /// Writes a named value of the context's self.
 template <class T>
+constexpr KeyKind kValueKind = std::is_same_v<T, bool>            ? KeyKind::Flag
+                               : std::is_same_v<T, Vect2>         ? KeyKind::Point
+                               : std::is_same_v<T, cHashedString> ? KeyKind::Name
+                                                                  : KeyKind::Number;
+
+template <class T>
 struct SetValStore final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"var", KeyKind::Name}, {"val", kValueKind<T>}};
+
     cHashedString name;
     T value{};
 
@@ -28,6 +38,8 @@ struct SetValStore final : SimAction
 /// Negates a named value; anything but true becomes true.
 struct cSetBoolAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"var", KeyKind::Name, KeyNeed::Required}};
+
     cHashedString name;
 
     void Load(ActionKeys& keys) override { keys.Require("var", name, "var not properly set for togglebool action"); }

@@ -43,6 +43,11 @@ float ReduceAngle(float angle)
 class CheckStick_ParseNode final : public InputNode
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"stick", KeyKind::Number},   {"lowmag", KeyKind::Number},
+                                         {"highmag", KeyKind::Number}, {"angle1", KeyKind::Number},
+                                         {"angle2", KeyKind::Number},  {"ignoreangle", KeyKind::Flag},
+                                         {"ignoremag", KeyKind::Flag}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         if (table.GetOr("stick", Stick::Left) == Stick::Right)
@@ -89,18 +94,24 @@ private:
 class CharacterControl_ParseNode final : public InputNode
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"controlval", KeyKind::Number},
+                                         {"checktype", KeyKind::Number},
+                                         {"thresh", KeyKind::Number},
+                                         {"lessthan", KeyKind::Flag}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         table.Get("controlval", control);
         table.Get("checktype", test);
         table.Get("thresh", threshold);
         table.Get("lessthan", lessThan);
+        // Left out, the check is one that never holds, as the log says; only a number given out of range is a
+        // designer's mistake.
         if (test > Test::Never)
-        {
             LogInfo(LogChannel::Game, "Invalid control check value: %d", int(test));
+        if (test > Test::Never && table.Has("checktype"))
             cLoadComplaints::NoteMisread(table, "checktype",
                                          "a number from 0 to " + std::to_string(std::uint32_t(Test::Never)));
-        }
         return true;
     }
 
@@ -155,6 +166,8 @@ private:
 class CheckStickGesture_ParseNode final : public InputNode
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"checktype", KeyKind::Number}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         table.Get("checktype", test);

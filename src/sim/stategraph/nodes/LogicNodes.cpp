@@ -21,6 +21,8 @@ template <bool kDeciding>
 class NPredicate_ParseNode final : public ParseNode<bool>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"children", KeyKind::Any}, {"nott", KeyKind::Flag}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         for (const LuaObject& child : table.Table("children").Values())
@@ -57,6 +59,8 @@ using Or_ParseNode = NPredicate_ParseNode<true>;
 class Not_ParseNode final : public ParseNode<bool>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"node", KeyKind::Condition, KeyNeed::Required}};
+
     bool LoadFromLua(const LuaObject& table) override { return bool(child = LoadConditionNode(table.Table("node"))); }
     bool ReadBinary(BinaryReader& reader) override { return bool(child = ReadValueNode<bool>(reader)); }
     bool Evaluate(const Context& context) const override { return !child->Evaluate(context); }
@@ -69,6 +73,9 @@ template <class Left, class Right, class Compare>
 class Binary_ParseNode final : public ParseNode<bool>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"lnode", KeyKind::Condition, KeyNeed::Required},
+                                         {"rnode", KeyKind::Condition, KeyNeed::Required}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         left = LoadValueNode<Left>(table.Table("lnode"));
@@ -113,9 +120,16 @@ using LessThanEquals_ParseNode = Binary_ParseNode<T, T, std::less_equal<T>>;
 using Intersects_ParseNode = Binary_ParseNode<Vect2, SimRegion, sPointInRegion>;
 
 template <class T>
+constexpr KeyKind kConstantKind = std::is_same_v<T, bool>    ? KeyKind::Flag
+                                  : std::is_same_v<T, Vect2> ? KeyKind::Point
+                                                             : KeyKind::Number;
+
+template <class T>
 class Constant_ParseNode final : public ParseNode<T>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"val", kConstantKind<T>, KeyNeed::Required}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         if (table.Get("val", value))
@@ -151,6 +165,8 @@ private:
 class ConstantRegion_ParseNode final : public ParseNode<SimRegion>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"Value", KeyKind::Region}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         table.Get("Value", region);
@@ -180,6 +196,9 @@ template <class T>
 class Random_ParseNode final : public ParseNode<T>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"minval", KeyKind::Number, KeyNeed::Required},
+                                         {"maxval", KeyKind::Number, KeyNeed::Required}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         return RequireField(table.Get("minval", least), "minval not specified in random node") &&

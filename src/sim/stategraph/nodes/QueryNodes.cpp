@@ -33,6 +33,8 @@ template <class T>
 class ValStore_ParseNode : public ParseNode<T>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"ValueName", KeyKind::Name, KeyNeed::Required}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         return RequireField(ReadName(table, "ValueName", name), "ValueName not specified in getvalue node");
@@ -68,6 +70,8 @@ protected:
 class Bool_ParseNode final : public ValStore_ParseNode<bool>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"val", KeyKind::Name, KeyNeed::Required}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         // A number reads as a text, and so as the name of a value that no item has.
@@ -82,6 +86,8 @@ public:
 class HasTag_ParseNode final : public ParseNode<bool>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"tag", KeyKind::Name, KeyNeed::Required}, {"source", KeyKind::Name}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         table.Get("source", source);
@@ -104,6 +110,8 @@ private:
 class CountTags_ParseNode final : public ParseNode<int>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"Tag", KeyKind::Name}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         tag = cHashedString(table.GetString("Tag", kMaxCountedTagLength));
@@ -136,6 +144,8 @@ const cCounterSet* NearestCounters(const Context& context)
 class CounterValue_ParseNode final : public ParseNode<float>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"name", KeyKind::Name, KeyNeed::Required}, {"persistent", KeyKind::Flag}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         table.Get("persistent", persistent);
@@ -158,6 +168,8 @@ private:
 class CounterReachedLimit_ParseNode final : public ParseNode<bool>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"name", KeyKind::Name, KeyNeed::Required}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         return RequireField(table.Get("name", name), "Counter reached limit node needs a name field");
@@ -184,6 +196,8 @@ template <auto kQuestion, const char* kMissingField>
 class Unlock_ParseNode final : public ParseNode<bool>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"unlock", KeyKind::Unlock, KeyNeed::Required}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         return RequireField(table.Get("unlock", unlock), kMissingField);
@@ -209,6 +223,8 @@ template <class T, auto kQuestion>
 class Consumable_ParseNode final : public ParseNode<T>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"consumable", KeyKind::Name}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         table.Get("consumable", consumable);

@@ -144,6 +144,12 @@ template <class T>
 class ValSourceSelector_ParseNode final : public ParseNode<T>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"Selector", KeyKind::Number},
+                                         {"GUID", KeyKind::Number},
+                                         {"Tag", KeyKind::Name},
+                                         {"link", KeyKind::Name},
+                                         {"node", KeyKind::Condition, KeyNeed::Required}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         const std::uint32_t selector = table.GetOr("Selector", 0u);
@@ -177,6 +183,8 @@ private:
 class FindInGroup_ParseNode final : public ParseNode<bool>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"link", KeyKind::Name}, {"condition", KeyKind::Condition, KeyNeed::Required}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         table.Get("link", link);

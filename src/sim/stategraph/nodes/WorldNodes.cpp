@@ -20,6 +20,8 @@ namespace
 class HasAmbientTag_ParseNode final : public ParseNode<bool>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"tag", KeyKind::Name, KeyNeed::Required}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         return RequireField(table.Get("tag", tag), "HasAmbientTag node needs tag field");
@@ -44,6 +46,8 @@ private:
 class GlobalCondition_ParseNode final : public ParseNode<bool>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"cond", KeyKind::Name, KeyNeed::Required}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         return RequireField(table.Get("cond", name), "globalcondition node needs condition field");
@@ -61,6 +65,8 @@ private:
 class CanGrabToken_ParseNode final : public ParseNode<bool>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"token", KeyKind::Name}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         table.Get("token", token);
@@ -80,6 +86,8 @@ private:
 class cProbeCondition final : public ParseNode<bool>
 {
 public:
+    static constexpr KeyDeclarations kKeys = kProbeKeys;
+
     bool LoadFromLua(const LuaObject& table) override
     {
         probe.Load(table);
@@ -99,6 +107,11 @@ private:
 class cGeoProbeCondition final : public ParseNode<bool>
 {
 public:
+    static constexpr sKeyDecl kKeys[] = {{"pt1", KeyKind::Point},          {"pt2", KeyKind::Point},
+                                         {"tag", KeyKind::Name},           {"musthavetag", KeyKind::Flag},
+                                         {"ignoreoneways", KeyKind::Flag}, {"ignorevents", KeyKind::Flag},
+                                         {"ignorestairs", KeyKind::Flag}};
+
     bool LoadFromLua(const LuaObject& table) override
     {
         table.Get("pt1", from);

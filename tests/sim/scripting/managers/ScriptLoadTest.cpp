@@ -84,6 +84,15 @@ TEST(ScriptLoad, AFieldOfTheWrongShapeLoadsAsItsDefaultAndIsLoggedOnceAtItsSourc
         EXPECT_EQ(std::ranges::count(logged, mistake), 1) << mistake;
 }
 
+// Left out, a control's check is one that never holds, as the log says.
+TEST(ScriptLoad, AKeyLeftOutForItsDefaultIsNoMistake)
+{
+    const LoadedScript load(
+        "Actions = { { Type = 'spawntrigger', Condition = { type = 'checkcontrol', controlval = 12 } } }");
+    EXPECT_TRUE(load.loaded) << load.failure;
+    EXPECT_EQ(load.level.scriptMistakes, std::vector<std::string>());
+}
+
 TEST(ScriptLoad, TheReasonsAreWhatTheLoadingThreadLogs)
 {
     Sim::cLoadComplaints complaints;
