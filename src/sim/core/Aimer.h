@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/core/Fwd.h"
+#include "sim/scripting/KeyDeclarations.h"
 #include "util/HashedString.h"
 #include "util/Vect2.h"
 
@@ -23,6 +24,7 @@ struct sBoneRef
 };
 
 /// Reads a table of "name", "skip" and "slot".
+inline constexpr sKeyDecl kBoneKeys[] = {{"name", KeyKind::Name}, {"skip", KeyKind::Number}, {"slot", KeyKind::Number}};
 bool ReadLua(const LuaObject& lua, sBoneRef& bone);
 
 /// Turns some bones of an item about an anchor until the aim bone points where the item aims.

@@ -25,7 +25,7 @@ public:
     {
         Register<Kind>(cHashedString(typeName));
         if constexpr (DeclaresKeys<Kind>)
-            declared[cHashedString(typeName).value] = KeysOf<Kind>();
+            declared[cHashedString(typeName).value] = Sim::KeysOf<Kind>();
     }
 
     /// The keys that the kind of that type name declares; null for a kind that declares none or no kind.

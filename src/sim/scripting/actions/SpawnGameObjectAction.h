@@ -3,6 +3,7 @@
 #include "sim/core/GameItemState.h"
 #include "sim/core/ResourceHandle.h"
 #include "sim/core/SpawnRecord.h"
+#include "sim/scripting/KeyDeclarations.h"
 #include "sim/scripting/SimAction.h"
 
 #include <optional>
@@ -15,6 +16,46 @@ namespace Sim
 class SpawnGameObjectAction final : public HasUsedActionsAction
 {
 public:
+    static constexpr sKeyDecl kGroupLinkKeys[] = {{"key", KeyKind::Name}, {"value", KeyKind::Number}};
+    /// Its own keys, then those of the spawn record.
+    static constexpr sKeyDecl kKeys[] = {
+        {"name", KeyKind::ItemType, KeyNeed::Required},
+        {"usespawnerdude", KeyKind::Flag},
+        {"bodypart", KeyKind::Name},
+        {"skipbone", KeyKind::Number},
+        {"aimattarget", KeyKind::Flag},
+        {"aimwithtrajectory", KeyKind::Flag},
+        {"facing", KeyKind::Number},
+        {"layer", KeyKind::Number},
+        {"depth", KeyKind::Number},
+        {"sublayer", KeyKind::Number},
+        {"Tags", KeyKind::Names},
+        {"voice", KeyKind::Name},
+        {"speed", KeyKind::Number},
+        {"angle", KeyKind::Number},
+        {"rotation", KeyKind::Number},
+        {"speednoise", KeyKind::Number},
+        {"anglenoise", KeyKind::Number},
+        {"ignoreparent", KeyKind::Flag},
+        {"injectvelocity", KeyKind::Flag},
+        {"spawngrappled", KeyKind::Flag},
+        {"enablestencil", KeyKind::Flag},
+        {"grappleslot", KeyKind::Number},
+        {"SpawnActions", KeyKind::Actions},
+        {"DeathActions", KeyKind::Actions},
+        {"UsedActions", KeyKind::Actions},
+        {"state", KeyKind::StateName},
+        {"aimangle", KeyKind::Number},
+        {"placeonground", KeyKind::Flag},
+        {"offset", KeyKind::Point},
+        {"homeregion", KeyKind::Region},
+        {"waypoints", KeyKind::List, KeyNeed::Optional, AI::kWaypointKeys},
+        {"motionpath", KeyKind::Table, KeyNeed::Optional, kMotionPathKeys},
+        {"looptype", KeyKind::Number},
+        {"ItemGroups", KeyKind::Any}, // whole numbers
+        {"GroupLinks", KeyKind::List, KeyNeed::Optional, kGroupLinkKeys},
+    };
+
     void Load(ActionKeys& keys) override;
     void Do(const Context& context) const override;
 
