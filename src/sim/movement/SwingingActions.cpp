@@ -11,6 +11,10 @@ namespace
 
 class SwingingAction : public SubjectAction
 {
+public:
+    static constexpr sKeyDecl kKeys[] = {{"attach", KeyKind::Flag}};
+
+private:
     void Load(ActionKeys& keys) override { keys.Read("attach", attach); }
 
     void DoTo(cGameItem& subject, const Context&) const override
@@ -27,6 +31,10 @@ class SwingingAction : public SubjectAction
 
 class SwingSpeedAction : public SubjectAction
 {
+public:
+    static constexpr sKeyDecl kKeys[] = {{"type", KeyKind::Number}, {"value", KeyKind::Number}};
+
+private:
     enum class Kind : std::int32_t
     {
         Swing = 0,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/perception/OcclusionMode.h"
+#include "sim/scripting/KeyDeclarations.h"
 #include "util/HashedString.h"
 #include "util/Matrix23.h"
 #include "util/Vect2.h"
@@ -55,6 +56,13 @@ struct sSenseCone
     bool originBlocked = false; ///< The cone starts on the far side of a wall.
     bool rendered = false;
 };
+
+/// The keys of a vision cone, as sSenseCone::Load reads them.
+inline constexpr Sim::sKeyDecl kSenseConeKeys[] = {
+    {"oneways", Sim::KeyKind::Word},        {"peripheral", Sim::KeyKind::Flag}, {"nightvision", Sim::KeyKind::Flag},
+    {"detectmovement", Sim::KeyKind::Flag}, {"isrendered", Sim::KeyKind::Flag}, {"symbol", Sim::KeyKind::Name},
+    {"xocclude", Sim::KeyKind::Name},       {"offset", Sim::KeyKind::Point},    {"range", Sim::KeyKind::Number},
+    {"rotation", Sim::KeyKind::Number},     {"base", Sim::KeyKind::Number},     {"angle", Sim::KeyKind::Number}};
 
 inline bool ReadLua(const LuaObject& table, sSenseCone& cone)
 {

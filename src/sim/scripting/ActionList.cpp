@@ -6,6 +6,7 @@
 #include "sim/scripting/SimActionFactory.h"
 #include "util/Log.h"
 
+#include <optional>
 #include <string>
 
 namespace Sim
@@ -54,7 +55,8 @@ std::unique_ptr<SimAction> LevelResourceContext::LoadAction(const LuaObject& tab
 
     if (registry)
         registry->Register(*action);
-    entry.Loaded();
+    const KeyDeclarations* declared = SimActionFactory::Instance().KeysOf(cHashedString(type));
+    entry.Loaded(declared ? std::optional(*declared) : std::nullopt);
     return action;
 }
 

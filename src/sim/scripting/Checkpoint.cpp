@@ -89,7 +89,7 @@ bool Checkpoint::LoadLua(const LuaObject& table, const LevelResourceContext& con
         return false;
     if (context.registry)
         context.registry->Register(*this);
-    entry.Loaded();
+    entry.Loaded({});
     return true;
 }
 

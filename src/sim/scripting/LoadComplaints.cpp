@@ -269,7 +269,7 @@ cLoadComplaints::cEntry::cEntry(const LuaObject& table, std::string_view label)
     gathering->entries.push_back({name, table.GetString(kSourceKey), {}, table, !label.empty()});
 }
 
-void cLoadComplaints::cEntry::Loaded() const
+void cLoadComplaints::cEntry::Loaded(std::optional<KeyDeclarations> /*declared*/) const
 {
     if (!gathering || !gathering->entries.back().isLabelled)
         return;

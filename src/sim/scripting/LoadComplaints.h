@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/scripting/KeyDeclarations.h"
 #include "util/LogSystem.h"
 #include "util/LuaObject.h"
 
@@ -70,9 +71,9 @@ public:
         cEntry(const cEntry&) = delete;
         cEntry& operator=(const cEntry&) = delete;
 
-        /// The table, which has a label of its own, has loaded whole: TakeUnknownKeys() names each of its keys that
-        /// no loader of a table of its label looked for.
-        void Loaded() const;
+        /// The table, which has a label of its own, has loaded whole: each of its keys that its kind does not
+        /// declare is named. A kind that declares nothing (nullopt) is judged by TakeUnknownKeys().
+        void Loaded(std::optional<KeyDeclarations> declared) const;
 
     private:
         cLoadComplaints* const gathering;

@@ -9,6 +9,7 @@
 #include "util/Log.h"
 #include "util/LuaObject.h"
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -101,7 +102,8 @@ NodePtr<T> LoadValueNode(const LuaObject& table)
         cLoadComplaints::Note("condition type '" + table.GetString("type") + "' " + WhyNotOf<T>(key));
     if (node && node->LoadFromLua(table) && !nesting.IsTooDeep())
     {
-        entry.Loaded();
+        const KeyDeclarations* declared = Registries().KeysOf<T>(key);
+        entry.Loaded(declared ? std::optional(*declared) : std::nullopt);
         return node;
     }
     cLoadComplaints::NotePlace(table.GetString(kSourceKey));

@@ -143,7 +143,7 @@ const sLevelMistake kWrongFields[] = {
      "MusicIntensity, Name, Next, RefillAmmo, Region, SpawnLocation, SpawnLocation0, StartAnim, triggercount, "
      "triggerevent"},
     {"word: an alarm's state", kExit, "actions{ { Type = \"setalarmstate\", state = \"panic\" } }", true,
-     "setalarmstate: 'state' must be \"raised\" or \"cooling\", found the text \"panic\""},
+     "setalarmstate: 'state' must be \"raised\", \"cooling\" or \"none\", found the text \"panic\""},
     {"word: a sound's action", kExit,
      "actions{ { Type = \"playsound\", action = \"playsnd\", sound = \"props/pickup\" } }", true,
      "playsound: 'action' must be \"playsound\", \"playmusic\", \"playspeech\", \"setmusicparam\", \"pushmix\", "
@@ -266,6 +266,17 @@ TEST(LevelFields, NamesThatTheItemTypesAndTheCataloguesGiveBuild)
                                 "place.commentary_point{ commentary = \"foundry_street\", at = { 1200, FLOOR } }\n"
                                 "place.scroll{ unlock = \"scroll_founder\", at = { 1700, FLOOR } }\n"
                                 "script.hint(\"move\", { 900, FLOOR + 200 })",
+                                true, ""};
+    EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
+}
+
+// "none" is the state that calls the alarm off.
+TEST(LevelFields, EveryStateOfTheAlarmBuilds)
+{
+    const sLevelMistake none = {"no mistake", kExit,
+                                "actions{ { Type = \"setalarmstate\", state = \"raised\" },\n"
+                                "         { Type = \"setalarmstate\", state = \"cooling\", cooldowntime = 5 },\n"
+                                "         { Type = \"setalarmstate\", state = \"none\" } }",
                                 true, ""};
     EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
 }

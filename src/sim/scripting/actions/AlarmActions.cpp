@@ -17,6 +17,9 @@ namespace
 /// Who may answer a call for help.
 struct sCallRange
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"range", KeyKind::Number}, {"maxcount", KeyKind::Number}, {"includedoors", KeyKind::Flag}};
+
     void Load(ActionKeys& keys)
     {
         keys.Read("range", range);
@@ -31,6 +34,8 @@ struct sCallRange
 
 struct ShareTargetAction final : BrainAction
 {
+    static constexpr KeyDeclarations kKeys = sCallRange::kKeys;
+
     sCallRange call;
 
     void Load(ActionKeys& keys) override { call.Load(keys); }
@@ -44,6 +49,8 @@ struct ShareTargetAction final : BrainAction
 
 struct FastShareTargetAction final : BrainAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"range", KeyKind::Number}};
+
     float range = 0.0f;
 
     void Load(ActionKeys& keys) override { keys.Read("range", range); }
@@ -59,6 +66,8 @@ struct FastShareTargetAction final : BrainAction
 /// Calls guards out of the doors nearby. It reaches nobody else.
 struct ShareInterestAction final : BrainAction
 {
+    static constexpr KeyDeclarations kKeys = sCallRange::kKeys;
+
     sCallRange call;
 
     void Load(ActionKeys& keys) override { call.Load(keys); }
@@ -93,6 +102,8 @@ struct ShareInterestAction final : BrainAction
 
 struct RaiseAlarmAction final : BrainAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"message", KeyKind::Text}};
+
     LocString message;
 
     void Load(ActionKeys& keys) override { keys.Read("message", message); }
@@ -110,13 +121,18 @@ struct RaiseAlarmAction final : BrainAction
 
 struct SetAlarmStateAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"state", KeyKind::Word}, {"message", KeyKind::Text}, {"cooldowntime", KeyKind::Number}};
+
     AlarmState state = AlarmState::None;
     LocString message;
     float cooldownTime = 0.0f;
 
     void Load(ActionKeys& keys) override
     {
-        keys.ReadExactWord("state", state, {{"raised", AlarmState::Raised}, {"cooling", AlarmState::Cooling}});
+        keys.ReadExactWord(
+            "state", state,
+            {{"raised", AlarmState::Raised}, {"cooling", AlarmState::Cooling}, {"none", AlarmState::None}});
         keys.Read("message", message);
         keys.Read("cooldowntime", cooldownTime);
     }
@@ -136,6 +152,8 @@ struct SetAlarmStateAction final : SimAction
 
 struct LeaveSquadAction final : ManagerAction<&cSimulation::GetSquadManager>
 {
+    static constexpr sKeyDecl kKeys[] = {{"disband", KeyKind::Flag}};
+
     bool disband = false;
 
     void Load(ActionKeys& keys) override { keys.Read("disband", disband); }
@@ -152,6 +170,8 @@ struct LeaveSquadAction final : ManagerAction<&cSimulation::GetSquadManager>
 
 struct SpawnGuardsAction final : ComponentAction<&cGameItem::GetSpawner>
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(cSpawnerComponent& spawner, const Context&) const override
     {
         if (spawner.AreAllChildrenDead())

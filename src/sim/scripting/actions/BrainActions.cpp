@@ -10,6 +10,13 @@ namespace
 
 struct AddInterestAction final : BrainAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"sense", KeyKind::Name},
+                                         {"source", KeyKind::Name},
+                                         {"priority", KeyKind::Number},
+                                         {"position", KeyKind::Point},
+                                         {"positionisrelative", KeyKind::Flag},
+                                         {"addtosquad", KeyKind::Flag}};
+
     AI::Interest interest;
     bool positionIsRelative = false;
     bool addToSquad = false;
@@ -41,6 +48,8 @@ struct AddInterestAction final : BrainAction
 
 struct SetInterestPriorityAction final : BrainAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"priority", KeyKind::Number}};
+
     std::uint32_t priority = 0;
 
     void Load(ActionKeys& keys) override { keys.Read("priority", priority); }
@@ -49,6 +58,8 @@ struct SetInterestPriorityAction final : BrainAction
 
 struct SetAlertLevelAction final : BrainAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"level", KeyKind::Word}, {"force", KeyKind::Flag}};
+
     AI::AlertLevel level = AI::AlertLevel::Normal;
     bool force = false;
 
@@ -63,6 +74,8 @@ struct SetAlertLevelAction final : BrainAction
 
 struct InvestigationAction final : BrainAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"type", KeyKind::Number}};
+
     enum class Operation : std::uint32_t
     {
         FinishInterest,

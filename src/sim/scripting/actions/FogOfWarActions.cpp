@@ -14,6 +14,8 @@ using FogAction = ComponentAction<&cGameItem::GetFogOfWar>;
 
 struct SetFOWAction final : PresentationAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"val", KeyKind::Flag}, {"desaturation", KeyKind::Number}};
+
     bool enabled = false;
     float desaturation = 1.0f;
 
@@ -31,6 +33,12 @@ struct SetFOWAction final : PresentationAction
 
 struct MultiplyFoWRevealRadiusAction final : FogAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"multiplier", KeyKind::Number},
+                                         {"add", KeyKind::Number},
+                                         {"lookangle", KeyKind::Number},
+                                         {"lookdir", KeyKind::Number},
+                                         {"needslos", KeyKind::Flag}};
+
     float multiplier = 1.0f; ///< Below 0, only the look changes.
     float add = 0.0f;
     std::optional<float> lookAngle;
@@ -61,6 +69,8 @@ struct MultiplyFoWRevealRadiusAction final : FogAction
 
 struct SetListenPositionAction final : FogAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"target", KeyKind::Point}};
+
     std::optional<Vect2> position;
 
     void Load(ActionKeys& keys) override

@@ -12,11 +12,19 @@ using ControlsAction = ComponentAction<&cGameItem::GetControls>;
 
 struct cClearControlBufferAction final : ControlsAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(cCharacterControlValues& controls, const Context&) const override { controls.ClearLatches(); }
 };
 
 struct ListenForRotateGestureAction final : ControlsAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"startangle", KeyKind::Number},
+                                         {"endangle", KeyKind::Number},
+                                         {"errorangle", KeyKind::Number},
+                                         {"clockwise", KeyKind::Flag},
+                                         {"stick", KeyKind::Word}};
+
     float startAngle = 0.0f;
     float endAngle = 0.0f;
     float errorAngle = 0.0f;
@@ -40,6 +48,8 @@ struct ListenForRotateGestureAction final : ControlsAction
 
 struct ClearGestureAction final : ControlsAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(cCharacterControlValues& controls, const Context&) const override { controls.ClearGesture(); }
 };
 

@@ -27,6 +27,9 @@ void Purchase(Inventory& inventory, cHashedString unlock)
 
 struct ItemCountAction final : InventoryAction
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"name", KeyKind::Name}, {"value", KeyKind::Number}, {"action", KeyKind::Word}};
+
     enum class Operation
     {
         None,
@@ -60,6 +63,8 @@ struct ItemCountAction final : InventoryAction
 
 struct EnergyAction final : InventoryAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"type", KeyKind::Number}, {"energy", KeyKind::Number}};
+
     enum class Operation : std::uint32_t
     {
         None,
@@ -91,6 +96,8 @@ struct EnergyAction final : InventoryAction
 /// An action on one unlock of the player, whoever the subject is.
 struct UnlockAction : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"unlock", KeyKind::Unlock}};
+
     cHashedString unlock;
 
     void Load(ActionKeys& keys) final
@@ -139,6 +146,8 @@ struct EquipItemAction final : UnlockAction
 
 struct UnlockUsableAction final : UsableAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(UsableComponent& usable, const Context&) const override
     {
         if (Inventory* inventory = GetPlayerInventory(usable.GetSimulation()); inventory && usable.GetUnlock())

@@ -16,6 +16,11 @@ LightingComponent* GetCarrier(const Context& context)
 
 struct cAddLightEmitterAction final : LightManagerAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"name", KeyKind::Name},       {"symbol", KeyKind::Name},
+                                         {"source_tex", KeyKind::Name}, {"emittype", KeyKind::Number},
+                                         {"position", KeyKind::Point},  {"direction", KeyKind::Point},
+                                         {"arcangle", KeyKind::Number}, {"intensity", KeyKind::Number}};
+
     static constexpr Vect2 kSourceSize{64.0f, 64.0f};
 
     cLightManager::LightDefinition light;
@@ -50,6 +55,8 @@ struct cAddLightEmitterAction final : LightManagerAction
 
 struct cRemoveLightEmitterAction final : LightManagerAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"name", KeyKind::Name}};
+
     cHashedString name;
 
     void Load(ActionKeys& keys) override { keys.Read("name", name); }
@@ -65,6 +72,9 @@ struct cRemoveLightEmitterAction final : LightManagerAction
 
 struct SetLightFlicker final : LightingAction
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"flicker", KeyKind::Flag}, {"flickertime", KeyKind::Number}, {"flickerrandom", KeyKind::Number}};
+
     bool flicker = false;
     float time = 0.0f;
     float spread = 0.0f;
@@ -88,6 +98,8 @@ struct SetLightFlicker final : LightingAction
 /// Despite its name this sets the luminance of the level's static lights.
 struct SetGlobalLuminance final : LightManagerAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"luminance", KeyKind::Number}};
+
     float luminance = 0.0f;
 
     void Load(ActionKeys& keys) override { keys.Read("luminance", luminance); }
@@ -96,6 +108,8 @@ struct SetGlobalLuminance final : LightManagerAction
 
 struct MultiplyLightRangeAction final : LightingAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"multiplier", KeyKind::Number}};
+
     float multiplier = 1.0f;
 
     void Load(ActionKeys& keys) override { keys.Read("multiplier", multiplier); }

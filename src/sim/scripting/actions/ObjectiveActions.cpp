@@ -23,6 +23,12 @@ void TellPlayer(const Context& context, cHashedString event)
 
 struct cSpawnObjectiveAction final : ObjectiveAction
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"name", KeyKind::Name},       {"description", KeyKind::Text},  {"icon", KeyKind::Name},
+        {"active", KeyKind::Flag},     {"visible", KeyKind::Flag},      {"optional", KeyKind::Flag},
+        {"count", KeyKind::Number},    {"score", KeyKind::Number},      {"trackingstat", KeyKind::Name},
+        {"interval", KeyKind::Number}, {"subobjective", KeyKind::Name}, {"notifyoncompletion", KeyKind::Flag}};
+
     static constexpr std::int32_t kDefaultScore = 1000;
 
     sObjective objective;
@@ -50,6 +56,8 @@ struct cSpawnObjectiveAction final : ObjectiveAction
 
 struct cUpdateObjectiveAction final : ObjectiveAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"name", KeyKind::Name}, {"action", KeyKind::Word}};
+
     enum class Operation
     {
         None,
@@ -116,6 +124,8 @@ struct cUpdateObjectiveAction final : ObjectiveAction
 
 struct cSpawnHiddenRegionAction final : ObjectiveAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"Region", KeyKind::Region}};
+
     SimRegion region;
 
     void Load(ActionKeys& keys) override { keys.Read("Region", region); }
@@ -124,6 +134,12 @@ struct cSpawnHiddenRegionAction final : ObjectiveAction
 
 struct cSpawnObjectiveMarkerAction final : ObjectiveAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"id", KeyKind::Name},
+                                         {"name", KeyKind::Name},
+                                         {"image", KeyKind::Name},
+                                         {"position", KeyKind::Point},
+                                         {"size", KeyKind::Point}};
+
     sObjectiveMarker marker;
 
     void Load(ActionKeys& keys) override
@@ -145,6 +161,8 @@ struct cSpawnObjectiveMarkerAction final : ObjectiveAction
 
 struct cSpawnObjectiveRegionAction final : ObjectiveAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"name", KeyKind::Name}, {"Region", KeyKind::Region}};
+
     cHashedString name;
     SimRegion region;
 
@@ -162,6 +180,8 @@ struct cSpawnObjectiveRegionAction final : ObjectiveAction
 
 struct cUpdateObjectiveMarkerAction final : ObjectiveAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"id", KeyKind::Name}, {"action", KeyKind::Word}};
+
     cHashedString id;
     std::optional<bool> show;
 

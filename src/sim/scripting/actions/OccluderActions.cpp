@@ -51,6 +51,10 @@ std::unique_ptr<cGeo> MakeBoxOccluder(Vect2 size, Vect2 centre)
 
 struct cSetOccluderAction final : LightManagerAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"position", KeyKind::Point},  {"tag", KeyKind::Name},
+                                         {"radius", KeyKind::Number},   {"anglebegin", KeyKind::Number},
+                                         {"angleend", KeyKind::Number}, {"size", KeyKind::Point}};
+
     cHashedString geometry;
     cHashedString tag;
     Vect2 position;
@@ -90,6 +94,8 @@ struct cSetOccluderAction final : LightManagerAction
 
 struct cRemoveOccludersAction final : LightManagerAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(cLightManager& lights, const Context& context) const override
     {
         if (context.subject)

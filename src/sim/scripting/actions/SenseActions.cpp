@@ -1,9 +1,13 @@
 #include "sim/ai/Brain.h"
 #include "sim/combat/CombatComponent.h"
 #include "sim/core/ParamTable.h"
+#include "sim/perception/SenseCone.h"
 #include "sim/perception/SensoryManager.h"
 #include "sim/scripting/actions/ActionKit.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <utility>
 
 namespace Sim
@@ -12,6 +16,16 @@ namespace
 {
 
 using StimulusAction = ManagerAction<&cSimulation::GetSensoryManager>;
+
+/// Both lists of keys, one after the other.
+template <std::size_t First, std::size_t Second>
+constexpr std::array<sKeyDecl, First + Second> Joined(const sKeyDecl (&first)[First], const sKeyDecl (&second)[Second])
+{
+    std::array<sKeyDecl, First + Second> keys{};
+    std::ranges::copy(first, keys.begin());
+    std::ranges::copy(second, keys.begin() + First);
+    return keys;
+}
 
 struct cSensoryModelAction final : BrainAction
 {
@@ -30,6 +44,16 @@ struct cSensoryModelAction final : BrainAction
         None,
     };
     static constexpr cHashedString kOtherHearingKey{0xAD5DC77D};
+    /// A level writes the other hearing key as this text, which has its hash.
+    static constexpr const char* kOtherHearingText = "key_8goixjx";
+    static_assert(cHashedString(kOtherHearingText) == kOtherHearingKey);
+
+    /// Beside its own keys, those of the vision cone that it adds.
+    static constexpr sKeyDecl kOwnKeys[] = {{"action", KeyKind::Number},
+                                            {"hearingradius", KeyKind::Number},
+                                            {kOtherHearingText, KeyKind::Number},
+                                            {"visionratio", KeyKind::Number}};
+    static constexpr auto kKeys = Joined(kOwnKeys, AI::kSenseConeKeys);
 
     Operation operation = Operation::None;
     cParamTable params;
@@ -98,6 +122,22 @@ ItemId FindInstigator(const cGameItem& item)
 
 struct AddInterestSourceAction final : StimulusAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"sense", KeyKind::Name},
+                                         {"source", KeyKind::Name},
+                                         {"offset", KeyKind::Point},
+                                         {"priority", KeyKind::Number},
+                                         {"radius", KeyKind::Number},
+                                         {"maxdistance", KeyKind::Number},
+                                         {"ttl", KeyKind::Number},
+                                         {"canberediscovered", KeyKind::Flag},
+                                         {"forgetlosttarget", KeyKind::Flag},
+                                         {"followowner", KeyKind::Flag},
+                                         {"symbol", KeyKind::Name},
+                                         {"updateinterval", KeyKind::Number},
+                                         {"condition", KeyKind::Condition},
+                                         {"noduplicateradius", KeyKind::Number},
+                                         {"removeduplicates", KeyKind::Flag}};
+
     static constexpr float kDefaultDetour = 1.5f;
     static constexpr float kSmallestRadius = 0.00001f;
 
@@ -161,6 +201,8 @@ struct AddInterestSourceAction final : StimulusAction
 
 struct MarkInterestSourcesInvestigatedAction final : StimulusAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"source", KeyKind::Name}, {"sense", KeyKind::Name}, {"which", KeyKind::Word}};
+
     enum class Which
     {
         None,

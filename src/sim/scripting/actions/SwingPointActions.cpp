@@ -21,6 +21,9 @@ using AcrobaticsAction = ComponentAction<&cGameItem::GetAcrobatics>;
 
 struct AddSwingPointAction final : SwingPointsAction
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"offset", KeyKind::Point}, {"onwall", KeyKind::Flag}, {"tags", KeyKind::Names}};
+
     Vect2 offset;
     bool onWall = false;
     cTagSet tags;
@@ -41,6 +44,8 @@ struct AddSwingPointAction final : SwingPointsAction
 
 struct RemoveSwingPointAction final : SwingPointsAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(cAcrobaticsManager& points, const Context& context) const override
     {
         if (const sSwingPoint* point = context.subject ? points.FindOwnedSwingPoint(context.subject->GetId()) : nullptr)
@@ -50,6 +55,9 @@ struct RemoveSwingPointAction final : SwingPointsAction
 
 struct PerchPointDangleAction final : AcrobaticsAction
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"type", KeyKind::Number}, {"maxspeed", KeyKind::Number}, {"accel", KeyKind::Number}};
+
     enum class Operation : std::uint32_t
     {
         Perch,
@@ -100,6 +108,8 @@ struct PerchPointDangleAction final : AcrobaticsAction
 /// Strings the subject up from the swing point that another item hangs from.
 struct HangFromSwingPointAction final : AcrobaticsAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"source", KeyKind::Number}, {"distance", KeyKind::Number}};
+
     enum class Source : std::uint32_t
     {
         None,
@@ -138,6 +148,8 @@ struct HangFromSwingPointAction final : AcrobaticsAction
 
 struct PullToTargetSwingPointAction final : AcrobaticsAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"accel", KeyKind::Number}};
+
     float acceleration = 0.0f;
 
     void Load(ActionKeys& keys) override { keys.Read("accel", acceleration); }

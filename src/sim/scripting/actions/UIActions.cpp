@@ -11,6 +11,8 @@ using LabelAction = ExternalEventAction<cUILabelEvent>;
 
 struct SpawnLabelAction final : LabelAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"text", KeyKind::Text}, {"worldpos", KeyKind::Point}};
+
     void Load(ActionKeys& keys) override
     {
         event.kind = UILabelKind::WorldLabel;
@@ -21,6 +23,9 @@ struct SpawnLabelAction final : LabelAction
 
 struct UIShowTipAction final : LabelAction
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"text", KeyKind::Text}, {"image", KeyKind::Name}, {"duration", KeyKind::Number}};
+
     static constexpr float kDefaultSeconds = 3.0f;
 
     void Load(ActionKeys& keys) override
@@ -34,6 +39,11 @@ struct UIShowTipAction final : LabelAction
 
 struct UITitleAction final : LabelAction
 {
+    /// A colour is four numbers, red, green, blue and alpha.
+    static constexpr sKeyDecl kKeys[] = {{"text1", KeyKind::Text},      {"text2", KeyKind::Text},
+                                         {"text3", KeyKind::Text},      {"duration", KeyKind::Number},
+                                         {"fadetime", KeyKind::Number}, {"colour", KeyKind::Any}};
+
     void Load(ActionKeys& keys) override
     {
         event.kind = keys.lua.Table("colour") ? UILabelKind::ColouredTitle : UILabelKind::Title;
@@ -48,6 +58,8 @@ struct UITitleAction final : LabelAction
 
 struct UITimerAction final : LabelAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"duration", KeyKind::Number}, {"label", KeyKind::Text}};
+
     void Load(ActionKeys& keys) override
     {
         event.kind = UILabelKind::Timer;
@@ -58,6 +70,12 @@ struct UITimerAction final : LabelAction
 
 struct ToggleHUDAction final : LabelAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"hudvisible", KeyKind::Flag},
+                                         {"tipsvisible", KeyKind::Flag},
+                                         {"buttonsvisible", KeyKind::Flag},
+                                         {"scoresvisible", KeyKind::Flag},
+                                         {"fadetime", KeyKind::Number}};
+
     struct sSwitch
     {
         const char* key;
@@ -83,6 +101,8 @@ struct ToggleHUDAction final : LabelAction
 
 struct UIUpdateLabelAction final : ExternalEventAction<cUIUpdateLabelEvent>
 {
+    static constexpr sKeyDecl kKeys[] = {{"action", KeyKind::Name}, {"name", KeyKind::Name}, {"text", KeyKind::Text}};
+
     void Load(ActionKeys& keys) override
     {
         keys.Read("action", event.action);
@@ -93,6 +113,9 @@ struct UIUpdateLabelAction final : ExternalEventAction<cUIUpdateLabelEvent>
 
 struct UIShowControllerAction final : ExternalEventAction<cUIShowControllerEvent>
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"show", KeyKind::Flag}, {"duration", KeyKind::Number}, {"text", KeyKind::Text}, {"buttons", KeyKind::Names}};
+
     void Load(ActionKeys& keys) override
     {
         keys.Read("show", event.show);
@@ -104,6 +127,8 @@ struct UIShowControllerAction final : ExternalEventAction<cUIShowControllerEvent
 
 struct UIEventAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"event", KeyKind::Name}};
+
     cHashedString name;
 
     void Load(ActionKeys& keys) override { keys.Read("event", name); }
@@ -112,6 +137,8 @@ struct UIEventAction final : SimAction
 
 struct cLetterBoxAction final : ExternalEventAction<cLetterBoxEvent>
 {
+    static constexpr sKeyDecl kKeys[] = {{"timetotake", KeyKind::Number}, {"activate", KeyKind::Flag}};
+
     void Load(ActionKeys& keys) override
     {
         keys.Read("timetotake", event.timeToTake);
@@ -121,6 +148,10 @@ struct cLetterBoxAction final : ExternalEventAction<cLetterBoxEvent>
 
 struct ShowAcquiredUnlockAction final : ExternalEventAction<cShowUnlockAcquiredEvent>
 {
+    static constexpr sKeyDecl kKeys[] = {{"unlock", KeyKind::Name}, {"image", KeyKind::Name},
+                                         {"title", KeyKind::Text},  {"text", KeyKind::Text},
+                                         {"bghash", KeyKind::Name}, {"forcemap", KeyKind::Flag}};
+
     void Load(ActionKeys& keys) override
     {
         keys.Read("unlock", event.unlock);
@@ -134,6 +165,13 @@ struct ShowAcquiredUnlockAction final : ExternalEventAction<cShowUnlockAcquiredE
 
 struct ShowCommentaryAction final : ExternalEventAction<cShowCommentaryEvent>
 {
+    static constexpr sKeyDecl kKeys[] = {{"commentary", KeyKind::Commentary},
+                                         {"title", KeyKind::Text},
+                                         {"text", KeyKind::Text},
+                                         {"image", KeyKind::Name},
+                                         {"image2", KeyKind::Name},
+                                         {"image3", KeyKind::Name}};
+
     void Load(ActionKeys& keys) override
     {
         keys.Read("commentary", event.commentary);
