@@ -23,8 +23,10 @@ struct sBoneRef
     std::uint8_t slot = kAnySlot;
 };
 
-/// Reads a table of "name", "skip" and "slot".
+/// The keys of a bone's table.
 inline constexpr sKeyDecl kBoneKeys[] = {{"name", KeyKind::Name}, {"skip", KeyKind::Number}, {"slot", KeyKind::Number}};
+
+/// Reads a table of "name", "skip" and "slot".
 bool ReadLua(const LuaObject& lua, sBoneRef& bone);
 
 /// Turns some bones of an item about an anchor until the aim bone points where the item aims.

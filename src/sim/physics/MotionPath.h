@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/scripting/KeyDeclarations.h"
+#include "sim/scripting/KeyShapes.h"
 #include "util/Curve.h"
 #include "util/HashedString.h"
 #include "util/Vect2.h"

@@ -74,10 +74,6 @@ struct sKeyDecl
 /// A kind that takes no key declares `static constexpr KeyDeclarations kKeys = {};`.
 using KeyDeclarations = std::span<const sKeyDecl>;
 
-/// The keys of each point of an envelope, a list of { time, val } that `LoadEnvelope` reads (in util, which
-/// declares nothing).
-inline constexpr sKeyDecl kEnvelopeKeys[] = {{"time", KeyKind::Number}, {"val", KeyKind::Number}};
-
 /// Whether the kind declares its keys.
 template <class Kind>
 concept DeclaresKeys = requires

@@ -3,6 +3,7 @@
 #include "sim/combat/HitParams.h"
 #include "sim/combat/ShotDef.h"
 #include "sim/movement/GrappleComponent.h"
+#include "sim/scripting/KeyShapes.h"
 #include "sim/scripting/actions/ActionKit.h"
 #include "sim/stategraph/StateGraphInstanceState.h"
 
@@ -152,7 +153,7 @@ struct cReleaseGrappleeAction final : GrappleAction
 
 struct cHitGrappleeAction final : GrappleAction
 {
-    static constexpr sKeyDecl kKeys[] = {{"damage", KeyKind::Table, KeyNeed::Optional, kHitParamsKeys},
+    static constexpr sKeyDecl kKeys[] = {{"damage", KeyKind::Table, KeyNeed::Optional, kHitParamKeys},
                                          {"slot", KeyKind::Number},
                                          {"hitbygrapplee", KeyKind::Flag}};
 
@@ -185,24 +186,8 @@ struct cHitGrappleeAction final : GrappleAction
 
 struct cShootAction final : SubjectAction
 {
-    /// The shot's keys, then the muzzle's offset.
-    static constexpr sKeyDecl kKeys[] = {{"basewidth", KeyKind::Number},
-                                         {"spread", KeyKind::Number},
-                                         {"maxrange", KeyKind::Number},
-                                         {"totalhits", KeyKind::Number},
-                                         {"objectsquibs", KeyKind::Names},
-                                         {"charactersquibs", KeyKind::Names},
-                                         {"levelsquibs", KeyKind::Names},
-                                         {"tracer", KeyKind::Effect},
-                                         {"mintracerdist", KeyKind::Number},
-                                         {"maxtracerdist", KeyKind::Number},
-                                         {"tracerbeam", KeyKind::Flag},
-                                         {"canhitownteam", KeyKind::Flag},
-                                         {"ignorecollision", KeyKind::Flag},
-                                         {"damage", KeyKind::Table, KeyNeed::Optional, kHitParamsKeys},
-                                         {"bone", KeyKind::Name},
-                                         {"skipbone", KeyKind::Number},
-                                         {"offset", KeyKind::Point}};
+    static constexpr sKeyDecl kMuzzleKeys[] = {{"offset", KeyKind::Point}};
+    static constexpr auto kKeys = JoinKeys(kShotKeys, kMuzzleKeys);
 
     std::shared_ptr<sShotDef> shot = std::make_shared<sShotDef>();
     Vect2 offset;

@@ -8,6 +8,7 @@
 #include "sim/output/CinematicPreload.h"
 #include "sim/output/GameEvents.h"
 #include "sim/physics/PhysicsComponent.h"
+#include "sim/scripting/KeyShapes.h"
 #include "sim/scripting/actions/ActionKit.h"
 #include "sim/scripting/actions/ExternalEventAction.h"
 #include "sim/scripting/actions/ItemSearch.h"

@@ -3,7 +3,7 @@
 #include "sim/core/GameItemState.h"
 #include "sim/core/ResourceHandle.h"
 #include "sim/core/SpawnRecord.h"
-#include "sim/scripting/KeyDeclarations.h"
+#include "sim/scripting/KeyShapes.h"
 #include "sim/scripting/SimAction.h"
 
 #include <optional>
@@ -16,9 +16,8 @@ namespace Sim
 class SpawnGameObjectAction final : public HasUsedActionsAction
 {
 public:
-    static constexpr sKeyDecl kGroupLinkKeys[] = {{"key", KeyKind::Name}, {"value", KeyKind::Number}};
-    /// Its own keys, then those of the spawn record.
-    static constexpr sKeyDecl kKeys[] = {
+    /// Its own keys; those of its spawn record follow.
+    static constexpr sKeyDecl kOwnKeys[] = {
         {"name", KeyKind::ItemType, KeyNeed::Required},
         {"usespawnerdude", KeyKind::Flag},
         {"bodypart", KeyKind::Name},
@@ -44,17 +43,8 @@ public:
         {"SpawnActions", KeyKind::Actions},
         {"DeathActions", KeyKind::Actions},
         {"UsedActions", KeyKind::Actions},
-        {"state", KeyKind::StateName},
-        {"aimangle", KeyKind::Number},
-        {"placeonground", KeyKind::Flag},
-        {"offset", KeyKind::Point},
-        {"homeregion", KeyKind::Region},
-        {"waypoints", KeyKind::List, KeyNeed::Optional, AI::kWaypointKeys},
-        {"motionpath", KeyKind::Table, KeyNeed::Optional, kMotionPathKeys},
-        {"looptype", KeyKind::Number},
-        {"ItemGroups", KeyKind::Any}, // whole numbers
-        {"GroupLinks", KeyKind::List, KeyNeed::Optional, kGroupLinkKeys},
     };
+    static constexpr auto kKeys = JoinKeys(kOwnKeys, kSpawnRecordKeys);
 
     void Load(ActionKeys& keys) override;
     void Do(const Context& context) const override;
