@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/physics/EdgeRef.h"
+#include "sim/scripting/KeyDeclarations.h"
 #include "util/HashedString.h"
 #include "util/Vect2.h"
 
@@ -20,6 +21,13 @@ struct sWaypoint
     Physics::sEdgeRef edge{};
     bool placeOnGround = true;
 };
+
+/// The keys of one waypoint table.
+inline constexpr Sim::sKeyDecl kWaypointKeys[] = {{"position", Sim::KeyKind::Point},
+                                                  {"pausetime", Sim::KeyKind::Number},
+                                                  {"traveltime", Sim::KeyKind::Number},
+                                                  {"sendevent", Sim::KeyKind::Name},
+                                                  {"placeonground", Sim::KeyKind::Flag}};
 
 /// Appends the waypoints of the owner's array of waypoint tables, "waypoints". One of a level's that is no list is
 /// named as a designer's mistake.

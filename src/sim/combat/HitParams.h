@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/scripting/KeyDeclarations.h"
 #include "util/HashedString.h"
 #include "util/TagSet.h"
 
@@ -9,6 +10,32 @@ class LuaObject;
 
 namespace Sim
 {
+
+/// The keys of a table of hit parameters, as `sHitParams::Load` reads them.
+inline constexpr sKeyDecl kHitParamKeys[] = {
+    {"damage", KeyKind::Number},
+    {"staminadrain", KeyKind::Number},
+    {"freezetime", KeyKind::Number},
+    {"selffreezetime", KeyKind::Number},
+    {"tags", KeyKind::Names},
+    {"harmless", KeyKind::Flag},
+    {"nocombo", KeyKind::Flag},
+    {"knockbackspeed", KeyKind::Number},
+    {"knockbackangle", KeyKind::Number},
+    {"knockbackspeednoise", KeyKind::Number},
+    {"knockbackanglenoise", KeyKind::Number},
+    {"knockbackgroundspeed", KeyKind::Number},
+    {"nullifies", KeyKind::Names},
+    {"nullall", KeyKind::Flag},
+    {"unnoticeable", KeyKind::Flag},
+    {"createinterest", KeyKind::Flag},
+    {"interestsource", KeyKind::Name},
+    {"interestpriority", KeyKind::Number},
+    {"setdistance", KeyKind::Flag},
+    {"targetdistance", KeyKind::Number},
+    {"targetdistancetime", KeyKind::Number},
+    {"targetdistancepushonly", KeyKind::Flag},
+};
 
 /// What one hit does to its victim. Carried by action regions, shots and stealth kills.
 struct sHitParams

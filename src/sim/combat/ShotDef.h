@@ -9,6 +9,26 @@
 namespace Sim
 {
 
+/// The keys of a shot, as `sShotDef::Load` reads them from the table that holds them.
+inline constexpr sKeyDecl kShotKeys[] = {
+    {"basewidth", KeyKind::Number},
+    {"spread", KeyKind::Number},
+    {"maxrange", KeyKind::Number},
+    {"totalhits", KeyKind::Number},
+    {"canhitownteam", KeyKind::Flag},
+    {"ignorecollision", KeyKind::Flag},
+    {"damage", KeyKind::Table, KeyNeed::Optional, kHitParamKeys},
+    {"objectsquibs", KeyKind::Names},
+    {"charactersquibs", KeyKind::Names},
+    {"levelsquibs", KeyKind::Names},
+    {"tracer", KeyKind::Effect},
+    {"mintracerdist", KeyKind::Number},
+    {"maxtracerdist", KeyKind::Number},
+    {"tracerbeam", KeyKind::Flag},
+    {"bone", KeyKind::Name},
+    {"skipbone", KeyKind::Number},
+};
+
 /// An instant attack over a trapezoid that widens from the muzzle.
 struct sShotDef
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/core/Fwd.h"
+#include "sim/scripting/KeyDeclarations.h"
 #include "util/HashedString.h"
 #include "util/Vect2.h"
 
@@ -21,6 +22,9 @@ struct sBoneRef
     std::uint32_t skip = 0; ///< Which placement of the symbol, counted from 0.
     std::uint8_t slot = kAnySlot;
 };
+
+/// The keys of a bone's table.
+inline constexpr sKeyDecl kBoneKeys[] = {{"name", KeyKind::Name}, {"skip", KeyKind::Number}, {"slot", KeyKind::Number}};
 
 /// Reads a table of "name", "skip" and "slot".
 bool ReadLua(const LuaObject& lua, sBoneRef& bone);

@@ -3,6 +3,7 @@
 #include "sim/ai/Waypoint.h"
 #include "sim/core/Fwd.h"
 #include "sim/physics/MotionPath.h"
+#include "sim/scripting/KeyDeclarations.h"
 #include "sim/scripting/SimRegion.h"
 #include "util/HashedString.h"
 #include "util/Vect2.h"
@@ -30,6 +31,21 @@ struct sSpawnRecord
     sMotionPath motionPath;
     std::vector<std::uint32_t> groups;
     std::map<cHashedString, std::uint32_t> links; ///< Link name to group.
+};
+
+inline constexpr sKeyDecl kGroupLinkKeys[] = {{"key", KeyKind::Name}, {"value", KeyKind::Number}};
+/// The keys that `LoadSpawnRecord` reads from the table that holds them. The groups are whole numbers.
+inline constexpr sKeyDecl kSpawnRecordKeys[] = {
+    {"state", KeyKind::StateName},
+    {"aimangle", KeyKind::Number},
+    {"placeonground", KeyKind::Flag},
+    {"offset", KeyKind::Point},
+    {"homeregion", KeyKind::Region},
+    {"waypoints", KeyKind::List, KeyNeed::Optional, AI::kWaypointKeys},
+    {"motionpath", KeyKind::Table, KeyNeed::Optional, kMotionPathKeys},
+    {"looptype", KeyKind::Number},
+    {"ItemGroups", KeyKind::Any},
+    {"GroupLinks", KeyKind::List, KeyNeed::Optional, kGroupLinkKeys},
 };
 
 bool LoadSpawnRecord(const LuaObject& lua, sSpawnRecord& record);

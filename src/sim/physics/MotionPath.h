@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/scripting/KeyShapes.h"
 #include "util/Curve.h"
 #include "util/HashedString.h"
 #include "util/Vect2.h"
@@ -51,6 +52,21 @@ struct sMotionPath
     cHashedString lastEvent;
 
     LoopType loopType = LoopType::Once;
+};
+
+/// The keys of a "motionpath" table. Its position keys hold points, its events' keys names.
+inline constexpr sKeyDecl kMotionPathPositionKeys[] = {{"time", KeyKind::Number}, {"val", KeyKind::Point}};
+inline constexpr sKeyDecl kMotionPathEventKeys[] = {{"time", KeyKind::Number}, {"val", KeyKind::Name}};
+inline constexpr sKeyDecl kMotionPathKeys[] = {
+    {"startdelay", KeyKind::Number},
+    {"enddelay", KeyKind::Number},
+    {"duration", KeyKind::Number},
+    {"aim", KeyKind::List, KeyNeed::Optional, kEnvelopeKeys},
+    {"position", KeyKind::List, KeyNeed::Optional, kMotionPathPositionKeys},
+    {"events", KeyKind::List, KeyNeed::Optional, kMotionPathEventKeys},
+    {"haslocaltimeline", KeyKind::Flag},
+    {"grouptimeline", KeyKind::Name},
+    {"looptype", KeyKind::Number},
 };
 
 /// Reads a "motionpath" table, "looptype" included.

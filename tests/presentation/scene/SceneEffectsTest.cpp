@@ -3,6 +3,7 @@
 #include "session/GameSimInterface.h"
 #include "sim/core/GameItem.h"
 #include "support/gpu/BlockFont.h"
+#include "support/gpu/EffectStage.h"
 
 namespace
 {
@@ -95,6 +96,29 @@ TEST(PegEffects, ProximityBlursTowardsItsItem)
     const Picture picture = scene.Draw();
     EXPECT_PIXEL(picture, 640, 360, kWhitePixel);
     EXPECT_NEAR(picture.At(180, 360).r, 128, 70);
+}
+
+TEST(PegEffects, AnActionsDistanceNeedsNoOriginAndMeasuresTheSubjectFromIt)
+{
+    const auto install = [](TestFiles& files) { InstallPegEffect(files, "near", "proximity{ blur = 1 }"); };
+    TestScene scene(kOneScreen + R"(
+        block{ name = "box", colour = "#fff" }
+        function glowing(name, x, origin)
+            item{ type = "box", name = name, at = { x, 360 }, SpawnActions = { {
+                Type = "pegeffectaction", filename = "near", category = "gameobject", maxdistance = 200,
+                origin = origin } } }
+        end
+        glowing("bare", 300)  glowing("placed", 900, { 1000, 360 }))",
+                    {.graphics = false, .prepareFiles = install});
+    for (const auto& [name, origin] : {std::pair{"bare", Vect2{}}, std::pair{"placed", Vect2{1000, 360}}})
+    {
+        const Sim::ItemId id = scene.Item(name).GetId();
+        const PEGInstanceSpan running = Replay::GetPegEffects(scene.Packet()).Of(PEGCategory::Item, id);
+        ASSERT_EQ(running.size(), 1u) << name;
+        EXPECT_EQ(running[0].GetParameter(PEGParameter::kMaxDistance).AsFloat(), 200.0f) << name;
+        EXPECT_EQ(running[0].GetParameter(PEGParameter::kPosition).AsVect2(), origin) << name;
+        EXPECT_EQ(running[0].GetParameter(PEGParameter::kItem).AsUnsigned(), std::uint32_t(id)) << name;
+    }
 }
 
 TEST(SceneEffects, TheyLieBehindOrBeforeTheirOwnerOrTheirLayersTiles)

@@ -3,6 +3,7 @@
 #include "sim/ai/Waypoint.h"
 #include "sim/core/ResourceHandle.h"
 #include "sim/scripting/ActionList.h"
+#include "sim/scripting/KeyDeclarations.h"
 #include "util/TagSet.h"
 
 #include <cstdint>
@@ -12,6 +13,9 @@
 namespace Sim
 {
 class HasDeathActionsAction;
+
+/// The keys of one of a group's spawn positions.
+inline constexpr sKeyDecl kSpawnPositionKeys[] = {{"position", KeyKind::Point}};
 
 /// Reinforcements that a script can call in, as the action "spawnalertresponders" defines them.
 struct sSpawnGroupDef

@@ -10,6 +10,12 @@ namespace
 
 struct cAddAimerAction final : SubjectAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"aimbone", KeyKind::Table, KeyNeed::Optional, kBoneKeys},
+                                         {"anchorbone", KeyKind::Table, KeyNeed::Optional, kBoneKeys},
+                                         {"aimboneaxis", KeyKind::Point},
+                                         {"time", KeyKind::Number},
+                                         {"bones", KeyKind::List, KeyNeed::Optional, kBoneKeys}};
+
     sAimer aimer;
 
     void Load(ActionKeys& keys) override
@@ -32,6 +38,8 @@ struct cAddAimerAction final : SubjectAction
 
 struct cClearAimersAction final : SubjectAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(cGameItem& subject, const Context&) const override
     {
         if (subject.GetAimers().empty())
@@ -43,6 +51,8 @@ struct cClearAimersAction final : SubjectAction
 
 struct cUpdateAimersAction final : SubjectAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(cGameItem& subject, const Context&) const override { subject.UpdateAimers(); }
 };
 
@@ -59,6 +69,8 @@ struct cSetAimTargetAction final : CombatAction
         AimAtSwingPoint = 6,
         Reset = 7,
     };
+
+    static constexpr sKeyDecl kKeys[] = {{"action", KeyKind::Number}, {"angle", KeyKind::Number}};
 
     Operation operation = Operation::AimAtTarget;
     float angle = 0.0f;

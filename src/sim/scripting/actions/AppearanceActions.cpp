@@ -14,6 +14,8 @@ namespace
 
 struct cChangePositioningAction final : SubjectAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"action", KeyKind::Number}};
+
     std::optional<DrawLayer> layer;
 
     void Load(ActionKeys& keys) override
@@ -39,6 +41,9 @@ struct cDepthAction final : SubjectAction
         SetLayer = 2,
         None = 3,
     };
+
+    static constexpr sKeyDecl kKeys[] = {
+        {"action", KeyKind::Number}, {"depth", KeyKind::Number}, {"layer", KeyKind::Number}};
 
     Operation operation = Operation::None;
     std::int32_t depth = 0;
@@ -66,6 +71,8 @@ struct cDepthAction final : SubjectAction
 
 struct CloakAction final : SubjectAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(cGameItem& subject, const Context&) const override
     {
         if (!std::exchange(subject.State().cloaked, true))
@@ -76,6 +83,8 @@ struct CloakAction final : SubjectAction
 /// Uncloaks whatever is on the screen and in the subject's line of sight.
 struct DecloakAction final : SubjectAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"radius", KeyKind::Number}};
+
     float radius = FLT_MAX;
 
     void Load(ActionKeys& keys) override { keys.Read("radius", radius); }
@@ -111,6 +120,8 @@ struct cSymbolOverrideAction final : SubjectAction
         None = 2,
     };
 
+    static constexpr sKeyDecl kKeys[] = {{"symbol", KeyKind::Name}, {"action", KeyKind::Number}};
+
     cHashedString symbol;
     Operation operation = Operation::None;
 
@@ -130,6 +141,8 @@ struct cSymbolOverrideAction final : SubjectAction
 /// Without a subject it colours the whole level.
 struct OverridePaletteAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"palette_hash", KeyKind::Name}};
+
     cHashedString palette;
 
     void Load(ActionKeys& keys) override { keys.Read("palette_hash", palette); }
@@ -145,6 +158,9 @@ struct OverridePaletteAction final : SimAction
 
 struct CreateShadowAction final : StealthAction
 {
+    /// The colour is four numbers from 0 to 255.
+    static constexpr sKeyDecl kKeys[] = {{"colour", KeyKind::Any}, {"fade", KeyKind::Number}};
+
     Colour32 colour{255, 255, 255, 255};
     float fadeSeconds = 1.0f;
 
@@ -160,6 +176,7 @@ struct CreateShadowAction final : StealthAction
 struct PushSkinOverrideAction final : SubjectAction
 {
     static constexpr std::uint32_t kCurrentSkin = 0xFFFFFFFF;
+    static constexpr sKeyDecl kKeys[] = {{"islit", KeyKind::Flag}, {"skin", KeyKind::Number}};
 
     bool lit = false;
     std::uint32_t skin = kCurrentSkin;
@@ -178,12 +195,16 @@ struct PushSkinOverrideAction final : SubjectAction
 
 struct PopSkinOverrideAction final : SubjectAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(cGameItem& subject, const Context&) const override { subject.PopSkinOverride(); }
 };
 
-/// Accepted, and without effect: the costume is chosen before the level starts.
+/// Accepted, with its costume, and without effect: the costume is chosen before the level starts.
 struct SetCostumeAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"costume", KeyKind::Name}};
+
     void Do(const Context&) const override {}
 };
 

@@ -11,6 +11,17 @@ using AreaEffectAction = ManagerAction<&cSimulation::GetAreaEffectManager>;
 
 struct cAddAreaEffectAction final : AreaEffectAction
 {
+    /// The layer, depth and wind are taken, and no area effect uses them.
+    static constexpr sKeyDecl kKeys[] = {
+        {"Tags", KeyKind::Names},        {"region", KeyKind::Region},     {"lower", KeyKind::Point},
+        {"upper", KeyKind::Point},       {"layer", KeyKind::Number},      {"depth", KeyKind::Number},
+        {"fatal", KeyKind::Flag},        {"enterevent", KeyKind::Name},   {"exitevent", KeyKind::Name},
+        {"killevent", KeyKind::Name},    {"healthrate", KeyKind::Number}, {"dynamic", KeyKind::Flag},
+        {"timetolive", KeyKind::Number}, {"trace", KeyKind::Flag},        {"radius", KeyKind::Number},
+        {"offset", KeyKind::Point},      {"tracesize", KeyKind::Number},  {"windangle", KeyKind::Number},
+        {"windspeed", KeyKind::Number},  {"applytomob", KeyKind::Flag},   {"applytoprop", KeyKind::Flag},
+        {"applytoplayer", KeyKind::Flag}};
+
     sAreaEffectDef definition;
 
     void Load(ActionKeys& keys) override { definition.Load(keys.lua); }
@@ -43,6 +54,8 @@ struct cUpdateAreaEffectAction final : AreaEffectAction
         Kill,
         StopTracing,
     };
+
+    static constexpr sKeyDecl kKeys[] = {{"action", KeyKind::Word}, {"tag", KeyKind::Name}};
 
     Operation operation = Operation::None;
     cHashedString tag;

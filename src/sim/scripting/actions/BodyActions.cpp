@@ -12,6 +12,8 @@ namespace
 
 struct cSetOnGroundAction final : BodyAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"offset", KeyKind::Point}};
+
     Vect2 offset;
 
     void Load(ActionKeys& keys) override { keys.Read("offset", offset); }
@@ -25,6 +27,7 @@ struct cSetOnGroundAction final : BodyAction
 struct cSetThrustAction final : BodyAction
 {
     static constexpr float kFullStickLevel = 3.0f;
+    static constexpr sKeyDecl kKeys[] = {{"thrust", KeyKind::Point}, {"stickthrust", KeyKind::Number}};
 
     Vect2 thrust;
     float stickThrust = 0.0f;
@@ -49,6 +52,8 @@ struct cSetThrustAction final : BodyAction
 
 struct cSetSpringControllerAction final : BodyAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"spring", KeyKind::Number}, {"friction", KeyKind::Number}};
+
     float spring = 1.0f;
     float friction = 0.0f;
 
@@ -66,6 +71,8 @@ struct cSetSpringControllerAction final : BodyAction
 
 struct cSetRadialControllerAction final : BodyAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"radius", KeyKind::Number}, {"speed", KeyKind::Number}};
+
     float radius = 0.0f;
     float speed = 0.0f;
 
@@ -84,6 +91,10 @@ struct cSetRadialControllerAction final : BodyAction
 /// Starts a path or, without one, changes how the present path is played.
 struct cSetFollowPathAction final : BodyAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"reversed", KeyKind::Flag},
+                                         {"looptype", KeyKind::Number},
+                                         {"motionpath", KeyKind::Table, KeyNeed::Optional, kMotionPathKeys}};
+
     bool reversed = false;
     LoopType loopType = LoopType::Once;
     sMotionPath path;
@@ -109,6 +120,8 @@ struct cSetFollowPathAction final : BodyAction
 
 struct cTogglePathGroupTimelineAction final : BodyAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"enable", KeyKind::Flag}};
+
     bool enable = false;
 
     void Load(ActionKeys& keys) override { keys.Read("enable", enable); }
@@ -129,6 +142,8 @@ struct StickToItemAction final : BodyAction
         None = 0,
         Parent = 1,
     };
+
+    static constexpr sKeyDecl kKeys[] = {{"yoffset", KeyKind::Number}, {"target", KeyKind::Number}};
 
     float yOffset = 0.0f;
     Target target = Target::None;

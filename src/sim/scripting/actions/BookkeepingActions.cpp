@@ -10,6 +10,8 @@ namespace
 
 struct EnableQuickSaveAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"enablesave", KeyKind::Flag}};
+
     bool enable = false;
 
     void Load(ActionKeys& keys) override { keys.Read("enablesave", enable); }
@@ -25,6 +27,8 @@ struct UpdateActiveTagsAction final : SimAction
         Add = 2,
         Remove = 3,
     };
+
+    static constexpr sKeyDecl kKeys[] = {{"action", KeyKind::Number}, {"tags", KeyKind::Names}};
 
     Operation operation = Operation::None;
     cTagSet tags;
@@ -58,6 +62,8 @@ struct UpdateActiveTagsAction final : SimAction
 /// Hands the subject over to whoever hit it last.
 struct cReParentAction final : CombatAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"changeteam", KeyKind::Flag}, {"changegrandparent", KeyKind::Flag}};
+
     bool changeTeam = false;
     bool changeRootOwner = false;
 
@@ -83,6 +89,8 @@ struct cReParentAction final : CombatAction
 
 struct FreezeAction final : SubjectAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"freezetime", KeyKind::Number}};
+
     float seconds = 0.0f;
 
     void Load(ActionKeys& keys) override { keys.Read("freezetime", seconds); }
@@ -91,6 +99,8 @@ struct FreezeAction final : SubjectAction
 
 struct TimeStopAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"duration", KeyKind::Number}};
+
     float seconds = 0.0f;
 
     void Load(ActionKeys& keys) override { keys.Read("duration", seconds); }
@@ -99,6 +109,8 @@ struct TimeStopAction final : SimAction
 
 struct cSendSimEventAction final : SubjectAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"event", KeyKind::Name}};
+
     cHashedString event;
 
     void Load(ActionKeys& keys) override { keys.Read("event", event); }

@@ -3,6 +3,7 @@
 #include "sim/combat/HitParams.h"
 #include "sim/combat/ShotDef.h"
 #include "sim/movement/GrappleComponent.h"
+#include "sim/scripting/KeyShapes.h"
 #include "sim/scripting/actions/ActionKit.h"
 #include "sim/stategraph/StateGraphInstanceState.h"
 
@@ -20,6 +21,12 @@ struct cAuraAction final : CombatAction
         SwitchOn = 0,
         SwitchOff = 1,
     };
+
+    /// Its own key, then the aura's.
+    static constexpr sKeyDecl kKeys[] = {
+        {"action", KeyKind::Number},     {"radius", KeyKind::Number},    {"offset", KeyKind::Point},
+        {"hitsallies", KeyKind::Flag},   {"hitsenemies", KeyKind::Flag}, {"hitsself", KeyKind::Flag},
+        {"healthrate", KeyKind::Number}, {"enterevent", KeyKind::Name},  {"exitevent", KeyKind::Name}};
 
     Operation operation = Operation::SwitchOn;
     sAuraDef aura;
@@ -44,6 +51,9 @@ struct cAuraAction final : CombatAction
 
 struct cHealthAction final : CombatAction
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"amount", KeyKind::Number}, {"time", KeyKind::Number}, {"aspercent", KeyKind::Flag}};
+
     float amount = 0.0f;
     float seconds = 0.0f;
     bool ofMaximum = false;
@@ -63,6 +73,8 @@ struct cHealthAction final : CombatAction
 
 struct HealthDrainAction final : CombatAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"drain", KeyKind::Number}};
+
     float perSecond = 0.0f;
 
     void Load(ActionKeys& keys) override { keys.Read("drain", perSecond); }
@@ -71,6 +83,8 @@ struct HealthDrainAction final : CombatAction
 
 struct SetBonusHealthAction final : CombatAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"health", KeyKind::Number}};
+
     float health = 0.0f;
 
     void Load(ActionKeys& keys) override { keys.Read("health", health); }
@@ -84,12 +98,16 @@ struct SetBonusHealthAction final : CombatAction
 
 struct cResetStaminaAction final : CombatAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(cCombatComponent& combat, const Context&) const override { combat.ResetStamina(); }
 };
 
 /// The HUD shows the melee target's health while the player is in combat.
 struct ShowMeleeTargetHealthAction final : CombatAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"show", KeyKind::Flag}};
+
     bool show = false;
 
     void Load(ActionKeys& keys) override { keys.Read("show", show); }
@@ -98,6 +116,12 @@ struct ShowMeleeTargetHealthAction final : CombatAction
 
 struct cReleaseGrappleeAction final : GrappleAction
 {
+    /// A ground knockback speed is taken and not used: the release always clears it.
+    static constexpr sKeyDecl kKeys[] = {{"state", KeyKind::StateName},       {"event", KeyKind::Name},
+                                         {"slot", KeyKind::Number},           {"ignorecollision", KeyKind::Flag},
+                                         {"matchfacing", KeyKind::Flag},      {"knockbackgroundspeed", KeyKind::Number},
+                                         {"knockbackangle", KeyKind::Number}, {"knockbackspeed", KeyKind::Number}};
+
     sGrappleRelease release;
     cHashedString event;
     std::uint32_t slot = 0;
@@ -129,6 +153,10 @@ struct cReleaseGrappleeAction final : GrappleAction
 
 struct cHitGrappleeAction final : GrappleAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"damage", KeyKind::Table, KeyNeed::Optional, kHitParamKeys},
+                                         {"slot", KeyKind::Number},
+                                         {"hitbygrapplee", KeyKind::Flag}};
+
     sHitParams hit;
     std::uint32_t slot = 0;
     bool hitByGrapplee = false;
@@ -158,6 +186,9 @@ struct cHitGrappleeAction final : GrappleAction
 
 struct cShootAction final : SubjectAction
 {
+    static constexpr sKeyDecl kMuzzleKeys[] = {{"offset", KeyKind::Point}};
+    static constexpr auto kKeys = JoinKeys(kShotKeys, kMuzzleKeys);
+
     std::shared_ptr<sShotDef> shot = std::make_shared<sShotDef>();
     Vect2 offset;
 

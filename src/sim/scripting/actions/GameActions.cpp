@@ -8,6 +8,7 @@
 #include "sim/output/CinematicPreload.h"
 #include "sim/output/GameEvents.h"
 #include "sim/physics/PhysicsComponent.h"
+#include "sim/scripting/KeyShapes.h"
 #include "sim/scripting/actions/ActionKit.h"
 #include "sim/scripting/actions/ExternalEventAction.h"
 #include "sim/scripting/actions/ItemSearch.h"
@@ -22,6 +23,8 @@ namespace
 
 struct cAddSpawnPointAction final : ManagerAction<&cSimulation::GetSpawnPoints>
 {
+    static constexpr sKeyDecl kKeys[] = {{"position", KeyKind::Point}};
+
     Vect2 position;
 
     void Load(ActionKeys& keys) override { keys.Read("position", position); }
@@ -30,6 +33,8 @@ struct cAddSpawnPointAction final : ManagerAction<&cSimulation::GetSpawnPoints>
 
 struct cReviveAction final : SubjectAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"radius", KeyKind::Number}, {"healthpercent", KeyKind::Number}};
+
     float radius = 0.0f;
     float healthFraction = 0.0f;
 
@@ -59,6 +64,8 @@ struct cReviveAction final : SubjectAction
 
 struct SetGameOverAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"result", KeyKind::Number}, {"movie", KeyKind::Name}};
+
     std::int32_t result = 0;
     std::string movie;
 
@@ -87,6 +94,11 @@ struct SetGameOverAction final : SimAction
 
 struct SetRumbleAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"id", KeyKind::Number},        {"duration", KeyKind::Number},
+        {"magnitude", KeyKind::Number}, {"Envelope", KeyKind::List, KeyNeed::Optional, kEnvelopeKeys},
+        {"context", KeyKind::Flag},     {"looping", KeyKind::Flag}};
+
     /// Runs on from level to level.
     static inline std::atomic<std::uint32_t> nextId = 1;
 
@@ -130,6 +142,8 @@ struct SetRumbleAction final : SimAction
 
 struct PlayCinematicAction final : ExternalEventAction<cCinematicEvent>
 {
+    static constexpr sKeyDecl kKeys[] = {{"Name", KeyKind::Cinematic}, {"CanSkip", KeyKind::Flag}};
+
     void Load(ActionKeys& keys) override
     {
         keys.Read("Name", event.name);

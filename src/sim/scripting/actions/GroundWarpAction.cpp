@@ -50,6 +50,10 @@ bool CanWalkToProp(const cPhysicsComponent& walker, const cPhysicsComponent* pro
 /// Slides the subject along its surface into the place that an animation expects.
 struct cDoGroundWarpAction final : BodyAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"maxdist", KeyKind::Number}, {"targetdist", KeyKind::Number},
+                                         {"maxtime", KeyKind::Number}, {"turntoface", KeyKind::Flag},
+                                         {"tag", KeyKind::Name},       {"target", KeyKind::Number}};
+
     float maxDistance = 0.0f;
     float targetDistance = 0.0f; ///< For `PointOnEdge`, the fraction of the edge.
     float maxTime = 0.0f;

@@ -16,6 +16,8 @@ namespace
 
 struct cSendBehaviourEventAction final : BrainAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"event", KeyKind::Name}};
+
     cHashedString event;
 
     void Load(ActionKeys& keys) override { keys.Read("event", event); }
@@ -24,6 +26,8 @@ struct cSendBehaviourEventAction final : BrainAction
 
 struct SendEventToSquadAction final : SubjectAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"event", KeyKind::Name}};
+
     cHashedString event;
 
     void Load(ActionKeys& keys) override { keys.Read("event", event); }
@@ -39,6 +43,8 @@ struct SendEventToSquadAction final : SubjectAction
 struct cSendEventToGroupAction final : SimAction
 {
     static constexpr std::uint32_t kNoGroup = 0xFFFFFFFF;
+    static constexpr sKeyDecl kKeys[] = {
+        {"link", KeyKind::Name}, {"groupid", KeyKind::Number}, {"event", KeyKind::Name}, {"immediate", KeyKind::Flag}};
 
     cHashedString link;
     std::uint32_t group = kNoGroup;
@@ -78,6 +84,8 @@ struct cSendEventToGroupAction final : SimAction
 
 struct ShareTargetWithGroupAction final : BrainAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"link", KeyKind::Name}};
+
     cHashedString link;
 
     void Load(ActionKeys& keys) override { keys.Read("link", link); }
@@ -95,6 +103,8 @@ struct ShareTargetWithGroupAction final : BrainAction
 
 struct AcquireTargetAction final : BrainAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"range", KeyKind::Number}};
+
     float range = 0.0f; ///< 0 for any distance.
 
     void Load(ActionKeys& keys) override { keys.Read("range", range); }
@@ -112,6 +122,9 @@ struct AcquireTargetAction final : BrainAction
 
 struct cGrabTokenAction final : SubjectAction
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"token", KeyKind::Name}, {"watchtag", KeyKind::Name}, {"cooldown", KeyKind::Number}};
+
     cHashedString token;
     cHashedString watchTag;
     float cooldown = 0.0f;

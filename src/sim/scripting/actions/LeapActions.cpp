@@ -39,6 +39,11 @@ struct JumpToCharacterAction final : BodyAction
         MeleeTarget = 1,
     };
 
+    static constexpr sKeyDecl kKeys[] = {{"offset", KeyKind::Number},
+                                         {"speed", KeyKind::Number},
+                                         {"gravitymodifier", KeyKind::Number},
+                                         {"character", KeyKind::Number}};
+
     float offset = 0.0f;
     float speed = 0.0f;
     float gravityModifier = 1.0f;
@@ -106,6 +111,9 @@ struct JumpToCharacterAction final : BodyAction
 /// Dives at the prey that lies most nearly where the stick points.
 struct cPounceAction final : BodyAction
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"speed", KeyKind::Number}, {"minangle", KeyKind::Number}, {"maxangle", KeyKind::Number}};
+
     float speed = 0.0f;
     float minAngle = 0.0f;
     float maxAngle = 0.0f;

@@ -76,6 +76,8 @@ void Drop(cGameItem& item, const cGameItem& dropper, cHashedString stateName)
 
 struct cSpawnLootAction final : SubjectAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(cGameItem& dropper, const Context&) const override
     {
         const sCombatAttributes* combat = dropper.GetAttributes().combat.get();
@@ -120,6 +122,10 @@ struct cPickupAction final : InventoryAction
         UseCharge = 3,
         UseConsumable = 4,
     };
+
+    static constexpr sKeyDecl kKeys[] = {{"action", KeyKind::Number},   {"state", KeyKind::StateName},
+                                         {"consumable", KeyKind::Name}, {"offset", KeyKind::Point},
+                                         {"speed", KeyKind::Point},     {"radius", KeyKind::Number}};
 
     Operation operation = Operation::PickUp;
     cHashedString state;

@@ -24,6 +24,14 @@ std::int32_t OwnerIdFromText(std::string_view text, PEGCategory category)
 
 struct cPEGEffectAction final : PresentationAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"filename", KeyKind::PegEffect, KeyNeed::Required},
+                                         {"category", KeyKind::Word},
+                                         {"maxdistance", KeyKind::Number},
+                                         {"origin", KeyKind::Point},
+                                         {"id", KeyKind::Name},
+                                         {"stop", KeyKind::Flag},
+                                         {"tags", KeyKind::Names}};
+
     cResourceHandle effect;
     PEGCategory category = PEGCategory::Screen;
     float maxDistance = 0.0f;
@@ -41,7 +49,8 @@ struct cPEGEffectAction final : PresentationAction
                             {"gameobject", PEGCategory::Item},
                             {"levellayer", PEGCategory::Layer},
                             {"ui", PEGCategory::UI}});
-        if (keys.Has("origin") && keys.Read("maxdistance", maxDistance))
+        // The origin belongs to the distance: it is the place from which the item is measured.
+        if (keys.Read("maxdistance", maxDistance))
             keys.Read("origin", origin);
         request.ownerId = OwnerIdFromText(keys.lua.GetString("id"), category);
         keys.Read("stop", stop);
@@ -67,6 +76,7 @@ struct cPEGEffectAction final : PresentationAction
 
 struct cPlayMovieOverlayAction final : ExternalEventAction<cPlayMovieOverlayEvent>
 {
+    static constexpr sKeyDecl kKeys[] = {{"anim", KeyKind::Name}};
     void Load(ActionKeys& keys) override { keys.Read("anim", event.animation); }
 };
 

@@ -13,6 +13,9 @@ namespace
 
 struct cScoreAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"add", KeyKind::Number}, {"reason", KeyKind::Text}, {"ischain", KeyKind::Flag}};
+
     std::int32_t points = 0;
     LocString reason;
     bool isChain = false;
@@ -39,6 +42,8 @@ struct cScoreAction final : SimAction
 
 struct cTrackedAction final : SimAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"id", KeyKind::Name}, {"set", KeyKind::Name}};
+
     cHashedString id;
     cHashedString set;
 
@@ -65,6 +70,8 @@ struct cIncrementProfileCounterAction final : SubjectAction
         Killer = 1,
         Nobody = 2,
     };
+
+    static constexpr sKeyDecl kKeys[] = {{"counter", KeyKind::Name}, {"target", KeyKind::Number}};
 
     cHashedString counter;
     Target target = Target::Nobody;
@@ -97,6 +104,8 @@ struct cIncrementProfileCounterAction final : SubjectAction
 
 struct cTelemetryPositionAction final : SubjectAction
 {
+    static constexpr sKeyDecl kKeys[] = {{"id", KeyKind::Name}, {"data", KeyKind::Name}};
+
     std::string name;
     std::string category;
 
@@ -125,6 +134,8 @@ struct cTelemetryPositionAction final : SubjectAction
 /// Notes for the level's tally how the player has left a guard.
 struct EncounteredAction final : SubjectAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(cGameItem& guard, const Context& context) const override
     {
         const sGameItemAttributes& type = guard.GetAttributes();

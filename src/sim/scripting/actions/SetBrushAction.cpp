@@ -20,6 +20,13 @@ struct cSetBrushAction final : BodyAction
         None = 2,
     };
 
+    /// The tags are one text of names.
+    static constexpr sKeyDecl kKeys[] = {{"action", KeyKind::Number, KeyNeed::Required},
+                                         {"bone", KeyKind::Name},
+                                         {"tags", KeyKind::Name},
+                                         {"size", KeyKind::Point},
+                                         {"offset", KeyKind::Point}};
+
     Shape shape = Shape::None;
     cHashedString bone;
     cTagSet tags;

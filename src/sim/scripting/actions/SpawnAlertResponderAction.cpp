@@ -10,6 +10,29 @@ namespace
 /// Defines a spawn group, and triggers it each time it runs.
 struct SpawnAlertResponderAction final : HasDeathActionsAction
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"Name", KeyKind::Name},
+        {"AttributeName", KeyKind::ItemType},
+        {"noload", KeyKind::Flag},
+        {"InitialState", KeyKind::StateName},
+        {"Tags", KeyKind::Names},
+        {"SpawnCount", KeyKind::Number},
+        {"MaxTotal", KeyKind::Number},
+        {"MaxLive", KeyKind::Number},
+        {"MinSpawnDistance", KeyKind::Number},
+        {"AlarmCooldown", KeyKind::Number},
+        {"SpawnCooldown", KeyKind::Number},
+        {"SpawnWithTarget", KeyKind::Flag},
+        {"SpawnWithInterest", KeyKind::Flag},
+        {"InterestSense", KeyKind::Name},
+        {"InterestSource", KeyKind::Name},
+        {"InterestPriority", KeyKind::Number},
+        {"SpawnPositions", KeyKind::List, KeyNeed::Optional, kSpawnPositionKeys},
+        {"waypoints", KeyKind::List, KeyNeed::Optional, AI::kWaypointKeys},
+        {"SpawnActions", KeyKind::Actions},
+        {"DeathActions", KeyKind::Actions},
+    };
+
     sSpawnGroupDef group;
     ActionList spawnActions;
     ActionList deathActions;

@@ -3,6 +3,7 @@
 #include "sim/core/GameItemState.h"
 #include "sim/core/ResourceHandle.h"
 #include "sim/core/SpawnRecord.h"
+#include "sim/scripting/KeyShapes.h"
 #include "sim/scripting/SimAction.h"
 
 #include <optional>
@@ -15,6 +16,36 @@ namespace Sim
 class SpawnGameObjectAction final : public HasUsedActionsAction
 {
 public:
+    /// Its own keys; those of its spawn record follow.
+    static constexpr sKeyDecl kOwnKeys[] = {
+        {"name", KeyKind::ItemType, KeyNeed::Required},
+        {"usespawnerdude", KeyKind::Flag},
+        {"bodypart", KeyKind::Name},
+        {"skipbone", KeyKind::Number},
+        {"aimattarget", KeyKind::Flag},
+        {"aimwithtrajectory", KeyKind::Flag},
+        {"facing", KeyKind::Number},
+        {"layer", KeyKind::Number},
+        {"depth", KeyKind::Number},
+        {"sublayer", KeyKind::Number},
+        {"Tags", KeyKind::Names},
+        {"voice", KeyKind::Name},
+        {"speed", KeyKind::Number},
+        {"angle", KeyKind::Number},
+        {"rotation", KeyKind::Number},
+        {"speednoise", KeyKind::Number},
+        {"anglenoise", KeyKind::Number},
+        {"ignoreparent", KeyKind::Flag},
+        {"injectvelocity", KeyKind::Flag},
+        {"spawngrappled", KeyKind::Flag},
+        {"enablestencil", KeyKind::Flag},
+        {"grappleslot", KeyKind::Number},
+        {"SpawnActions", KeyKind::Actions},
+        {"DeathActions", KeyKind::Actions},
+        {"UsedActions", KeyKind::Actions},
+    };
+    static constexpr auto kKeys = JoinKeys(kOwnKeys, kSpawnRecordKeys);
+
     void Load(ActionKeys& keys) override;
     void Do(const Context& context) const override;
 
