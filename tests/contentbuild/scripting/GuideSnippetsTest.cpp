@@ -1,6 +1,7 @@
 #include "support/Folders.h"
 #include "support/sim/LevelBuild.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -47,6 +48,16 @@ std::vector<sDocBlock> BlocksOf(const std::string& doc)
     return blocks;
 }
 
+/// Whether a block is the build's own output: each of its lines names a level.
+bool IsBuildOutput(const std::string& text)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("levels/"))
+            return false;
+    return true;
+}
+
 /// A snippet as a designer would use it: a whole level as it stands; anything else added after the exit of the
 /// guide's first level, as the guide says, and a lone action in a list of actions of its own.
 std::string AsLevel(const std::string& snippet, const std::string& firstLevel)
@@ -68,11 +79,7 @@ TEST(GuideSnippets, EveryLuaBlockOfTheGuidesBuildsWithNoLine)
             if (block.language == "lua")
                 snippets.push_back(std::move(block));
             else if (block.language.empty())
-            {
-                std::istringstream lines(block.text);
-                for (std::string line; std::getline(lines, line);)
-                    EXPECT_TRUE(line.starts_with("levels/")) << block.place << " is no build's output: " << line;
-            }
+                EXPECT_TRUE(IsBuildOutput(block.text)) << block.place << " names no language and is no build's output";
         }
 
     const std::string firstLevel = FirstLevelOfTheDoc();
