@@ -407,7 +407,8 @@ Strings = {
     obj_format = "%s (%d / %d)",
     postgame_skip = "Skip",
     postgame_playnext = "Next level",
-    postgame_format_multiplier = "%d x",
+    -- What each guard of the row is worth, and how many the row counts.
+    postgame_format_multiplier = "%d x %d",
     postgame_row_score = "Level score",
     postgame_row_undetected = "Never saw you",
     postgame_row_distracted = "Distracted",

@@ -80,8 +80,10 @@ local function scroll(i)
         image{ name = "image", size = { 0.03, 0.053 } } } }
 end
 
+-- The buttons start under the panel's left edge and end short of the lower right corner, where the icon of a save
+-- shows: the results are saved as they open.
 local function footerButton(name, x, text, neighbours, bindings)
-    return button{ name = name, at = { x, kButtonRow }, size = { 0.18, 0.07 }, text = text, style = kButtonText,
+    return button{ name = name, at = { x, kButtonRow }, size = { 0.17, 0.07 }, text = text, style = kButtonText,
                    textures = kButtonTextures, neighbours = neighbours, bindings = bindings }
 end
 
@@ -112,9 +114,9 @@ group{ name = "levelInfo", at = { 0.4, 0.272 }, children = {
     label{ name = "currentScore", at = { -0.06, 0.05 }, size = { 0.08, 0.03 }, style = kSmall, visible = false },
     image{ name = "currentScoreArrow", at = { -0.06, 0.032 }, size = { 0.012, 0.02 }, texture = "list_arrow.tex",
            rotation = math.pi, visible = false } } }
-footerButton("quitBtn", 0.14, "#postgame_quit", { right = "levelSelectBtn" }, { b = "click" })
-footerButton("levelSelectBtn", 0.38, "#postgame_levelselect", { left = "quitBtn", right = "leaderboardsBtn" },
+footerButton("quitBtn", 0.165, "#postgame_quit", { right = "levelSelectBtn" }, { b = "click" })
+footerButton("levelSelectBtn", 0.37, "#postgame_levelselect", { left = "quitBtn", right = "leaderboardsBtn" },
              { x = "click" })
-footerButton("leaderboardsBtn", 0.62, "#postgame_leaderboards", { left = "levelSelectBtn", right = "nextBtn" },
+footerButton("leaderboardsBtn", 0.575, "#postgame_leaderboards", { left = "levelSelectBtn", right = "nextBtn" },
              { y = "click" })
-footerButton("nextBtn", 0.86, "#postgame_skip", { left = "leaderboardsBtn" }, { a = "click" })
+footerButton("nextBtn", 0.78, "#postgame_skip", { left = "leaderboardsBtn" }, { a = "click" })

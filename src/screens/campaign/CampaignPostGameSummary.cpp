@@ -84,7 +84,8 @@ void CampaignPostGameScreen::SetMultiplierRow(sSummaryRow& row, std::int32_t per
     row.amount = per * std::int32_t(icons);
     row.count = icons;
     row.applies = true;
-    row.bonusPer.SetText(LocString::Format(LocString::FromStringID("#postgame_format_multiplier"), per));
+    row.bonusPer.SetText(
+        LocString::Format(LocString::FromStringID("#postgame_format_multiplier"), per, std::int32_t(icons)));
     row.bonusAmount.SetText(LocString::FromInt(row.amount));
     row.bonusAmount.SetColour(kGoldColour);
     row.bonusAmount.SetVisible(false);

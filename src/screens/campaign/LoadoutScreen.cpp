@@ -93,6 +93,9 @@ void LoadoutScreen::OnActivated()
     Rebuild();
     detailsBtn.SetEnabled(IsEnglish());
     detailsBtn.SetVisible(IsEnglish());
+    // Listen is offered for a choice with an equipment log from the start, as after any step or change: a choice
+    // with nothing to hear shows none on arrival either.
+    UpdateButtons();
 }
 
 void LoadoutScreen::OnDeactivated()

@@ -1,3 +1,4 @@
+#include "presentation/scene/VendrillsRenderer.h"
 #include "screens/campaign/LevelSelectScreen.h"
 #include "screens/campaign/results/ResultsStage.h"
 #include "screens/frontend/CreditsScreen.h"
@@ -352,6 +353,24 @@ TEST_F(ResultsScreen, LooksAsItShouldOnceCounted)
     EXPECT_EQ(MismatchFromReference(Stage().Draw(), "screens/campaign/results", "results"), "");
     Stage().TapKey(KeyId::Right);
     EXPECT_EQ(MismatchFromReference(Stage().Draw(), "screens/campaign/results", "results_enemies"), "");
+}
+
+// The results are saved as they open, and the icon of the save shows in the lower right corner over them: no button
+// stands under it.
+TEST_F(ResultsScreen, TheButtonsStandClearOfTheIconOfASave)
+{
+    Open(ExampleRecord());
+    UntilStage(10);
+    const Vect2 screen{kReferenceWidth, kReferenceHeight};
+    for (const char* name : {"quitBtn", "levelSelectBtn", "leaderboardsBtn", "nextBtn"})
+    {
+        const UI::WidgetInstance& button = Find(name);
+        const Vect2 centre = button.GetAbsolutePosition();
+        const Vect2 half = button.GetSize() * 0.5f;
+        const AABB box{{(centre.x - half.x) * screen.x, (centre.y - half.y) * screen.y},
+                       {(centre.x + half.x) * screen.x, (centre.y + half.y) * screen.y}};
+        EXPECT_FALSE(box.Intersects(Rendering::kBusyIconBox)) << name;
+    }
 }
 
 } // namespace

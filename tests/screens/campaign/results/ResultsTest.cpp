@@ -191,6 +191,21 @@ TEST_F(Results, TheRowsAddTheBonusesThatApplyUpToTheScore)
     EXPECT_EQ(stage.screen->GetRunningTotal(), 2450);
 }
 
+// A row that multiplies says by what: what each guard is worth and how many it counts, then what it adds.
+TEST_F(Results, EachRowShowsWhatItCountsAndWhatItAdds)
+{
+    stage.Make(ResultsStage::Params(), ResultsStage::Record(2450, ResultsStage::ExampleResult()));
+    stage.Open();
+    const std::pair<const wchar_t*, const wchar_t*> expected[] = {
+        {L"1750", L"1750"}, {L"100 x 3", L"300"}, {L"50 x 2", L"100"}, {L"500", L"0"}, {L"300", L"300"}};
+    for (std::size_t index = 0; index < CampaignPostGameScreen::kRowCount; ++index)
+    {
+        const CampaignPostGameScreen::sSummaryRow& row = stage.screen->GetRow(index);
+        EXPECT_EQ(Text(row.bonusPer), expected[index].first) << index;
+        EXPECT_EQ(Text(row.bonusAmount), expected[index].second) << index;
+    }
+}
+
 TEST_F(Results, AScoreBelowTheBonusTotalStartsTheCountBelowZero)
 {
     Result result;

@@ -70,12 +70,12 @@ std::wstring Next(const char* caption)
 }
 
 // Listen is there while the step's choice has an equipment log to hear: on the costume step only when a costume is
-// the player's (the activation shows it, whatever the choice, until the next change).
+// the player's.
 TEST_F(LoadoutPad, EachButtonLeadsWithItsPadButtonAndListenFollowsTheStepsChoice)
 {
     ASSERT_TRUE(pad.IsConnected()) << SDL_GetError();
     OpenLoadout();
-    EXPECT_EQ(Buttons(), Listen() + Back() + Next("#loadout_skip")) << "on arrival";
+    EXPECT_EQ(Buttons(), Back() + Next("#loadout_skip")) << "on arrival";
     Press(PadKey::A);
     EXPECT_EQ(Buttons(), Listen() + Back() + Next("#loadout_next")) << "the dart";
     Press(PadKey::B);
@@ -88,6 +88,34 @@ TEST_F(LoadoutPad, EachButtonLeadsWithItsPadButtonAndListenFollowsTheStepsChoice
     EXPECT_EQ(Buttons(), Listen() + Back() + Next("#loadout_done")) << "the last of two steps";
     Press(PadKey::B);
     EXPECT_EQ(Buttons(), Listen() + Back() + Next("#loadout_next")) << "the costume worn";
+}
+
+// Back from the first gadget, the costume chosen on arrival is still the choice, with the buttons it had then: Listen
+// for one with an equipment log, none for the Ash robe, which has none.
+TEST_F(LoadoutPad, BackOnTheCostumeStepTheSameChoiceShowsTheButtonsOfArrival)
+{
+    ASSERT_TRUE(pad.IsConnected()) << SDL_GetError();
+    struct sCase
+    {
+        const char* costume;
+        bool listen;
+    };
+    for (const sCase& c : {sCase{"costume_ash", false}, sCase{"costume_shadow", true}})
+    {
+        ShopStage::Own({c.costume});
+        OpenLoadout();
+        const LoadoutScreen& loadout = stage.shop->GetLoadout();
+        ASSERT_EQ(loadout.GetActiveSlots().at(0).equipped, cHashedString(c.costume));
+        const std::wstring arrival = Buttons();
+        EXPECT_EQ(arrival, (c.listen ? Listen() : L"") + Back() + Next("#loadout_next")) << c.costume;
+        Press(PadKey::A);
+        ASSERT_EQ(loadout.GetCurrentStep(), 1u);
+        Press(PadKey::B);
+        ASSERT_EQ(loadout.GetCurrentStep(), 0u);
+        EXPECT_EQ(loadout.GetActiveSlots().at(0).equipped, cHashedString(c.costume));
+        EXPECT_EQ(Buttons(), arrival) << c.costume;
+        stage.Tap(Input::KeyId::Escape);
+    }
 }
 
 // The second gadget's step of a fresh profile: the dart, worn in the first, is taken here.
