@@ -60,6 +60,8 @@ public:
     void Click(const UI::Form& form, const char* path);
     /// The button clicked by the keyboard, as its key release would click it while it has the focus.
     void Press(const UI::Form& form, const char* path);
+    /// The text that the form's label shows.
+    static std::wstring Text(const UI::Form& form, const char* path);
 
     /// The level select opened as the main menu opens it; a click on the level's picture's play button starts it.
     /// The choice becomes the start parameters.
@@ -126,6 +128,8 @@ public:
     /// without the front end plays.
     bool commentary = false;
     sLevelEndRecord levelEnd;
+    /// The honour that the shop showed as it last opened.
+    std::wstring shopHonour;
     /// Of the simulation's state after each tick of play.
     std::vector<std::uint64_t> hashes;
     /// The number of ticks played when the level gave up a scroll, whose notice the screen narrates.

@@ -91,6 +91,7 @@ void CampaignRun::PassTheShopAndTheLoadout(std::string_view buy, std::string_vie
     Expect(*this, FramesUntil([&] { return loading.GetShop() && IsActive(*loading.GetShop()); }),
            "the shop never opened");
     ShopScreen& shop = *loading.GetShop();
+    shopHonour = Text(shop, "honourTotal");
     if (!buy.empty())
         Buy(shop, buy);
     Press(shop, "doneBtn");
