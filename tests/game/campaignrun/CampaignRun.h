@@ -84,6 +84,8 @@ public:
     void Step(const Input::sControllerState& record);
     /// Escape over a cinematic that may be skipped, and yes to the question.
     void SkipTheCinematic();
+    /// The pause menu opened by its key, the last checkpoint chosen in it, and yes to the question.
+    void RestartFromTheCheckpoint();
     /// Ticks with an idle controller until the campaign screen asks to end the level; false when it never did.
     bool PlayOutTheEnd();
     /// The application's end of a level: its record, the loading screen of the end, then the results.
