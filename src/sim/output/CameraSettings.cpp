@@ -11,21 +11,44 @@
 namespace
 {
 
-/// Whether `line` gives the key `key`, as in "edge0 = {", and not "edge01" or "myedge0".
-bool GivesKey(std::string_view line, std::string_view key)
+bool IsNamePart(char letter)
 {
-    const auto isNamePart = [](char letter) {
-        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_';
-    };
+    return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_' || letter == '.';
+}
+
+/// Where the value of the key `key` starts in `line`, as in "edge0 = {", and not in "edge01" or "myedge0"; npos when
+/// the line gives no such key.
+std::size_t ValueOf(std::string_view line, std::string_view key)
+{
     for (std::size_t at = line.find(key); at != std::string_view::npos; at = line.find(key, at + 1))
     {
         std::size_t after = at + key.size();
         while (after < line.size() && line[after] == ' ')
             ++after;
-        if ((at == 0 || !isNamePart(line[at - 1])) && after < line.size() && line[after] == '=')
-            return true;
+        if ((at == 0 || !IsNamePart(line[at - 1])) && after < line.size() && line[after] == '=')
+        {
+            for (++after; after < line.size() && line[after] == ' ';)
+                ++after;
+            return after;
+        }
     }
-    return false;
+    return std::string_view::npos;
+}
+
+bool GivesKey(std::string_view line, std::string_view key)
+{
+    return ValueOf(line, key) != std::string_view::npos;
+}
+
+/// Whether `line` names the camera: its id in quotes, or a number as its "id".
+bool NamesCamera(std::string_view line, const std::string& id)
+{
+    if (line.find('"' + id + '"') != std::string_view::npos || line.find('\'' + id + '\'') != std::string_view::npos)
+        return true;
+    const std::size_t value = ValueOf(line, "id");
+    if (value == std::string_view::npos || !line.substr(value).starts_with(id))
+        return false;
+    return value + id.size() == line.size() || !IsNamePart(line[value + id.size()]);
 }
 
 /// The number of the line of `text` where the camera named `id` gives `key`: the first such line from the one that
@@ -40,8 +63,7 @@ std::size_t LineOf(std::string_view text, const std::string& id, std::string_vie
         start = end + 1;
     }
     std::size_t named = 0;
-    while (named < lines.size() && lines[named].find('"' + id + '"') == std::string_view::npos &&
-           lines[named].find('\'' + id + '\'') == std::string_view::npos)
+    while (named < lines.size() && !NamesCamera(lines[named], id))
         ++named;
     if (named == lines.size())
         named = 0;

@@ -114,6 +114,20 @@ TEST_F(CameraFiles, ARailWithABadIndexIsDroppedWithOneLineThatNamesItsLineAndThe
     }
 }
 
+// Both rails give an edge0: the line is that of the broken rail's own, which a number may name.
+TEST_F(CameraFiles, ABrokenRailIsNamedAtItsOwnLineBesideAnotherWithTheSameKeys)
+{
+    LoadLevelFile("Cameras = {\n"
+                  "  { Type = 'RailCameraDefinition', Parameters = { id = 'lane' }, node0 = {}, node1 = {},\n"
+                  "    edge0 = { node1 = 0, node2 = 1 } },\n"
+                  "  { Type = 'RailCameraDefinition', Parameters = { id = 12 }, node0 = {}, node1 = {},\n"
+                  "    edge0 = { node1 = 0, node2 = 3 } } }");
+    EXPECT_TRUE(settings.FindCamera("lane"_hash.value));
+    EXPECT_TRUE(settings.IsLeftOut(12));
+    EXPECT_EQ(settings.mistakes, std::vector<std::string>{"levels/dock/cameras.lua:5: rail camera \"12\" is left out: "
+                                                          "edge0 has node2 = 3, but the rail has node0 to node1 only"});
+}
+
 TEST_F(CameraFiles, TheGamesDefaultFileHasTheStartCamera)
 {
     Util::MountFS("/", ContentFolder());

@@ -109,7 +109,12 @@ struct AttachRopeAction final : SubjectAction
         keys.Read("targetbone", targetBone);
         keys.Read("ownerbone", ownLook.ownerBone);
         keys.Read("consumable", consumable);
-        hasOwnLayer = keys.ReadUpTo("layer", ownLook.layer, DrawLayer::Front);
+        // The level's layers stand for the subject's own here.
+        std::uint32_t layer = std::uint32_t(DrawLayer::Level);
+        hasOwnLayer =
+            keys.ReadUpTo("layer", layer, std::uint32_t(DrawLayer::Level)) && layer < std::uint32_t(DrawLayer::Level);
+        if (hasOwnLayer)
+            ownLook.layer = DrawLayer(layer);
         keys.Read("layerdepth", ownLook.depth);
     }
 

@@ -63,14 +63,21 @@ struct cSpawnEffectAction final : PresentationAction
     void LoadLook(ActionKeys& keys)
     {
         inWorld.layer = DrawLayer::Front;
-        // A layer stands in place of a depth given beside it; a depth alone puts the effect among the level's layers.
+        // A layer stands in place of a depth given beside it; a depth alone, or beside a layer that is none of the
+        // three, puts the effect among the level's layers.
         std::int32_t depth = 0;
+        std::uint32_t layer = 0;
         const bool hasDepth = keys.Read("depth", depth);
-        if (!keys.ReadUpTo("layer", inWorld.layer, DrawLayer::Front) && hasDepth)
+        const bool hasLayer = keys.Read("layer", layer);
+        if (hasLayer && layer <= std::uint32_t(DrawLayer::Front))
+            inWorld.layer = DrawLayer(layer);
+        else if (hasDepth)
         {
             inWorld.layer = DrawLayer::Level;
             inWorld.depth = depth;
         }
+        else if (hasLayer)
+            keys.ReadUpTo("layer", inWorld.layer, DrawLayer::Front); // Names a layer that stands for nothing.
         keys.Read("stencil", inWorld.stencil);
         keys.Read("visibleinfow", inWorld.visibleInFog);
         keys.Read("behind", inWorld.behind);

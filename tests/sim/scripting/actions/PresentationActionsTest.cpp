@@ -68,10 +68,9 @@ TEST_F(PresentationActions, EffectIsTurnedThenScaledThenMoved)
 TEST_F(PresentationActions, EffectTakesItsLayerElseItsDepthAmongTheLevelsLayers)
 {
     const std::tuple<const char*, DrawLayer, std::int32_t> kPlaces[] = {
-        {"layer = 0", DrawLayer::Back, 0},
-        {"layer = 1, depth = 7", DrawLayer::Middle, 0},
-        {"depth = 7", DrawLayer::Level, 7},
-        {"", DrawLayer::Front, 0},
+        {"layer = 0", DrawLayer::Back, 0},  {"layer = 1, depth = 7", DrawLayer::Middle, 0},
+        {"depth = 7", DrawLayer::Level, 7}, {"layer = 3, depth = 7", DrawLayer::Level, 7},
+        {"layer = 3", DrawLayer::Front, 0}, {"", DrawLayer::Front, 0},
     };
     for (const auto& [keys, layer, depth] : kPlaces)
     {
