@@ -172,7 +172,7 @@ const sLevelMistake kWrongFields[] = {
     {"key: a checkpoint's, misspelt", kExit,
      "checkpoint{ Name = \"roof\", Region = REGION_OK, Spawn = { 1500, FLOOR } }", true,
      "checkpoint: unknown key 'Spawn'; expected one of Actions, ActiveMusic, AmbientMusic, Condition, FaceRight, "
-     "MusicIntensity, Name, Next, RefillAmmo, Region, SpawnLocation, SpawnLocation0, StartAnim, triggercount, "
+     "MusicIntensity, Name, Next, RefillAmmo, Region, SpawnLocation, SpawnLocation#, StartAnim, triggercount, "
      "triggerevent"},
     {"word: an alarm's state", kExit, "actions{ { Type = \"setalarmstate\", state = \"panic\" } }", true,
      "setalarmstate: 'state' must be \"raised\", \"cooling\" or \"none\", found the text \"panic\""},
