@@ -58,7 +58,7 @@ struct HudInventory
     HudActiveItem activeItem;
     UI::Label itemName;
     UI::Widget helpText;
-    UI::Image padButton;
+    UI::Label padButton; ///< The pad button that uses the item.
     UI::Image dpad;
     float vanishTimer = 0.0f;
     float flashTimer = 0.0f;
