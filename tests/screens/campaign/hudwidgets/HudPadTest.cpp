@@ -90,7 +90,7 @@ TEST_F(HudPad, TheKeyListTheItemInHandAndThePadPictureShowEachButtonWithItsLette
         ASSERT_TRUE(middle) << "not shown";
         EXPECT_TRUE(ShowsALetter(picture, *middle)) << "a blank disc";
     }
-    EXPECT_EQ(MismatchFromReference(picture.Cut(0, 470, 1280, 250), "screens/campaign/hudwidgets", "hud_pad_keys"), "");
+    EXPECT_EQ(MismatchFromReference(picture.Cut(0, 440, 1280, 280), "screens/campaign/hudwidgets", "hud_pad_keys"), "");
 }
 
 } // namespace
