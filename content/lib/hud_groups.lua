@@ -52,24 +52,23 @@ local function notice(name, at, width, lines)
     } }
 end
 
-local function mappedButton(name, at, picture, colour)
+-- The pad's buttons are drawn as the hints draw them, at their size.
+local kPadGlyphSize = 22
+
+-- A row of the button map: the picture of its pad button or key, as the bindings in force show it, and what it does.
+local function mappedButton(name, at, glyph, glyphSize, labelX)
     return group{ name = name, at = at, size = { 0.12, 0.04 }, children = {
-        image{ name = "icon", at = { -0.045, 0 }, size = { 0.025, 0.044 }, texture = picture, colour = colour },
-        label{ name = "label", at = { 0.015, 0 }, size = { 0.09, 0.056 }, style = text(16, "left") },
+        label{ name = "glyph", at = { -0.045, 0 }, size = { 0.05, 0.056 }, text = glyph, style = text(glyphSize) },
+        label{ name = "label", at = { labelX, 0 }, size = { 0.09, 0.056 }, style = text(16, "left") },
     } }
 end
 
--- A key or mouse button of the keyboard map: its picture comes from the bindings in force.
-local function mappedKey(name, at, glyph)
-    return group{ name = name, at = at, size = { 0.12, 0.04 }, children = {
-        label{ name = "glyph", at = { -0.045, 0 }, size = { 0.05, 0.056 }, text = glyph, style = text(16) },
-        label{ name = "label", at = { 0.025, 0 }, size = { 0.09, 0.056 }, style = text(16, "left") },
+-- A part of the pad picture, lit round its button's picture while the pad display asks for it.
+local function padPart(name, at, glyph)
+    return group{ name = name, at = at, size = { 0.025, 0.044 }, visible = false, children = {
+        image{ name = "glow", size = { 0.025, 0.044 }, texture = "hud/button_glow.tex" },
+        label{ name = "glyph", size = { 0.025, 0.044 }, text = glyph, style = text(kPadGlyphSize) },
     } }
-end
-
-local function padPart(name, at, size)
-    return image{ name = name, at = at, size = size or { 0.025, 0.044 }, texture = "hud/button_glow.tex",
-                  visible = false }
 end
 
 hud.templates = {
@@ -135,7 +134,7 @@ local function items()
                           texture = "hud/bar_fill.tex", colour = kGold },
         } },
         label{ name = "activeItemTxt", at = { 0, 0.08 }, size = { 0.14, 0.062 }, style = text(18) },
-        image{ name = "yButton", at = { -0.05, -0.08 }, size = { 0.02, 0.035 }, texture = "hud/button_glow.tex" },
+        label{ name = "yButton", at = { -0.05, -0.08 }, size = { 0.03, 0.044 }, text = "|Y", style = text(kPadGlyphSize) },
         group{ name = "dpad", at = { -0.055, 0 }, size = { 0.03, 0.053 }, children = {
             image{ name = "image", size = { 0.03, 0.053 },
                    textures = { up = "hud/dpad_up.tex", right = "hud/dpad_right.tex", down = "hud/dpad_down.tex",
@@ -195,18 +194,13 @@ local function notices()
 end
 
 local function buttonMap()
-    local pad = {
-        mappedButton("A", { 0, 0.06 }, "hud/circle.tex", { 90, 170, 70 }),
-        mappedButton("B", { 0, 0.02 }, "hud/circle.tex", { 200, 64, 44 }),
-        mappedButton("X", { 0, -0.02 }, "hud/circle.tex", { 70, 110, 200 }),
-        mappedButton("Y", { 0, -0.06 }, "hud/circle.tex", { 220, 190, 60 }),
-    }
-    local keys = {
-        mappedKey("JumpKey", { 0, 0.06 }, "|A"),
-        mappedKey("RMB", { 0, 0.02 }, "|RMB"),
-        mappedKey("LMB", { 0, -0.02 }, "|LMB"),
-        mappedKey("ItemKey", { 0, -0.06 }, "|Y"),
-    }
+    local pad, keys = {}, {}
+    local rows = { { "A", "JumpKey", "|A" }, { "B", "RMB", "|RMB" }, { "X", "LMB", "|LMB" }, { "Y", "ItemKey", "|Y" } }
+    for i, row in ipairs(rows) do
+        local at = { 0, 0.1 - i * 0.04 }
+        pad[i] = mappedButton(row[1], at, "|" .. row[1], kPadGlyphSize, 0.015)
+        keys[i] = mappedButton(row[2], at, row[3], 16, 0.025)
+    end
     group{ name = "buttonMap", at = { 0.08, 0.12 }, size = { 0.2, 0.16 }, children = {
         group{ name = "controllerMap", size = { 0.2, 0.16 }, children = pad },
         group{ name = "pcMap", size = { 0.2, 0.16 }, visible = false, children = keys },
@@ -215,14 +209,16 @@ end
 
 local function controller()
     group{ name = "controller", at = { 0.5, 0.2 }, size = { 0.25, 0.25 }, visible = false, children = {
-        label{ name = "text", at = { 0, 0.12 }, size = { 0.3, 0.069 }, style = text(20) },
+        label{ name = "text", at = { 0, 0.145 }, size = { 0.3, 0.069 }, style = text(20) },
         -- The pad and its buttons, hidden while the player plays on the keyboard.
         group{ name = "display", size = { 0.2, 0.2 }, children = {
             image{ name = "body", size = { 0.2, 0.2 }, texture = "hud/controller.tex" },
-            padPart("a", { 0.055, -0.025 }), padPart("b", { 0.075, 0.0 }), padPart("x", { 0.035, 0.0 }),
-            padPart("y", { 0.055, 0.025 }), padPart("lb", { -0.06, 0.075 }), padPart("lt", { -0.06, 0.1 }),
-            padPart("rb", { 0.06, 0.075 }), padPart("rt", { 0.06, 0.1 }), padPart("lstick", { -0.055, 0.0 }),
-            padPart("rstick", { 0.025, -0.045 }), padPart("dpad", { -0.025, -0.045 }),
+            padPart("a", { 0.055, -0.025 }, "|A"), padPart("b", { 0.075, 0.0 }, "|B"),
+            padPart("x", { 0.035, 0.0 }, "|X"), padPart("y", { 0.055, 0.025 }, "|Y"),
+            padPart("lb", { -0.06, 0.075 }, "|LB"), padPart("lt", { -0.06, 0.1 }, "|LT"),
+            padPart("rb", { 0.06, 0.075 }, "|RB"), padPart("rt", { 0.06, 0.1 }, "|RT"),
+            padPart("lstick", { -0.055, 0.0 }, "|L"), padPart("rstick", { 0.025, -0.045 }, "|R"),
+            padPart("dpad", { -0.025, -0.045 }, "|DP"),
         } },
     } }
 end

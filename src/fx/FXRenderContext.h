@@ -5,6 +5,7 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,9 @@ struct FXRenderContext
     bool logMissingAnimations = false;
     /// When given, a text rises a line at a time until it is clear of those of other instances, and joins them.
     std::vector<sPlacedText>* placedTexts = nullptr;
+    /// For a text that follows no item, such as a hint: the texts over items of this frame so far and of the frame
+    /// before. It gives way to them, and is not drawn where it would cover one.
+    std::array<const std::vector<sPlacedText>*, 2> textsOverItems{};
     /// Where the screens draw over the world, on the reference screen with its origin at the bottom left: a text that
     /// would reach into one of them gives way and is not drawn. None when null.
     const std::vector<AABB>* coveredAreas = nullptr;

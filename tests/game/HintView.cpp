@@ -40,15 +40,51 @@ HintView::HintView(const std::string& level) : stage(level, TestGame::Start::ByC
     stage.Frames(kFramesToStart);
 }
 
-void HintView::StandAt(Vect2 feet, bool facingRight)
+void HintView::StandAt(Vect2 feet, bool facingRight, cHashedString state)
 {
     Sim::cGameItem& player = *stage.Game().GetSimulation().GetPlayerItem();
-    player.PlaceInState(feet + Vect2{0.0f, float(kBodyHeight)}, {});
+    player.PlaceInState(feet + Vect2{0.0f, float(kBodyHeight)}, state);
     player.GetPhysics()->SetFacingRight(facingRight);
     stage.Frames(kFramesToSettle);
 }
 
 AABB HintView::Cover(std::string_view hint, Hud hud)
+{
+    const cHashedString tag("hint_" + std::string(hint));
+    return Cover([&](const FX::FXInstance& effect) { return effect.data.tags.Contains(tag); }, hud);
+}
+
+AABB HintView::Cover(const Choice& isIt, Hud hud, const Choice& leftOut)
+{
+    AABB cover;
+    for (const AABB& line : Lines(isIt, hud, leftOut))
+        cover.Extend(line);
+    return cover;
+}
+
+std::vector<AABB> HintView::Lines(const Choice& isIt, Hud hud, const Choice& leftOut)
+{
+    const std::vector<std::vector<bool>> changed = Changed(isIt, hud, leftOut);
+    std::vector<AABB> lines;
+    bool inLine = false;
+    for (std::size_t y = 0; y < changed.size(); ++y)
+    {
+        AABB row;
+        for (std::size_t x = 0; x < changed[y].size(); ++x)
+            if (changed[y][x])
+                row.Extend(Vect2{float(x), float(y)});
+        if (row.IsEmpty())
+            inLine = false;
+        else if (inLine)
+            lines.back().Extend(row);
+        else
+            lines.push_back(row);
+        inLine = inLine || !row.IsEmpty();
+    }
+    return lines;
+}
+
+std::vector<std::vector<bool>> HintView::Changed(const Choice& isIt, Hud hud, const Choice& leftOut)
 {
     const bool withTheHud = hud == Hud::On;
     stage.game.SetUIDraw(withTheHud
@@ -57,26 +93,27 @@ AABB HintView::Cover(std::string_view hint, Hud hud)
     stage.game.SetCoveredAreas(withTheHud ? [this](std::vector<AABB>& areas) { stage.Screen().CollectHudAreas(areas); }
                                           : std::function<void(std::vector<AABB>&)>());
 
-    const cHashedString tag("hint_" + std::string(hint));
-    const auto render = [&](bool withTheHint) {
+    const auto render = [&](bool withTheEffects) {
         stage.game.RenderWithout([&](const Replay::cRenderableObjectPacket& packet) {
             const auto* effect = packet.As<Replay::sFXReplayPacket>();
-            return !withTheHint && effect && effect->instance && effect->instance->data.tags.Contains(tag);
+            return effect && effect->instance &&
+                   ((!withTheEffects && isIt(*effect->instance)) || (leftOut && leftOut(*effect->instance)));
         });
         return Picture::OfBackBuffer();
     };
-    // What twinkles from one drawing to the next is not the hint's.
+    // As in the program, the frame before was drawn too: texts give way to those that it placed.
+    render(true);
+    // What twinkles from one drawing to the next is not the effects'.
     picture = render(true);
     const Picture without = render(false);
     const Picture again = render(true);
-    AABB cover;
+    std::vector<std::vector<bool>> changed(picture.height, std::vector<bool>(picture.width));
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
-            if (Differs(picture.At(x, y), without.At(x, y)) && !Differs(picture.At(x, y), again.At(x, y)))
-                cover.Extend(Vect2{float(x), float(y)});
+            changed[y][x] = Differs(picture.At(x, y), without.At(x, y)) && !Differs(picture.At(x, y), again.At(x, y));
     stage.game.SetUIDraw({});
     stage.game.SetCoveredAreas({});
-    return cover;
+    return changed;
 }
 
 AABB HintView::KeyList() const
@@ -86,6 +123,16 @@ AABB HintView::KeyList() const
     if (!stage.Screen().BindWidget(map, "buttonMap") || !map.BindChild(keys, "pcMap") || !keys.IsVisible())
         return {};
     return InPixels(*keys.GetInstance());
+}
+
+AABB HintView::ItemInHand() const
+{
+    AABB box;
+    for (const char* part : {"activeItemGrp.activeItem", "activeItemGrp.activeItemTxt", "activeItemGrp.activeItemKey",
+                             "activeItemGrp.yButton", "activeItemGrp.dpad", "helpText"})
+        if (UI::Widget widget; stage.Screen().BindWidget(widget, part) && widget.IsVisible())
+            box.Extend(InPixels(*widget.GetInstance()));
+    return box;
 }
 
 AABB HintView::OpenNoticeOver(const AABB& cover)

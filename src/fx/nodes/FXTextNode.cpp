@@ -26,16 +26,31 @@ AABB LinesInBox(const TextLayoutParams& layout, Vect2 size)
     return {{left, -size.y}, {left + size.x, 0.0f}};
 }
 
+/// Texts over items stand at least this far apart, so that each reads on its own.
+constexpr float kGapInLines = 0.5f;
+
 /// Texts that only touch, one line over the other, do not cover each other.
 bool Covers(const AABB& a, const AABB& b)
 {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-bool IsClear(const std::vector<sPlacedText>& placed, std::uint32_t instanceId, const AABB& box)
+/// The first text of another instance that comes nearer to the box than the gap, or null.
+const sPlacedText* FirstTooNear(const std::vector<sPlacedText>& placed, std::uint32_t instanceId, const AABB& box,
+                                float gap)
 {
-    return std::ranges::none_of(
-        placed, [&](const sPlacedText& other) { return other.instanceId != instanceId && Covers(other.box, box); });
+    const Vect2 margin{gap, gap};
+    const auto near = std::ranges::find_if(placed, [&](const sPlacedText& other) {
+        return other.instanceId != instanceId && Covers({other.box.min - margin, other.box.max + margin}, box);
+    });
+    return near == placed.end() ? nullptr : &*near;
+}
+
+AABB Placed(const AABB& lines, float rise, const Matrix4& placement)
+{
+    AABB box;
+    ExtendByCorners(box, lines.Translated({0.0f, rise}), placement.To2D());
+    return box;
 }
 
 /// From clip space to the reference screen, whose origin is its bottom left corner.
@@ -81,7 +96,7 @@ int FXTextNode::Render(FXRenderContext& context, float time) const
     params.selectionScale = std::max(toClip.m[0] * kReferenceWidth, toClip.m[5] * kReferenceHeight) / 2.0f;
 
     const float rise = RiseClearOfPlacedTexts(context, params, placement);
-    if (ReachesCoveredArea(context, params, toClip, rise))
+    if (CoversATextOverAnItem(context, params, placement) || ReachesCoveredArea(context, params, toClip, rise))
         return 0;
 
     GetTextRenderer().Begin(false);
@@ -109,6 +124,20 @@ bool FXTextNode::ReachesCoveredArea(const FXRenderContext& context, const TextLa
     return std::ranges::any_of(*context.coveredAreas, [&](const AABB& area) { return Covers(area, onScreen); });
 }
 
+bool FXTextNode::CoversATextOverAnItem(const FXRenderContext& context, const TextLayoutParams& params,
+                                       const Matrix4& placement) const
+{
+    if (context.placedTexts || !context.textsOverItems[0])
+        return false;
+    const AABB lines = LinesInBox(params, GetTextRenderer().MeasureText(params, text.c_str()));
+    if (!HasArea(lines))
+        return false;
+    const AABB box = Placed(lines, 0.0f, placement);
+    return std::ranges::any_of(context.textsOverItems, [&](const std::vector<sPlacedText>* texts) {
+        return texts && std::ranges::any_of(*texts, [&](const sPlacedText& other) { return Covers(other.box, box); });
+    });
+}
+
 float FXTextNode::RiseClearOfPlacedTexts(FXRenderContext& context, const TextLayoutParams& params,
                                          const Matrix4& placement) const
 {
@@ -120,16 +149,20 @@ float FXTextNode::RiseClearOfPlacedTexts(FXRenderContext& context, const TextLay
 
     std::vector<sPlacedText>& placed = *context.placedTexts;
     const std::uint32_t instanceId = context.instance.GetUniqueId();
-    const float line = params.size * params.lineSpacing;
+    AABB box = Placed(lines, 0.0f, placement);
+    // How far the box moves up in the world for each unit that the text rises.
+    const float upPerRise = Placed(lines, 1.0f, placement).min.y - box.min.y;
+    const float gap = params.size * params.lineSpacing * kGapInLines * upPerRise;
     float rise = 0.0f;
-    AABB box;
-    // A rise for each text drawn before is as high as a crowd can need.
-    for (std::size_t tries = 0;; ++tries, rise += line)
+    // Each rise puts the text above one that it came too near, and it never comes down again, so that a rise for
+    // each text placed before is as many as a crowd can need.
+    for (std::size_t tries = 0; upPerRise > 0.0f && tries < placed.size(); ++tries)
     {
-        box = {};
-        ExtendByCorners(box, lines.Translated({0.0f, rise}), placement.To2D());
-        if (tries == placed.size() || IsClear(placed, instanceId, box))
+        const sPlacedText* near = FirstTooNear(placed, instanceId, box, gap);
+        if (!near)
             break;
+        rise += (near->box.max.y + gap - box.min.y) / upPerRise;
+        box = Placed(lines, rise, placement);
     }
     placed.push_back({instanceId, box});
     return rise;

@@ -17,9 +17,13 @@ public:
     int Render(FXRenderContext& context, float time) const override;
 
 private:
-    /// How far above the node the text must stand to cover no text of another instance placed before it.
+    /// How far above the node the text must stand to come no nearer than a gap to any text of another instance placed
+    /// before it.
     float RiseClearOfPlacedTexts(FXRenderContext& context, const TextLayoutParams& params,
                                  const Matrix4& placement) const;
+    /// Whether a text that follows no item would cover a text over an item, to which it gives way.
+    bool CoversATextOverAnItem(const FXRenderContext& context, const TextLayoutParams& params,
+                               const Matrix4& placement) const;
     /// Whether the text, raised by `rise` and drawn through `toClip`, would reach into an area that the screens
     /// cover.
     bool ReachesCoveredArea(const FXRenderContext& context, const TextLayoutParams& params, const Matrix4& toClip,

@@ -177,6 +177,8 @@ void DrawEffect(const sRenderContext& context, const Replay::sFXReplayPacket& ef
     FX::FXRenderContext walk(context.effectBatch, *effect.instance);
     walk.glyphSource = context.glyphSource;
     walk.placedTexts = effect.followsOwner ? context.placedTexts : nullptr;
+    if (!effect.followsOwner)
+        walk.textsOverItems = {context.placedTexts, context.lastPlacedTexts};
     walk.coveredAreas = context.coveredAreas;
     effect.instance->Render(walk);
     context.effectBatch.Flush();

@@ -50,7 +50,8 @@ struct sRenderContext
     const Input::ControllerInterface* glyphSource = nullptr;
     sSceneSettings settings = {};
     std::vector<FX::sPlacedText>* placedTexts = nullptr; ///< Over the items that they follow, empty at the start.
-    const std::vector<AABB>* coveredAreas = nullptr;     ///< Where the screens draw over the world.
+    const std::vector<FX::sPlacedText>* lastPlacedTexts = nullptr; ///< Those of the frame before.
+    const std::vector<AABB>* coveredAreas = nullptr;               ///< Where the screens draw over the world.
 };
 
 } // namespace Rendering

@@ -47,6 +47,7 @@ struct cRenderer::sState
     {
         tileBins.Clear();
         scene.reset();
+        lastPlacedTexts.clear();
     }
 
     TileBinManager tileBins;
@@ -54,6 +55,7 @@ struct cRenderer::sState
     FX::FXSpriteBatch effectBatch;
     cMissingArtLog missing;
     std::vector<FX::sPlacedText> placedTexts;
+    std::vector<FX::sPlacedText> lastPlacedTexts;
     std::vector<AABB> coveredAreas;
     std::optional<cScenePass> scene;
 };
@@ -100,8 +102,8 @@ void cRenderer::ForgetLevel()
 sRenderContext cRenderer::MakeContext(const Replay::sReplayPacket& packet)
 {
     sRenderContext context{packet, packet.cameraRect, state->effectBatch, state->missing, glyphSource};
-    state->placedTexts.clear();
     context.placedTexts = &state->placedTexts;
+    context.lastPlacedTexts = &state->lastPlacedTexts;
     state->coveredAreas.clear();
     if (findCoveredAreas)
         findCoveredAreas(state->coveredAreas);
@@ -115,6 +117,9 @@ sRenderContext cRenderer::MakeContext(const Replay::sReplayPacket& packet)
 
 void cRenderer::RenderScene(const Replay::sReplayPacket& packet)
 {
+    // A hint may be drawn before the texts over items that it gives way to: it looks at the last frame's too.
+    std::swap(state->placedTexts, state->lastPlacedTexts);
+    state->placedTexts.clear();
     const sRenderContext context = MakeContext(packet);
     SetOrthoProjection(-kReferenceWidth / 2.0f, kReferenceHeight / 2.0f, kReferenceWidth / 2.0f,
                        -kReferenceHeight / 2.0f);

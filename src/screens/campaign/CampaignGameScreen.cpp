@@ -179,15 +179,20 @@ void cCampaignGameScreen::UpdateGroups(float dt, const Sim::sViewRect& view, con
     controllerDisplay.Update(dt);
 }
 
-/// The key list, the notice panels and the tip.
+/// The tip and the caption line, and while the HUD shows: the key list, the item in hand with its help or its
+/// selector, the notice panels and the pad picture.
 void cCampaignGameScreen::CollectHudAreas(std::vector<AABB>& areas) const
 {
     Hud::AddShownArea(GetOverlay().GetTip().panel, areas);
+    Hud::AddShownArea(GetOverlay().GetCaption(), areas);
     if (!IsVisible() || GetHudAlpha() <= 0.0f)
         return;
     buttonMap.AddShownAreas(areas);
+    items.AddShownAreas(areas);
     for (const HudNotificationPanel& panel : panels)
         Hud::AddShownArea(panel.group, areas);
+    Hud::AddShownArea(controllerDisplay.controller, areas);
+    Hud::AddShownArea(controllerDisplay.text, areas);
 }
 
 /// Captions rise clear of a scroll's notice while one is queued.

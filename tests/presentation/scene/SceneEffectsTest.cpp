@@ -194,8 +194,38 @@ TEST(SceneEffects, WordsOverTwoSpeakersSideBySideStandOneOverTheOther)
     EXPECT_EQ(first.GetSize(), kWhole) << "neither covers the other";
     EXPECT_EQ(second.GetSize(), kWhole);
     EXPECT_EQ(first.min.y, 270.0f) << "the first to be drawn keeps his place";
-    EXPECT_EQ(second.max.y + 1.0f, first.min.y) << "the second rises by one line";
+    constexpr float kGap = 16.0f; // Half a line.
+    EXPECT_EQ(second.max.y + 1.0f + kGap, first.min.y) << "the second rises clear over the first";
     EXPECT_EQ(PixelsOf(picture, kBluePixel).min.y, 270.0f) << "one who speaks apart keeps his place";
+}
+
+/// A text that follows no item, such as a hint, is not drawn across the words over a speaker.
+TEST(SceneEffects, ATextInAPlaceOfItsOwnGivesWayToWordsOverASpeaker)
+{
+    TestScene scene(kOneScreen + R"(
+        block{ name = "speaker", colour = "#fff", half = 10 }
+        item{ type = "speaker", name = "speaker", at = { 620, 300 } })");
+    sBlockFont{}.Write(scene.Files().Files());
+    const cHashedString words = scene.DefineEffect("said", R"(
+        node{ "group",
+              { "text", tags = "red", font = "blocks", size = 32, text = "aaaa", colour = "#ff0000", lifetime = "loop" },
+              { "text", tags = "green", font = "blocks", size = 32, text = "aaaa", colour = "#00ff00", lifetime = "loop" },
+              { "text", tags = "blue", font = "blocks", size = 32, text = "aaaa", colour = "#0000ff", lifetime = "loop" } })");
+    auto& sim = scene.Game().GetSimInterface();
+    sim.SpawnEffect({.effect = words, .attachment = Matrix23::Translation({640.0f, 460.0f}), .tags = {"blue"_hash}});
+    sim.SpawnEffect({.effect = words, .attachment = Matrix23::Translation({200.0f, 460.0f}), .tags = {"green"_hash}});
+    sim.SpawnEffect({.effect = words,
+                     .local = Matrix23::Translation({0.0f, 150.0f}),
+                     .tags = {"red"_hash},
+                     .ownerId = scene.Item("speaker").GetId(),
+                     .flags = Sim::kEffectIgnoreTransform,
+                     .follow = true});
+    scene.Step();
+
+    const Picture picture = scene.Draw();
+    EXPECT_FALSE(PixelsOf(picture, kRedPixel).IsEmpty()) << "the speaker's words";
+    EXPECT_TRUE(PixelsOf(picture, kBluePixel).IsEmpty()) << "a text across them";
+    EXPECT_FALSE(PixelsOf(picture, kGreenPixel).IsEmpty()) << "a text apart from them";
 }
 
 } // namespace

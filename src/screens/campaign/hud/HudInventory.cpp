@@ -96,6 +96,22 @@ void HudInventory::Bind(const UI::Form& screen)
     screen.BindWidget(helpText, "helpText");
 }
 
+void HudInventory::AddShownAreas(std::vector<AABB>& areas) const
+{
+    const UI::Widget* parts[] = {&activeItem.panel,
+                                 &itemName,
+                                 &itemKey,
+                                 &padButton,
+                                 &dpad,
+                                 &helpText,
+                                 &radialMenu.menu,
+                                 &radialMenu.name,
+                                 &radialMenu.description,
+                                 &radialMenu.keyboardBack};
+    for (const UI::Widget* part : parts)
+        Hud::AddShownArea(*part, areas);
+}
+
 void HudInventory::StartCooldownFlash()
 {
     flashTimer = Hud::GeneralConfig().itemCooldownFlashTime;

@@ -4,8 +4,10 @@
 #include "input/InputEvent.h"
 #include "screens/campaign/hud/HudRadialMenu.h"
 #include "ui/widgets/ProgressBar.h"
+#include "util/AABB.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Sim
 {
@@ -46,6 +48,9 @@ struct HudInventory
     bool SelectByControl(Sim::cPlayerInventoryComponent& inventory, Input::GameControl control);
     /// The icon flashes and fades back to white.
     void StartCooldownFlash();
+    /// Adds, on the HUD plane, each part that shows: the item in hand, its name and key, the help under it, and the
+    /// selector while it is open.
+    void AddShownAreas(std::vector<AABB>& areas) const;
 
     State state = State::Closed;
     HudRadialMenu radialMenu;
@@ -53,7 +58,7 @@ struct HudInventory
     HudActiveItem activeItem;
     UI::Label itemName;
     UI::Widget helpText;
-    UI::Image padButton;
+    UI::Label padButton; ///< The pad button that uses the item.
     UI::Image dpad;
     float vanishTimer = 0.0f;
     float flashTimer = 0.0f;

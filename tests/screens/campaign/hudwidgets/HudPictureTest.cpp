@@ -20,9 +20,13 @@ std::pair<int, int> Pixel(Vect2 at)
     return {int(at.x * 1280.0f), int((1.0f - at.y) * 720.0f)};
 }
 
+/// As a player with a pad sees them, with its buttons' pictures.
 TEST(HudPicture, DrawsTheGroupsWhereTheLayoutPutsThem)
 {
     HudStage stage;
+    BitmapFontManager::Instance().LoadFont("xinput");
+    const Input::PadInputController pad;
+    stage.manager.SetGlyphSources(&pad, &pad);
     HudForm& form = stage.form;
     form.portrait.Update(stage.view, stage.Player());
     form.inventory.Update(0.0f, stage.Player());
