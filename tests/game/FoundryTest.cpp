@@ -293,10 +293,10 @@ bool PerchesOn(Pilot& pilot, Vect2 hook)
 
 TEST(Foundry, QTakesTheCranesHookFromAStepBackFromTheRoofsEdge)
 {
-    // On the pad, and with the mouse resting ahead of him.
+    // On the pad, and with the mouse resting in the middle of the window, which the view keeps ahead of him.
     for (const bool pointer : {false, true})
     {
-        SCOPED_TRACE(pointer ? "with the pointer ahead of him" : "with no pointer");
+        SCOPED_TRACE(pointer ? "with the pointer in the middle" : "with no pointer");
         Playthrough run;
         run.route.SkipTheOpening();
         run.route.ReachTheTower();
@@ -304,10 +304,7 @@ TEST(Foundry, QTakesTheCranesHookFromAStepBackFromTheRoofsEdge)
         pilot.WalkTo(3220).Tap(Jump, 20).UntilState("zip"_hash).UntilOnGround().WalkTo(4950).Wait(10);
         ASSERT_LT(pilot.Position().x, 4960.0f) << "40 units short of the roof's edge";
         if (pointer)
-        {
-            const Vect2 at = OnThePicture(run.game.Game().GetCurrentPacket()->cameraRect, pilot.Position());
-            pilot.Extras().SetPointer(int(at.x) + 200, int(at.y));
-        }
+            pilot.Extras().SetPointer(640, 360);
         pilot.Tap(Hook).UntilState("perch"_hash);
         EXPECT_TRUE(PerchesOn(pilot, kCranesHook)) << pilot.Describe();
     }
