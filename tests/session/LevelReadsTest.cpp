@@ -62,6 +62,12 @@ const sLevelRead kReads[] = {
     {"cameras that raise an error", "", "levels/alley/cameras.lua", "PanRadius = 250\n\nerror('boom')\n", "boom", 3},
     {"cameras that never end", "", "levels/alley/cameras.lua", "PanRadius = 250\nwhile true do\nend\n",
      "the script runs for too long", 2},
+    // The level plays without the rail, and a push of it is named there, not at the level's line.
+    {"cameras with a rail edge to a node that it lacks", R"(actions{ { Type = "PushCamera", id = "lane" } })",
+     "levels/alley/cameras.lua",
+     "Cameras = {\n    { Type = 'RailCameraDefinition', Parameters = { id = 'lane' }, node0 = {}, node1 = {},\n"
+     "      edge0 = { node1 = 0, node2 = 5 } } }\n",
+     "rail camera \"lane\" is left out: edge0 has node2 = 5, but the rail has node0 to node1 only", 3, false},
     {"seals that load", "", "levels/alley/objectives.lua", "Seals = {}\n", nullptr},
     // The game's catalogue reads them, and leaves a level's seals out if they do not run.
     {"seals that raise an error", "", "levels/alley/objectives.lua", "Seals = {}\nerror('boom')\n", "boom", 2, false},

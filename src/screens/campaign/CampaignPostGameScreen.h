@@ -135,6 +135,7 @@ private:
     void ShowFailure(OnlineStats::TaskResult const& result);
     void AddCampaignEntry(const OnlineStats::RankingEntry* own, std::vector<OnlineStats::RankingWrite>& writes) const;
     void GrantLevelRewards(ProfileSaveData& saveData) const;
+    std::int32_t EarnedHonour(const ProfileSaveData& saveData) const;
 
     cUIHost& host;
     sLevelStartParams params;

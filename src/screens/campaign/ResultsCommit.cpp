@@ -24,6 +24,17 @@ const CampaignManager::sCampaign* FindCampaign(cHashedString key)
     return CampaignManager::Exists() ? CampaignManager::Instance().FindCampaign(key) : nullptr;
 }
 
+/// The stars of the better of the level's stored bests in either mode, which the run's own stars are counted above.
+std::int32_t StoredGrade(const CampaignManager::sLevel& level, const ProfileSaveData& saveData)
+{
+    std::int32_t normal = 0, plus = 0;
+    const bool haveNormal = saveData.GetLevelScore(level.id.value, &normal, 0);
+    const bool havePlus = saveData.GetLevelScore(level.id.value, &plus, 1);
+    if (!haveNormal && !havePlus)
+        return 0;
+    return level.GetGrade(std::max(haveNormal ? normal : 0, havePlus ? plus : 0));
+}
+
 void GrantIds(ProfileSaveData& saveData, const std::set<std::uint32_t>& unlocks,
               const std::set<std::uint32_t>& purchases)
 {
@@ -51,7 +62,7 @@ void CampaignPostGameScreen::CommitResult()
     if (committed || !params.levelId || !ReadPlayerSaveData(saveData))
         return;
     committed = true;
-    saveData.AddHonour(result.honour);
+    saveData.AddHonour(EarnedHonour(saveData));
     saveData.RecordLevelResult(std::int32_t(params.playMode), params.levelId.value, result.completionTimeMs,
                                record.score);
     GrantLevelRewards(saveData);
@@ -65,6 +76,19 @@ void CampaignPostGameScreen::CommitResult()
     ProfileManager& profiles = ProfileManager::Instance();
     profiles.SetSaveData(std::uint32_t(params.player.user), saveData, false);
     profiles.FlushPendingSaves(false);
+}
+
+/// The result's honour, and a star more for each that the score shown reaches beyond the stored best's and the
+/// result's: the result counts from the score that the level had as it ended, which misses points that come in later
+/// in that tick, as a seal's at the exit can.
+std::int32_t CampaignPostGameScreen::EarnedHonour(const ProfileSaveData& saveData) const
+{
+    const CampaignManager::sLevel* level =
+        CampaignManager::Exists() ? CampaignManager::Instance().FindLevel(params.levelId) : nullptr;
+    if (!level)
+        return result.honour;
+    const std::int32_t counted = StoredGrade(*level, saveData) + std::max(result.honour, 0);
+    return result.honour + std::max(level->GetGrade(record.score) - counted, 0);
 }
 
 void CampaignPostGameScreen::GrantLevelRewards(ProfileSaveData& saveData) const

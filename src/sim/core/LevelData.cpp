@@ -240,6 +240,7 @@ bool LevelData::Load(std::string& failure)
 
     if (!cameraSettings->Load(name, failure))
         return false;
+    scriptMistakes = cameraSettings->mistakes;
     globalConditions->Load();
     if (!LoadScript(*this, pathOf(kScriptFileName), failure))
         return false;

@@ -89,8 +89,8 @@ public:
     /// Why a player could not appear in the level, as the source and the reason; empty when the initial checkpoint
     /// gives him a place. A level without players loads all the same.
     std::string playerSpawnFault;
-    /// The fields of the script that hold what their entry cannot use, one line each with the source: the level plays
-    /// with their defaults, as the log says.
+    /// The fields of the script that hold what their entry cannot use, and the cameras left out, one line each with
+    /// the source: the level plays with their defaults, or without the camera, as the log says.
     std::vector<std::string> scriptMistakes;
 };
 

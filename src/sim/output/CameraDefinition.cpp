@@ -70,7 +70,32 @@ bool ToIndex(double number, std::size_t count, std::uint32_t& index)
     return true;
 }
 
-bool ReadRailNode(const LuaObject& table, std::size_t edgeCount, sRailNode& node)
+/// "node0 to node1", "node0" or "no node".
+std::string NamesOfAll(const char* kind, std::size_t count)
+{
+    const std::string first = kind + std::string("0");
+    if (count == 0)
+        return std::string("no ") + kind;
+    return count == 1 ? first : first + " to " + kind + std::to_string(count - 1);
+}
+
+/// "5", "-1", "2.5".
+std::string NumberText(double number)
+{
+    std::string text = std::to_string(number);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+/// ", but the rail has node0 to node1 only".
+std::string ButTheRailHas(const char* kind, std::size_t count)
+{
+    return ", but the rail has " + NamesOfAll(kind, count) + (count ? " only" : "");
+}
+
+bool ReadRailNode(const LuaObject& table, std::size_t edgeCount, sRailNode& node, std::string& fault)
 {
     table.Get("nodeOffset", node.nodeOffset);
     table.Get("position", node.position);
@@ -82,44 +107,55 @@ bool ReadRailNode(const LuaObject& table, std::size_t edgeCount, sRailNode& node
         double number = 0.0;
         listed.As(number);
         if (!ToIndex(number, edgeCount, node.adjacentEdges.emplace_back()))
+        {
+            fault = "lists edge " + NumberText(number) + " among its adjacentEdges" + ButTheRailHas("edge", edgeCount);
             return false;
+        }
     }
     return true;
 }
 
-bool ReadRailEdge(const LuaObject& table, std::size_t nodeCount, sRailEdge& edge)
+bool ReadRailEdge(const LuaObject& table, std::size_t nodeCount, sRailEdge& edge, std::string& fault)
 {
-    constexpr double kMissing = -1.0;
     table.Get("enablepan", edge.enablePan);
     table.Get("priority", edge.priority);
-    return ToIndex(table.GetOr("node1", kMissing), nodeCount, edge.node1) &&
-           ToIndex(table.GetOr("node2", kMissing), nodeCount, edge.node2);
+    for (const auto& [key, node] : {std::pair{"node1", &edge.node1}, std::pair{"node2", &edge.node2}})
+    {
+        double number = 0.0;
+        if (!table.Get(key, number))
+            fault = std::string("gives no ") + key + ", the number of a node that it joins";
+        else if (!ToIndex(number, nodeCount, *node))
+            fault = std::string("has ") + key + " = " + NumberText(number) + ButTheRailHas("node", nodeCount);
+        else
+            continue;
+        return false;
+    }
+    return true;
 }
 
-std::nullopt_t RefuseRail(const LuaObject& entry, const char* part, std::size_t number)
-{
-    LogError(LogChannel::Load, "Rail camera '%s' is dropped: %s%zu has a missing or out-of-range index",
-             entry["Parameters"].GetString("id").c_str(), part, number);
-    return std::nullopt;
-}
-
-std::optional<CameraDefinition> ReadRail(const LuaObject& entry)
+std::optional<CameraDefinition> ReadRail(const LuaObject& entry, sRailFault& fault)
 {
     const std::vector<LuaObject> nodes = NumberedTables(entry, "node");
     const std::vector<LuaObject> edges = NumberedTables(entry, "edge");
     RailCameraDefinition rail;
     for (std::size_t index = 0; index < nodes.size(); ++index)
-        if (!ReadRailNode(nodes[index], edges.size(), rail.nodes.emplace_back()))
-            return RefuseRail(entry, "node", index);
+        if (!ReadRailNode(nodes[index], edges.size(), rail.nodes.emplace_back(), fault.reason))
+        {
+            fault.part = "node" + std::to_string(index);
+            return std::nullopt;
+        }
     for (std::size_t index = 0; index < edges.size(); ++index)
-        if (!ReadRailEdge(edges[index], nodes.size(), rail.edges.emplace_back()))
-            return RefuseRail(entry, "edge", index);
+        if (!ReadRailEdge(edges[index], nodes.size(), rail.edges.emplace_back(), fault.reason))
+        {
+            fault.part = "edge" + std::to_string(index);
+            return std::nullopt;
+        }
     return rail;
 }
 
 } // namespace
 
-std::optional<CameraDefinition> ReadCameraDefinition(const LuaObject& entry)
+std::optional<CameraDefinition> ReadCameraDefinition(const LuaObject& entry, sRailFault& fault)
 {
     const cHashedString type(entry.GetString("Type", kMaxCameraNameLength));
     if (type == "PositionalCameraDefinition"_hash)
@@ -127,7 +163,7 @@ std::optional<CameraDefinition> ReadCameraDefinition(const LuaObject& entry)
     if (type == "FollowCameraDefinition"_hash)
         return ReadFollow(entry);
     if (type == "RailCameraDefinition"_hash)
-        return ReadRail(entry);
+        return ReadRail(entry, fault);
     if (type == "StealthKillCameraDefinition"_hash)
         return ReadStealthKill(entry);
     if (type == "BossCameraDefinition"_hash)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -75,5 +76,12 @@ struct BossCameraDefinition
 using CameraDefinition = std::variant<PositionalCameraDefinition, FollowCameraDefinition, RailCameraDefinition,
                                       StealthKillCameraDefinition, BossCameraDefinition>;
 
-/// Reads the kind that the entry's "Type" names. None for an unknown type and, with a log line, for a broken rail.
-std::optional<CameraDefinition> ReadCameraDefinition(const LuaObject& entry);
+/// What is wrong with a rail: the table at fault ("edge0") and why, in a designer's words.
+struct sRailFault
+{
+    std::string part;
+    std::string reason;
+};
+
+/// Reads the kind that the entry's "Type" names. None for an unknown type and, with the fault, for a broken rail.
+std::optional<CameraDefinition> ReadCameraDefinition(const LuaObject& entry, sRailFault& fault);

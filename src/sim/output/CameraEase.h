@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/scripting/KeyShapes.h"
 #include "util/Curve.h"
 
 #include <cstdint>
@@ -33,6 +34,12 @@ struct sCameraEase
     EaseKind kind = EaseKind::Linear;
     FloatCurve piecewise;
 };
+
+/// The keys that `ReadEase` reads from the table that holds them.
+inline constexpr Sim::sKeyDecl kEaseKeys[] = {
+    {"ease_duration", Sim::KeyKind::Number},
+    {"ease_blend", Sim::KeyKind::Number},
+    {"piecewise", Sim::KeyKind::List, Sim::KeyNeed::Optional, Sim::kEnvelopeKeys}};
 
 /// Reads "ease_duration", "ease_blend" and "piecewise"; an absent key resets its field.
 void ReadEase(const LuaObject& table, sCameraEase& ease);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,11 +45,18 @@ public:
     /// Reads "defaultcamera.lua" and then the level's "cameras.lua"; either may be missing. False when one that is
     /// there does not run, with the interpreter's reason, at the file and line, in `failure`.
     bool Load(std::string_view levelName, std::string& failure);
-    /// Adds the cameras of a file's globals, and takes the values that it gives.
-    void Read(const LuaObject& globals);
+    /// Adds the cameras of a file's globals, and takes the values that it gives. `text` is the file's, by which a
+    /// broken rail is named at its line of `path`.
+    void Read(const LuaObject& globals, std::string_view path = {}, std::string_view text = {});
 
     /// The first with that id, so a level cannot redefine a default camera. Null when there is none.
     const sCameraEntry* FindCamera(std::uint32_t id) const;
+    /// Whether a file gives a camera of that id that was left out, as a rail with a broken node or edge.
+    bool IsLeftOut(std::uint32_t id) const;
+
+    /// The cameras left out, one line each in a designer's words, at their file and line: the level plays without
+    /// them, as the log says.
+    std::vector<std::string> mistakes;
     const sCameraEase* FindPredefinedEase(std::string_view name) const;
 
     float snapDistance = 20.0f;  ///< The view jumps to a target that is nearer than this.
@@ -69,10 +77,12 @@ private:
     };
 
     void ReadPredefinedEases(const LuaObject& list);
+    void LeaveOut(const LuaObject& entry, const sRailFault& fault, std::string_view path, std::string_view text);
     sCameraParameters ReadParameters(const LuaObject& table) const;
 
     std::array<sNamedEase, kMaxPredefinedEases> predefinedEases;
     std::vector<sCameraEntry> cameras;
+    std::vector<std::uint32_t> leftOut;
 };
 
 /// The table's "id": a number, or else the hash of a name; 0 when it has none.

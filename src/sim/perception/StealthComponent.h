@@ -53,6 +53,8 @@ public:
     KillKind GetKillKind() const { return killer.GetTarget().kind; }
     void RequestKillCycle(KillCycle direction) { killer.RequestCycle(direction); }
     void GrabVictim(std::uint32_t slot, bool moveGrappler) { killer.GrabVictim(slot, moveGrappler); }
+    void SetKillSlot(std::uint32_t slot) { killer.SetVictimSlot(slot); }
+    std::uint32_t GetKillSlot() const { return killer.GetVictimSlot(); }
 
     bool QueryBool(cHashedString key, cHashedString argument, bool& out) const override;
     bool GetValue(cHashedString key, sValue& out) const override;

@@ -51,6 +51,10 @@ public:
     void RequestCycle(KillCycle direction) { cycleRequest = direction; }
     /// While a ground or area kill runs, takes the victim into a slot of the attacker's grapple.
     void GrabVictim(std::uint32_t slot, bool moveGrappler);
+    /// The slot of the attacker's grapple that the victim is taken into when the kill takes him by itself: on touch,
+    /// or as a leap lands. The kill action sets it as it starts a kill.
+    void SetVictimSlot(std::uint32_t slot) { victimSlot = slot; }
+    std::uint32_t GetVictimSlot() const { return victimSlot; }
 
     sStealthKillRules rules;
 
@@ -77,6 +81,7 @@ private:
     std::vector<sStealthKillCandidate> killCandidates; ///< One for each victim, by id.
     EffectId targetEffect = kNoEffect;
     KillCycle cycleRequest = KillCycle::None;
+    std::uint32_t victimSlot = 0;
 };
 
 } // namespace Sim

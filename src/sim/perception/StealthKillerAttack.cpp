@@ -19,7 +19,6 @@ namespace Sim
 namespace
 {
 
-constexpr std::uint32_t kVictimSlot = 0;
 constexpr float kFinalApproachSq = 64.0f * 64.0f;
 constexpr float kGrabDistanceSq = 10.0f * 10.0f;
 
@@ -62,7 +61,7 @@ void cStealthKiller::RunKill(cGameItem& victim, float dt)
     else if (killTarget.kind == KillKind::Ground && AreTouching(*attacker.GetPhysics(), *victim.GetPhysics()))
     {
         if (attacker.HasStateTag("grappleontouch"_hash))
-            GrabVictim(kVictimSlot, false);
+            GrabVictim(victimSlot, false);
         attacker.GetPhysics()->StopMove();
     }
 
@@ -78,7 +77,7 @@ void cStealthKiller::DriveLeapKill(cGameItem& victim, float dt)
     cPhysicsComponent& physics = *attacker.GetPhysics();
     const Vect2 landing = GetLandingPoint(victim);
     if (physics.GetPosition().DistanceSq(landing) < kFinalApproachSq && HasArrived(physics, landing, dt))
-        ExecuteKill(victim, kVictimSlot, true);
+        ExecuteKill(victim, victimSlot, true);
     else if (physics.GetContactKind() == ContactKind::Air)
         SteerLeap(physics, landing, dt);
 }

@@ -96,6 +96,11 @@ public:
         // A table that holds itself, at any depth, is walked once.
         if (!walked.insert(table.Identity()).second)
             return;
+        // A table inside another that lacks a key that it must give is most likely something else in its place, as an
+        // action where a choice of actions belongs: its loader's line says what belongs there, and the keys of the
+        // other thing are no more mistakes.
+        if (!path.empty() && IsMissingItsKeys(table, declared))
+            return;
         const std::string place = PlaceOf(table, around);
         for (const std::string& key : NamedKeys(table))
             if (const sKeyDecl* decl = Find(declared, key))
@@ -151,6 +156,14 @@ private:
         region["Type"].As(kind);
         if (const KeyDeclarations keys = SimRegion::KeysOf(kind); !keys.empty())
             Table(region, keys, {}, place, path, " in '" + path + "', " + SimRegion::WordsFor(kind));
+    }
+
+    /// Whether its loader named a key of the table that the table must give.
+    bool IsMissingItsKeys(const LuaObject& table, KeyDeclarations declared) const
+    {
+        return std::ranges::any_of(declared, [&](const sKeyDecl& decl) {
+            return decl.need == KeyNeed::Required && isNamed(table, std::string(decl.name));
+        });
     }
 
     const IsFieldNamed& isNamed;

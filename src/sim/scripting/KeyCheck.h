@@ -30,7 +30,8 @@ using IsFieldNamed = std::function<bool(const LuaObject& table, const std::strin
 /// Holds a table's keys against its kind's declaration: each named key that is neither declared nor `kindKey` (the
 /// key that chose the kind) nor the source line is a mistake. Inside it, each table that a key of `Table` or `List`
 /// holds is held against that key's own keys, and each region against the keys of its type; actions and conditions
-/// are left to their own loaders, which check them in turn.
+/// are left to their own loaders, which check them in turn. A table inside it in which a loader named a key that the
+/// table must give is left to that loader's line.
 std::vector<sKeyMistake> CheckDeclaredKeys(const LuaObject& table, KeyDeclarations declared, std::string_view kindKey,
                                            const std::string& place, const IsFieldNamed& isNamed);
 

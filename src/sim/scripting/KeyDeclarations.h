@@ -22,10 +22,12 @@ enum class KeyKind : std::uint8_t
     NumberOrName, ///< either, as a camera's `id`
     Point,        ///< { x, y }
     Points,       ///< a list of points, as a polygon's `Vertices`
+    Colour,       ///< { red, green, blue, alpha }, four numbers from 0 to 255
     Region,       ///< a region { Type = ..., ... }, checked by its type
     Actions,      ///< a list of actions, each checked as an action
     Action,       ///< one action, checked as an action
     Condition,    ///< a condition { type = ..., ... }, checked as a condition
+    Conditions,   ///< a list of conditions, each checked as a condition
     Table,        ///< one table whose keys are `inner`
     List,         ///< a list of tables whose keys are `inner`
     Any,          ///< anything: a value whose kind another key chooses

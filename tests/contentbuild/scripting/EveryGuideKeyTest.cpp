@@ -166,6 +166,8 @@ private:
             return "{ 900, 500 }";
         case KeyKind::Points:
             return "{ { 900, 500 }, { 1000, 500 }, { 950, 600 } }";
+        case KeyKind::Colour:
+            return "{ 255, 128, 0, 255 }";
         case KeyKind::Region:
             return kRegion;
         case KeyKind::Actions:
@@ -174,6 +176,8 @@ private:
             return "{ Type = \"bp\" }";
         case KeyKind::Condition:
             return kind.isCondition ? ChildNode(key) : ConstantNode(NodeValue::YesNo);
+        case KeyKind::Conditions:
+            return "{ " + ConstantNode(NodeValue::YesNo) + " }";
         case KeyKind::Table:
             return "{ " + Fields(key.inner, inner, nullptr) + "}";
         case KeyKind::List:
@@ -297,6 +301,8 @@ TEST(EveryGuideKey, BuildsOnItsOwnBesideOnlyTheRequiredKeys)
     }
     const std::string level = FirstLevelOfTheDoc();
     const LevelBuild build(level);
+    // The full-screen effect that the tables name: content/ gives none.
+    build.Write("peg/glow.peg.lua", "properties{ glow = \"#00ff00\" }");
     build.WriteRows(std::max(actions.size(), checkpoints.size()), [&](std::size_t row, const std::string&) {
         const std::string tried = row < actions.size() ? "actions{\n" + actions[row] + "}\n" : "";
         return sRowLevel{level + tried + (row < checkpoints.size() ? checkpoints[row] : ""), ""};

@@ -92,4 +92,22 @@ TEST(KeyCheck, WalksATableThatHoldsItselfOnceAndLeavesWhatItsLoaderNamed)
               std::vector<std::string>{"unknown key 'Tiks' in 'Sequence'; expected one of Actions, Next, Ticks"});
 }
 
+constexpr sKeyDecl kChoiceKeys[] = {{"weight"}, {"action", KeyKind::Action, KeyNeed::Required}};
+constexpr sKeyDecl kRandomKeys[] = {{"choices", KeyKind::List, KeyNeed::Optional, kChoiceKeys}};
+
+// An action written where a choice of actions belongs lacks the choice's action: the loader names that, and the
+// action's own keys are not listed as well. A misspelt key beside the action is still named.
+TEST(KeyCheck, LeavesATableThatLacksAKeyThatItMustGiveToItsLoader)
+{
+    const LuaObject table = LuaObject::Evaluate(
+        "{ choices = { { Type = 'setint', var = 'a' }, { action = { Type = 'bp' }, wieght = 2 } } }");
+    const auto isNamed = [](const LuaObject& holder, const std::string& key) {
+        return key == "action" && !holder.Has("action");
+    };
+    std::vector<std::string> mistakes;
+    for (const Sim::sKeyMistake& mistake : Sim::CheckDeclaredKeys(table, kRandomKeys, "Type", "a:1", isNamed))
+        mistakes.push_back(mistake.text);
+    EXPECT_EQ(mistakes, std::vector<std::string>{"unknown key 'wieght' in 'choices'; expected one of action, weight"});
+}
+
 } // namespace

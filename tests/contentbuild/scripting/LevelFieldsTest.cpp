@@ -172,7 +172,7 @@ const sLevelMistake kWrongFields[] = {
     {"key: a checkpoint's, misspelt", kExit,
      "checkpoint{ Name = \"roof\", Region = REGION_OK, Spawn = { 1500, FLOOR } }", true,
      "checkpoint: unknown key 'Spawn'; expected one of Actions, ActiveMusic, AmbientMusic, Condition, FaceRight, "
-     "MusicIntensity, Name, Next, RefillAmmo, Region, SpawnLocation, SpawnLocation0, StartAnim, triggercount, "
+     "MusicIntensity, Name, Next, RefillAmmo, Region, SpawnLocation, SpawnLocation#, StartAnim, triggercount, "
      "triggerevent"},
     {"word: an alarm's state", kExit, "actions{ { Type = \"setalarmstate\", state = \"panic\" } }", true,
      "setalarmstate: 'state' must be \"raised\", \"cooling\" or \"none\", found the text \"panic\""},
@@ -281,6 +281,45 @@ TEST(LevelFields, AFieldOfTheWrongShapeOrANameThatNoFileGivesStopsTheBuildAtItsL
     EXPECT_EQ(build.SortedErrors(), expected);
 }
 
+/// A level's cameras.lua whose rail is broken, and the reason that the build names at its line there, after the level
+/// that it stops: the level's line that pushes the rail is not at fault.
+struct sRailMistake
+{
+    const char* what;
+    const char* rail;
+    const char* reason;
+    int line;
+};
+
+const sRailMistake kRailMistakes[] = {
+    {"an edge to a node that the rail lacks", "node0 = {}, node1 = {},\n    edge0 = { node1 = 0, node2 = 5 }",
+     "edge0 has node2 = 5, but the rail has node0 to node1 only", 4},
+    {"an edge that joins one node", "node0 = {}, node1 = {},\n    edge0 = { node1 = 1 }",
+     "edge0 gives no node2, the number of a node that it joins", 4},
+    {"a node beside an edge that the rail lacks",
+     "node0 = {}, node1 = { adjacentEdges = { 0, 3 } },\n    edge0 = { node1 = 0, node2 = 1 }",
+     "node1 lists edge 3 among its adjacentEdges, but the rail has edge0 only", 3},
+};
+
+// Each built, and the level played on without the camera; the build blamed the line of the level that pushes it.
+TEST(LevelFields, ARailCameraThatJoinsWhatItLacksStopsTheBuildAtItsLineOfTheCameras)
+{
+    const std::string level = FirstLevelOfTheDoc();
+    const LevelBuild build(level);
+    const std::vector<std::string> expected =
+        build.WriteRows(std::size(kRailMistakes), [&](std::size_t row, const std::string& file) {
+            const sRailMistake& mistake = kRailMistakes[row];
+            const std::string cameras = "levels/row" + std::to_string(row) + "/cameras.lua";
+            build.Write(cameras, "Cameras = {\n  { Type = 'RailCameraDefinition', Parameters = { id = 'lane' },\n    " +
+                                     std::string(mistake.rail) + " } }\n");
+            const sLevelMistake push = {mistake.what, kExit, "actions{ { Type = \"PushCamera\", id = \"lane\" } }",
+                                        true, ""};
+            return sRowLevel{WithMistake(level, push), file + ": " + cameras + ":" + std::to_string(mistake.line) +
+                                                           ": rail camera \"lane\" is left out: " + mistake.reason};
+        });
+    EXPECT_EQ(build.SortedErrors(), expected);
+}
+
 // A field that its action reads as either of two kinds, such as a camera's id, is no mistake; nor is a sound's name
 // that takes the speaker's voice or alert level as it plays, one of a package's project, or one that ignores case.
 TEST(LevelFields, AFieldOfEitherOfItsKindsOrASoundNamedAsItPlaysBuilds)
@@ -330,6 +369,16 @@ TEST(LevelFields, EveryStateOfTheAlarmBuilds)
                                 "actions{ { Type = \"setalarmstate\", state = \"raised\" },\n"
                                 "         { Type = \"setalarmstate\", state = \"cooling\", cooldowntime = 5 },\n"
                                 "         { Type = \"setalarmstate\", state = \"none\" } }",
+                                true, ""};
+    EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
+}
+
+// Layer 3 is the level's layers for an effect given a depth, and the subject's own for a rope: no layer out of range.
+TEST(LevelFields, TheLayerBeyondTheThreeBuildsWhereItHasAMeaning)
+{
+    const sLevelMistake none = {"no mistake", kExit,
+                                "actions{ { Type = \"spawnFX\", fx = \"words\", layer = 3, depth = 2 },\n"
+                                "         { Type = \"attachrope\", target = 1, layer = 3 } }",
                                 true, ""};
     EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
 }

@@ -4,6 +4,7 @@
 #include "screens/frontend/ControlsScreen.h"
 #include "support/gpu/Picture.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
 
 CampaignRun::CampaignRun(const std::filesystem::path& earlier) : parts(std::make_unique<sParts>(earlier))
 {
@@ -107,6 +108,17 @@ void CampaignRun::Click(const UI::Form& form, const char* path)
               .pointerX = int(at.x * kViewport.x),
               .pointerY = int((1.0f - at.y) * kViewport.y)});
     Frame();
+}
+
+std::wstring CampaignRun::Text(const UI::Form& form, const char* path)
+{
+    auto* screen = dynamic_cast<UI::DuloScreen*>(form.GetScreen());
+    UI::WidgetList* container = nullptr;
+    auto* label =
+        screen ? dynamic_cast<UI::DuloLabel*>(UI::FindWidgetByPath(path, screen->GetRoots(), container)) : nullptr;
+    if (!label)
+        throw std::runtime_error(std::string("no label ") + path);
+    return label->GetText().c_str();
 }
 
 void CampaignRun::Press(const UI::Form& form, const char* path)

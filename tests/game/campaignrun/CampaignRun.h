@@ -60,6 +60,8 @@ public:
     void Click(const UI::Form& form, const char* path);
     /// The button clicked by the keyboard, as its key release would click it while it has the focus.
     void Press(const UI::Form& form, const char* path);
+    /// The text that the form's label shows.
+    static std::wstring Text(const UI::Form& form, const char* path);
 
     /// The level select opened as the main menu opens it; a click on the level's picture's play button starts it.
     /// The choice becomes the start parameters.
@@ -82,6 +84,8 @@ public:
     void Step(const Input::sControllerState& record);
     /// Escape over a cinematic that may be skipped, and yes to the question.
     void SkipTheCinematic();
+    /// The pause menu opened by its key, the last checkpoint chosen in it, and yes to the question.
+    void RestartFromTheCheckpoint();
     /// Ticks with an idle controller until the campaign screen asks to end the level; false when it never did.
     bool PlayOutTheEnd();
     /// The application's end of a level: its record, the loading screen of the end, then the results.
@@ -126,6 +130,8 @@ public:
     /// without the front end plays.
     bool commentary = false;
     sLevelEndRecord levelEnd;
+    /// The honour that the shop showed as it last opened.
+    std::wstring shopHonour;
     /// Of the simulation's state after each tick of play.
     std::vector<std::uint64_t> hashes;
     /// The number of ticks played when the level gave up a scroll, whose notice the screen narrates.

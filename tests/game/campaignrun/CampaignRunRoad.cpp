@@ -4,6 +4,7 @@
 #include "screens/campaign/CampaignGameScreen.h"
 #include "screens/campaign/GameScreenOverlay.h"
 #include "screens/frontend/ModalDialog.h"
+#include "screens/frontend/PauseDialog.h"
 #include "screens/frontend/SkipMovieDialog.h"
 #include "screens/frontend/UnlockAcquiredScreen.h"
 #include "sim/core/SimState.h"
@@ -91,6 +92,7 @@ void CampaignRun::PassTheShopAndTheLoadout(std::string_view buy, std::string_vie
     Expect(*this, FramesUntil([&] { return loading.GetShop() && IsActive(*loading.GetShop()); }),
            "the shop never opened");
     ShopScreen& shop = *loading.GetShop();
+    shopHonour = Text(shop, "honourTotal");
     if (!buy.empty())
         Buy(shop, buy);
     Press(shop, "doneBtn");
@@ -118,6 +120,11 @@ void CampaignRun::TakeProgress()
     for (const UnlocksManager::sUnlock& unlock : UnlocksManager::Instance().GetUnlocks())
         if (unlock.unlockedAtStart)
             params.unlocked.insert(unlock.id), params.purchased.insert(unlock.id);
+    params.collectedSeals.Clear();
+    if (const CampaignManager::sLevel* level = CampaignManager::Instance().FindLevel(params.levelId))
+        for (const CampaignManager::sSeal& seal : level->seals)
+            if (saveData.HasSeal(level->id.value, seal.name.value))
+                params.collectedSeals.Add(seal.name);
     if (!params.snapshot)
         saveData.ClearQuickSave();
     parts->profiles.SetSaveData(std::uint32_t(kUser), saveData, true);
@@ -214,6 +221,18 @@ void CampaignRun::SkipTheCinematic()
 {
     TapBetweenTicks(Input::KeyId::Escape);
     TapBetweenTicks(Input::KeyId::Enter);
+}
+
+void CampaignRun::RestartFromTheCheckpoint()
+{
+    TapKey(Input::KeyId::Escape);
+    const PauseDialog& pause = parts->host.GetGameScreen()->GetPauseDialog();
+    Expect(*this, IsActive(pause), "the pause key opened no menu");
+    Click(pause, "restartCheckpointBtn");
+    // The question comes up on No.
+    TapKey(Input::KeyId::Left);
+    TapKey(Input::KeyId::Enter);
+    Expect(*this, !IsActive(pause), "the pause menu stayed open");
 }
 
 bool CampaignRun::PlayOutTheEnd()

@@ -57,7 +57,7 @@ TEST_P(SoundOnOrOff, TheUnseenFoundryFromTheLevelSelectEndsOnItsResultsAndInTheP
 }
 
 /// A first start, played as a first-time player plays it: through the shop and the loadout, then by the route that
-/// the hints show with each move a second late, to the results.
+/// the hints show with each move a second late, to the results, whose honour the shop before the next level offers.
 TEST(CampaignRun, TheFoundryPlayedByItsHintsWithEachMoveASecondLateEndsOnItsResults)
 {
     CampaignRun run;
@@ -65,6 +65,10 @@ TEST(CampaignRun, TheFoundryPlayedByItsHintsWithEachMoveASecondLateEndsOnItsResu
     ASSERT_NO_FATAL_FAILURE(Playing(run, [&] { run.Foundry().PlayByTheHints(); }));
     ASSERT_NO_FATAL_FAILURE(FinishOnTheResults(run));
     EXPECT_EQ(run.levelEnd.endCode, 1u);
+    const std::wstring honour = CampaignRun::Text(*run.Results(), "levelHonor.countTxt");
+    ASSERT_TRUE(run.NextFromTheResults());
+    run.PassTheShopAndTheLoadout();
+    EXPECT_EQ(honour, run.shopHonour + L" / 9");
     EXPECT_EQ(run.Errors(), Texts());
 }
 

@@ -71,6 +71,50 @@ TEST(CampaignRun, TheFoundryWonAfterADeathOpensTheCountingHouseWhoseResultsLeadT
     EXPECT_EQ(run.Missing(), Texts());
 }
 
+/// The level's score before its bonuses, as the results' first row shows it.
+std::int32_t LevelScore(CampaignRun& run)
+{
+    return run.levelEnd.score - std::int32_t(run.Results()->GetResult().bonusTotal);
+}
+
+/// Seen by the sentry, the player goes back to the last checkpoint from the pause menu, and the run scores as a clean
+/// one: the seal's 1000 and the gate's 1000. Played again, the gate's seal is the player's already and gives nothing.
+TEST(CampaignRun, TheCheckpointOfThePauseMenuKeepsTheRunsScoreAndASealEarnedBeforeScoresOnce)
+{
+    CampaignRun run;
+    ASSERT_NO_FATAL_FAILURE(StartTheFoundry(run));
+    const sLevelStartParams started = run.params;
+    FoundryRoute foundry = run.Foundry();
+    ASSERT_NO_FATAL_FAILURE(Playing(run, [&] {
+        foundry.SkipTheOpening();
+        foundry.ReachTheTower();
+        foundry.ReachTheWorkshop();
+        foundry.OpenTheInnerDoor();
+        run.Player().Hold(Input::GameControl::Right).UntilX(7500).Release().Until([&] {
+            return foundry.IsAlarmRaised();
+        });
+    }));
+    run.RestartFromTheCheckpoint();
+    ASSERT_NO_FATAL_FAILURE(Playing(run, [&] {
+        run.Player().Wait(30);
+        EXPECT_NEAR(run.Player().Position().x, 7110.0f, 100.0f) << "back at the checkpoint by the inner door";
+        EXPECT_FALSE(foundry.IsAlarmRaised());
+        foundry.OpenTheInnerDoor();
+        foundry.TakeTheSeal();
+        foundry.LeaveByTheCranes();
+    }));
+    ASSERT_NO_FATAL_FAILURE(FinishOnTheResults(run));
+    EXPECT_EQ(LevelScore(run), 2000);
+
+    run.params = started;
+    run.PassTheShopAndTheLoadout();
+    run.StartPlay();
+    ASSERT_NO_FATAL_FAILURE(Playing(run, [&] { foundry.PlayUnseen(); }));
+    ASSERT_NO_FATAL_FAILURE(FinishOnTheResults(run));
+    EXPECT_EQ(LevelScore(run), 1000);
+    EXPECT_EQ(run.Errors(), Texts());
+}
+
 cHashedString EquippedIn(const std::vector<sEquipSlotState>& loadout, std::string_view slot)
 {
     const auto state = std::ranges::find(loadout, cHashedString(slot), &sEquipSlotState::slot);

@@ -85,18 +85,47 @@ TEST_F(CameraFiles, TenNamedEasesAreKeptAndAMissingFileIsSilent)
     EXPECT_EQ(log.Text(), "");
 }
 
-TEST_F(CameraFiles, ARailWithABadIndexIsDroppedWithOneLine)
+TEST_F(CameraFiles, ARailWithABadIndexIsDroppedWithOneLineThatNamesItsLineAndTheIndex)
 {
-    for (const std::string rail :
-         {"node0 = {}, edge0 = { node1 = 0 }", "node0 = {}, edge0 = { node1 = 0, node2 = 1 }",
-          "node0 = {}, node2 = {}, edge0 = { node1 = 0, node2 = 2 }",
-          "node0 = { adjacentEdges = { -1 } }, edge0 = { node1 = 0, node2 = 0 }", "node0 = { adjacentEdges = { 0 } }"})
+    const std::pair<const char*, const char*> kRails[] = {
+        {"node0 = {}, edge0 = { node1 = 0 }", "edge0 gives no node2, the number of a node that it joins"},
+        {"node0 = {}, edge0 = { node1 = 0, node2 = 1 }", "edge0 has node2 = 1, but the rail has node0 only"},
+        // The nodes end at the first gap.
+        {"node0 = {}, node2 = {}, edge0 = { node1 = 0, node2 = 2 }",
+         "edge0 has node2 = 2, but the rail has node0 only"},
+        {"node0 = { adjacentEdges = { -1 } }, edge0 = { node1 = 0, node2 = 0 }",
+         "node0 lists edge -1 among its adjacentEdges, but the rail has edge0 only"},
+        {"node0 = { adjacentEdges = { 0 } }", "node0 lists edge 0 among its adjacentEdges, but the rail has no edge"},
+        {"node0 = {}, node1 = {},\n edge0 = { node1 = 0, node2 = 1 },\n edge1 = { node1 = 1, node2 = 2.5 }",
+         "edge1 has node2 = 2.5, but the rail has node0 to node1 only"},
+    };
+    for (const auto& [rail, reason] : kRails)
     {
         log.Clear();
-        LoadLevelFile("Cameras = { { Type = 'RailCameraDefinition', Parameters = { id = 2 }, " + rail + " } }");
-        EXPECT_FALSE(settings.FindCamera(2)) << rail;
+        LoadLevelFile("Cameras = {\n{ Type = 'RailCameraDefinition', Parameters = { id = 'lane' },\n " +
+                      std::string(rail) + " } }");
+        EXPECT_FALSE(settings.FindCamera("lane"_hash.value)) << rail;
+        EXPECT_TRUE(settings.IsLeftOut("lane"_hash.value)) << rail;
+        const std::string line = std::string(rail).find("edge1") != std::string::npos ? "5" : "3";
+        const std::string expected =
+            "levels/dock/cameras.lua:" + line + ": rail camera \"lane\" is left out: " + reason;
+        EXPECT_EQ(settings.mistakes, std::vector<std::string>{expected}) << rail;
         EXPECT_EQ(log.lines.size(), 1u) << rail;
     }
+}
+
+// Both rails give an edge0: the line is that of the broken rail's own, which a number may name.
+TEST_F(CameraFiles, ABrokenRailIsNamedAtItsOwnLineBesideAnotherWithTheSameKeys)
+{
+    LoadLevelFile("Cameras = {\n"
+                  "  { Type = 'RailCameraDefinition', Parameters = { id = 'lane' }, node0 = {}, node1 = {},\n"
+                  "    edge0 = { node1 = 0, node2 = 1 } },\n"
+                  "  { Type = 'RailCameraDefinition', Parameters = { id = 12 }, node0 = {}, node1 = {},\n"
+                  "    edge0 = { node1 = 0, node2 = 3 } } }");
+    EXPECT_TRUE(settings.FindCamera("lane"_hash.value));
+    EXPECT_TRUE(settings.IsLeftOut(12));
+    EXPECT_EQ(settings.mistakes, std::vector<std::string>{"levels/dock/cameras.lua:5: rail camera \"12\" is left out: "
+                                                          "edge0 has node2 = 3, but the rail has node0 to node1 only"});
 }
 
 TEST_F(CameraFiles, TheGamesDefaultFileHasTheStartCamera)

@@ -241,6 +241,27 @@ TEST(StealthKill, ActionDropsThroughThePlatformOntoTheVictim)
     EXPECT_GT(level.StepUntilEvent("guard", "onstealthkillgrabbed"_hash, 60), 0);
 }
 
+TEST(StealthKill, ActionNamesTheSlotThatTheVictimIsTakenInto)
+{
+    // A ground kill takes him on touch, a leap as it lands.
+    {
+        KillLevel level(kGroundKill);
+        level.TargetStandingAt(-100);
+        level.Player().GoToState("grab"_hash);
+        level.Run("{ { Type = 'stealthkill', slot = 2 } }", "player");
+        level.TargetFrom({-32, 16});
+        EXPECT_EQ(level.Player().GetGrapple()->GetAttachedItem(2), &level.Item("guard"));
+    }
+    {
+        KillLevel level(kDropKill, "platform{ from = { -500, 300 }, to = { 500, 300 } }");
+        level.Move("player", {-100, 316});
+        level.Step(3);
+        level.Player().GoToState("leap"_hash);
+        level.Run("{ { Type = 'stealthkill', slot = 2 } }", "player");
+        EXPECT_EQ(level.Stealth().GetKillSlot(), 2u);
+    }
+}
+
 TEST(StealthKill, ActionPouncesAsHighAsEachKillerCan)
 {
     for (const int height : {100, 400})

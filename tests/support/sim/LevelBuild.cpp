@@ -1,6 +1,7 @@
 #include "support/sim/LevelBuild.h"
 
 #include "contentbuild/core/ContentBuilder.h"
+#include "contentbuild/effects/PEGCompiler.h"
 #include "contentbuild/level/LevelCheck.h"
 #include "contentbuild/level/LevelCompiler.h"
 #include "support/Folders.h"
@@ -106,6 +107,7 @@ std::vector<std::string> LevelBuild::Errors() const
     using namespace ContentBuild;
     const sCompiler compilers[] = {
         {".lua", CopyLua},
+        {".peg.lua", CompilePEG},
         {".level.lua", CompileLevel, [](const fs::path& data, const std::vector<std::string>& levels) {
              return CheckLevels({data, BuiltDataFolder()}, levels);
          }}};

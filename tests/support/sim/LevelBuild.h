@@ -8,7 +8,8 @@
 #include <vector>
 
 /// A content folder that holds the game's lib/ and what a test writes, built into a data folder of its own as the
-/// game's build builds it: a level by its compiler and the check, any other Lua file copied. The game's built data
+/// game's build builds it: a level by its compiler and the check, a full-screen effect by its compiler, any other Lua
+/// file copied. The game's built data
 /// lies behind it, with the item types.
 /// A level of a table of them, and the error that the build stops at it with; empty for one that builds.
 struct sRowLevel

@@ -1,5 +1,6 @@
 #include "sim/combat/CombatComponent.h"
 #include "sim/combat/TargetingComponent.h"
+#include "sim/core/Aimer.h"
 #include "sim/movement/AcrobaticsComponent.h"
 #include "sim/physics/MotionControllers.h"
 #include "sim/physics/PhysicsComponent.h"
@@ -18,6 +19,8 @@ struct JumpOverhangAction final : BodyAction
 {
     float distance = 0.0f;
     float height = 0.0f;
+
+    static constexpr sKeyDecl kKeys[] = {{"distance", KeyKind::Number}, {"height", KeyKind::Number}};
 
     void Load(ActionKeys& keys) override
     {
@@ -48,6 +51,8 @@ struct SwitchBridgeSideAction final : BodyAction
 
     float distance = 0.0f;
 
+    static constexpr sKeyDecl kKeys[] = {{"distance", KeyKind::Number}};
+
     void Load(ActionKeys& keys) override { keys.Read("distance", distance); }
 
     void DoTo(cPhysicsComponent& physics, const Context&) const override
@@ -61,6 +66,8 @@ struct SwitchBridgeSideAction final : BodyAction
 struct PullToAimPositionAction final : BodyAction
 {
     float acceleration = 0.0f;
+
+    static constexpr sKeyDecl kKeys[] = {{"accel", KeyKind::Number}};
 
     void Load(ActionKeys& keys) override { keys.Read("accel", acceleration); }
 
@@ -89,13 +96,25 @@ struct AttachRopeAction final : SubjectAction
     sRopeLook ownLook;
     bool hasOwnLayer = false;
 
+    static constexpr sKeyDecl kKeys[] = {{"target", KeyKind::Number},
+                                         {"targetbone", KeyKind::Table, KeyNeed::Optional, kBoneKeys},
+                                         {"ownerbone", KeyKind::Table, KeyNeed::Optional, kBoneKeys},
+                                         {"consumable", KeyKind::Name},
+                                         {"layer", KeyKind::Number},
+                                         {"layerdepth", KeyKind::Number}};
+
     void Load(ActionKeys& keys) override
     {
         keys.ReadUpTo("target", target, Target::Subject);
         keys.Read("targetbone", targetBone);
         keys.Read("ownerbone", ownLook.ownerBone);
         keys.Read("consumable", consumable);
-        hasOwnLayer = keys.ReadUpTo("layer", ownLook.layer, DrawLayer::Front);
+        // The level's layers stand for the subject's own here.
+        std::uint32_t layer = std::uint32_t(DrawLayer::Level);
+        hasOwnLayer =
+            keys.ReadUpTo("layer", layer, std::uint32_t(DrawLayer::Level)) && layer < std::uint32_t(DrawLayer::Level);
+        if (hasOwnLayer)
+            ownLook.layer = DrawLayer(layer);
         keys.Read("layerdepth", ownLook.depth);
     }
 

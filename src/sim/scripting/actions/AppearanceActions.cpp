@@ -158,8 +158,7 @@ struct OverridePaletteAction final : SimAction
 
 struct CreateShadowAction final : StealthAction
 {
-    /// The colour is four numbers from 0 to 255.
-    static constexpr sKeyDecl kKeys[] = {{"colour", KeyKind::Any}, {"fade", KeyKind::Number}};
+    static constexpr sKeyDecl kKeys[] = {{"colour", KeyKind::Colour}, {"fade", KeyKind::Number}};
 
     Colour32 colour{255, 255, 255, 255};
     float fadeSeconds = 1.0f;

@@ -1,6 +1,7 @@
 #include "sim/core/LevelData.h"
 #include "sim/output/CameraEvents.h"
 #include "sim/output/CameraSettings.h"
+#include "sim/scripting/KeyShapes.h"
 #include "sim/scripting/LoadComplaints.h"
 #include "sim/scripting/actions/ExternalEventAction.h"
 #include "util/CurveLua.h"
@@ -14,6 +15,13 @@ struct cCameraShakeAction final : ExternalEventAction<cShakeCameraEvent>
 {
     static constexpr std::int32_t kDefaultKind = 3;
 
+    /// `magnitude` is also one number, for a steady shake.
+    static constexpr sKeyDecl kKeys[] = {{"shake", KeyKind::Number},
+                                         {"duration", KeyKind::Number},
+                                         {"magnitude", KeyKind::List, KeyNeed::Optional, kEnvelopeKeys},
+                                         {"speed", KeyKind::Number},
+                                         {"cmid", KeyKind::Number}};
+
     void Load(ActionKeys& keys) override
     {
         event.kind = keys.lua.GetOr("shake", kDefaultKind);
@@ -26,12 +34,14 @@ struct cCameraShakeAction final : ExternalEventAction<cShakeCameraEvent>
     }
 };
 
-/// A camera that neither the level's cameras nor the default ones give is never pushed.
+/// A camera that neither the level's cameras nor the default ones give is never pushed. One that a file gives but
+/// that was left out is named at its own line.
 void NoteUnknownCamera(const ActionKeys& keys, std::uint32_t id)
 {
     const LevelData* level = keys.level.level;
     const LuaObject given = keys.lua["id"];
-    if (!level || given.Type() == LuaType::Nil || level->cameraSettings->FindCamera(id))
+    if (!level || given.Type() == LuaType::Nil || level->cameraSettings->FindCamera(id) ||
+        level->cameraSettings->IsLeftOut(id))
         return;
     if (given.Type() == LuaType::String)
         cLoadComplaints::NoteNoFileGives(keys.lua, "id", "a camera", given.AsString());
@@ -42,6 +52,9 @@ void NoteUnknownCamera(const ActionKeys& keys, std::uint32_t id)
 struct cPushCameraAction final : SimAction
 {
     cPushCameraEvent push;
+
+    static constexpr sKeyDecl kKeys[] = {
+        {"id", KeyKind::Camera}, {"cmid", KeyKind::Number}, {"setdefault", KeyKind::Flag}};
 
     void Load(ActionKeys& keys) override
     {
@@ -63,6 +76,12 @@ struct cPopCameraAction final : ExternalEventAction<cPopCameraEvent>
 {
     sCameraEase ease;
 
+    static constexpr sKeyDecl kOwnKeys[] = {{"id", KeyKind::NumberOrName},
+                                            {"cmid", KeyKind::Number},
+                                            {"ease_predefined", KeyKind::Name},
+                                            {"useease", KeyKind::Flag}};
+    static constexpr auto kKeys = JoinKeys(kOwnKeys, kEaseKeys);
+
     void Load(ActionKeys& keys) override
     {
         event.cameraId = ReadCameraId(keys.lua);
@@ -76,11 +95,16 @@ struct cPopCameraAction final : ExternalEventAction<cPopCameraEvent>
     }
 };
 
-using cWarpCameraAction = ExternalEventAction<cCameraWarpEvent>;
+struct cWarpCameraAction final : ExternalEventAction<cCameraWarpEvent>
+{
+    static constexpr KeyDeclarations kKeys = {};
+};
 
 struct cSetPanOffsetAction final : SimAction
 {
     Vect2 offset;
+
+    static constexpr sKeyDecl kKeys[] = {{"offset", KeyKind::Point}};
 
     void Load(ActionKeys& keys) override { keys.Read("offset", offset); }
 
@@ -94,6 +118,9 @@ struct cSetPanOffsetAction final : SimAction
 
 struct LoopLayerAction final : ExternalEventAction<cLoopLayerEvent>
 {
+    static constexpr sKeyDecl kKeys[] = {
+        {"depth", KeyKind::Number}, {"velocity", KeyKind::Point}, {"duration", KeyKind::Number}};
+
     void Load(ActionKeys& keys) override
     {
         keys.Read("depth", event.layerDepth);
@@ -104,6 +131,8 @@ struct LoopLayerAction final : ExternalEventAction<cLoopLayerEvent>
 
 struct DynamicParallaxAction final : ExternalEventAction<cDynamicParallaxEvent>
 {
+    static constexpr sKeyDecl kKeys[] = {{"envelope", KeyKind::List, KeyNeed::Optional, kEnvelopeKeys}};
+
     void Load(ActionKeys& keys) override
     {
         FloatCurve factors;

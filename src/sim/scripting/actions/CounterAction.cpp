@@ -30,6 +30,12 @@ struct cCounterAction final : SimAction
     cHashedString link;
     bool persistent = false;
 
+    static constexpr sKeyDecl kKeys[] = {
+        {"name", KeyKind::Name},     {"action", KeyKind::Word},     {"value", KeyKind::Number},
+        {"random", KeyKind::Number}, {"limit", KeyKind::Number},    {"rate", KeyKind::Number},
+        {"linkname", KeyKind::Name}, {"persistent", KeyKind::Flag},
+    };
+
     void Load(ActionKeys& keys) override
     {
         keys.Read("name", name);

@@ -31,6 +31,20 @@ struct cSpawnEffectAction final : PresentationAction
     bool follow = false;
     bool inheritLayer = true;
 
+    static constexpr sKeyDecl kKeys[] = {
+        {"fx", KeyKind::Effect},          {"noload", KeyKind::Flag},          {"bone", KeyKind::Name},
+        {"skipbone", KeyKind::Number},    {"maxcount", KeyKind::Number},      {"offset", KeyKind::Point},
+        {"owned", KeyKind::Flag},         {"follow", KeyKind::Flag},          {"stencil", KeyKind::Flag},
+        {"inheritlayer", KeyKind::Flag},  {"visibleinfow", KeyKind::Flag},    {"behind", KeyKind::Flag},
+        {"canflip", KeyKind::Flag},       {"flipx", KeyKind::Flag},           {"layer", KeyKind::Number},
+        {"depth", KeyKind::Number},       {"randseed", KeyKind::Number},      {"rotation", KeyKind::Number},
+        {"deltaoffset", KeyKind::Number}, {"Tags", KeyKind::Names},           {"scale", KeyKind::Number},
+        {"radius", KeyKind::Number},      {"defaultradius", KeyKind::Number}, {"visionidx", KeyKind::Number},
+        {"losrange", KeyKind::Number},    {"colrange", KeyKind::Number},      {"ignorefacing", KeyKind::Flag},
+        {"matchsimrate", KeyKind::Flag},  {"ignorerotation", KeyKind::Flag},  {"ignorexform", KeyKind::Flag},
+        {"ignoreoneways", KeyKind::Flag},
+    };
+
     void Load(ActionKeys& keys) override
     {
         keys.Read("fx", effect, ResourceKind::Effect);
@@ -49,10 +63,21 @@ struct cSpawnEffectAction final : PresentationAction
     void LoadLook(ActionKeys& keys)
     {
         inWorld.layer = DrawLayer::Front;
-        // A layer stands in place of a depth given beside it.
-        if (keys.Has("depth") && !keys.ReadUpTo("layer", inWorld.layer, DrawLayer::Front) &&
-            keys.Read("depth", inWorld.depth))
+        // A layer stands in place of a depth given beside it; a depth alone, or beside a layer that is none of the
+        // three, puts the effect among the level's layers.
+        std::int32_t depth = 0;
+        std::uint32_t layer = 0;
+        const bool hasDepth = keys.Read("depth", depth);
+        const bool hasLayer = keys.Read("layer", layer);
+        if (hasLayer && layer <= std::uint32_t(DrawLayer::Front))
+            inWorld.layer = DrawLayer(layer);
+        else if (hasDepth)
+        {
             inWorld.layer = DrawLayer::Level;
+            inWorld.depth = depth;
+        }
+        else if (hasLayer)
+            keys.ReadUpTo("layer", inWorld.layer, DrawLayer::Front); // Names a layer that stands for nothing.
         keys.Read("stencil", inWorld.stencil);
         keys.Read("visibleinfow", inWorld.visibleInFog);
         keys.Read("behind", inWorld.behind);
@@ -144,6 +169,8 @@ struct StopEffectAction final : PresentationAction
     cHashedString effect;
     bool despawn = false;
 
+    static constexpr sKeyDecl kKeys[] = {{"Tag", KeyKind::Name}, {"FX", KeyKind::Name}, {"despawn", KeyKind::Flag}};
+
     void Load(ActionKeys& keys) override
     {
         keys.Read("Tag", tag);
@@ -161,6 +188,8 @@ struct UpdateEffectAction final : PresentationAction
 {
     cHashedString effect;
     cTagSet tags;
+
+    static constexpr sKeyDecl kKeys[] = {{"fx", KeyKind::Name}, {"tag", KeyKind::Name}};
 
     void Load(ActionKeys& keys) override
     {
@@ -184,6 +213,12 @@ struct ShowLinkFX final : SubjectAction
     cHashedString link;
     cResourceHandle effect;
     cTagSet tags;
+
+    static constexpr sKeyDecl kKeys[] = {{"show", KeyKind::Flag},
+                                         {"link", KeyKind::Name},
+                                         {"fx", KeyKind::Effect},
+                                         {"noload", KeyKind::Flag},
+                                         {"tags", KeyKind::Names}};
 
     void Load(ActionKeys& keys) override
     {

@@ -96,7 +96,8 @@ struct RandomAction final : SimAction
         std::unique_ptr<SimAction> action;
     };
 
-    static constexpr sKeyDecl kChoiceKeys[] = {{"randomweight", KeyKind::Number}, {"action", KeyKind::Action}};
+    static constexpr sKeyDecl kChoiceKeys[] = {{"randomweight", KeyKind::Number},
+                                               {"action", KeyKind::Action, KeyNeed::Required}};
     static constexpr sKeyDecl kKeys[] = {{"extraweight", KeyKind::Number},
                                          {"actions", KeyKind::List, KeyNeed::Optional, kChoiceKeys}};
 

@@ -142,7 +142,7 @@ struct SetRumbleAction final : SimAction
 
 struct PlayCinematicAction final : ExternalEventAction<cCinematicEvent>
 {
-    static constexpr sKeyDecl kKeys[] = {{"Name", KeyKind::Cinematic}, {"CanSkip", KeyKind::Flag}};
+    static constexpr sKeyDecl kKeys[] = {{"Name", KeyKind::Cinematic, KeyNeed::Required}, {"CanSkip", KeyKind::Flag}};
 
     void Load(ActionKeys& keys) override
     {

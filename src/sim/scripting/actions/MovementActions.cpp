@@ -43,6 +43,8 @@ struct cTeleportAction final : BodyAction
     Vect2 target;
     bool placeOnGround = true;
 
+    static constexpr sKeyDecl kKeys[] = {{"target", KeyKind::Point}, {"PlaceOnGround", KeyKind::Flag}};
+
     void Load(ActionKeys& keys) override
     {
         keys.Read("target", target);
@@ -61,6 +63,8 @@ struct BlinkAction final : BodyAction
 {
     float distance = 0.0f;
 
+    static constexpr sKeyDecl kKeys[] = {{"distance", KeyKind::Number}};
+
     void Load(ActionKeys& keys) override { keys.Read("distance", distance); }
 
     void DoTo(cPhysicsComponent& physics, const Context&) const override
@@ -72,6 +76,8 @@ struct BlinkAction final : BodyAction
 
 struct TeleportCharacterToItemAction final : SubjectAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(cGameItem& subject, const Context&) const override
     {
         const cGameItem* player = subject.GetSimulation().GetPlayerItem();
@@ -98,6 +104,8 @@ struct cSetSpeedAction final : BodyAction
 
     Operation operation = Operation::Launch;
     Vect2 speed;
+
+    static constexpr sKeyDecl kKeys[] = {{"action", KeyKind::Number, KeyNeed::Required}, {"speed", KeyKind::Point}};
 
     void Load(ActionKeys& keys) override
     {
@@ -148,6 +156,8 @@ struct cSetSpeedAction final : BodyAction
 
 struct cJumpDownAction final : BodyAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(cPhysicsComponent& physics, const Context&) const override { DropThroughPlatform(physics); }
 };
 
@@ -164,6 +174,8 @@ struct OneWayPhaseAction final : BodyAction
     };
 
     Vect2 direction; ///< In the body's frame.
+
+    static constexpr sKeyDecl kKeys[] = {{"dir", KeyKind::Point}};
 
     void Load(ActionKeys& keys) override { keys.Read("dir", direction); }
 
@@ -203,6 +215,8 @@ struct cAdjustSimSpeedAction final : SimAction
     float targetSpeed = 1.0f;
     float timeToTake = 0.0f;
 
+    static constexpr sKeyDecl kKeys[] = {{"targetspeed", KeyKind::Number}, {"timetotake", KeyKind::Number}};
+
     void Load(ActionKeys& keys) override
     {
         keys.Read("targetspeed", targetSpeed);
@@ -219,6 +233,8 @@ struct cAdjustSimSpeedAction final : SimAction
 struct cShimmyRepositionAction final : BodyAction
 {
     Vect2 offset;
+
+    static constexpr sKeyDecl kKeys[] = {{"offset", KeyKind::Point}};
 
     void Load(ActionKeys& keys) override { keys.Read("offset", offset); }
 

@@ -32,6 +32,13 @@ struct PlayMusicAction final : SoundAction
     float value = 0.0f;
     cResourceHandle data;
 
+    /// `music` is a music cue for "playactive" and a sound for "setambient" and "playambient".
+    static constexpr sKeyDecl kKeys[] = {{"action", KeyKind::Word},
+                                         {"default", KeyKind::Flag},
+                                         {"music", KeyKind::Any},
+                                         {"paramname", KeyKind::Name},
+                                         {"paramvalue", KeyKind::Number}};
+
     void Load(ActionKeys& keys) override
     {
         keys.ReadExactWord("action", command,
@@ -105,6 +112,12 @@ struct SpawnAmbientRegionAction final : SoundAction
     sAmbientRegion region;
     cResourceHandle data;
 
+    static constexpr sKeyDecl kKeys[] = {
+        {"setsound", KeyKind::Flag}, {"setreverb", KeyKind::Flag}, {"setdefault", KeyKind::Flag},
+        {"sound", KeyKind::Sound},   {"reverb", KeyKind::Name},    {"priority", KeyKind::Number},
+        {"tags", KeyKind::Names},    {"region", KeyKind::Region},
+    };
+
     void Load(ActionKeys& keys) override
     {
         region.Load(keys.lua);
@@ -122,6 +135,12 @@ struct SpawnSoundRegionAction final : SoundAction
     cResourceHandle loopData;
     cResourceHandle endData;
 
+    static constexpr sKeyDecl kKeys[] = {
+        {"sound", KeyKind::Sound},  {"endsound", KeyKind::Sound}, {"region", KeyKind::Region},
+        {"tags", KeyKind::Names},   {"voltl", KeyKind::Number},   {"voltr", KeyKind::Number},
+        {"volbl", KeyKind::Number}, {"volbr", KeyKind::Number},
+    };
+
     void Load(ActionKeys& keys) override
     {
         region.Load(keys.lua);
@@ -137,6 +156,8 @@ struct SpawnSoundRegionAction final : SoundAction
 struct RemoveSoundRegionAction final : SoundAction
 {
     cHashedString tag;
+
+    static constexpr sKeyDecl kKeys[] = {{"tag", KeyKind::Name}};
 
     void Load(ActionKeys& keys) override { keys.Read("tag", tag); }
     void DoTo(SoundManager& sounds, const Context&) const override { sounds.RemoveSoundRegions(tag); }

@@ -27,6 +27,9 @@ struct ThrowProjectileAction final : TargetingAction
     bool useAimingAngle = false;
     cHashedString consumable; ///< Empty for the selected one, which is thrown at a target if there is one.
 
+    static constexpr sKeyDecl kKeys[] = {
+        {"angle", KeyKind::Number}, {"useaimingangle", KeyKind::Flag}, {"consumable", KeyKind::Name}};
+
     void Load(ActionKeys& keys) override
     {
         keys.Read("angle", angle);
@@ -59,6 +62,8 @@ struct ThrowProjectileAction final : TargetingAction
 
 struct ThrowAllTaggedProjectilesAction final : TargetingAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(TargetingComponent& targeting, const Context&) const override
     {
         if (!targeting.GetItem().GetInventory())
@@ -71,17 +76,23 @@ struct ThrowAllTaggedProjectilesAction final : TargetingAction
 
 struct ClearAllTaggedProjectilesAction final : TargetingAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(TargetingComponent& targeting, const Context&) const override { targeting.ClearTaggedFlights(); }
 };
 
 struct BreakOutOfAimingAction final : TargetingAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(TargetingComponent& targeting, const Context&) const override { targeting.BreakOutOfAiming(); }
 };
 
 struct ClearTrackedProjectileAction final : SimAction
 {
     cHashedString consumable;
+
+    static constexpr sKeyDecl kKeys[] = {{"projectile", KeyKind::Name}};
 
     void Load(ActionKeys& keys) override { keys.Read("projectile", consumable); }
 

@@ -45,6 +45,20 @@ struct cSpawnSoundAction final : SoundAction
     bool useVoice = false;
     bool setDefault = false;
 
+    static constexpr sKeyDecl kKeys[] = {
+        {"action", KeyKind::Word},
+        {"sound", KeyKind::Sound},
+        {"paramname", KeyKind::Name},
+        {"param", KeyKind::Number},
+        {"mix", KeyKind::Name},
+        {"usealertlevel", KeyKind::Flag},
+        {"usevoice", KeyKind::Flag},
+        {"setdefault", KeyKind::Flag},
+        {"bone", KeyKind::Name},
+        {"losrange", KeyKind::Number},
+        {"caption", KeyKind::List, KeyNeed::Optional, kCaptionKeys},
+    };
+
     void Load(ActionKeys& keys) override
     {
         using enum SoundCommand;
@@ -168,6 +182,13 @@ struct SpawnConversationAction final : SoundAction
     float maxTime = 0.0f;
     std::vector<sLine> lines;
 
+    static constexpr sKeyDecl kLineKeys[] = {{"tag", KeyKind::Name},
+                                             {"delay", KeyKind::Number},
+                                             {"line", KeyKind::Sound},
+                                             {"caption", KeyKind::List, KeyNeed::Optional, kCaptionKeys}};
+    static constexpr sKeyDecl kKeys[] = {{"maxtime", KeyKind::Number},
+                                         {"lines", KeyKind::List, KeyNeed::Optional, kLineKeys}};
+
     void Load(ActionKeys& keys) override
     {
         keys.Read("maxtime", maxTime);
@@ -205,6 +226,11 @@ struct PlayNarrationAction final : SoundAction
     std::string mix;
     sCaptionList captions;
 
+    static constexpr sKeyDecl kKeys[] = {{"usenarrator", KeyKind::Flag},
+                                         {"eventname", KeyKind::Sound},
+                                         {"mixname", KeyKind::Name},
+                                         {"caption", KeyKind::List, KeyNeed::Optional, kCaptionKeys}};
+
     void Load(ActionKeys& keys) override
     {
         keys.Read("usenarrator", useNarrator);
@@ -223,6 +249,8 @@ struct PlayNarrationAction final : SoundAction
 
 struct StopNarrationAction final : SoundAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(SoundManager& sounds, const Context&) const override { sounds.StopNarration(); }
 };
 

@@ -54,6 +54,13 @@ struct cSpawnSplatAction final : SubjectAction
     float randomRotation = 0.0f;
     Projection projection = Projection::None;
 
+    /// `name` is taken, and used by nothing.
+    static constexpr sKeyDecl kKeys[] = {
+        {"name", KeyKind::Name},          {"names", KeyKind::Names},           {"offset", KeyKind::Point},
+        {"randomoffset", KeyKind::Point}, {"scale", KeyKind::Point},           {"randomscale", KeyKind::Point},
+        {"rotation", KeyKind::Number},    {"randomrotation", KeyKind::Number}, {"projection", KeyKind::Word},
+    };
+
     void Load(ActionKeys& keys) override
     {
         for (const LuaObject& name : keys.lua["names"].Values())

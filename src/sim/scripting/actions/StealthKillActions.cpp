@@ -25,11 +25,16 @@ struct StealthKillAction final : StealthAction
     static constexpr float kShallowestDrop = Math::Radians(-30.0f);
     static constexpr float kDropSpeed = 10.0f * kUnitsPerMetre;
 
+    std::uint32_t slot = 0; ///< Of the killer's grapple, for the victim.
     float targetDistance = 0.0f;
     float warpTime = 0.0f;
 
+    static constexpr sKeyDecl kKeys[] = {
+        {"slot", KeyKind::Number}, {"targetdistance", KeyKind::Number}, {"warptime", KeyKind::Number}};
+
     void Load(ActionKeys& keys) override
     {
+        keys.Read("slot", slot);
         keys.Read("targetdistance", targetDistance);
         keys.Read("warptime", warpTime);
     }
@@ -44,26 +49,36 @@ struct StealthKillAction final : StealthAction
 
         cPhysicsComponent& physics = *killer.GetPhysics();
         const KillKind kind = stealth.GetKillKind();
+        bool isUnderWay = kind == KillKind::Ground;
         if (kind == KillKind::Ground && warpTime > 0.0f)
             physics.StartMoveToPoint(victim->GetPosition(), targetDistance, warpTime, false);
         else if (kind == KillKind::Drop)
-            Drop(physics, GetLandingPoint(*victim) - physics.GetPosition());
+            isUnderWay = Drop(physics, GetLandingPoint(*victim) - physics.GetPosition());
         else if (kind == KillKind::Pounce)
-            Pounce(stealth, GetLandingPoint(*victim));
+            isUnderWay = Pounce(stealth, GetLandingPoint(*victim));
+        if (isUnderWay)
+            stealth.SetKillSlot(slot);
     }
 
-    static void Drop(cPhysicsComponent& physics, Vect2 toVictim)
+    /// False where the victim lies too shallow below to drop onto.
+    static bool Drop(cPhysicsComponent& physics, Vect2 toVictim)
     {
         DropThroughPlatform(physics);
-        if (Vect2{std::abs(toVictim.x), toVictim.y}.Angle() < kShallowestDrop)
-            physics.Body().AddMove(toVictim.Normalized() * kDropSpeed);
+        if (Vect2{std::abs(toVictim.x), toVictim.y}.Angle() >= kShallowestDrop)
+            return false;
+        physics.Body().AddMove(toVictim.Normalized() * kDropSpeed);
+        return true;
     }
 
-    static void Pounce(const StealthComponent& stealth, Vect2 landing)
+    /// False where no leap reaches the victim.
+    static bool Pounce(const StealthComponent& stealth, Vect2 landing)
     {
         const cGameItem& killer = stealth.GetItem();
-        if (Vect2 launch; FindPounceLaunch(killer, landing, stealth.GetStealthAttributes().pounceKill.height, launch))
-            killer.GetPhysics()->Body().AddMove(launch);
+        Vect2 launch;
+        if (!FindPounceLaunch(killer, landing, stealth.GetStealthAttributes().pounceKill.height, launch))
+            return false;
+        killer.GetPhysics()->Body().AddMove(launch);
+        return true;
     }
 };
 
@@ -71,6 +86,8 @@ struct GrabStealthVictimAction final : StealthAction
 {
     std::uint32_t slot = 0;
     bool landOn = false;
+
+    static constexpr sKeyDecl kKeys[] = {{"slot", KeyKind::Number}, {"landon", KeyKind::Flag}};
 
     void Load(ActionKeys& keys) override
     {

@@ -39,10 +39,9 @@ struct UIShowTipAction final : LabelAction
 
 struct UITitleAction final : LabelAction
 {
-    /// A colour is four numbers, red, green, blue and alpha.
     static constexpr sKeyDecl kKeys[] = {{"text1", KeyKind::Text},      {"text2", KeyKind::Text},
                                          {"text3", KeyKind::Text},      {"duration", KeyKind::Number},
-                                         {"fadetime", KeyKind::Number}, {"colour", KeyKind::Any}};
+                                         {"fadetime", KeyKind::Number}, {"colour", KeyKind::Colour}};
 
     void Load(ActionKeys& keys) override
     {

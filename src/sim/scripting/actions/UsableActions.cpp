@@ -17,6 +17,8 @@ cGameItem* GetGrapplee(const cGameItem& holder, std::uint32_t slot)
 class UsePartnerAction : public UsableAction
 {
 public:
+    static constexpr sKeyDecl kTargetKey = {"target", KeyKind::Number};
+
     void Load(ActionKeys& keys) override { keys.ReadUpTo("target", target, Target::User); }
 
 protected:
@@ -42,6 +44,8 @@ private:
 
 struct UseAction final : UsableAction
 {
+    static constexpr KeyDeclarations kKeys = {};
+
     void DoTo(UsableComponent& user, const Context&) const override { user.Use(); }
 };
 
@@ -49,6 +53,8 @@ struct GrappleUsableAction final : UsePartnerAction
 {
     std::uint32_t slot = 0;
     bool landOn = false;
+
+    static constexpr sKeyDecl kKeys[] = {kTargetKey, {"slot", KeyKind::Number}, {"landon", KeyKind::Flag}};
 
     void Load(ActionKeys& keys) override
     {
@@ -70,6 +76,9 @@ struct SendGrappleeToUsableAction final : UsePartnerAction
     std::uint32_t newSlot = 0;
     bool landOn = false;
 
+    static constexpr sKeyDecl kKeys[] = {
+        kTargetKey, {"slot", KeyKind::Number}, {"newslot", KeyKind::Number}, {"landon", KeyKind::Flag}};
+
     void Load(ActionKeys& keys) override
     {
         UsePartnerAction::Load(keys);
@@ -89,6 +98,8 @@ struct SendEventToUsableAction final : UsePartnerAction
 {
     cHashedString event;
 
+    static constexpr sKeyDecl kKeys[] = {kTargetKey, {"event", KeyKind::Name}};
+
     void Load(ActionKeys& keys) override
     {
         UsePartnerAction::Load(keys);
@@ -101,6 +112,8 @@ struct SendEventToUsableAction final : UsePartnerAction
 struct SetGrappleeAsUsableAction final : UsableAction
 {
     std::uint32_t slot = 0;
+
+    static constexpr sKeyDecl kKeys[] = {{"slot", KeyKind::Number}};
 
     void Load(ActionKeys& keys) override { keys.Read("slot", slot); }
 
@@ -118,6 +131,8 @@ struct TeleporterAction final : ComponentAction<&cGameItem::GetTeleporter>
 
     std::int32_t slot = 0;
     float delay = 0.0f;
+
+    static constexpr sKeyDecl kKeys[] = {{"slot", KeyKind::Number}, {"delay", KeyKind::Number}};
 
     void Load(ActionKeys& keys) override
     {

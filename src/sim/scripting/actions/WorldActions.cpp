@@ -1,5 +1,6 @@
 #include "sim/core/GameItemRegistry.h"
 #include "sim/physics/PhysicsWorld.h"
+#include "sim/scripting/KeyShapes.h"
 #include "sim/scripting/actions/ActionKit.h"
 #include "sim/scripting/actions/ItemSearch.h"
 #include "sim/stategraph/ProbeDef.h"
@@ -14,6 +15,8 @@ namespace
 struct cRetireObjectAction final : SimAction
 {
     cHashedString tag; ///< Empty for the subject.
+
+    static constexpr sKeyDecl kKeys[] = {{"tag", KeyKind::Name}};
 
     void Load(ActionKeys& keys) override { keys.Read("tag", tag); }
 
@@ -34,6 +37,8 @@ struct cSetBoundsAction final : SimAction
 {
     bool reset = false;
     AABB bounds;
+
+    static constexpr sKeyDecl kKeys[] = {{"reset", KeyKind::Flag}, {"p1", KeyKind::Point}, {"p2", KeyKind::Point}};
 
     void Load(ActionKeys& keys) override
     {
@@ -60,6 +65,16 @@ struct cSendEventAction final : SubjectAction
     bool sameTeam = false;
     bool otherTeam = false;
     bool respectCollision = false;
+
+    static constexpr sKeyDecl kKeys[] = {
+        {"event", KeyKind::Name},
+        {"condition", KeyKind::Condition},
+        {"range", KeyKind::Number},
+        {"playerteam", KeyKind::Flag},
+        {"sameteam", KeyKind::Flag},
+        {"otherteam", KeyKind::Flag},
+        {"respectcollision", KeyKind::Flag},
+    };
 
     void Load(ActionKeys& keys) override
     {
@@ -105,6 +120,9 @@ struct cSendEventProbeAction final : SubjectAction
     cHashedString event;
     sProbeDef probe;
 
+    static constexpr sKeyDecl kEventKeys[] = {{"event", KeyKind::Name}};
+    static constexpr auto kKeys = JoinKeys(kEventKeys, kProbeKeys);
+
     void Load(ActionKeys& keys) override
     {
         keys.Read("event", event);
@@ -122,6 +140,8 @@ struct LogAction final : SimAction
 {
     std::int32_t error = 0;
     std::string text;
+
+    static constexpr sKeyDecl kKeys[] = {{"err", KeyKind::Number}, {"string", KeyKind::Name}};
 
     void Load(ActionKeys& keys) override
     {

@@ -21,7 +21,7 @@ template <bool kDeciding>
 class NPredicate_ParseNode final : public ParseNode<bool>
 {
 public:
-    static constexpr sKeyDecl kKeys[] = {{"children", KeyKind::Any}, {"nott", KeyKind::Flag}};
+    static constexpr sKeyDecl kKeys[] = {{"children", KeyKind::Conditions}, {"nott", KeyKind::Flag}};
 
     bool LoadFromLua(const LuaObject& table) override
     {

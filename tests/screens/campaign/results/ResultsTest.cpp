@@ -1,3 +1,5 @@
+#include "profile/UnlocksManager.h"
+#include "screens/campaign/ShopScreen.h"
 #include "screens/campaign/results/ResultsStage.h"
 #include "ui/widgets/Label.h"
 
@@ -204,6 +206,28 @@ TEST_F(Results, EachRowShowsWhatItCountsAndWhatItAdds)
         EXPECT_EQ(Text(row.bonusPer), expected[index].first) << index;
         EXPECT_EQ(Text(row.bonusAmount), expected[index].second) << index;
     }
+}
+
+// A level can end in the very tick in which a seal's points come in, after its result was made: the result counts
+// the star of 1600, the results show the two of 2600. The shop before the next level offers what they counted up.
+TEST_F(Results, TheShopOffersTheHonourThatTheResultsCountedUpWithPointsThatCameAfterTheResult)
+{
+    stage.Make(ResultsStage::Params(), ResultsStage::Record(2600, Run(90000, 1)));
+    stage.Open();
+    CountUp();
+    const auto shown = [&](const UI::Form& form, const char* path) {
+        return std::wstring(static_cast<UI::DuloLabel&>(FrontEndStage::Find(form, path)).GetText().c_str());
+    };
+    EXPECT_EQ(shown(*stage.screen, "levelHonor.countTxt"), L"2 / 9");
+
+    UnlocksManager unlocks;
+    ShopScreen shop(*stage.menu.stage.host);
+    sLevelStartParams next = ResultsStage::Params("l2");
+    shop.levelParams = &next;
+    stage.menu.Open(shop);
+    EXPECT_EQ(shown(shop, "honourTotal"), L"2");
+    stage.menu.stage.host->GetManager().DeactivateForm(shop.GetScreenId());
+    stage.menu.stage.Update();
 }
 
 TEST_F(Results, AScoreBelowTheBonusTotalStartsTheCountBelowZero)

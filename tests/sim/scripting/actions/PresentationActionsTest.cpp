@@ -65,6 +65,20 @@ TEST_F(PresentationActions, EffectIsTurnedThenScaledThenMoved)
     EXPECT_EQ(std::pair(plain.layer, plain.flags), std::pair(DrawLayer::Front, 0u));
 }
 
+TEST_F(PresentationActions, EffectTakesItsLayerElseItsDepthAmongTheLevelsLayers)
+{
+    const std::tuple<const char*, DrawLayer, std::int32_t> kPlaces[] = {
+        {"layer = 0", DrawLayer::Back, 0},  {"layer = 1, depth = 7", DrawLayer::Middle, 0},
+        {"depth = 7", DrawLayer::Level, 7}, {"layer = 3, depth = 7", DrawLayer::Level, 7},
+        {"layer = 3", DrawLayer::Front, 0}, {"", DrawLayer::Front, 0},
+    };
+    for (const auto& [keys, layer, depth] : kPlaces)
+    {
+        const sEffectSpawnParams effect = Spawn(keys);
+        EXPECT_EQ(std::pair(effect.layer, effect.depth), std::pair(layer, depth)) << keys;
+    }
+}
+
 TEST_F(PresentationActions, EffectOnAnItemTakesItsPlaceFacingAndLayer)
 {
     const sEffectSpawnParams loose = Spawn("ignorefacing = true, offset = { 10, 0 }", "lefty");
