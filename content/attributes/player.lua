@@ -84,7 +84,7 @@ targeting = {
         },
         {
             consumable = "hook", projectile = "hook", tags = "hook", targetmode = LINE, speed = 3000,
-            aimdistance = 640, defaultaim = 0.7, cantagswingpoints = true, alwaysaiming = true, maxtargets = 1,
+            aimdistance = 720, defaultaim = 0.7, cantagswingpoints = true, alwaysaiming = true, maxtargets = 1,
         },
     },
 }

@@ -145,6 +145,7 @@ dusk.rod({ 9860, ROOFS + 270 }, { 9860, LOFT + 150 })
 dusk.rod({ 10640, ROOFS + 390 }, { 10640, LOFT + 150 })
 building(11000, WIDTH - 120, LOFT, smooth())
 place.exit{ at = { 11330, LOFT } }
+script.camera_zone("cranes", { 9040, ROOFS, WIDTH - 9040, HEIGHT - ROOFS })
 
 -- The foundry's seal: the open gate reached with nobody watching. It counts towards the profile's stats too.
 actions{ { Type = "spawnobjective", name = "ghost", description = "#objective_ghost", optional = true, icon = "ghost",

@@ -94,7 +94,7 @@ function place.swing(t)
     put("swing", t.at, { name = t.name })
 end
 
---- { at }: he grapples to it from within 640, and perches on it.
+--- { at }: he grapples to it from within 720, and perches on it.
 function place.grapple_point(t)
     need(t, "grapple_point", "at")
     check(t, "grapple_point", { at = "position" })

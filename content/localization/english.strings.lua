@@ -26,7 +26,7 @@ Strings = {
     hint_ceiling = "Hold |A to jump to the shelf, and from it to the ceiling.\n|LH moves along the ceiling, |LD lets go.",
     hint_throw = "Hold |LT and point to aim: |Y throws a dart\nas far as the aim line, and breaks a lamp.",
     hint_hoist = "Stand still on the hoist: it carries you under the cable.\nThere, hold |A to jump up to it. |LH moves along it.",
-    hint_grapple = "|RB grapples the nearest hook ahead of you;\nwith the mouse, the right button takes the one you point at.",
+    hint_grapple = "Point towards a hook, and |RB grapples it,\nor the nearest hook on that side.",
 
     movie_foundry_seal = "The founder's seal. Tonight it leaves the foundry.",
     objective_ghost = "Reach the gate unseen",
@@ -73,10 +73,10 @@ Strings = {
         .. "who stops in the dark and watches the watchman learns his walk, and from then on the street is a "
         .. "puzzle of timing rather than of speed. Early versions had the lamps closer together, and testers crossed "
         .. "the whole street in the open, because there was no dark worth waiting in. Spreading them out made the "
-        .. "street longer, but it made the waiting feel like a choice. The watchman turns at the fountain and at the "
-        .. "foundry gate, never in between, so that a patient player can always count on him. The last lamp before "
-        .. "the gate is the only one that he relights when it goes out: the first hint that the dart has a use "
-        .. "beyond the obvious one, and that the guards notice what changes around them.",
+        .. "street longer, but it made the waiting feel like a choice. The watchman turns just short of the cart and "
+        .. "at the foundry gate, never in between, so that a patient player can always count on him. The last lamp "
+        .. "before the gate is the only one that he relights when it goes out: the first hint that the dart has a "
+        .. "use beyond the obvious one, and that the guards notice what changes around them.",
     commentary_foundry_workshop = "The workshop gives two guards and two ways past them, over the top or through.",
 
     tip_light = "Guards see you in the light. Stay in the dark.",

@@ -115,6 +115,22 @@ AABB ClearOfTheHud(const Sim::sViewRect& view)
     return AABB{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
 }
 
+/// Where the world point shows on the picture of the program's size, counted from its top left, as the pointer gives
+/// it.
+Vect2 OnThePicture(const Sim::sViewRect& view, Vect2 world)
+{
+    const Vect2 fraction{(world.x - view.origin.x) / view.size.x, (world.y - view.origin.y) / view.size.y};
+    return {1280.0f * fraction.x, 720.0f * (1.0f - fraction.y)};
+}
+
+/// Up to the first of the gate's hooks, perched on it.
+void ReachTheFirstGateHook(Playthrough& run)
+{
+    ReachTheInnerDoorOpen(run);
+    run.route.TakeTheSeal();
+    run.route.ReachTheFirstGateHook();
+}
+
 /// A level of the campaign, as its menus start it.
 sLevelStartParams CampaignStart(const std::string& level)
 {
@@ -263,6 +279,137 @@ TEST(Foundry, OpeningHoldsThePlayerUntilItEndsAndNotAgainAfterADeath)
     pilot.Until([&] { return !pilot.Player().IsDead(); });
     EXPECT_NEAR(pilot.Position().x, start, 1.0f);
     pilot.Hold(Right).UntilX(start + 100.0f, 60);
+}
+
+constexpr Vect2 kCranesHook{5500.0f, 1340.0f};
+constexpr Vect2 kFirstGateHook{10640.0f, 1320.0f};
+constexpr Vect2 kSecondGateHook{11060.0f, 1530.0f};
+
+/// Whether he has come to perch on the hook.
+bool PerchesOn(Pilot& pilot, Vect2 hook)
+{
+    return pilot.State() == "perch"_hash && std::abs(pilot.Position().x - hook.x) < 2.0f;
+}
+
+TEST(Foundry, QTakesTheCranesHookFromAStepBackFromTheRoofsEdge)
+{
+    // On the pad, and with the mouse resting in the middle of the window, which the view keeps ahead of him.
+    for (const bool pointer : {false, true})
+    {
+        SCOPED_TRACE(pointer ? "with the pointer in the middle" : "with no pointer");
+        Playthrough run;
+        run.route.SkipTheOpening();
+        run.route.ReachTheTower();
+        Pilot& pilot = run.pilot;
+        pilot.WalkTo(3220).Tap(Jump, 20).UntilState("zip"_hash).UntilOnGround().WalkTo(4950).Wait(10);
+        ASSERT_LT(pilot.Position().x, 4960.0f) << "40 units short of the roof's edge";
+        if (pointer)
+            pilot.Extras().SetPointer(640, 360);
+        pilot.Tap(Hook).UntilState("perch"_hash);
+        EXPECT_TRUE(PerchesOn(pilot, kCranesHook)) << pilot.Describe();
+    }
+}
+
+TEST(Foundry, FromTheFirstGateHookQTakesTheSecondOnThePointersSideAndComesBack)
+{
+    enum class Pointer
+    {
+        None,   ///< As on the pad.
+        Stick,  ///< On the pad, with the stick held its way.
+        Middle, ///< Of the picture, where a mouse left alone rests.
+        Ahead,
+        Behind,
+        OnTheHook,
+    };
+    struct sTry
+    {
+        const char* name;
+        bool facingRight;
+        Pointer pointer;
+        bool takesIt;
+    };
+    const sTry tries[] = {
+        {"facing it, with no pointer", true, Pointer::None, true},
+        {"turned away, with no pointer", false, Pointer::None, true},
+        {"facing it, with the stick held its way", true, Pointer::Stick, true},
+        {"facing it, with the pointer in the middle", true, Pointer::Middle, true},
+        {"turned away, with the pointer in the middle", false, Pointer::Middle, true},
+        {"facing it, with the pointer its way", true, Pointer::Ahead, true},
+        {"turned away, with the pointer its way", false, Pointer::Ahead, true},
+        {"turned away, pointing at it", false, Pointer::OnTheHook, true},
+        {"facing it, with the pointer the other way", true, Pointer::Behind, false},
+    };
+    Playthrough run;
+    ReachTheFirstGateHook(run);
+    Pilot& pilot = run.pilot;
+    ASSERT_TRUE(PerchesOn(pilot, kFirstGateHook)) << pilot.Describe();
+    const auto pointAt = [&](Vect2 world) {
+        const Vect2 at = OnThePicture(run.game.Game().GetCurrentPacket()->cameraRect, world);
+        pilot.Extras().SetPointer(int(at.x), int(at.y));
+    };
+    const auto take = [&] { pilot.Tap(Hook).Until([&] { return pilot.State() == "pulled"_hash; }, 30); };
+
+    for (const sTry& attempt : tries)
+    {
+        SCOPED_TRACE(attempt.name);
+        if (pilot.Player().IsFacingRight() != attempt.facingRight)
+            pilot.Hold(attempt.facingRight ? Right : Left).Wait(10).Release().Wait(10);
+        ASSERT_EQ(pilot.Player().IsFacingRight(), attempt.facingRight);
+        pilot.Extras() = {};
+        if (attempt.pointer == Pointer::Ahead || attempt.pointer == Pointer::Behind)
+            pointAt(pilot.Position() + Vect2{attempt.pointer == Pointer::Ahead ? 300.0f : -300.0f, 0.0f});
+        else if (attempt.pointer == Pointer::Middle)
+            pilot.Extras().SetPointer(640, 360);
+        else if (attempt.pointer == Pointer::OnTheHook)
+            pointAt(kSecondGateHook - Vect2{0.0f, 30.0f}); // Where the hook is drawn, hanging below its point.
+        if (!attempt.takesIt)
+        {
+            EXPECT_THROW(take(), std::runtime_error);
+            EXPECT_TRUE(PerchesOn(pilot, kFirstGateHook)) << pilot.Describe();
+            continue;
+        }
+        if (attempt.pointer == Pointer::Stick)
+            pilot.Hold(Right);
+        take();
+        pilot.Release().UntilState("perch"_hash).Wait(10);
+        EXPECT_TRUE(PerchesOn(pilot, kSecondGateHook)) << pilot.Describe();
+
+        // Back again, pointing behind him.
+        pointAt(pilot.Position() - Vect2{300.0f, 0.0f});
+        take();
+        pilot.UntilState("perch"_hash).Wait(10);
+        ASSERT_TRUE(PerchesOn(pilot, kFirstGateHook)) << pilot.Describe();
+    }
+    EXPECT_EQ(run.Count("onnewtarget"_hash), 0) << "nobody saw him";
+}
+
+TEST(Foundry, OverTheCranesTheViewKeepsTheHoistAndHooksAboveTheHudAndHoldsStillOnAPerch)
+{
+    constexpr float kHoistsFarEnd = 9900.0f;
+    constexpr float kRoof = 940.0f;
+    Playthrough run;
+    ReachTheFirstGateHook(run);
+    Pilot& pilot = run.pilot;
+    ASSERT_TRUE(PerchesOn(pilot, kFirstGateHook)) << pilot.Describe();
+    pilot.Wait(90);
+    const auto view = [&] { return run.game.Game().GetCurrentPacket()->cameraRect; };
+    const Sim::sViewRect settled = view();
+    const AABB clear = ClearOfTheHud(settled);
+    for (const Vect2 point : {Vect2{kHoistsFarEnd, kRoof}, kFirstGateHook - Vect2{0.0f, 30.0f}, kSecondGateHook})
+        EXPECT_TRUE(clear.Contains(point)) << "(" << point.x << ", " << point.y << ") in " << clear.min.x << ", "
+                                           << clear.min.y << " to " << clear.max.x << ", " << clear.max.y;
+
+    // Sitting still, and turning round on the perch.
+    for (const auto control : {Left, Right})
+    {
+        pilot.Hold(control).Wait(10).Release();
+        for (int tick = 0; tick < 120; ++tick)
+        {
+            pilot.Wait(1);
+            ASSERT_NEAR(view().origin.x, settled.origin.x, 0.5f) << "tick " << tick;
+            ASSERT_NEAR(view().origin.y, settled.origin.y, 0.5f) << "tick " << tick;
+        }
+    }
 }
 
 } // namespace

@@ -116,6 +116,7 @@ void ExpectEveryHintsButtonsShownOnBothDevices()
         const std::wstring text = LocString::LocStringByHash(cHashedString("hint_" + name)).c_str();
         EXPECT_EQ(BlankGlyphs(text, keyboard), "") << "hint \"" << name << "\" on the keyboard";
         EXPECT_EQ(BlankGlyphs(text, pad), "") << "hint \"" << name << "\" on a pad";
+        EXPECT_EQ(text.find(L"mouse"), std::wstring::npos) << "hint \"" << name << "\" tells a pad of the mouse";
     }
 }
 

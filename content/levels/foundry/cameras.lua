@@ -1,4 +1,10 @@
 local function node(x, y, zoom, ...) return { position = { x, y }, zoom = zoom, pushfacing = 0.1, adjacentEdges = { ... } } end
+-- Not thrown ahead when he turns, but always a little ahead of him the way to the gate.
+local function still(x, y, zoom, ...)
+    local keys = node(x, y, zoom, ...)
+    keys.pushfacing, keys.nodeOffset = 0, { 120, 0 }
+    return keys
+end
 
 Cameras = {
     { Type = "PositionalCameraDefinition", Parameters = { id = "seal", ease_predefined = "cut" }, target = { 8620, 1160 },
@@ -19,5 +25,11 @@ Cameras = {
     {
         Type = "RailCameraDefinition", Parameters = { id = "workshop", ease_predefined = "smooth" },
         node0 = node(6600, 1100, 0.9, 0), node1 = node(9300, 1100, 0.9, 0), edge0 = { node1 = 0, node2 = 1 },
+    },
+    -- Held at one height over the cranes, from the hoist to the gate: from a hook the hoist behind him and the next
+    -- hook both stay above the HUD, and the view keeps still while he perches or turns round.
+    {
+        Type = "RailCameraDefinition", Parameters = { id = "cranes", ease_predefined = "smooth" },
+        node0 = still(9400, 1175, 0.72, 0), node1 = still(11000, 1175, 0.72, 0), edge0 = { node1 = 0, node2 = 1 },
     },
 }

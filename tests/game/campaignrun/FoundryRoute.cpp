@@ -99,7 +99,7 @@ std::function<bool()> FoundryRoute::HoistAt(float x) const
     return [&hoist, x] { return std::abs(hoist.GetPosition().x - x) < 2.0f; };
 }
 
-void FoundryRoute::LeaveByTheCranes()
+void FoundryRoute::ReachTheFirstGateHook()
 {
     course.pilot.WalkTo(8960).Tap(Use).Wait(20).WalkTo(9340);
     course.pilot.Until(HoistAt(9900.0f)).Until(HoistAt(9480.0f)).WalkTo(9480).Until(HoistAt(9900.0f));
@@ -111,6 +111,11 @@ void FoundryRoute::LeaveByTheCranes()
         .Tap(Down)
         .UntilOnGround();
     course.pilot.Wait(20).Tap(Hook).UntilState("perch"_hash).Wait(30);
+}
+
+void FoundryRoute::LeaveByTheCranes()
+{
+    ReachTheFirstGateHook();
     course.pilot.Tap(Hook).UntilState("pulled"_hash).UntilState("perch"_hash).Wait(10);
     course.pilot.Hold(Right).Tap(Jump, 5).Until([&] { return course.hasEnded(); });
 }

@@ -18,6 +18,8 @@ public:
     void OpenTheInnerDoor();
     void TakeDownTheSentry(); ///< The first half of taking the seal, which leaves his body in the light.
     void TakeTheSeal();
+    /// From the workshop's door by the hoist and the cable to the gate's roof, and by the hook onto the first perch.
+    void ReachTheFirstGateHook();
     void LeaveByTheCranes();
     /// Every stretch, from the opening to the exit.
     void PlayUnseen();
