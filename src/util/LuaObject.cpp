@@ -77,12 +77,6 @@ void LuaObject::Heard(sLuaKey key, const LuaObject& value, bool isRead, const ch
         listener->OnMisread(*this, name, value, expected);
 }
 
-void LuaObject::Asked(sLuaKey key) const
-{
-    if (listener && !key.isIndex && listener->Hears(*this))
-        listener->OnAsked(*this, key.name);
-}
-
 bool LuaObject::LoadFile(std::string_view path, LuaLibs libs)
 {
     const std::string name(path);
@@ -124,9 +118,7 @@ LuaObject LuaObject::operator[](sLuaKey key) const
 {
     if (!IsTable())
         return {};
-    key = IndexIfDigits(key);
-    Asked(key);
-    return state->Field(pointer, key);
+    return state->Field(pointer, IndexIfDigits(key));
 }
 
 LuaObject LuaObject::Table(sLuaKey key) const
@@ -287,11 +279,7 @@ std::vector<sLuaEntry> LuaObject::Entries() const
 {
     if (!IsTable())
         return {};
-    std::vector<sLuaEntry> entries = state->Entries(pointer);
-    for (const sLuaEntry& entry : entries)
-        if (entry.key.IsString())
-            Asked(IndexIfDigits(entry.key.Text()));
-    return entries;
+    return state->Entries(pointer);
 }
 
 std::vector<LuaObject> LuaObject::Values() const

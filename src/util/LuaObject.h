@@ -202,8 +202,6 @@ private:
 
     /// Tells the listener of this thread what a getter made of a field that it found.
     void Heard(sLuaKey key, const LuaObject& value, bool isRead, const char* expected) const;
-    /// Tells it that a reader looked for a named field.
-    void Asked(sLuaKey key) const;
 
     std::string_view Text() const { return {static_cast<const char*>(pointer), length}; }
     void AdoptGlobals(LuaLibs libs);
@@ -216,9 +214,8 @@ private:
 };
 
 /// Hears, on the thread that makes it and while it lives, what the getters make of the fields that they find in one
-/// file's tables, and which fields its readers look for. A level's loader names with it the fields that hold something
-/// other than what their reader asks for, and those that no reader looks for; reading goes on as before. A later
-/// listener of the thread stands in front of an earlier one until it ends.
+/// file's tables. A level's loader names with it the fields that hold something other than what their reader asks for;
+/// reading goes on as before. A later listener of the thread stands in front of an earlier one until it ends.
 class cLuaFieldListener
 {
 public:
@@ -235,9 +232,6 @@ public:
                            const char* expected) = 0;
     /// A getter read the field.
     virtual void OnRead(const LuaObject& table, const std::string& key) = 0;
-    /// A reader looked for the named field, whether or not the table has it; also for each named field of a table
-    /// whose entries are walked.
-    virtual void OnAsked(const LuaObject& table, std::string_view key) = 0;
 
 private:
     const cLuaState* const file;

@@ -138,10 +138,10 @@ public:
                                      "where the player appears";
     }
 
-    /// Names the keys of the loaded entries that no loader looked for.
-    void KeepUnknownKeys()
+    /// Keeps the mistakes that no entry of the script took, at the script's place.
+    void KeepLeftMistakes()
     {
-        for (std::string& mistake : complaints.TakeUnknownKeys(path))
+        for (std::string& mistake : complaints.TakeMistakes(path))
             level.scriptMistakes.push_back(std::move(mistake));
     }
 
@@ -201,7 +201,7 @@ bool LoadScript(LevelData& level, const std::string& path, std::string& failure)
     }
     cScriptLoader loader(level, script, path);
     const bool isLoaded = loader.LoadActions();
-    loader.KeepUnknownKeys();
+    loader.KeepLeftMistakes();
     if (!isLoaded)
     {
         failure = loader.failure;

@@ -35,8 +35,7 @@ public:
         return lua.Get(key, field);
     }
 
-    /// Whether the key is given. The loader is heard to look for it, so that a key that it reads only in some cases
-    /// is no unknown key in the others.
+    /// Whether the key is given.
     bool Has(sLuaKey key) const { return lua.Has(key); }
 
     /// These two fail the action when the key is present and does not load.

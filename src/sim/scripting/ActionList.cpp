@@ -6,7 +6,6 @@
 #include "sim/scripting/SimActionFactory.h"
 #include "util/Log.h"
 
-#include <optional>
 #include <string>
 
 namespace Sim
@@ -55,8 +54,8 @@ std::unique_ptr<SimAction> LevelResourceContext::LoadAction(const LuaObject& tab
 
     if (registry)
         registry->Register(*action);
-    const KeyDeclarations* declared = SimActionFactory::Instance().KeysOf(cHashedString(type));
-    entry.Loaded(declared ? std::optional(*declared) : std::nullopt);
+    if (const KeyDeclarations* declared = SimActionFactory::Instance().KeysOf(cHashedString(type)))
+        entry.Loaded(*declared);
     return action;
 }
 

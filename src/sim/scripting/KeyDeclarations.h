@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,28 +78,24 @@ struct sKeyDecl
 using KeyDeclarations = std::span<const sKeyDecl>;
 
 /// A kind as its factory knows it, for holding the guide against the declarations: its key as registered
-/// ("releasegrapplee", or "28" for a condition known by its number) and its keys, when it declares them.
+/// ("releasegrapplee", or "28" for a condition known by its number) and its keys.
 struct sRegisteredKind
 {
     std::string key;
-    std::optional<KeyDeclarations> keys;
+    KeyDeclarations keys;
 };
 
-/// Whether the kind declares its keys.
+/// Whether the kind declares its keys. Every kind that a factory registers does, and so does the checkpoint.
 template <class Kind>
 concept DeclaresKeys = requires
 {
     KeyDeclarations(Kind::kKeys);
 };
 
-/// The keys that the kind declares; none for one that declares none.
-template <class Kind>
+template <DeclaresKeys Kind>
 constexpr KeyDeclarations KeysOf()
 {
-    if constexpr (DeclaresKeys<Kind>)
-        return KeyDeclarations(Kind::kKeys);
-    else
-        return {};
+    return KeyDeclarations(Kind::kKeys);
 }
 
 } // namespace Sim

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
 #include <ranges>
 #include <utility>
 
@@ -45,25 +44,6 @@ std::string Misread(const std::string& key, const LuaObject& value, std::string_
     return "'" + key + "' must be " + std::string(expected) + ", found " + Describe(value);
 }
 
-/// The named keys of the table that are not `known`, in order.
-std::set<std::string, cCaselessLess> UnknownKeys(const LuaObject& table,
-                                                 const std::set<std::string, cCaselessLess>& known)
-{
-    std::set<std::string, cCaselessLess> unknown;
-    for (const sLuaEntry& entry : table.Entries())
-        if (entry.key.IsString() && entry.key.AsString() != kSourceKey && !known.contains(entry.key.AsString()))
-            unknown.insert(entry.key.AsString());
-    return unknown;
-}
-
-std::string ListOf(const std::set<std::string, cCaselessLess>& keys)
-{
-    std::string list;
-    for (const std::string& key : keys)
-        list.append(list.empty() ? "" : ", ").append(key);
-    return list;
-}
-
 std::string NoFileGives(const std::string& key, std::string_view kind, const std::string& name)
 {
     const std::string found = name.empty() ? "nothing" : "\"" + name + "\", which no file gives";
@@ -88,12 +68,6 @@ private:
         // Some fields may be of either of two kinds, and their loaders try one getter and then the other.
         if (!complaints.reads.contains({table.Identity(), key}))
             complaints.Note(table, key, Misread(key, value, expected), true);
-    }
-
-    void OnAsked(const LuaObject& table, std::string_view key) override
-    {
-        if (!complaints.isJudging)
-            complaints.asked.emplace(table.Identity(), key);
     }
 
     void OnRead(const LuaObject& table, const std::string& key) override
@@ -212,11 +186,9 @@ void cLoadComplaints::Tell(std::string line)
 
 void cLoadComplaints::CheckKeys(const sEntry& entry, KeyDeclarations declared)
 {
-    const bool wasJudging = std::exchange(isJudging, true);
     const auto isNamed = [&](const LuaObject& table, const std::string& key) { return IsNamed(table, key); };
     for (sKeyMistake& mistake : CheckDeclaredKeys(entry.table, declared, entry.kindKey, PlaceAround(), isNamed))
         Tell(mistake.place + ": " + entry.label + ": " + mistake.text);
-    isJudging = wasJudging;
 }
 
 bool cLoadComplaints::IsNamed(const LuaObject& table, const std::string& key) const
@@ -240,34 +212,6 @@ std::vector<std::string> cLoadComplaints::TakeMistakes(std::string_view place)
     return std::exchange(named, {});
 }
 
-// Until every kind declares its keys, those of a kind that declares none are the keys that its loader was heard to
-// look for, in any table of its label in the level.
-void cLoadComplaints::HearKeys(const sEntry& entry)
-{
-    loaded.push_back({entry.table, entry.label, PlaceAround()});
-}
-
-std::vector<std::string> cLoadComplaints::TakeUnknownKeys(std::string_view place)
-{
-    isJudging = true;
-    std::map<std::string, std::set<std::string, cCaselessLess>> known;
-    for (const sLoadedTable& table : loaded)
-    {
-        std::set<std::string, cCaselessLess>& keys = known[table.label];
-        for (auto key = asked.lower_bound({table.table.Identity(), ""});
-             key != asked.end() && key->first == table.table.Identity(); ++key)
-            if (key->second != kSourceKey)
-                keys.insert(key->second);
-    }
-    for (const sLoadedTable& table : std::exchange(loaded, {}))
-        for (const std::string& key : UnknownKeys(table.table, known[table.label]))
-            Tell((table.place.empty() ? std::string(place) : table.place) + ": " + table.label + ": unknown key '" +
-                 key + "'; expected one of " + ListOf(known[table.label]));
-    isJudging = false;
-    asked.clear();
-    return std::exchange(named, {});
-}
-
 cLoadComplaints::cEntry::cEntry(const LuaObject& table, std::string_view label, std::string_view kindKey)
     : gathering(Sim::gathering && Sim::gathering->listener && Sim::gathering->listener->Hears(table) ? Sim::gathering
                                                                                                      : nullptr)
@@ -279,14 +223,10 @@ cLoadComplaints::cEntry::cEntry(const LuaObject& table, std::string_view label, 
     gathering->entries.push_back({name, table.GetString(kSourceKey), {}, table, !label.empty(), kindKey});
 }
 
-void cLoadComplaints::cEntry::Loaded(std::optional<KeyDeclarations> declared) const
+void cLoadComplaints::cEntry::Loaded(KeyDeclarations declared) const
 {
-    if (!gathering || !gathering->entries.back().isLabelled)
-        return;
-    if (declared)
-        gathering->CheckKeys(gathering->entries.back(), *declared);
-    else
-        gathering->HearKeys(gathering->entries.back());
+    if (gathering && gathering->entries.back().isLabelled)
+        gathering->CheckKeys(gathering->entries.back(), declared);
 }
 
 cLoadComplaints::cEntry::~cEntry()

@@ -22,7 +22,7 @@ namespace Sim
 /// Given the script, it also hears the fields of the script's tables that hold something other than what their
 /// loader reads, such as a number where a region belongs: the loader goes on with its default, as it always has, and
 /// each such mistake becomes one logged line at the place of the innermost entry around it that has one. So does a key
-/// of an action, a condition or a checkpoint that no loader looks for.
+/// of an action, a condition or a checkpoint that its kind does not declare.
 class cLoadComplaints final
 {
 public:
@@ -74,8 +74,8 @@ public:
 
         /// The table, which has a label of its own, has loaded whole: each of its keys that its kind does not
         /// declare is named, and so is each key of a table inside it that its holder's declaration does not give, a
-        /// region's by its type. A kind without a declaration (nullopt) is judged by TakeUnknownKeys().
-        void Loaded(std::optional<KeyDeclarations> declared) const;
+        /// region's by its type.
+        void Loaded(KeyDeclarations declared) const;
 
     private:
         cLoadComplaints* const gathering;
@@ -84,11 +84,6 @@ public:
     /// The mistakes named since the last call, one line each, as they were logged; those still without a place of
     /// their own are named at `place`, the entry of the script that they are in.
     std::vector<std::string> TakeMistakes(std::string_view place);
-
-    /// Once the script has loaded, one line for each key of a loaded table of a kind without a declaration that no
-    /// loader looked for, in any table of the same label ("setalarmstate"); the keys that they did look for are
-    /// listed. Those of a table without a place are named at `place`.
-    std::vector<std::string> TakeUnknownKeys(std::string_view place);
 
 private:
     struct sMistake
@@ -108,12 +103,6 @@ private:
         bool isLabelled; ///< Its label is its own, not that of the entry around it.
         std::string_view kindKey;
     };
-    struct sLoadedTable
-    {
-        LuaObject table;
-        std::string label;
-        std::string place; ///< Its own, or that of the innermost entry around it that has one.
-    };
     class cFieldListener;
 
     std::vector<sMistake>& Open() { return entries.empty() ? unplaced : entries.back().mistakes; }
@@ -122,7 +111,6 @@ private:
     void Tell(std::string line);
     void CheckKeys(const sEntry& entry, KeyDeclarations declared);
     bool IsNamed(const LuaObject& table, const std::string& key) const;
-    void HearKeys(const sEntry& entry);
     std::string PlaceAround() const;
 
     std::vector<std::string> lines;
@@ -132,10 +120,7 @@ private:
     std::vector<sMistake> unplaced;
     std::vector<std::string> named;
     std::set<std::pair<const void*, std::string>> reads; ///< The fields that some getter could read.
-    std::set<std::pair<const void*, std::string>> asked; ///< The named fields that some reader looked for.
-    std::vector<sLoadedTable> loaded;
     std::set<std::string> told; ///< One line for one mistake, however many tables a helper made of it.
-    bool isJudging = false;
     const db::ThreadLines gathered{lines, db::LogLevel::Information};
     cLoadComplaints* const outer;
     const std::unique_ptr<cFieldListener> listener;

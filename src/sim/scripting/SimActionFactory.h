@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,14 +25,13 @@ public:
     template <class Kind>
     void Add(std::string_view typeName)
     {
+        static_assert(DeclaresKeys<Kind>, "each kind of action declares its keys, kKeys (KeyDeclarations.h)");
         Register<Kind>(cHashedString(typeName));
-        if constexpr (DeclaresKeys<Kind>)
-            declared[cHashedString(typeName).value] = Sim::KeysOf<Kind>();
-        kinds.push_back(
-            {std::string(typeName), DeclaresKeys<Kind> ? std::optional(Sim::KeysOf<Kind>()) : std::nullopt});
+        declared[cHashedString(typeName).value] = Sim::KeysOf<Kind>();
+        kinds.push_back({std::string(typeName), Sim::KeysOf<Kind>()});
     }
 
-    /// The keys that the kind of that type name declares; null for a kind that declares none or no kind.
+    /// The keys that the kind of that type name declares; null for no kind.
     const KeyDeclarations* KeysOf(cHashedString typeName) const
     {
         const auto found = declared.find(typeName.value);

@@ -9,7 +9,6 @@
 #include "util/Log.h"
 #include "util/LuaObject.h"
 
-#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -102,8 +101,8 @@ NodePtr<T> LoadValueNode(const LuaObject& table)
         cLoadComplaints::Note("condition type '" + table.GetString("type") + "' " + WhyNotOf<T>(key));
     if (node && node->LoadFromLua(table) && !nesting.IsTooDeep())
     {
-        const KeyDeclarations* declared = Registries().KeysOf<T>(key);
-        entry.Loaded(declared ? std::optional(*declared) : std::nullopt);
+        if (const KeyDeclarations* declared = Registries().KeysOf<T>(key))
+            entry.Loaded(*declared);
         return node;
     }
     cLoadComplaints::NotePlace(table.GetString(kSourceKey));

@@ -108,7 +108,7 @@ public:
     /// The table that tries the key at `path` (a key, or a key and one of the table that it holds).
     std::string Table(const std::vector<const sKeyDecl*>& path) const
     {
-        const std::string fields = Fields(*kind.keys, path.front(), path.size() > 1 ? path[1] : nullptr);
+        const std::string fields = Fields(kind.keys, path.front(), path.size() > 1 ? path[1] : nullptr);
         if (kind.isCheckpoint)
             return "checkpoint{ " + fields + "}";
         if (!kind.isCondition)
@@ -232,7 +232,7 @@ private:
             {
                 others = other;
                 std::string fields;
-                for (const sKeyDecl& required : *kind.keys)
+                for (const sKeyDecl& required : kind.keys)
                     if (required.need == KeyNeed::Required && &required != &key)
                         fields += Field(required, nullptr);
                 others.reset();
@@ -255,8 +255,8 @@ std::vector<std::vector<const sKeyDecl*>> KeysToTry(const sGameKind& kind, const
     std::vector<std::vector<const sKeyDecl*>> paths;
     for (const sGuideKey& given : row.keys)
     {
-        const auto key = std::ranges::find(*kind.keys, given.name, &sKeyDecl::name);
-        if (key == kind.keys->end())
+        const auto key = std::ranges::find(kind.keys, given.name, &sKeyDecl::name);
+        if (key == kind.keys.end())
             continue;
         paths.push_back({&*key});
         for (const sGuideKey& inner : given.inner)
@@ -282,7 +282,7 @@ TEST(EveryGuideKey, BuildsOnItsOwnBesideOnlyTheRequiredKeys)
         const auto row = std::ranges::find_if(rows, [&](const sGuideRow& row) {
             return std::ranges::any_of(row.types, [&](const std::string& type) { return Names(row, type, kind); });
         });
-        if (row == rows.end() || !kind.keys)
+        if (row == rows.end())
         {
             untried.push_back(kind.type);
             continue;
@@ -310,7 +310,7 @@ TEST(EveryGuideKey, BuildsOnItsOwnBesideOnlyTheRequiredKeys)
     for (const std::string& error : build.Errors())
         ADD_FAILURE() << error;
     for (const std::string& type : untried)
-        ADD_FAILURE() << type << ": no row of the guide, or no declaration, gives its keys";
+        ADD_FAILURE() << type << ": no row of the guide gives its keys";
 }
 
 } // namespace

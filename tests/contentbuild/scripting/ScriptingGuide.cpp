@@ -320,8 +320,7 @@ std::vector<sGameKind> GameKinds()
     sGameKind& checkpoint = kinds.emplace_back();
     checkpoint.type = "checkpoint";
     checkpoint.isCheckpoint = true;
-    if constexpr (Sim::DeclaresKeys<Sim::Checkpoint>)
-        checkpoint.keys = Sim::KeysOf<Sim::Checkpoint>();
+    checkpoint.keys = Sim::KeysOf<Sim::Checkpoint>();
     return kinds;
 }
 

@@ -2,7 +2,6 @@
 
 #include "sim/scripting/KeyDeclarations.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,7 +53,7 @@ enum class NodeValue
 struct sGameKind
 {
     std::string type; ///< As registered: "releasegrapplee", "constant", "28", "checkpoint".
-    std::optional<Sim::KeyDeclarations> keys;
+    Sim::KeyDeclarations keys;
     bool isCondition = false;
     NodeValue value = NodeValue::YesNo; ///< A condition's.
     bool isCheckpoint = false;

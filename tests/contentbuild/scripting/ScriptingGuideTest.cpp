@@ -98,10 +98,8 @@ TEST(ScriptingGuide, EachKindHasOneRowThatGivesTheKeysThatItDeclares)
             differences.push_back("docs/scripting.md: " + KindWords(kind) + " is in " + std::to_string(found.size()) +
                                   " rows" + (lines.empty() ? "" : ", at lines" + lines));
         }
-        if (!kind.keys)
-            differences.push_back(KindWords(kind) + " declares no keys");
-        else if (found.size() == 1)
-            Compare(found.front()->keys, *kind.keys, "", PlaceOf(*found.front()) + ": " + KindWords(kind) + ": ",
+        if (found.size() == 1)
+            Compare(found.front()->keys, kind.keys, "", PlaceOf(*found.front()) + ": " + KindWords(kind) + ": ",
                     differences);
     }
     for (const std::string& difference : differences)

@@ -26,6 +26,8 @@ void Substitute(std::string& text, std::string_view placeholder, const std::stri
 
 struct NoteAction final : Sim::SimAction
 {
+    static constexpr Sim::sKeyDecl kKeys[] = {{"text", Sim::KeyKind::Name}};
+
     std::string text;
 
     void Load(Sim::ActionKeys& keys) override { keys.Read("text", text); }

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -31,12 +30,10 @@ public:
     template <class Kind, class... Keys>
     void Add(Keys... keys)
     {
+        static_assert(DeclaresKeys<Kind>, "each kind of condition node declares its keys, kKeys (KeyDeclarations.h)");
         (std::get<Factory<typename Kind::Value>>(factories).template Register<Kind>(cHashedString(keys)), ...);
-        if constexpr (DeclaresKeys<Kind>)
-            ((declared[{IndexOf<typename Kind::Value>(), cHashedString(keys).value}] = Sim::KeysOf<Kind>()), ...);
-        constexpr std::optional<KeyDeclarations> kDeclared =
-            DeclaresKeys<Kind> ? std::optional(Sim::KeysOf<Kind>()) : std::nullopt;
-        (kinds[IndexOf<typename Kind::Value>()].push_back({KeyText(keys), kDeclared}), ...);
+        ((declared[{IndexOf<typename Kind::Value>(), cHashedString(keys).value}] = Sim::KeysOf<Kind>()), ...);
+        (kinds[IndexOf<typename Kind::Value>()].push_back({KeyText(keys), Sim::KeysOf<Kind>()}), ...);
     }
 
     /// Every kind of the factory of `T`, by each of its keys, in the order of registration.
@@ -46,7 +43,7 @@ public:
         return kinds[IndexOf<T>()];
     }
 
-    /// The keys that the node of that kind key declares in the factory of `T`; null for one that declares none.
+    /// The keys that the node of that kind key declares in the factory of `T`; null for no such node.
     template <class T>
     const KeyDeclarations* KeysOf(cHashedString key) const
     {
