@@ -243,6 +243,10 @@ const sLevelMistake kWrongFields[] = {
      "item{ type = \"guard\", at = { 800, FLOOR }, waypoints = { { postion = { 900, FLOOR } } } }", true,
      "spawngameobject: unknown key 'postion' in 'waypoints'; expected one of pausetime, placeonground, position, "
      "sendevent, traveltime"},
+    {"key: a path's loop type inside the path that a follower is given", kExit,
+     "actions{ { Type = \"setfollowpath\", motionpath = { duration = 2, looptype = 2 } } }", true,
+     "setfollowpath: unknown key 'looptype' in 'motionpath'; expected one of aim, duration, enddelay, events, "
+     "grouptimeline, haslocaltimeline, position, startdelay"},
     {"steps: a timed sequence's written as a list", kExit,
      "actions{ { Type = \"timedseq\", Sequence = { { Ticks = 30, Actions = SET_A } } } }", true,
      "timedseq: 'Sequence' must be a table { Ticks, TriggerCount, Actions, Next }, found a list"},
@@ -383,6 +387,18 @@ TEST(LevelFields, TheLayerBeyondTheThreeBuildsWhereItHasAMeaning)
     EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
 }
 
+// A number written as its key's default, which does nothing, is no number out of range.
+TEST(LevelFields, ANumberWrittenAsItsDefaultBuilds)
+{
+    const sLevelMistake none = {
+        "no mistake", kExit,
+        "actions{ { Type = \"depthaction\", action = 3, layer = 3 },\n"
+        "         { Type = \"symboloverrideaction\", symbol = \"hat\", action = 2 },\n"
+        "         { Type = \"incrementprofilecounteraction\", counter = \"kills\", target = 2 } }",
+        true, ""};
+    EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
+}
+
 // Each of these keys is read only when the key that stands in its place is not given, and each kind of table holds it
 // once in the level: it is no unknown key.
 TEST(LevelFields, AKeyThatItsLoaderReadsOnlyInSomeCasesBuilds)
@@ -391,6 +407,7 @@ TEST(LevelFields, AKeyThatItsLoaderReadsOnlyInSomeCasesBuilds)
         "checkpoint{ Name = \"roof\", Region = REGION_OK, Condition = { type = 18, val = true },\n"
         "            SpawnLocation = { 1500, FLOOR }, SpawnLocation0 = { 1400, FLOOR } }\n"
         "item{ type = \"lamp_post\", at = { 800, FLOOR }, depth = 3, sublayer = 1 }\n"
+        "item{ type = \"lamp_post\", at = { 700, FLOOR }, depth = 2, sublayer = 7 }\n"
         "actions{ { Type = \"spawnFX\", fx = \"words\", layer = 1, depth = 2 },\n"
         "         { Type = \"ifthenelse\", globalcondition = \"dark\", condition = { type = 18, val = true } },\n"
         "         { Type = \"setrumble\", magnitude = 1, Envelope = { { time = 0, val = 1 } } },\n"
