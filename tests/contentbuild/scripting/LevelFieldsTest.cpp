@@ -176,6 +176,9 @@ const sLevelMistake kWrongFields[] = {
      "triggerevent"},
     {"word: an alarm's state", kExit, "actions{ { Type = \"setalarmstate\", state = \"panic\" } }", true,
      "setalarmstate: 'state' must be \"raised\", \"cooling\" or \"none\", found the text \"panic\""},
+    {"word: an alert level", kExit, "actions{ { Type = \"setalertlevel\", level = \"terrorized\" } }", true,
+     "setalertlevel: 'level' must be \"normal\", \"suspicious\", \"agitated\" or \"terrified\", found the text "
+     "\"terrorized\""},
     {"word: a sound's action", kExit,
      "actions{ { Type = \"playsound\", action = \"playsnd\", sound = \"props/pickup\" } }", true,
      "playsound: 'action' must be \"playsound\", \"playmusic\", \"playspeech\", \"setmusicparam\", \"pushmix\", "
