@@ -179,6 +179,9 @@ const sLevelMistake kWrongFields[] = {
     {"word: an alert level", kExit, "actions{ { Type = \"setalertlevel\", level = \"terrorized\" } }", true,
      "setalertlevel: 'level' must be \"normal\", \"suspicious\", \"agitated\" or \"terrified\", found the text "
      "\"terrorized\""},
+    {"word: a vision cone's one-way edges", kExit,
+     "actions{ { Type = \"sensoryaction\", action = 0, oneways = \"blok\", range = 100, angle = 1 } }", true,
+     "sensoryaction: 'oneways' must be \"owner\", \"ignore\", \"oneway\" or \"block\", found the text \"blok\""},
     {"word: a sound's action", kExit,
      "actions{ { Type = \"playsound\", action = \"playsnd\", sound = \"props/pickup\" } }", true,
      "playsound: 'action' must be \"playsound\", \"playmusic\", \"playspeech\", \"setmusicparam\", \"pushmix\", "
