@@ -176,6 +176,12 @@ const sLevelMistake kWrongFields[] = {
      "triggerevent"},
     {"word: an alarm's state", kExit, "actions{ { Type = \"setalarmstate\", state = \"panic\" } }", true,
      "setalarmstate: 'state' must be \"raised\", \"cooling\" or \"none\", found the text \"panic\""},
+    {"word: an alert level", kExit, "actions{ { Type = \"setalertlevel\", level = \"terrorized\" } }", true,
+     "setalertlevel: 'level' must be \"normal\", \"suspicious\", \"agitated\" or \"terrified\", found the text "
+     "\"terrorized\""},
+    {"word: a vision cone's one-way edges", kExit,
+     "actions{ { Type = \"sensoryaction\", action = 0, oneways = \"blok\", range = 100, angle = 1 } }", true,
+     "sensoryaction: 'oneways' must be \"owner\", \"ignore\", \"oneway\" or \"block\", found the text \"blok\""},
     {"word: a sound's action", kExit,
      "actions{ { Type = \"playsound\", action = \"playsnd\", sound = \"props/pickup\" } }", true,
      "playsound: 'action' must be \"playsound\", \"playmusic\", \"playspeech\", \"setmusicparam\", \"pushmix\", "
@@ -324,8 +330,9 @@ TEST(LevelFields, ARailCameraThatJoinsWhatItLacksStopsTheBuildAtItsLineOfTheCame
     EXPECT_EQ(build.SortedErrors(), expected);
 }
 
-// A field that its action reads as either of two kinds, such as a camera's id, is no mistake; nor is a sound's name
-// that takes the speaker's voice or alert level as it plays, one of a package's project, or one that ignores case.
+// A field that its action reads as either of two kinds, such as a camera's id, a caption given as one text or a steady
+// shake's one number, is no mistake; nor is a sound's name that takes the speaker's voice or alert level as it plays,
+// one of a package's project, or one that ignores case.
 TEST(LevelFields, AFieldOfEitherOfItsKindsOrASoundNamedAsItPlaysBuilds)
 {
     const sLevelMistake none = {
@@ -336,7 +343,11 @@ TEST(LevelFields, AFieldOfEitherOfItsKindsOrASoundNamedAsItPlaysBuilds)
         "         { Type = \"playsound\", action = \"playsound\", sound = \"tovak_DLC/props/bell\" },\n"
         "         { Type = \"playsound\", action = \"pushmix\", sound = \"pause\" },\n"
         "         { Type = \"playsound\", action = \"playsound\", sound = \"Props/Pickup\" },\n"
-        "         { Type = \"playmusic\", action = \"playambient\", music = \"tovak/Ambience/Amb_shop\" } }",
+        "         { Type = \"playmusic\", action = \"playambient\", music = \"tovak/Ambience/Amb_shop\" },\n"
+        "         { Type = \"playsound\", action = \"playsound\", sound = \"props/pickup\", caption = \"Got it\" },\n"
+        "         { Type = \"playconversation\",\n"
+        "           lines = { { tag = \"boss\", line = \"props/pickup\", caption = \"Hm\" } } },\n"
+        "         { Type = \"CameraShake\", magnitude = 5, duration = 1 } }",
         true, ""};
     EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
 }
