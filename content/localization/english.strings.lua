@@ -318,6 +318,7 @@ Strings = {
     button_use = "Use",
     button_strike = "Strike",
     button_throw = "Throw",
+    button_grapple = "Grapple",
     -- Why a strike does not land.
     strike_faces_you = "He faces you: strike him from behind.",
     strike_seen = "He has seen you: a strike takes only a guard who has not.",

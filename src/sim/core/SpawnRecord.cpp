@@ -48,6 +48,7 @@ bool LoadSpawnRecord(const LuaObject& lua, sSpawnRecord& record)
     {
         // The loop type may stand beside the path or inside it.
         ReadMotionPath(path, record.motionPath);
+        path.Get("looptype", record.motionPath.loopType);
         lua.Get("looptype", record.motionPath.loopType);
     }
     for (const LuaObject& group : lua["ItemGroups"].Array())

@@ -42,7 +42,7 @@ inline constexpr sKeyDecl kSpawnRecordKeys[] = {
     {"offset", KeyKind::Point},
     {"homeregion", KeyKind::Region},
     {"waypoints", KeyKind::List, KeyNeed::Optional, AI::kWaypointKeys},
-    {"motionpath", KeyKind::Table, KeyNeed::Optional, kMotionPathKeys},
+    {"motionpath", KeyKind::Table, KeyNeed::Optional, kSpawnMotionPathKeys},
     {"looptype", KeyKind::Number},
     {"ItemGroups", KeyKind::Any},
     {"GroupLinks", KeyKind::List, KeyNeed::Optional, kGroupLinkKeys},

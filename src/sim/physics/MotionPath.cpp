@@ -68,7 +68,6 @@ void ReadMotionPath(const LuaObject& table, sMotionPath& path)
     ReadEvents(table["events"], path.events);
     table.Get("haslocaltimeline", path.hasLocalTimeline);
     table.Get("grouptimeline", path.groupTimeline);
-    table.Get("looptype", path.loopType);
 }
 
 void EvaluateMotionPath(sMotionPath& path, float time, float& aim, Vect2& position)

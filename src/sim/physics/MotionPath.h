@@ -66,10 +66,12 @@ inline constexpr sKeyDecl kMotionPathKeys[] = {
     {"events", KeyKind::List, KeyNeed::Optional, kMotionPathEventKeys},
     {"haslocaltimeline", KeyKind::Flag},
     {"grouptimeline", KeyKind::Name},
-    {"looptype", KeyKind::Number},
 };
+/// The same as an item's spawn record holds it, which gives its loop type inside it.
+inline constexpr sKeyDecl kLoopTypeKeys[] = {{"looptype", KeyKind::Number}};
+inline constexpr auto kSpawnMotionPathKeys = JoinKeys(kMotionPathKeys, kLoopTypeKeys);
 
-/// Reads a "motionpath" table, "looptype" included.
+/// Reads a "motionpath" table but for its loop type, which the table's reader reads where it stands.
 void ReadMotionPath(const LuaObject& table, sMotionPath& path);
 
 /// Samples both curves and notes whether the time lay outside their keys. An empty curve leaves its output alone.

@@ -176,6 +176,12 @@ const sLevelMistake kWrongFields[] = {
      "triggerevent"},
     {"word: an alarm's state", kExit, "actions{ { Type = \"setalarmstate\", state = \"panic\" } }", true,
      "setalarmstate: 'state' must be \"raised\", \"cooling\" or \"none\", found the text \"panic\""},
+    {"word: an alert level", kExit, "actions{ { Type = \"setalertlevel\", level = \"terrorized\" } }", true,
+     "setalertlevel: 'level' must be \"normal\", \"suspicious\", \"agitated\" or \"terrified\", found the text "
+     "\"terrorized\""},
+    {"word: a vision cone's one-way edges", kExit,
+     "actions{ { Type = \"sensoryaction\", action = 0, oneways = \"blok\", range = 100, angle = 1 } }", true,
+     "sensoryaction: 'oneways' must be \"owner\", \"ignore\", \"oneway\" or \"block\", found the text \"blok\""},
     {"word: a sound's action", kExit,
      "actions{ { Type = \"playsound\", action = \"playsnd\", sound = \"props/pickup\" } }", true,
      "playsound: 'action' must be \"playsound\", \"playmusic\", \"playspeech\", \"setmusicparam\", \"pushmix\", "
@@ -243,6 +249,10 @@ const sLevelMistake kWrongFields[] = {
      "item{ type = \"guard\", at = { 800, FLOOR }, waypoints = { { postion = { 900, FLOOR } } } }", true,
      "spawngameobject: unknown key 'postion' in 'waypoints'; expected one of pausetime, placeonground, position, "
      "sendevent, traveltime"},
+    {"key: a path's loop type inside the path that a follower is given", kExit,
+     "actions{ { Type = \"setfollowpath\", motionpath = { duration = 2, looptype = 2 } } }", true,
+     "setfollowpath: unknown key 'looptype' in 'motionpath'; expected one of aim, duration, enddelay, events, "
+     "grouptimeline, haslocaltimeline, position, startdelay"},
     {"steps: a timed sequence's written as a list", kExit,
      "actions{ { Type = \"timedseq\", Sequence = { { Ticks = 30, Actions = SET_A } } } }", true,
      "timedseq: 'Sequence' must be a table { Ticks, TriggerCount, Actions, Next }, found a list"},
@@ -320,8 +330,9 @@ TEST(LevelFields, ARailCameraThatJoinsWhatItLacksStopsTheBuildAtItsLineOfTheCame
     EXPECT_EQ(build.SortedErrors(), expected);
 }
 
-// A field that its action reads as either of two kinds, such as a camera's id, is no mistake; nor is a sound's name
-// that takes the speaker's voice or alert level as it plays, one of a package's project, or one that ignores case.
+// A field that its action reads as either of two kinds, such as a camera's id, a caption given as one text or a steady
+// shake's one number, is no mistake; nor is a sound's name that takes the speaker's voice or alert level as it plays,
+// one of a package's project, or one that ignores case.
 TEST(LevelFields, AFieldOfEitherOfItsKindsOrASoundNamedAsItPlaysBuilds)
 {
     const sLevelMistake none = {
@@ -332,7 +343,11 @@ TEST(LevelFields, AFieldOfEitherOfItsKindsOrASoundNamedAsItPlaysBuilds)
         "         { Type = \"playsound\", action = \"playsound\", sound = \"tovak_DLC/props/bell\" },\n"
         "         { Type = \"playsound\", action = \"pushmix\", sound = \"pause\" },\n"
         "         { Type = \"playsound\", action = \"playsound\", sound = \"Props/Pickup\" },\n"
-        "         { Type = \"playmusic\", action = \"playambient\", music = \"tovak/Ambience/Amb_shop\" } }",
+        "         { Type = \"playmusic\", action = \"playambient\", music = \"tovak/Ambience/Amb_shop\" },\n"
+        "         { Type = \"playsound\", action = \"playsound\", sound = \"props/pickup\", caption = \"Got it\" },\n"
+        "         { Type = \"playconversation\",\n"
+        "           lines = { { tag = \"boss\", line = \"props/pickup\", caption = \"Hm\" } } },\n"
+        "         { Type = \"CameraShake\", magnitude = 5, duration = 1 } }",
         true, ""};
     EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
 }
@@ -383,6 +398,18 @@ TEST(LevelFields, TheLayerBeyondTheThreeBuildsWhereItHasAMeaning)
     EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
 }
 
+// A number written as its key's default, which does nothing, is no number out of range.
+TEST(LevelFields, ANumberWrittenAsItsDefaultBuilds)
+{
+    const sLevelMistake none = {
+        "no mistake", kExit,
+        "actions{ { Type = \"depthaction\", action = 3, layer = 3 },\n"
+        "         { Type = \"symboloverrideaction\", symbol = \"hat\", action = 2 },\n"
+        "         { Type = \"incrementprofilecounteraction\", counter = \"kills\", target = 2 } }",
+        true, ""};
+    EXPECT_EQ(LevelBuild(WithMistake(FirstLevelOfTheDoc(), none)).Errors(), std::vector<std::string>());
+}
+
 // Each of these keys is read only when the key that stands in its place is not given, and each kind of table holds it
 // once in the level: it is no unknown key.
 TEST(LevelFields, AKeyThatItsLoaderReadsOnlyInSomeCasesBuilds)
@@ -391,6 +418,7 @@ TEST(LevelFields, AKeyThatItsLoaderReadsOnlyInSomeCasesBuilds)
         "checkpoint{ Name = \"roof\", Region = REGION_OK, Condition = { type = 18, val = true },\n"
         "            SpawnLocation = { 1500, FLOOR }, SpawnLocation0 = { 1400, FLOOR } }\n"
         "item{ type = \"lamp_post\", at = { 800, FLOOR }, depth = 3, sublayer = 1 }\n"
+        "item{ type = \"lamp_post\", at = { 700, FLOOR }, depth = 2, sublayer = 7 }\n"
         "actions{ { Type = \"spawnFX\", fx = \"words\", layer = 1, depth = 2 },\n"
         "         { Type = \"ifthenelse\", globalcondition = \"dark\", condition = { type = 18, val = true } },\n"
         "         { Type = \"setrumble\", magnitude = 1, Envelope = { { time = 0, val = 1 } } },\n"

@@ -107,8 +107,10 @@ TEST(SoundManager, SpeechTakesItsSpeakersVoiceAndMoodAndBreaksOffHisConversation
         item{ type = "radio", name = "b", at = { 800, 500 } }
     )");
     level.Run(R"({ { Type = "playconversation", maxtime = 9,
-                     lines = { { tag = "a", line = "hello" }, { tag = "b", line = "hi" } } } })");
-    EXPECT_EQ(Raised(level, SoundCommand::QueueSpeech).size(), 2u);
+                     lines = { { tag = "a", line = "hello" }, { tag = "b", line = "hi", delay = 250 } } } })");
+    ASSERT_EQ(Raised(level, SoundCommand::QueueSpeech).size(), 2u);
+    // A line's delay goes to the speech queue as it stands, in milliseconds.
+    EXPECT_EQ(Raised(level, SoundCommand::QueueSpeech)[1]->parameterValue, 250.0f);
     EXPECT_EQ(Raised(level, SoundCommand::StartConversation).at(0)->position.x, 700.0f);
 
     level.ClearEvents();

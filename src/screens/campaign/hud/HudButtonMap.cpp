@@ -13,6 +13,8 @@
 #include "sim/stategraph/CharacterControlValues.h"
 #include "ui/Form.h"
 
+#include <string_view>
+
 namespace
 {
 
@@ -23,11 +25,14 @@ constexpr cHashedString kButtonX{0x3AC92ACA};
 constexpr cHashedString kButtonY{0x10F4194B};
 constexpr cHashedString kTagText{0x7B4CD42D};
 constexpr cHashedString kClimbingBack{0xA5CF1782};
+/// While aiming, a mouse button pressed with the pointer on a hook grapples it rather than throwing.
+constexpr std::string_view kGrappleText = "#button_grapple";
 
 /// What the player's components say about the mouse buttons.
 struct sSituation
 {
     bool aiming = false;
+    bool hookTarget = false; ///< The pointer is on a hook.
     bool throwTarget = false;
     bool tagTarget = false;
     bool hidden = false;
@@ -46,6 +51,7 @@ void ReadTargeting(const Sim::TargetingComponent& targeting, sSituation& situati
 {
     const Sim::sProjectileEntry* projectile = targeting.GetSelectedProjectile();
     situation.aiming = targeting.IsAiming();
+    situation.hookTarget = targeting.HasHookTarget();
     situation.tagTarget = HoldsItem(targeting.GetAlwaysAimingState(), true);
     situation.taggable = HoldsItem(targeting.GetAlwaysAimingState(), false);
     situation.throwTarget = HoldsItem(targeting.GetAimState(), true) || situation.tagTarget ||
@@ -74,10 +80,18 @@ sSituation ReadSituation(const Sim::cGameItem& player)
     return situation;
 }
 
+/// What either mouse button does while aiming.
+LocString AimingMouseText(const HudButtonMap& map, const sSituation& situation)
+{
+    if (situation.hookTarget)
+        return LocString::FromStringID(kGrappleText);
+    return situation.throwTarget ? map.ButtonText(HudButtonMap::kY) : LocString();
+}
+
 LocString LeftMouseText(const HudButtonMap& map, const sSituation& situation, const Input::sControllerState& controller)
 {
     if (situation.aiming)
-        return situation.throwTarget ? map.ButtonText(HudButtonMap::kY) : LocString();
+        return AimingMouseText(map, situation);
     const bool throws = controller.HasFlag(Input::PointerFlag::ModifierA);
     return map.ButtonText(throws ? HudButtonMap::kY : HudButtonMap::kX);
 }
@@ -86,7 +100,7 @@ LocString RightMouseText(const HudButtonMap& map, const sSituation& situation,
                          const Input::sControllerState& controller)
 {
     if (situation.aiming)
-        return situation.throwTarget ? map.ButtonText(HudButtonMap::kY) : LocString();
+        return AimingMouseText(map, situation);
     if (situation.tagTarget)
         return LocString::LocStringByHash(kTagText);
     if (situation.hidden || situation.busy || situation.climbingBack)

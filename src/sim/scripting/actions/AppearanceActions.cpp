@@ -53,8 +53,10 @@ struct cDepthAction final : SubjectAction
     {
         keys.Read("action", operation);
         keys.Read("depth", depth);
-        if (DrawLayer given{}; keys.ReadUpTo("layer", given, DrawLayer::Front))
-            layer = given;
+        // 3, as when it is left out, names no layer.
+        constexpr std::uint32_t kNoLayer = 3;
+        if (std::uint32_t given = kNoLayer; keys.ReadUpTo("layer", given, kNoLayer) && given != kNoLayer)
+            layer = DrawLayer(given);
     }
 
     void DoTo(cGameItem& subject, const Context&) const override
@@ -128,7 +130,7 @@ struct cSymbolOverrideAction final : SubjectAction
     void Load(ActionKeys& keys) override
     {
         keys.Read("symbol", symbol);
-        keys.ReadUpTo("action", operation, Operation::Remove);
+        keys.ReadUpTo("action", operation, Operation::None);
     }
 
     void DoTo(cGameItem& subject, const Context&) const override

@@ -65,7 +65,12 @@ struct SetAlertLevelAction final : BrainAction
 
     void Load(ActionKeys& keys) override
     {
-        level = AI::AlertLevelFromHash(keys.lua.GetHash("level"));
+        // A misspelt level is named as a designer's mistake; the game plays it as normal, and logs that.
+        using enum AI::AlertLevel;
+        if (!keys.ReadWord(
+                "level", level,
+                {{"normal", Normal}, {"suspicious", Suspicious}, {"agitated", Agitated}, {"terrified", Terrified}}))
+            level = AI::AlertLevelFromHash(keys.lua.GetHash("level"));
         keys.Read("force", force);
     }
 

@@ -79,7 +79,7 @@ struct cIncrementProfileCounterAction final : SubjectAction
     void Load(ActionKeys& keys) override
     {
         keys.Read("counter", counter);
-        keys.ReadUpTo("target", target, Target::Killer);
+        keys.ReadUpTo("target", target, Target::Nobody);
     }
 
     void DoTo(cGameItem& subject, const Context& context) const override

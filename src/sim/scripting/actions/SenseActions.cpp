@@ -1,6 +1,7 @@
 #include "sim/ai/Brain.h"
 #include "sim/combat/CombatComponent.h"
 #include "sim/core/ParamTable.h"
+#include "sim/perception/OcclusionMode.h"
 #include "sim/perception/SenseCone.h"
 #include "sim/perception/SensoryManager.h"
 #include "sim/scripting/actions/ActionKit.h"
@@ -65,9 +66,18 @@ struct cSensoryModelAction final : BrainAction
         params.Load(keys.lua);
         if (operation == Operation::AddCone && !newCone.Load(keys.lua))
         {
+            NoteMisspeltOneWays(keys);
             LogInfo(LogChannel::Game, "sensoryaction -- a cone without a valid \"oneways\" is left out");
             operation = Operation::None;
         }
+    }
+
+    /// A cone whose "oneways" is none of the words is named as a designer's mistake, and left out as one without it.
+    static void NoteMisspeltOneWays(ActionKeys& keys)
+    {
+        using enum OcclusionMode;
+        OcclusionMode given = Default;
+        keys.ReadWord("oneways", given, {{"owner", Default}, {"ignore", Ignore}, {"oneway", OneWay}, {"block", Block}});
     }
 
     void DoTo(AI::cBrain& brain, const Context&) const override

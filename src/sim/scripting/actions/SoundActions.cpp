@@ -174,7 +174,7 @@ struct SpawnConversationAction final : SoundAction
     struct sLine
     {
         cHashedString speakerTag;
-        float delay = 0.0f;
+        float delay = 0.0f; ///< Milliseconds before the line, as the speech queue takes it.
         std::string name;
         sCaptionList captions;
     };

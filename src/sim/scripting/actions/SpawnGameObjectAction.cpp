@@ -116,10 +116,8 @@ void SpawnGameObjectAction::LoadPlacement(ActionKeys& keys)
     keys.ReadUpTo("facing", facing, Facing::TowardPlayer);
     keys.Read("rotation", rotation);
     keys.ReadUpTo("layer", layer, DrawLayer::Front);
-    // A depth stands in place of a sublayer given beside it.
-    std::int32_t sublayer = 0;
-    const bool hasSublayer = keys.ReadUpTo("sublayer", sublayer, 2);
-    if (!keys.Read("depth", depth) && hasSublayer)
+    // A depth stands in place of a sublayer given beside it, which is then not read at all.
+    if (std::int32_t sublayer = 0; !keys.Read("depth", depth) && keys.ReadUpTo("sublayer", sublayer, 2))
         depth = sublayer - 1;
     keys.Read("enablestencil", enableStencil);
     keys.Read("spawngrappled", spawnGrappled);

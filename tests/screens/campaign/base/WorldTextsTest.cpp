@@ -77,9 +77,9 @@ TEST(WorldTexts, TwoGuardsCallingAtOnceAreReadWholeOneOverTheOtherAndTheHintGive
     EXPECT_TRUE(Overlaps(alone, upper) || Overlaps(alone, lower)) << "the hint does not stand where they were";
 }
 
-/// Perched on the first of the cranes' hooks, the player looks back along the crane with the right stick: the tower's
-/// hint, below him, comes by the item in hand at the bottom right.
-TEST(WorldTexts, TheCranesHintGivesWayToTheItemInHand)
+/// Perched on the first of the cranes' hooks, the player looks back along the crane with the right stick: the view
+/// over the cranes keeps its height, and the tower's hint stands clear of the item in hand at the bottom right.
+TEST(WorldTexts, TheCranesHintStandsClearOfTheItemInHand)
 {
     HintView view("foundry");
     PlayStage& stage = view.Stage();
@@ -98,9 +98,33 @@ TEST(WorldTexts, TheCranesHintGivesWayToTheItemInHand)
 
     const AABB item = view.ItemInHand();
     ASSERT_FALSE(item.IsEmpty()) << "the item in hand is not shown";
-    EXPECT_TRUE(Overlaps(view.Cover("grapple"), item)) << "the hint does not come by the item from there";
     const AABB cover = view.Cover("grapple", HintView::Hud::On);
-    view.Keep("cranes-hint-by-the-item");
+    view.Keep("cranes-hint-and-the-item");
+    ASSERT_FALSE(cover.IsEmpty()) << "the hint is not drawn";
+    EXPECT_FALSE(Overlaps(cover, item)) << "drawn across the item in hand: " << Describe(cover);
+}
+
+/// At the scaffold's far end, looking back along it with the right stick, the ladder's hint below him comes by the
+/// item in hand at the bottom right, and is not drawn across it.
+TEST(WorldTexts, AHintGivesWayToTheItemInHand)
+{
+    HintView view("countinghouse");
+    PlayStage& stage = view.Stage();
+    Pilot pilot(stage.Game().GetSimulation(), [&](const Input::sControllerState& record) {
+        stage.game.Step(record);
+        stage.host->Update(PlayStage::kFrame);
+    });
+    view.StandAt({1550, 1012});
+    constexpr int kFramesToLook = 90;
+    pilot.Extras().axes[Input::kRightX] = -1.0f;
+    pilot.Extras().axes[Input::kRightY] = -0.4f;
+    pilot.Wait(kFramesToLook);
+
+    const AABB item = view.ItemInHand();
+    ASSERT_FALSE(item.IsEmpty()) << "the item in hand is not shown";
+    ASSERT_TRUE(Overlaps(view.Cover("ladder"), item)) << "the hint does not come by the item from there";
+    const AABB cover = view.Cover("ladder", HintView::Hud::On);
+    view.Keep("scaffold-hint-by-the-item");
     EXPECT_FALSE(Overlaps(cover, item)) << "drawn across the item in hand: " << Describe(cover);
 }
 

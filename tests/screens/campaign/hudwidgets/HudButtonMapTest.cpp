@@ -1,9 +1,15 @@
 #include "screens/campaign/hudwidgets/HudStage.h"
 
+#include "game/HintView.h"
 #include "sim/combat/TargetingComponent.h"
 #include "sim/core/GameItem.h"
+#include "sim/core/Simulation.h"
+#include "sim/game/PlayerInventoryComponent.h"
+#include "sim/output/ReplayPacket.h"
 #include "support/Folders.h"
 #include "support/Printers.h"
+#include "support/game/Pilot.h"
+#include "ui/widgets/Label.h"
 #include "util/StartupOptions.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +129,52 @@ TEST_F(HudButtons, ControllerPictureBlinksTheAskedButtonsThenHides)
 
     display.ShowButtons(cTagSet{"nothing"_hash});
     EXPECT_FALSE(stage.Shown("controller.display.a"));
+}
+
+} // namespace
+namespace
+{
+
+/// Perched on the first of the gate's hooks with Ctrl held and the pointer on the second, whatever is in hand: either
+/// mouse button grapples the hook, and the key list says so, not that it throws.
+TEST(HudAimingButtons, WithThePointerOnAHookBothMouseButtonsReadGrappleAndTheRightOneTakesIt)
+{
+    for (const cHashedString item : {"dart"_hash, "noisemaker"_hash})
+    {
+        SCOPED_TRACE(item.value);
+        HintView view("foundry");
+        PlayStage& stage = view.Stage();
+        Sim::cGameItem& player = *stage.Game().GetSimulation().GetPlayerItem();
+        Sim::cPlayerInventoryComponent& inventory = *player.GetInventory();
+        inventory.AddToInventory(item, "up"_hash);
+        inventory.SetItemCount(item, 3);
+        inventory.SelectItem(item);
+        Pilot pilot(stage.Game().GetSimulation(), [&](const Input::sControllerState& record) {
+            stage.game.Step(record);
+            stage.host->Update(PlayStage::kFrame);
+        });
+        view.StandAt({10460, 940});
+        constexpr int kFramesToPerch = 100;
+        constexpr int kFramesToAim = 30;
+        pilot.Tap(Input::GameControl::Hook, 3).Wait(kFramesToPerch);
+        ASSERT_EQ(pilot.State(), "perch"_hash) << pilot.Describe();
+
+        const Sim::sViewRect& camera = stage.Game().GetCurrentPacket()->cameraRect;
+        const Vect2 hook{11060.0f, 1500.0f}; // The second hook, where it is drawn below its point.
+        const Vect2 part{(hook.x - camera.origin.x) / camera.size.x, (hook.y - camera.origin.y) / camera.size.y};
+        pilot.Extras().SetPointer(int(1280.0f * part.x), int(720.0f * (1.0f - part.y)));
+        pilot.Hold(Input::GameControl::Sneak).Wait(kFramesToAim);
+        ASSERT_TRUE(player.GetTargeting()->IsAiming());
+        for (const char* path : {"buttonMap.pcMap.LMB.label", "buttonMap.pcMap.RMB.label"})
+        {
+            UI::Label label;
+            ASSERT_TRUE(stage.Screen().BindWidget(label, path));
+            EXPECT_EQ(label.GetText().ToUtf8(), "Grapple") << path;
+        }
+
+        pilot.Extras().SetFlag(Input::PointerFlag::ButtonB);
+        pilot.Until([&] { return pilot.State() == "pulled"_hash; }, 30);
+    }
 }
 
 } // namespace
