@@ -59,18 +59,9 @@ Tally TallyOf(const Playthrough& run)
     return tally;
 }
 
-/// Up to the workshop's inner door, unseen, and through it.
-void ReachTheInnerDoorOpen(Playthrough& run)
-{
-    run.route.SkipTheOpening();
-    run.route.ReachTheTower();
-    run.route.ReachTheWorkshop();
-    run.route.OpenTheInnerDoor();
-}
-
 void PlayRashly(Playthrough& run)
 {
-    ReachTheInnerDoorOpen(run);
+    run.route.ReachTheInnerDoorOpen();
     const Tally saved = TallyOf(run);
     RunAtTheSentryAndDie(run);
     EXPECT_NE(TallyOf(run), saved) << "the sentry saw him";
@@ -126,7 +117,7 @@ Vect2 OnThePicture(const Sim::sViewRect& view, Vect2 world)
 /// Up to the first of the gate's hooks, perched on it.
 void ReachTheFirstGateHook(Playthrough& run)
 {
-    ReachTheInnerDoorOpen(run);
+    run.route.ReachTheInnerDoorOpen();
     run.route.TakeTheSeal();
     run.route.ReachTheFirstGateHook();
 }
@@ -209,7 +200,7 @@ TEST(Foundry, AMissAtTheWireOrTheHookLandsOutOfTheLightWithAWayBackUp)
 TEST(Foundry, AWalkOffTheHoistsFarEndLandsInTheYardWithALadderBackUp)
 {
     Playthrough run;
-    ReachTheInnerDoorOpen(run);
+    run.route.ReachTheInnerDoorOpen();
     run.route.TakeTheSeal();
     const Sim::cGameItem& hoist = run.game.Item("hoist");
     const auto hoistAt = [&](float x) { return [&hoist, x] { return std::abs(hoist.GetPosition().x - x) < 2.0f; }; };
@@ -229,7 +220,7 @@ TEST(Foundry, FromTheWorkshopsCeilingTheFloorAndTheGuardsBeneathShowAboveTheHud)
     constexpr float kGuardFigure = 140.0f; ///< From his feet to the top of his hat.
     constexpr int kCameraSettles = 90;
     Playthrough run;
-    ReachTheInnerDoorOpen(run);
+    run.route.ReachTheInnerDoorOpen();
     Pilot& pilot = run.pilot;
     pilot.WalkTo(7300).Tap(Jump, 20).UntilOnGround().Tap(Jump, 20).UntilState("ceiling"_hash).Wait(kCameraSettles);
 
@@ -256,7 +247,7 @@ TEST(Foundry, FromTheWorkshopsCeilingTheFloorAndTheGuardsBeneathShowAboveTheHud)
 TEST(Foundry, KeeperFindsTheSentryLeftInTheLight)
 {
     Playthrough run;
-    ReachTheInnerDoorOpen(run);
+    run.route.ReachTheInnerDoorOpen();
     run.route.TakeDownTheSentry();
     run.pilot.WalkTo(7290).Until([&] { return run.route.IsAlarmRaised(); });
     EXPECT_EQ(std::ranges::count(run.lines, "guard/body"), 1);

@@ -29,10 +29,7 @@ TEST(CampaignRun, TheFoundryWonAfterADeathOpensTheCountingHouseWhoseResultsLeadT
     ASSERT_NO_FATAL_FAILURE(StartTheFoundry(run));
     FoundryRoute foundry = run.Foundry();
     ASSERT_NO_FATAL_FAILURE(Playing(run, [&] {
-        foundry.SkipTheOpening();
-        foundry.ReachTheTower();
-        foundry.ReachTheWorkshop();
-        foundry.OpenTheInnerDoor();
+        foundry.ReachTheInnerDoorOpen();
         foundry.RunAtTheSentryUntilKilled();
         foundry.WaitToBeRestored();
     }));
@@ -86,10 +83,7 @@ TEST(CampaignRun, TheCheckpointOfThePauseMenuKeepsTheRunsScoreAndASealEarnedBefo
     const sLevelStartParams started = run.params;
     FoundryRoute foundry = run.Foundry();
     ASSERT_NO_FATAL_FAILURE(Playing(run, [&] {
-        foundry.SkipTheOpening();
-        foundry.ReachTheTower();
-        foundry.ReachTheWorkshop();
-        foundry.OpenTheInnerDoor();
+        foundry.ReachTheInnerDoorOpen();
         run.Player().Hold(Input::GameControl::Right).UntilX(7500).Release().Until([&] {
             return foundry.IsAlarmRaised();
         });

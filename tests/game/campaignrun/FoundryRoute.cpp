@@ -120,12 +120,17 @@ void FoundryRoute::LeaveByTheCranes()
     course.pilot.Hold(Right).Tap(Jump, 5).Until([&] { return course.hasEnded(); });
 }
 
-void FoundryRoute::PlayUnseen()
+void FoundryRoute::ReachTheInnerDoorOpen()
 {
     SkipTheOpening();
     ReachTheTower();
     ReachTheWorkshop();
     OpenTheInnerDoor();
+}
+
+void FoundryRoute::PlayUnseen()
+{
+    ReachTheInnerDoorOpen();
     TakeTheSeal();
     LeaveByTheCranes();
 }

@@ -16,6 +16,8 @@ public:
     void ReachTheWorkshop();
     /// Across the steam, unless he is past it already, as he is when restored at the door's checkpoint.
     void OpenTheInnerDoor();
+    /// From the start, unseen, up to the workshop's inner door and through it.
+    void ReachTheInnerDoorOpen();
     void TakeDownTheSentry(); ///< The first half of taking the seal, which leaves his body in the light.
     void TakeTheSeal();
     /// From the workshop's door by the hoist and the cable to the gate's roof, and by the hook onto the first perch.

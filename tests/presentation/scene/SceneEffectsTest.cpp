@@ -161,6 +161,13 @@ AABB PixelsOf(const Picture& picture, Colour32 colour)
     return box;
 }
 
+/// Four blocks of words, in the colour of the tag that a spawn gives them: red, green or blue.
+constexpr const char* kWordsInThreeColours = R"(
+        node{ "group",
+              { "text", tags = "red", font = "blocks", size = 32, text = "aaaa", colour = "#ff0000", lifetime = "loop" },
+              { "text", tags = "green", font = "blocks", size = 32, text = "aaaa", colour = "#00ff00", lifetime = "loop" },
+              { "text", tags = "blue", font = "blocks", size = 32, text = "aaaa", colour = "#0000ff", lifetime = "loop" } })";
+
 TEST(SceneEffects, WordsOverTwoSpeakersSideBySideStandOneOverTheOther)
 {
     TestScene scene(kOneScreen + R"(
@@ -169,11 +176,7 @@ TEST(SceneEffects, WordsOverTwoSpeakersSideBySideStandOneOverTheOther)
         item{ type = "speaker", name = "second", at = { 650, 300 } }
         item{ type = "speaker", name = "alone", at = { 1000, 300 } })");
     sBlockFont{}.Write(scene.Files().Files());
-    const cHashedString words = scene.DefineEffect("said", R"(
-        node{ "group",
-              { "text", tags = "red", font = "blocks", size = 32, text = "aaaa", colour = "#ff0000", lifetime = "loop" },
-              { "text", tags = "green", font = "blocks", size = 32, text = "aaaa", colour = "#00ff00", lifetime = "loop" },
-              { "text", tags = "blue", font = "blocks", size = 32, text = "aaaa", colour = "#0000ff", lifetime = "loop" } })");
+    const cHashedString words = scene.DefineEffect("said", kWordsInThreeColours);
     const auto say = [&](std::string_view speaker, cHashedString colour) {
         scene.Game().GetSimInterface().SpawnEffect({.effect = words,
                                                     .local = Matrix23::Translation({0.0f, 150.0f}),
@@ -206,11 +209,7 @@ TEST(SceneEffects, ATextInAPlaceOfItsOwnGivesWayToWordsOverASpeaker)
         block{ name = "speaker", colour = "#fff", half = 10 }
         item{ type = "speaker", name = "speaker", at = { 620, 300 } })");
     sBlockFont{}.Write(scene.Files().Files());
-    const cHashedString words = scene.DefineEffect("said", R"(
-        node{ "group",
-              { "text", tags = "red", font = "blocks", size = 32, text = "aaaa", colour = "#ff0000", lifetime = "loop" },
-              { "text", tags = "green", font = "blocks", size = 32, text = "aaaa", colour = "#00ff00", lifetime = "loop" },
-              { "text", tags = "blue", font = "blocks", size = 32, text = "aaaa", colour = "#0000ff", lifetime = "loop" } })");
+    const cHashedString words = scene.DefineEffect("said", kWordsInThreeColours);
     auto& sim = scene.Game().GetSimInterface();
     sim.SpawnEffect({.effect = words, .attachment = Matrix23::Translation({640.0f, 460.0f}), .tags = {"blue"_hash}});
     sim.SpawnEffect({.effect = words, .attachment = Matrix23::Translation({200.0f, 460.0f}), .tags = {"green"_hash}});
