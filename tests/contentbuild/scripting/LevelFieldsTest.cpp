@@ -253,6 +253,18 @@ const sLevelMistake kWrongFields[] = {
      "actions{ { Type = \"setfollowpath\", motionpath = { duration = 2, looptype = 2 } } }", true,
      "setfollowpath: unknown key 'looptype' in 'motionpath'; expected one of aim, duration, enddelay, events, "
      "grouptimeline, haslocaltimeline, position, startdelay"},
+    {"key: a hit's, misspelt", kExit,
+     "actions{ { Type = \"spawnAR\", fulldamage = { damage = 10, knockbakspeed = 300 } } }", true,
+     "spawnAR: unknown key 'knockbakspeed' in 'fulldamage'; expected one of createinterest, damage, freezetime, "
+     "harmless, interestpriority, interestsource, knockbackangle, knockbackanglenoise, knockbackgroundspeed, "
+     "knockbackspeed, knockbackspeednoise, nocombo, nullall, nullifies, selffreezetime, setdistance, staminadrain, "
+     "tags, targetdistance, targetdistancepushonly, targetdistancetime, unnoticeable"},
+    {"key: a conversation line's, misspelt", kExit,
+     "actions{ { Type = \"playconversation\", lines = { { tag = \"guard\", lien = \"guard/calm\" } } } }", true,
+     "playconversation: unknown key 'lien' in 'lines'; expected one of caption, delay, line, tag"},
+    {"key: a caption's, misspelt", kExit,
+     "actions{ { Type = \"playsound\", sound = \"guard/calm\", caption = { { caption = \"a\", duraton = 2 } } } }",
+     true, "playsound: unknown key 'duraton' in 'caption'; expected one of caption, duration"},
     {"steps: a timed sequence's written as a list", kExit,
      "actions{ { Type = \"timedseq\", Sequence = { { Ticks = 30, Actions = SET_A } } } }", true,
      "timedseq: 'Sequence' must be a table { Ticks, TriggerCount, Actions, Next }, found a list"},
