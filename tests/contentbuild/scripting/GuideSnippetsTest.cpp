@@ -79,7 +79,9 @@ TEST(GuideSnippets, EveryLuaBlockOfTheGuidesBuildsWithNoLine)
             if (block.language == "lua")
                 snippets.push_back(std::move(block));
             else if (block.language.empty())
+            {
                 EXPECT_TRUE(IsBuildOutput(block.text)) << block.place << " names no language and is no build's output";
+            }
         }
 
     const std::string firstLevel = FirstLevelOfTheDoc();
